@@ -1,0 +1,30 @@
+#pragma once
+// The one random source of the game. Tests seed it to make a run reproducible.
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    /// Reseeds the shared generator.
+    static void Seed(uint64_t seed) { Engine().seed(seed); }
+    /// Uniform integer in [minInclusive, maxExclusive); answers minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive) {
+        if (maxExclusive <= minInclusive) return minInclusive;
+        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
+    }
+    /// Uniform float in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive) {
+        if (maxInclusive <= minInclusive) return minInclusive;
+        return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Engine());
+    }
+    /// Uniform float in [0, 1].
+    static float Value() { return Range(0.0f, 1.0f); }
+    static std::mt19937_64& Engine() {
+        static std::mt19937_64 engine{std::random_device{}()};
+        return engine;
+    }
+};
+
+}  // namespace engine
