@@ -32,3 +32,9 @@ test-asan: deps
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+levels: build
+	./$(BUILD)/plinkory-levels --out assets/MapData --jobs $(JOBS)
+
+sounds: build
+	./$(BUILD)/plinkory-synth --out assets
