@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <csignal>
+
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -40,6 +42,12 @@ bool EnsureMulti(Client& client) {
     if (!client.curlReady) {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
         client.curlReady = true;
+        // Transfers run without curl's signal handling (it is not thread-safe), so a TLS write to a socket the
+        // server has closed would raise SIGPIPE and end the game. Ignore it unless someone installed a handler.
+        struct sigaction current {};
+        if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            std::signal(SIGPIPE, SIG_IGN);
+        }
     }
     client.multi = curl_multi_init();
     return client.multi != nullptr;

@@ -26,7 +26,8 @@ public:
     static HttpRequestId PostJson(const std::string& url, std::string json, HttpCallback callback,
                                   const HttpOptions& options = {});
     /// Posts `fields` as "application/x-www-form-urlencoded", in the given order.
-    static HttpRequestId PostForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+    static HttpRequestId PostForm(const std::string& url,
+                                  const std::vector<std::pair<std::string, std::string>>& fields,
                                   HttpCallback callback, const HttpOptions& options = {});
     /// Posts `body` with the given content type.
     static HttpRequestId Post(const std::string& url, std::string body, const std::string& contentType,

@@ -79,8 +79,9 @@ bool HttpTransfer::Prepare(std::string& error) {
     set(CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
     set(CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
     set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, options.maxRedirects);
-    set(CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    // curl reads 0 as "no time-out" and -1 as "any number of redirects"; neither is something a caller means.
+    set(CURLOPT_MAXREDIRS, options.maxRedirects > 0 ? options.maxRedirects : 0L);
+    set(CURLOPT_TIMEOUT_MS, options.timeoutMs > 0 ? options.timeoutMs : HttpOptions{}.timeoutMs);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOSIGNAL, 1L);

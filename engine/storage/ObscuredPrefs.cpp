@@ -59,7 +59,9 @@ void ReportUnreadable(const std::string& key) {
 // Plaintext layout: the value's type tag (its alternative index), then the value in little-endian bytes.
 template <typename T>
 void AppendLittleEndian(std::string& out, T value) {
-    for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xff));
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        out.push_back(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xff));
+    }
 }
 
 template <typename T>

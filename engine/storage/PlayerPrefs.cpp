@@ -27,7 +27,8 @@ PlainStore& Store() {
 
 bool KeyFits(const std::string& key) {
     if (key.size() <= PlayerPrefs::MAX_VALUE_BYTES) return true;
-    Log::Error(fmt::format("PlayerPrefs: refused a key of {} bytes (limit {})", key.size(), PlayerPrefs::MAX_VALUE_BYTES));
+    Log::Error(
+        fmt::format("PlayerPrefs: refused a key of {} bytes (limit {})", key.size(), PlayerPrefs::MAX_VALUE_BYTES));
     return false;
 }
 
