@@ -89,6 +89,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class StepRecord;
+    friend class StepScheduler;
 
     void ForgetSteps(const StepRecord* record);
 

@@ -103,13 +103,14 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class Object;
 
     explicit GameObject(std::string name);
     static GameObject* CreateWith(std::string name, std::unique_ptr<Transform> transform, Transform* parent,
                                   bool active);
     Component* AddComponentInternal(std::unique_ptr<Component> component);
     Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
-    bool CanAddTransform(bool (*isKind)(Component*)) const;
+    bool CanReplaceTransform() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -117,6 +118,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistentRoot_ = false;
+    bool dying_ = false;  // inside its destruction: no new components, no activation
     int worldSlot_ = -1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -139,7 +141,7 @@ T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must be a Component");
     if constexpr (std::is_base_of_v<Transform, T>) {
         if (T* existing = dynamic_cast<T*>(transform_)) return existing;
-        if (!CanAddTransform(&IsA<T>)) return nullptr;
+        if (!CanReplaceTransform()) return nullptr;
         return static_cast<T*>(ReplaceTransform(std::make_unique<T>(std::forward<A>(args)...)));
     } else {
         return static_cast<T*>(AddComponentInternal(std::make_unique<T>(std::forward<A>(args)...)));

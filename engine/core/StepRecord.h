@@ -24,6 +24,8 @@ public:
 
     uint64_t id() const { return id_; }
     Component* owner() const { return owner_; }
+    /// Forgets the owner (it is being freed); the record no longer reports back to it.
+    void ClearOwner() { owner_ = nullptr; }
     /// True once the sequence ended for any reason (finished, failed or stopped); its frames are freed.
     bool ended() const { return ended_; }
     bool running() const { return running_; }

@@ -64,13 +64,16 @@ private:
     static std::vector<Transform*>& MutableRoots();
     static void RegisterBehaviour(Component* c);
     static void UnregisterBehaviour(Component* c);
+    static void AdoptDead(std::unique_ptr<Component> dead);
     static void QueueDestroy(Object* obj);
     static void DestroyNow(Object* obj);
     /// Brings `go` and its descendants in line with their active state (Awake/OnEnable or OnDisable).
     static void SyncHierarchy(GameObject* go);
     /// Brings one component in line with its state.
     static void SyncComponent(Component* c);
-    static void CallHook(Component* c, void (*hook)(Component*), const char* hookName);
+    /// Runs one hook of `c`, logging (not propagating) what it throws.
+    template <class F>
+    static void Guarded(Component* c, const char* hookName, F&& call);
     static void BeginBuild();
     static void EndBuild();
 };
