@@ -48,6 +48,8 @@ public:
     /// time. False (logged) when there is no renderer or the file cannot be written.
     bool RenderAndSave(const std::string& path);
     const AppOptions& options() const { return options_; }
+    /// Frames run so far by this App.
+    int framesRun() const { return framesRun_; }
 
     /// The running App, or null.
     static App* Current();
@@ -81,7 +83,9 @@ private:
     double physicsAccumulator_ = 0.0;
     uint64_t lastCounter_ = 0;
     std::string capturePath_;
+    bool captured_ = false;
     bool captureFailed_ = false;
+    int framesRun_ = 0;
 };
 
 }  // namespace engine

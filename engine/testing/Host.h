@@ -28,7 +28,6 @@ struct HostOptions {
     int height = 960;
     int initialScene = -1;    ///< a scene to load before the first frame, -1 for none
     std::string assetsDir;    ///< empty: PLINKORY_ASSETS_DIR
-    bool quietLog = true;     ///< keep info lines off the console (warnings and errors still show)
 };
 
 class Host {
