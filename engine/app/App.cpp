@@ -215,7 +215,8 @@ bool App::RunFrame() {
             HandleEvent(event);
             got = SDL_PollEvent(&event) != 0;
         }
-        return !quitRequested_;
+        // Resumed by these events: the frame runs in this same iteration.
+        if (paused_ || quitRequested_) return !quitRequested_;
     }
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     FrameHooks::Run(FramePhase::BeforeFrame);
