@@ -369,6 +369,8 @@ void World::RunDestroyPhase() {
         batch.swap(S().destroyQueue);
         for (Object* obj : batch) DestroyNow(obj);
     }
+    // Forget the dead before their memory goes.
+    std::erase_if(S().pendingStart, [](Component* c) { return c->IsDestroyed(); });
     // Release memory: objects first (their components go with them), then loose components.
     S().deadObjects.clear();
     S().deadComponents.clear();
@@ -383,7 +385,6 @@ void World::RunDestroyPhase() {
         list.resize(out);
         S().behaviourHoles = 0;
     }
-    std::erase_if(S().pendingStart, [](Component* c) { return c->IsDestroyed(); });
 }
 
 void World::DestroyNonPersistentRoots(bool now) {

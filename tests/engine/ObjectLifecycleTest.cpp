@@ -77,7 +77,7 @@ TEST_F(ObjectLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     auto* killer = GameObject::Create("K")->AddComponent<Recorder>("K");
     host.Step();
     Journal::Clear();
-    killer->onUpdate = [victim](Recorder&) { engine::Object::Destroy(victim); };
+    killer->onUpdate = [victim = engine::Ref<GameObject>(victim)](Recorder&) { engine::Object::Destroy(victim.get()); };
     host.Step();
     // The victim still updates in the frame of the Destroy call; its teardown comes after LateUpdate.
     EXPECT_EQ(Journal::Lines(), (Lines{"V:Update", "K:Update", "V:LateUpdate", "K:LateUpdate", "V:OnDisable",
