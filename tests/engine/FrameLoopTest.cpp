@@ -172,3 +172,12 @@ TEST(AppRunTest, RunsTheFramesAsksCreatesTheDataFolderAndSavesTheLastFrame) {
     EXPECT_EQ(engine::App::Current(), nullptr);
     fs::remove_all(dir);
 }
+
+TEST_F(FrameLoopTest, StepUntilStopsAtTheConditionOrAfterMaxFrames) {
+    const auto start = engine::Time::frameCount();
+    EXPECT_TRUE(host.StepUntil([&] { return engine::Time::frameCount() >= start + 3; }, 10));
+    EXPECT_EQ(engine::Time::frameCount(), start + 3);
+    EXPECT_FALSE(host.StepUntil([] { return false; }, 4));
+    EXPECT_EQ(engine::Time::frameCount(), start + 7);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 7.0f / 60.0f, 1e-5f) << "real time follows the fixed step";
+}
