@@ -1,0 +1,361 @@
+#include "engine/app/App.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <exception>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/StepScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double HEADLESS_STEP = 1.0 / 60.0;
+// More physics steps than this in one frame means we are far behind; drop the rest rather than spiral.
+constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 8;
+constexpr int PAUSED_EVENT_WAIT_MS = 50;
+
+App* current = nullptr;
+
+std::vector<std::pair<std::string, std::function<void(App&)>>>& Installers() {
+    static std::vector<std::pair<std::string, std::function<void(App&)>>> installers;
+    return installers;
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() { Shutdown(); }
+
+App* App::Current() { return current; }
+
+const std::filesystem::path& App::DataDir() {
+    static const fs::path none;
+    return current != nullptr ? current->dataDir_ : none;
+}
+
+SDL_Renderer* App::Renderer() { return current != nullptr ? current->renderer_ : nullptr; }
+SDL_Window* App::Window() { return current != nullptr ? current->window_ : nullptr; }
+
+void App::AddInstaller(std::string name, std::function<void(App&)> fn) {
+    for (auto& [have, installer] : Installers()) {
+        if (have == name) {
+            installer = std::move(fn);
+            return;
+        }
+    }
+    Installers().emplace_back(std::move(name), std::move(fn));
+}
+
+void App::RemoveInstaller(const std::string& name) {
+    std::erase_if(Installers(), [&](const auto& entry) { return entry.first == name; });
+}
+
+std::filesystem::path App::ResolveDataDir(const std::string& fromOptions) {
+    if (!fromOptions.empty()) return fromOptions;
+    if (const char* env = std::getenv("PLINKORY_DATA_DIR"); env != nullptr && *env != '\0') return env;
+    if (char* pref = SDL_GetPrefPath("Zorv", "Plinkory")) {
+        fs::path path = pref;
+        SDL_free(pref);
+        return path;
+    }
+    return fs::temp_directory_path() / "plinkory";
+}
+
+bool App::Init() {
+    if (initialized_) return true;
+    if (current != nullptr) {
+        Log::Error("App: another App is already running");
+        return false;
+    }
+    if (options_.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        if (options_.fixedStep <= 0.0) options_.fixedStep = HEADLESS_STEP;
+        options_.pace = false;
+    }
+
+    dataDir_ = ResolveDataDir(options_.dataDir);
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (ec) {
+        Log::Error("App: cannot create the data folder '" + dataDir_.string() + "': " + ec.message());
+    } else {
+        Log::SetFile((dataDir_ / "plinkory.log").string());
+    }
+    if (!options_.assetsDir.empty()) Resources::SetAssetsDir(options_.assetsDir);
+    if (options_.seed) Random::Seed(*options_.seed);
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("App: SDL_Init failed: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    // Without an audio device the game carries on silent.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("App: no audio: ") + SDL_GetError());
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (window_ == nullptr) {
+        Log::Error(std::string("App: cannot create the window: ") + SDL_GetError());
+        SDL_Quit();
+        sdlStarted_ = false;
+        return false;
+    }
+    if (!options_.headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        Log::Error(std::string("App: cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_Quit();
+        sdlStarted_ = false;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    Time::Reset();
+    Time::SetSimulatedRealtime(options_.fixedStep > 0.0);
+    current = this;
+    initialized_ = true;
+    shutDown_ = false;
+
+    auto installers = Installers();
+    for (auto& [name, installer] : installers) {
+        try {
+            if (installer) installer(*this);
+        } catch (const std::exception& e) {
+            Log::Error("App: installer '" + name + "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("App: installer '" + name + "' failed");
+        }
+    }
+    if (options_.initialScene >= 0) {
+        if (SceneRegistry::Has(options_.initialScene)) {
+            SceneManager::LoadSceneNow(options_.initialScene);
+        } else {
+            Log::Warning("App: no scene " + std::to_string(options_.initialScene) + " to start with");
+        }
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void App::SetPaused(bool paused) {
+    if (paused_ == paused || !initialized_) return;
+    paused_ = paused;
+    Log::Info(paused ? "Application paused" : "Application resumed");
+    World::BroadcastPause(paused);
+    FrameHooks::RunPause(paused);
+    // The time spent paused is not a frame.
+    if (!paused) lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void App::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (!minimized_) SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    minimized_ = false;
+                    SetPaused(false);
+                    break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+    FrameHooks::RunEvent(event);
+}
+
+bool App::RunFrame() {
+    if (!initialized_ || shutDown_ || quitRequested_) return false;
+    if (paused_) {
+        SDL_Event event;
+        bool got = options_.headless ? SDL_PollEvent(&event) != 0
+                                     : SDL_WaitEventTimeout(&event, PAUSED_EVENT_WAIT_MS) != 0;
+        while (got) {
+            HandleEvent(event);
+            got = SDL_PollEvent(&event) != 0;
+        }
+        // Resumed by these events: the frame runs in this same iteration.
+        if (paused_ || quitRequested_) return !quitRequested_;
+    }
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    FrameHooks::Run(FramePhase::BeforeFrame);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    if (paused_ || quitRequested_) return !quitRequested_;
+    FrameHooks::Run(FramePhase::Input);
+
+    double dt = options_.fixedStep;
+    if (dt <= 0.0) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    lastCounter_ = frameStart;
+    RunFrameBody(dt);
+
+    if (options_.pace && Time::targetFrameRate() > 0) {
+        const double budget = 1.0 / Time::targetFrameRate();
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    return !quitRequested_;
+}
+
+void App::RunFrameBody(double dt) {
+    Time::BeginFrame(dt);
+    World::RunStart();
+    World::RunUpdate();
+    StepScheduler::RunStepPhase();
+    FrameHooks::Run(FramePhase::Tweens);
+    DelayedCalls::Run();
+    World::RunLateUpdate();
+
+    physicsAccumulator_ += Time::deltaTime();
+    int physicsSteps = 0;
+    while (physicsAccumulator_ + 1e-9 >= Time::FIXED_DELTA_TIME) {
+        physicsAccumulator_ -= Time::FIXED_DELTA_TIME;
+        if (++physicsSteps > MAX_PHYSICS_STEPS_PER_FRAME) {
+            physicsAccumulator_ = 0.0;
+            break;
+        }
+        FrameHooks::Run(FramePhase::Physics);
+    }
+
+    if (renderer_ != nullptr) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        FrameHooks::Run(FramePhase::Render);
+        if (!capturePath_.empty()) {
+            if (!SavePixels(capturePath_)) captureFailed_ = true;
+            capturePath_.clear();
+            captured_ = true;
+        }
+        SDL_RenderPresent(renderer_);
+    }
+
+    StepScheduler::RunEndOfFramePhase();
+    World::RunDestroyPhase();
+    SceneManager::ProcessPendingLoad();
+    FrameHooks::Run(FramePhase::AfterFrame);
+    ++framesRun_;
+}
+
+void App::CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
+
+bool App::SavePixels(const std::string& path) {
+    if (renderer_ == nullptr) {
+        Log::Error("Screenshot: no renderer");
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log::Error(std::string("Screenshot: no output size: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        Log::Error(std::string("Screenshot: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    if (!ok) Log::Error(std::string("Screenshot: cannot read pixels: ") + SDL_GetError());
+    if (ok) {
+        std::error_code ec;
+        fs::path parent = fs::path(path).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!ok) Log::Error("Screenshot: cannot write '" + path + "': " + IMG_GetError());
+    }
+    SDL_FreeSurface(surface);
+    if (ok) Log::Info("Screenshot saved: " + path);
+    return ok;
+}
+
+bool App::RenderAndSave(const std::string& path) {
+    if (renderer_ == nullptr) {
+        Log::Error("Screenshot: no renderer");
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    FrameHooks::Run(FramePhase::Render);
+    return SavePixels(path);
+}
+
+int App::Run() {
+    if (!Init()) return 1;
+    const std::string& shot = options_.screenshotPath;
+    while (!quitRequested_) {
+        if (options_.frames >= 0 && framesRun_ >= options_.frames) break;
+        if (!shot.empty() && options_.frames >= 0 && framesRun_ == options_.frames - 1) CaptureNextFrame(shot);
+        if (!RunFrame()) break;
+    }
+    // Quit before the last frame (or no frame count): the screenshot shows the state we stopped in.
+    if (!shot.empty() && !captured_ && !RenderAndSave(shot)) captureFailed_ = true;
+    Shutdown();
+    return captureFailed_ ? 1 : 0;
+}
+
+void App::Shutdown() {
+    if (!initialized_ || shutDown_) return;
+    shutDown_ = true;
+    World::BroadcastQuit();
+    FrameHooks::RunQuit();
+    World::Clear();
+    DelayedCalls::Clear();
+    FrameHooks::Clear();
+    SceneManager::Reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+    initialized_ = false;
+    if (current == this) current = nullptr;
+    Log::SetFile("");
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// engine::App: owns SDL, the window (portrait 540x960 by default, resizable), the renderer and the frame loop
+// (see FrameHooks.h for the exact order of one frame). Paces frames to Time::targetFrameRate with SDL_Delay
+// and caps deltaTime; on focus loss or minimise it pauses (OnApplicationPause(true) on every component, then the
+// pause hooks) and stops running frames until focus returns (OnApplicationPause(false)); on quit it calls
+// OnApplicationQuit and the quit hooks, then tears the world down (OnDisable/OnDestroy).
+// One App at a time (the engine's state is global); the test Host is an App in headless mode.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class App {
+public:
+    explicit App(AppOptions options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Starts SDL (dummy drivers when headless), the window and renderer, the data folder (created if missing)
+    /// with the log file "<data dir>/plinkory.log", the assets folder, the installers, then loads the initial
+    /// scene. False (logged) when SDL or the window cannot start.
+    bool Init();
+    /// One frame (or, while paused, one round of event polling). False once the app is quitting.
+    bool RunFrame();
+    /// Runs frames until quit or options.frames; saves the screenshot of the last frame if asked; shuts down.
+    /// Returns the process exit code (0, or 1 when Init failed or the screenshot could not be written).
+    int Run();
+    /// Ends the loop after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// Quit notices, world teardown, hooks cleared, SDL closed. Idempotent; the destructor calls it.
+    void Shutdown();
+
+    bool paused() const { return paused_; }
+    /// Enters or leaves the paused state as a focus change would (also used by the Host).
+    void SetPaused(bool paused);
+    /// Saves the next rendered frame (read before present) to `path` as PNG.
+    void CaptureNextFrame(std::string path);
+    /// Clears the renderer, runs the render hooks and saves the pixels as PNG, without presenting or advancing
+    /// time. False (logged) when there is no renderer or the file cannot be written.
+    bool RenderAndSave(const std::string& path);
+    const AppOptions& options() const { return options_; }
+    /// Frames run so far by this App.
+    int framesRun() const { return framesRun_; }
+
+    /// The running App, or null.
+    static App* Current();
+    /// The data folder of the running App (empty when none).
+    static const std::filesystem::path& DataDir();
+    static SDL_Renderer* Renderer();
+    static SDL_Window* Window();
+
+    /// Functions run by every App's Init after SDL and the renderer are up and before the initial scene (e.g.
+    /// the presentation layer adding its hooks). Registered once for the process; a second one with the same
+    /// name replaces the first.
+    static void AddInstaller(std::string name, std::function<void(App&)> fn);
+    static void RemoveInstaller(const std::string& name);
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void RunFrameBody(double dt);
+    bool SavePixels(const std::string& path);
+    static std::filesystem::path ResolveDataDir(const std::string& fromOptions);
+
+    AppOptions options_;
+    std::filesystem::path dataDir_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdlStarted_ = false;
+    bool initialized_ = false;
+    bool shutDown_ = false;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    bool minimized_ = false;
+    double physicsAccumulator_ = 0.0;
+    uint64_t lastCounter_ = 0;
+    std::string capturePath_;
+    bool captured_ = false;
+    bool captureFailed_ = false;
+    int framesRun_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Everything game code needs from the engine's object model in one include.
+#include "engine/core/Async.h"
+#include "engine/core/BuildScope.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Event.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Steps.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"

@@ -1,0 +1,98 @@
+#pragma once
+// engine::Transform: position, rotation (z angle in degrees), scale and the parent/child links of a GameObject.
+// 2D with depth: z is carried along (scaled, never rotated) and used by renderers for ordering only.
+//
+// Extending: the UI's RectTransform is a subclass. Either create the object with it
+// (GameObject::Create<RectTransform>(name, parent)) or call go->AddComponent<RectTransform>() on an object that
+// has a plain Transform: the new transform takes over the parent, the children, the sibling index and the local
+// pose (see TakeOver), and the old one is destroyed. A subclass may override OnParentChanged to re-anchor itself
+// and reads/writes the protected local pose directly; it must leave the hierarchy links to this class.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    /// The parent transform, null for a root.
+    Transform* parent() const { return parent_; }
+    /// Moves this object under `parent` (null: to the root), as the last child. With worldPositionStays the world
+    /// position, rotation and (approximately, under rotation) scale are kept; otherwise the local ones are.
+    /// Refused (logged) when `parent` is this object, one of its descendants, or destroyed.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// The topmost ancestor (this one for a root).
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// The child at `index`, null when out of range.
+    Transform* GetChild(int index) const;
+    /// The direct child with this name, or a relative path of names ("Panel/Button"); null when none.
+    Transform* Find(std::string_view nameOrPath) const;
+    /// Position among the parent's children (or among the roots).
+    int GetSiblingIndex() const;
+    /// Moves this among its siblings; the index is clamped to the valid range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// Children in order (do not keep the span across frames).
+    const std::vector<Transform*>& children() const { return children_; }
+
+    /// Local pose, relative to the parent.
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    /// Sets x and y, keeping the local z.
+    void SetLocalPosition(Vec2 p) { localPosition_ = {p.x, p.y, localPosition_.z}; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    /// Local rotation around z, degrees counter-clockwise.
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+
+    /// World pose.
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    /// Sets world x and y, keeping the world z.
+    void SetPosition(Vec2 p);
+    /// World rotation around z, degrees.
+    float rotation() const;
+    void SetRotation(float degrees);
+    /// World scale as the product of the local scales up the chain (exact without rotation).
+    Vec3 lossyScale() const;
+
+    /// Local point to world point.
+    Vec3 TransformPoint(Vec3 local) const;
+    /// World point to local point (a zero scale component maps to 0).
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    /// Local direction to world direction (rotation only).
+    Vec2 TransformDirection(Vec2 local) const;
+
+protected:
+    /// Called after the parent changed (also on a move to the root). Default: nothing.
+    virtual void OnParentChanged(Transform* oldParent) { (void)oldParent; }
+    /// Copies the local pose of `previous`; called when this transform replaces it on the same object.
+    virtual void TakeOver(const Transform& previous);
+    bool IsBehaviour() const override { return false; }
+
+    Vec3 localPosition_{};
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    float localRotation_ = 0.0f;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    void Attach(Transform* parent, int index);
+    void Detach();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

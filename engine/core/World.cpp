@@ -1,0 +1,425 @@
+#include "engine/core/World.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StepScheduler.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+struct WorldState {
+    std::vector<std::unique_ptr<GameObject>> objects;  // owning; GameObject::worldSlot_ indexes it
+    std::vector<Transform*> roots;
+    std::vector<Component*> behaviours;  // Update order; holes are null until the destroy phase compacts
+    size_t behaviourHoles = 0;
+    std::vector<Component*> pendingStart;
+    std::vector<Object*> destroyQueue;
+    // Destroyed objects wait here until the end of the destroy phase, so raw pointers taken during the
+    // frame stay valid memory (they read as destroyed).
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    int buildDepth = 0;
+    std::vector<Ref<Component>> deferred;
+    int componentCount = 0;
+};
+
+WorldState& S() {
+    static WorldState state;
+    return state;
+}
+
+std::string TypeName(const Component* c) {
+    const char* mangled = typeid(*c).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+// Pre-order list of `go` and its descendants.
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    Transform* t = go->transform();
+    for (size_t i = 0; i < t->children().size(); ++i) CollectSubtree(t->children()[i]->gameObject(), out);
+}
+
+std::vector<Component*> ComponentsOf(const GameObject* go) {
+    std::vector<Component*> out;
+    out.reserve(go->ComponentCount());
+    for (int i = 0; i < go->ComponentCount(); ++i) out.push_back(go->ComponentAt(i));
+    return out;
+}
+
+}  // namespace
+
+template <class F>
+void World::Guarded(Component* c, const char* hookName, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hookName) + " failed in '" + c->name() + "' (" + TypeName(c) + "): " + e.what());
+    } catch (...) {
+        Log::Error(std::string(hookName) + " failed in '" + c->name() + "' (" + TypeName(c) + ")");
+    }
+}
+
+// ---- registration -------------------------------------------------------------------------------------------
+
+void World::Register(GameObject* go, std::unique_ptr<GameObject> owned) {
+    go->worldSlot_ = static_cast<int>(S().objects.size());
+    S().objects.push_back(std::move(owned));
+}
+
+void World::AddRoot(Transform* t, int index) {
+    auto& roots = S().roots;
+    if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
+    roots.insert(roots.begin() + index, t);
+}
+
+void World::RemoveRoot(Transform* t) {
+    auto& roots = S().roots;
+    auto it = std::find(roots.begin(), roots.end(), t);
+    if (it != roots.end()) roots.erase(it);
+}
+
+std::vector<Transform*>& World::MutableRoots() { return S().roots; }
+const std::vector<Transform*>& World::Roots() { return S().roots; }
+
+void World::RegisterBehaviour(Component* c) {
+    ++S().componentCount;
+    if (!c->IsBehaviour()) return;
+    c->behaviourSlot_ = static_cast<int>(S().behaviours.size());
+    S().behaviours.push_back(c);
+}
+
+void World::UnregisterBehaviour(Component* c) {
+    --S().componentCount;
+    if (c->behaviourSlot_ < 0) return;
+    S().behaviours[c->behaviourSlot_] = nullptr;
+    c->behaviourSlot_ = -1;
+    ++S().behaviourHoles;
+}
+
+int World::ObjectCount() { return static_cast<int>(S().objects.size()); }
+int World::ComponentCount() { return S().componentCount; }
+int World::BuildDepth() { return S().buildDepth; }
+
+void World::ForEachObject(const std::function<bool(GameObject*)>& fn) {
+    // Index walks: the callback may add objects, which must not invalidate the walk.
+    std::function<bool(Transform*)> walk = [&](Transform* t) {
+        if (t->IsDestroyed()) return true;
+        if (!fn(t->gameObject())) return false;
+        for (size_t i = 0; i < t->children().size(); ++i) {
+            if (!walk(t->children()[i])) return false;
+        }
+        return true;
+    };
+    for (size_t i = 0; i < S().roots.size(); ++i) {
+        if (!walk(S().roots[i])) return;
+    }
+}
+
+// ---- activation ---------------------------------------------------------------------------------------------
+
+void World::SyncComponent(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->IsDestroyed()) return;
+    if (!go->activeInHierarchy_) {
+        if (c->enableCalled_) {
+            c->enableCalled_ = false;
+            Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+            c->StopAllSteps();
+        }
+        return;
+    }
+    const bool wantsAwake = !c->awoken_;
+    const bool wantsEnable = c->enabled_ && !c->enableCalled_;
+    if ((wantsAwake || wantsEnable) && S().buildDepth > 0) {
+        S().deferred.emplace_back(c);
+        return;
+    }
+    if (wantsAwake) {
+        c->awoken_ = true;
+        Guarded(c, "Awake", [&] { c->Awake(); });
+        // Awake may have deactivated or destroyed its own object.
+        if (c->IsDestroyed() || !go->activeInHierarchy_) return;
+    }
+    if (c->enabled_ && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        if (!c->started_ && c->IsBehaviour()) S().pendingStart.push_back(c);
+        Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    } else if (!c->enabled_ && c->enableCalled_) {
+        c->enableCalled_ = false;
+        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+        c->StopAllSteps();
+    }
+}
+
+void World::SyncHierarchy(GameObject* go) {
+    if (go->IsDestroyed()) return;
+    // Flags first, for the whole subtree, so that hooks see the new state everywhere.
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) {
+        Transform* parent = g->transform_->parent();
+        bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy_;
+        g->activeInHierarchy_ = g->activeSelf_ && parentActive && !g->dying_ && !g->IsDestroyed();
+    }
+    for (GameObject* g : subtree) {
+        if (g->IsDestroyed()) continue;
+        for (Component* c : ComponentsOf(g)) SyncComponent(c);
+    }
+}
+
+void World::BeginBuild() { ++S().buildDepth; }
+
+void World::EndBuild() {
+    if (S().buildDepth <= 0) return;
+    if (--S().buildDepth > 0) return;
+    std::vector<Ref<Component>> deferred;
+    deferred.swap(S().deferred);
+    for (auto& ref : deferred) {
+        if (Component* c = ref.get()) SyncComponent(c);
+    }
+}
+
+// ---- frame phases -------------------------------------------------------------------------------------------
+
+void World::RunStart() {
+    // Components enabled by another's Start join this phase; a cap guards against a Start that always adds one.
+    for (int round = 0; round < 64 && !S().pendingStart.empty(); ++round) {
+        std::vector<Component*> batch;
+        batch.swap(S().pendingStart);
+        for (Component* c : batch) {
+            if (c->IsDestroyed() || c->started_ || !c->enableCalled_) continue;
+            c->started_ = true;
+            Guarded(c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+void World::RunUpdate() {
+    auto& list = S().behaviours;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->started_ && c->enableCalled_) Guarded(c, "Update", [&] { c->Update(); });
+    }
+}
+
+void World::RunLateUpdate() {
+    auto& list = S().behaviours;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->started_ && c->enableCalled_) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    std::vector<Component*> targets;
+    ForEachObject([&](GameObject* go) {
+        if (go->activeInHierarchy_) {
+            for (Component* c : ComponentsOf(go)) {
+                if (c->awoken_ && c->IsBehaviour()) targets.push_back(c);
+            }
+        }
+        return true;
+    });
+    for (Component* c : targets) {
+        if (!c->IsDestroyed()) Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
+void World::BroadcastQuit() {
+    std::vector<Component*> targets;
+    ForEachObject([&](GameObject* go) {
+        if (go->activeInHierarchy_) {
+            for (Component* c : ComponentsOf(go)) {
+                if (c->awoken_ && c->IsBehaviour()) targets.push_back(c);
+            }
+        }
+        return true;
+    });
+    for (Component* c : targets) {
+        if (!c->IsDestroyed()) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    }
+}
+
+// ---- destruction --------------------------------------------------------------------------------------------
+
+void World::QueueDestroy(Object* obj) {
+    if (obj == nullptr || obj->IsDestroyed() || obj->destroyRequested_) return;
+    if (dynamic_cast<Transform*>(obj) != nullptr) {
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead");
+        return;
+    }
+    obj->destroyRequested_ = true;
+    S().destroyQueue.push_back(obj);
+}
+
+void World::DestroyNow(Object* obj) {
+    if (obj == nullptr || obj->IsDestroyed()) return;
+    obj->destroyRequested_ = true;
+
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->dying_) return;  // already being torn down further up the stack
+        std::vector<GameObject*> subtree;
+        CollectSubtree(go, subtree);
+        for (GameObject* g : subtree) {
+            g->dying_ = true;
+            g->destroyRequested_ = true;
+            g->activeInHierarchy_ = false;
+        }
+        for (GameObject* g : subtree) {
+            for (Component* c : ComponentsOf(g)) {
+                if (c->IsDestroyed() || !c->enableCalled_) continue;
+                c->enableCalled_ = false;
+                Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+                c->StopAllSteps();
+            }
+        }
+        for (GameObject* g : subtree) {
+            for (Component* c : ComponentsOf(g)) {
+                if (c->IsDestroyed() || !c->awoken_) continue;
+                c->awoken_ = false;  // OnDestroy runs once, even if it destroys its own component again
+                Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+        // Hooks may have added children to the dying tree; take the tree as it is now.
+        subtree.clear();
+        CollectSubtree(go, subtree);
+        go->transform_->Detach();
+        for (GameObject* g : subtree) {
+            for (auto& owned : g->components_) {
+                Component* c = owned.get();
+                if (c->IsDestroyed()) continue;
+                c->StopAllSteps();
+                c->life_->alive = false;
+                UnregisterBehaviour(c);
+            }
+            g->life_->alive = false;
+            auto& objects = S().objects;
+            int slot = g->worldSlot_;
+            if (slot >= 0 && slot < static_cast<int>(objects.size()) && objects[slot].get() == g) {
+                S().deadObjects.push_back(std::move(objects[slot]));
+                if (slot != static_cast<int>(objects.size()) - 1) {
+                    objects[slot] = std::move(objects.back());
+                    objects[slot]->worldSlot_ = slot;
+                }
+                objects.pop_back();
+            }
+            g->worldSlot_ = -1;
+        }
+        return;
+    }
+
+    auto* c = dynamic_cast<Component*>(obj);
+    if (c == nullptr) return;
+    if (dynamic_cast<Transform*>(c) != nullptr) {
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead");
+        return;
+    }
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    c->StopAllSteps();
+    if (c->awoken_) {
+        c->awoken_ = false;
+        Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+    if (c->IsDestroyed()) return;
+    c->StopAllSteps();
+    c->life_->alive = false;
+    UnregisterBehaviour(c);
+    auto& comps = c->gameObject_->components_;
+    for (auto it = comps.begin(); it != comps.end(); ++it) {
+        if (it->get() == c) {
+            S().deadComponents.push_back(std::move(*it));
+            comps.erase(it);
+            break;
+        }
+    }
+}
+
+void World::AdoptDead(std::unique_ptr<Component> dead) {
+    dead->life_->alive = false;
+    UnregisterBehaviour(dead.get());
+    S().deadComponents.push_back(std::move(dead));
+}
+
+void World::RunDestroyPhase() {
+    // OnDestroy may destroy more; those go in this same phase.
+    while (!S().destroyQueue.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(S().destroyQueue);
+        for (Object* obj : batch) DestroyNow(obj);
+    }
+    // Forget the dead before their memory goes.
+    std::erase_if(S().pendingStart, [](Component* c) { return c->IsDestroyed(); });
+    // Release memory: objects first (their components go with them), then loose components.
+    S().deadObjects.clear();
+    S().deadComponents.clear();
+    auto& list = S().behaviours;
+    if (S().behaviourHoles > 0) {
+        size_t out = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == nullptr) continue;
+            list[i]->behaviourSlot_ = static_cast<int>(out);
+            list[out++] = list[i];
+        }
+        list.resize(out);
+        S().behaviourHoles = 0;
+    }
+}
+
+void World::DestroyNonPersistentRoots(bool now) {
+    std::vector<GameObject*> doomed;
+    for (Transform* root : S().roots) {
+        GameObject* go = root->gameObject();
+        if (!go->persistentRoot_ && !go->IsDestroyed()) doomed.push_back(go);
+    }
+    for (GameObject* go : doomed) {
+        if (now) {
+            DestroyNow(go);
+        } else {
+            QueueDestroy(go);
+        }
+    }
+}
+
+void World::Clear() {
+    for (int guard = 0; guard < 16 && !S().roots.empty(); ++guard) {
+        std::vector<Transform*> roots = S().roots;
+        for (Transform* root : roots) DestroyNow(root->gameObject());
+        RunDestroyPhase();
+    }
+    StepScheduler::StopAll();
+    S().destroyQueue.clear();
+    S().deferred.clear();
+    S().pendingStart.clear();
+    S().deadObjects.clear();
+    S().deadComponents.clear();
+    S().objects.clear();
+    S().roots.clear();
+    S().behaviours.clear();
+    S().behaviourHoles = 0;
+    S().buildDepth = 0;
+    S().componentCount = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// engine::World: the one scene graph of the running game. Owns every GameObject, runs the object phases of the
+// frame (Start, Update, LateUpdate, destroys) and the lifecycle walks. App/Host drive it; game code uses
+// GameObject/Component and rarely needs this class.
+//
+// Structural changes during a walk are safe: objects created during Update join the walk from the next frame;
+// destroys are queued to the destroy phase; memory is released only after that phase.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Transform;
+class Object;
+
+class World {
+public:
+    /// The Start phase: Start for every active, enabled component that has not started (also those added by
+    /// another's Start in this phase).
+    static void RunStart();
+    /// Update on every started, enabled and active component, in the order they were added.
+    static void RunUpdate();
+    static void RunLateUpdate();
+    /// The destroy phase: everything Destroy()ed this frame (and whatever their OnDestroy destroys) is torn down
+    /// (OnDisable, OnDestroy, Refs read null), then memory is released.
+    static void RunDestroyPhase();
+
+    /// OnApplicationPause(paused) on every awoken component of an active object.
+    static void BroadcastPause(bool paused);
+    /// OnApplicationQuit on the same set.
+    static void BroadcastQuit();
+
+    /// Queues a destroy of every root not marked persistent (what a scene load does); they go in the destroy
+    /// phase, or at once when `now` is true.
+    static void DestroyNonPersistentRoots(bool now);
+    /// Destroys every object now, persistent ones too, and frees them (teardown and tests).
+    static void Clear();
+
+    /// The roots, in sibling order (do not keep across frames).
+    static const std::vector<Transform*>& Roots();
+    /// Number of live objects / live components.
+    static int ObjectCount();
+    static int ComponentCount();
+    /// Calls fn for every live object, roots first then depth-first (stop early by returning false).
+    static void ForEachObject(const std::function<bool(GameObject*)>& fn);
+
+    /// The number of open BuildScopes (activation is deferred while > 0).
+    static int BuildDepth();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class Object;
+    friend class BuildScope;
+
+    static void Register(GameObject* go, std::unique_ptr<GameObject> owned);
+    static void AddRoot(Transform* t, int index);
+    static void RemoveRoot(Transform* t);
+    static std::vector<Transform*>& MutableRoots();
+    static void RegisterBehaviour(Component* c);
+    static void UnregisterBehaviour(Component* c);
+    static void AdoptDead(std::unique_ptr<Component> dead);
+    static void QueueDestroy(Object* obj);
+    static void DestroyNow(Object* obj);
+    /// Brings `go` and its descendants in line with their active state (Awake/OnEnable or OnDisable).
+    static void SyncHierarchy(GameObject* go);
+    /// Brings one component in line with its state.
+    static void SyncComponent(Component* c);
+    /// Runs one hook of `c`, logging (not propagating) what it throws.
+    template <class F>
+    static void Guarded(Component* c, const char* hookName, F&& call);
+    static void BeginBuild();
+    static void EndBuild();
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "Scenes/SceneList.h"
+
+#include "Scenes/LoadingScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneRegistry.h"
+
+namespace {
+// The placeholder loading bar fills in this long, until the boot sequence drives it.
+constexpr float BOOT_PLACEHOLDER_FILL_SECONDS = 3.0f;
+}  // namespace
+
+void SceneList::RegisterAll() {
+    engine::SceneRegistry::Register(BOOT, "Boot", &SceneList::BuildBoot);
+    engine::SceneRegistry::Register(LOADER1, "Loader1", [] { engine::GameObject::Create("Loader1"); });
+    engine::SceneRegistry::Register(LOADER2, "Loader2", [] { engine::GameObject::Create("Loader2"); });
+    engine::SceneRegistry::Register(HOME, "Home", [] { engine::GameObject::Create("Home"); });
+    engine::SceneRegistry::Register(MAP, "Map", [] { engine::GameObject::Create("Map"); });
+    engine::SceneRegistry::Register(GAME, "Game", [] { engine::GameObject::Create("Game"); });
+}
+
+void SceneList::BuildBoot() {
+    engine::GameObject* go = engine::GameObject::Create("LoadingScreen");
+    auto* screen = go->AddComponent<LoadingScreen>();
+    screen->fillSeconds = BOOT_PLACEHOLDER_FILL_SECONDS;
+}
