@@ -11,8 +11,13 @@ ROOT = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
 
 import bubbles  # noqa: E402
 import icons  # noqa: E402
+import ui  # noqa: E402
+import regions  # noqa: E402
+import mapart  # noqa: E402
+import figures  # noqa: E402
+import tutorials  # noqa: E402
 
-MODULES = [bubbles, icons]
+MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials]
 
 
 def main():
