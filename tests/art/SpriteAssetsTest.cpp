@@ -103,6 +103,7 @@ TEST_F(SpriteAssetsTest, SpritesUseOnlyTheSvgSubsetTheLoaderDraws) {
                                                 "<filter", "<style", "style=", "xlink:href", "<pattern"};
     const std::regex colourAttr(R"re((fill|stroke|stop-color)="([^"]*)")re");
     const std::regex allowed(R"re(#[0-9a-fA-F]{6}|#[0-9a-fA-F]{3}|none|url\(#[A-Za-z0-9_]+\))re");
+    const std::regex idAttr(R"re( id="([^"]+)")re");
     std::vector<std::string> problems;
     for (std::string_view name : SpriteNames::All()) {
         const std::string text = ReadFile(ASSETS + "/" + SpriteNames::FileOf(name));
@@ -118,6 +119,14 @@ TEST_F(SpriteAssetsTest, SpritesUseOnlyTheSvgSubsetTheLoaderDraws) {
         for (const std::string& word : forbidden) {
             if (text.find(word) != std::string::npos) {
                 problems.push_back(std::string(name) + ": uses " + word);
+            }
+        }
+        // Two gradients with one id: the loader takes either, and a shape is painted in the wrong colours.
+        std::set<std::string> ids;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), idAttr); it != std::sregex_iterator(); ++it) {
+            if (!ids.insert((*it)[1].str()).second) {
+                problems.push_back(std::string(name) + ": id used twice: " + (*it)[1].str());
+                break;
             }
         }
         for (auto it = std::sregex_iterator(text.begin(), text.end(), colourAttr); it != std::sregex_iterator(); ++it) {

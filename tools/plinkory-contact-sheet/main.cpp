@@ -1,6 +1,8 @@
 // Renders every sprite the game names onto one picture, to look at the whole art set and to refresh the
 // reference image of the art tests:
 //   plinkory-contact-sheet [--out FILE] [--cell N] [--columns N] [--assets DIR] [--no-labels]
+// With --mock home|map|game it draws a preview of that screen from the same sprites instead.
+#include "MockScreens.h"
 #include "Scripts/Art/ContactSheet.h"
 #include "engine/core/Log.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     ContactSheet::Options options;
     options.assetsDir = PLINKORY_ASSETS_DIR;
     std::string out = "contact-sheet.png";
+    std::string mock;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -27,11 +30,13 @@ int main(int argc, char** argv) {
             options.columns = std::atoi(argv[++i]);
         } else if (arg == "--assets" && hasValue) {
             options.assetsDir = argv[++i];
+        } else if (arg == "--mock" && hasValue) {
+            mock = argv[++i];
         } else if (arg == "--no-labels") {
             options.labels = false;
         } else {
             std::cerr << "usage: plinkory-contact-sheet [--out FILE] [--cell N] [--columns N] [--assets DIR]"
-                         " [--no-labels]\n";
+                         " [--no-labels] [--mock home|map|game]\n";
             return 2;
         }
     }
@@ -42,7 +47,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> failures;
-    SDL_Surface* sheet = ContactSheet::Render(options, &failures);
+    SDL_Surface* sheet = mock.empty() ? ContactSheet::Render(options, &failures)
+                                      : MockScreens::Render(mock, options.assetsDir);
     if (sheet == nullptr) {
         SDL_Quit();
         return 1;

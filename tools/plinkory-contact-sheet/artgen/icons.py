@@ -234,8 +234,11 @@ def home_icon():
 
 def restart_icon():
     s = Svg(S, S)
-    g_stroke(s, 'M96 64 A32 32 0 1 1 82 38', 16)
-    g_fill(s, rounded_poly([(70, 22), (104, 30), (84, 56)], 5), sw=8)
+    cx, cy, r = 64, 68, 36
+    x0, y0 = polar(cx, cy, r, -30)
+    x1, y1 = polar(cx, cy, r, -100)
+    g_stroke(s, 'M%s %s A%s %s 0 1 1 %s %s' % (n(x0), n(y0), r, r, n(x1), n(y1)), 16)
+    g_fill(s, rounded_poly([(x1 + 26, y1 + 1), (x1 - 2, y1 - 17), (x1 - 2, y1 + 19)], 4), sw=8)
     return s
 
 

@@ -177,14 +177,18 @@ def mix(c1, c2, t):
     return '#%02x%02x%02x' % tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
 
+_EMBEDS = [0]
+
+
 def embed(s, other, transform, opacity=None):
     """Draw another picture into s under a transform (no <use> in nanosvg, so copy it)."""
     import re
-    s._id += 1
-    pre = 'e%d' % s._id
+    # every copy gets its own prefix, so gradients of nested copies never share an id
+    _EMBEDS[0] += 1
+    pre = 'e%d' % _EMBEDS[0]
 
     def ren(t):
-        return re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + pre + m.group(2), t)
+        return re.sub(r'(id="|url\(#)([A-Za-z0-9_]+)', lambda m: m.group(1) + pre + m.group(2), t)
     for d in other.defs:
         s.defs.append(ren(d))
     s.open(transform=transform, opacity=opacity)
