@@ -392,6 +392,16 @@ constexpr SpriteNames::Entry UI[] = {
     {"confetti", "Effects/Confetti"},
 };
 
+// Weather effects (rain, snow, amber, aura, bubbles) and the bursts of arriving rewards.
+constexpr SpriteNames::Entry PARTICLES[] = {
+    {"RAIN, RAIN_STORM", "Effects/Particles/RainDrop"},
+    {"SNOW, SNOW_STORM", "Effects/Particles/Snowflake"},
+    {"AMBER, AURA", "Effects/Particles/Mote"},
+    {"BUBBLES", "Effects/Particles/FloatBubble"},
+    {"reward burst", "Effects/Particles/Star"},
+    {"vine burst", "Effects/Particles/Leaf"},
+};
+
 constexpr SpriteNames::Entry ICONS[] = {
     {"Back", "Icons/Back"},
     {"Check", "Icons/Check"},
@@ -444,6 +454,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"Map", MAP},
     {"GameScene", GAMESCENE},
     {"UI", UI},
+    {"EnvironmentEffects", PARTICLES},
     {"Icons", ICONS},
     {"Home", HOME},
 };

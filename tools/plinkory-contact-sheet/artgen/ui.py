@@ -214,6 +214,38 @@ def confetti():
     return s
 
 
+def particle(kind):
+    """Small particles: the weather effects and the bursts of arriving rewards."""
+    s = Svg(32, 32)
+    if kind == 'RainDrop':
+        s.path('M16 2 C18 10 26 16 26 22 A10 10 0 0 1 6 22 C6 16 14 10 16 2 Z', fill='#8ad4ff', stroke='#2a6aa8',
+               stroke_width=2)
+        s.ellipse(12, 20, 2.5, 4, fill=WHITE, opacity=0.8)
+    elif kind == 'Snowflake':
+        d = []
+        for i in range(6):
+            x, y = polar(16, 16, 13, i * 60 - 90)
+            d.append('M16 16 L%s %s' % (n(x), n(y)))
+        s.path(' '.join(d), stroke='#6a9ad8', stroke_width=6, stroke_linecap='round')
+        s.path(' '.join(d), stroke=WHITE, stroke_width=3, stroke_linecap='round')
+    elif kind == 'Mote':
+        g = s.rad(16, 16, 16, [(0, '#ffffff'), (0.3, '#ffe27a', 0.9), (1, '#ffb020', 0)])
+        s.circle(16, 16, 16, fill=g)
+    elif kind == 'FloatBubble':
+        s.circle(16, 16, 13, fill=WHITE, opacity=0.2, stroke=WHITE, stroke_width=2.5)
+        s.circle(11, 11, 3.5, fill=WHITE, opacity=0.85)
+    elif kind == 'Star':
+        s.path(rounded_star(16, 17, 15, 7, round_=0.25), fill='#ffe27a', stroke='#c46a00', stroke_width=2,
+               stroke_linejoin='round')
+    elif kind == 'Leaf':
+        s.path('M4 26 Q4 6 28 4 Q28 26 4 26 Z', fill='#6ed048', stroke='#1c5a10', stroke_width=2.5)
+        s.path('M6 24 L22 10', stroke='#1c5a10', stroke_width=1.5)
+    return s
+
+
+PARTICLES = ['RainDrop', 'Snowflake', 'Mote', 'FloatBubble', 'Star', 'Leaf']
+
+
 # the level's heads-up display ---------------------------------------------------------
 
 def hud_top(bonus=False):
@@ -377,6 +409,7 @@ def sprites():
         'UI/Loading/Spinner': spinner(),
         'Effects/Rays': rays_effect(), 'Effects/Glow': glow_effect(), 'Effects/Sparkle': sparkle_effect(),
         'Effects/Confetti': confetti(),
+        **{'Effects/Particles/' + k: particle(k) for k in PARTICLES},
         'Game/HUD/TopPanel': hud_top(False), 'Game/HUD/BonusTopPanel': hud_top(True),
         'Game/HUD/ScoreBar': bar_back(320, 36), 'Game/HUD/ScoreBarFill': bar_fill(320, 36, ('#fff6b0', '#ffcf3a', '#f08a00')),
         'Game/HUD/StarFlag': star_flag(True), 'Game/HUD/StarFlagEmpty': star_flag(False),
