@@ -1,5 +1,9 @@
 #include "engine/app/App.h"
 
+#include "engine/net/Http.h"
+#include "engine/storage/ObscuredPrefs.h"
+#include "engine/storage/PlayerPrefs.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -102,6 +106,9 @@ bool App::Init() {
     }
     if (!options_.assetsDir.empty()) Resources::SetAssetsDir(options_.assetsDir);
     if (options_.seed) Random::Seed(*options_.seed);
+    // The protected store's key is build configuration shipped with the assets, never code.
+    ObscuredPrefs::LoadKeyFromSettings((Resources::AssetsDir() / ObscuredPrefs::SETTINGS_ASSET).string());
+    if (!ec) PlayerPrefs::Open(dataDir_.string());
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("App: SDL_Init failed: ") + SDL_GetError());
@@ -167,6 +174,8 @@ void App::SetPaused(bool paused) {
     Log::Info(paused ? "Application paused" : "Application resumed");
     World::BroadcastPause(paused);
     FrameHooks::RunPause(paused);
+    // A phone may kill a paused app without warning: everything the player earned is on disk by now.
+    if (paused) PlayerPrefs::Save();
     // The time spent paused is not a frame.
     if (!paused) lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -219,6 +228,8 @@ bool App::RunFrame() {
         if (paused_ || quitRequested_) return !quitRequested_;
     }
     const uint64_t frameStart = SDL_GetPerformanceCounter();
+    // Completed requests reach their callbacks here, on the main thread, never inside the call that started them.
+    Http::Poll();
     FrameHooks::Run(FramePhase::BeforeFrame);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
@@ -343,6 +354,8 @@ void App::Shutdown() {
     shutDown_ = true;
     World::BroadcastQuit();
     FrameHooks::RunQuit();
+    PlayerPrefs::Close();
+    Http::Shutdown();
     World::Clear();
     DelayedCalls::Clear();
     FrameHooks::Clear();
