@@ -85,6 +85,10 @@ std::vector<float> Voice::Render(const VoiceSpec& spec, const Note& note, double
             if (spec.fmIndexDecay > 0.0) {
                 index = spec.fmIndexEnd + (spec.fmIndex - spec.fmIndexEnd) * std::exp(-t / spec.fmIndexDecay);
             }
+            // Sidebands reach about (index + 1) modulator frequencies from the carrier; past Nyquist they fold
+            // back as low, unrelated tones, so a high note gets a gentler index.
+            const double modulatorHz = f * spec.fmRatio;
+            if (modulatorHz > 0.0) index = std::min(index, std::max(0.0, (0.45 * rate - f) / modulatorHz - 1.0));
             const double mod = modulator.Next(f * spec.fmRatio);
             for (int u = 0; u < unison; ++u) {
                 sample += voices[static_cast<size_t>(u)].Next(f * detuneRatio[static_cast<size_t>(u)],
