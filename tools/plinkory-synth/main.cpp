@@ -279,13 +279,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%-24s %-11s %8s %9s %9s %9s\n", "clip", "kind", "seconds", "peak dB", "RMS dB", "bytes");
+    std::printf("%-24s %-11s %-13s %8s %9s %9s %9s\n", "clip", "kind", "format", "seconds", "peak dB", "RMS dB", "bytes");
     size_t totalBytes = 0;
     int differences = 0;
     for (const Output& out : outputs) {
         const fs::path file = options->out / (out.path + "." + std::string(AudioClipNames::Extension(out.kind)));
-        std::printf("%-24s %-11s %8.2f %9.2f %9.2f %9zu\n", out.path.c_str(),
-                    std::string(AudioClipNames::KindName(out.kind)).c_str(), out.seconds,
+        const std::string format = Format("%.1f kHz %s", out.rate / 1000.0, out.channels == 1 ? "mono" : "stereo");
+        std::printf("%-24s %-11s %-13s %8.2f %9.2f %9.2f %9zu\n", out.path.c_str(),
+                    std::string(AudioClipNames::KindName(out.kind)).c_str(), format.c_str(), out.seconds,
                     Mastering::ToDb(out.levels.peak), Mastering::ToDb(out.levels.rms), out.bytes.size());
         totalBytes += out.bytes.size();
         if (options->check) {
