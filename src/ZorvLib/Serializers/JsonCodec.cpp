@@ -16,7 +16,7 @@ public:
     using string_t = JsonValue::string_t;
     using binary_t = JsonValue::binary_t;
 
-    LimitedDomParser(JsonValue& root, size_t length, const char* what) : dom_(root, false), length_(length), what_(what) {}
+    LimitedDomParser(JsonValue& root, const char* what) : dom_(root, false), what_(what) {}
 
     bool null() { return dom_.null(); }
     bool boolean(bool value) { return dom_.boolean(value); }
@@ -37,15 +37,15 @@ public:
         return dom_.end_array();
     }
     bool parse_error(std::size_t position, const std::string& /*lastToken*/, const nlohmann::detail::exception& ex) {
-        // Only the kind and the place: never the token itself.
-        std::string at = " at byte " + std::to_string(position) + ".";
+        // The library's own text is kept up to the point where it would quote the input ("; last read: '...'").
+        std::string message = ex.what();
+        size_t quote = message.find("; last read:");
         if (ex.id == 406) {
-            error_ = "A number is out of range in the " + what_ + at;
-        } else if (position >= length_) {
-            error_ = "Unexpected end of the " + what_ + at;
-        } else {
-            error_ = "Unexpected content in the " + what_ + at;
+            message = "A number is out of range in the " + what_ + " at byte " + std::to_string(position) + ".";
+        } else if (quote != std::string::npos) {
+            message.resize(quote);
         }
+        error_ = message;
         return false;
     }
     bool is_errored() const { return dom_.is_errored(); }
@@ -63,7 +63,6 @@ private:
 
     nlohmann::detail::json_sax_dom_parser<JsonValue> dom_;
     int depth_ = 0;
-    size_t length_ = 0;
     std::string what_;
     std::string error_;
 };
@@ -81,7 +80,7 @@ bool JsonCodec::Parse(std::string_view text, JsonValue& out, std::string& error)
         return false;
     }
     JsonValue result;
-    LimitedDomParser parser(result, text.size(), "JSON text");
+    LimitedDomParser parser(result, "JSON text");
     bool ok = false;
     try {
         ok = JsonValue::sax_parse(text.begin(), text.end(), &parser, nlohmann::json::input_format_t::json, true);
@@ -103,7 +102,7 @@ bool JsonCodec::ParseBson(std::span<const uint8_t> bytes, JsonValue& out, std::s
         return false;
     }
     JsonValue result;
-    LimitedDomParser parser(result, bytes.size(), "BSON document");
+    LimitedDomParser parser(result, "BSON document");
     bool ok = false;
     try {
         ok = JsonValue::sax_parse(bytes.begin(), bytes.end(), &parser, nlohmann::json::input_format_t::bson, true);
