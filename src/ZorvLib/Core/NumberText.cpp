@@ -34,7 +34,7 @@ std::string GeneralText(Float value, int fixedBelowExponent, const NumberCulture
     }
     int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
     std::string out = value < 0 ? culture.minusSign : "";
-    if (exponent >= -5 && exponent < fixedBelowExponent) {
+    if (exponent > -5 && exponent < fixedBelowExponent) {
         if (exponent < 0) {
             out += "0" + culture.decimalMark + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
         } else if (static_cast<size_t>(exponent) + 1 >= mantissa.size()) {

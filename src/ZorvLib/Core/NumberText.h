@@ -16,9 +16,9 @@ public:
     static std::string Trimmed(double value, int maxDecimals, const NumberCulture& culture = NumberCulture::Current());
     /// "00" / "D4": an integer with at least `digits` digits, zero-padded after the sign.
     static std::string Padded(int64_t value, int digits);
-    /// The shortest text that reads back as the same float ("R"), no grouping; exponent form outside 1e-5..1e9.
+    /// The shortest text that reads back as the same float ("R"), no grouping; exponent form below 1e-4 and from 1e9.
     static std::string General(float value, const NumberCulture& culture = NumberCulture::Current());
-    /// The same for doubles (exponent form outside 1e-5..1e15).
+    /// The same for doubles (exponent form below 1e-4 and from 1e15).
     static std::string General(double value, const NumberCulture& culture = NumberCulture::Current());
 
     /// Rounds the decimal expansion of `value` to `decimals` places, halves away from zero. Returns the digits
