@@ -22,7 +22,9 @@ namespace {
 
 std::vector<uint8_t> Hex(const std::string& hex) {
     std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
     return bytes;
 }
 
@@ -145,7 +147,8 @@ TEST_F(ZorvCrypterTest, CipherTextLengthsFollowTheBlocks) {
 }
 
 TEST_F(ZorvCrypterTest, DecryptOfEncryptGivesTheTextBack) {
-    const std::string texts[] = {"a", "device data {\"id\":1}", "Grüße", "🎈🧩 outside the BMP 𝄞", std::string(1000, 'z')};
+    const std::string texts[] = {"a", "device data {\"id\":1}", "Grüße", "🎈🧩 outside the BMP 𝄞",
+                                 std::string(1000, 'z')};
     for (const std::string& text : texts) {
         std::string cipher = ZorvCrypter::Encrypt(text, "");
         ASSERT_FALSE(cipher.empty());

@@ -376,7 +376,9 @@ TEST(ZorvJsonConvert, BlankAndNullTextsAreNoObjectForRecordsButAFailureForValues
 }
 
 TEST(ZorvJsonConvert, NestingIsBoundedWhenReading) {
-    auto nested = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    };
     LogRecorder log;
     Zorv::JsonValue json;
     std::string error;

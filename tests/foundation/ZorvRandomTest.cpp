@@ -77,7 +77,8 @@ TEST_F(ZorvRandomTest, EveryArgumentOfAPickHasTheSameChance) {
 
 TEST_F(ZorvRandomTest, ListPicksStayAmongTheFirstMaxRangeElements) {
     std::vector<int> three = {0, 1, 2};
-    ExpectDistribution<int>([&] { return ZorvRandom::pickRandom(three, 10); }, {{0, 1 / 3.0}, {1, 1 / 3.0}, {2, 1 / 3.0}});
+    ExpectDistribution<int>([&] { return ZorvRandom::pickRandom(three, 10); },
+                            {{0, 1 / 3.0}, {1, 1 / 3.0}, {2, 1 / 3.0}});
     std::vector<int> many(25);
     for (int i = 0; i < 25; ++i) many[static_cast<size_t>(i)] = i;
     std::map<int, double> firstTen;
@@ -87,7 +88,8 @@ TEST_F(ZorvRandomTest, ListPicksStayAmongTheFirstMaxRangeElements) {
     for (int i = 0; i < 25; ++i) all[i] = 1 / 25.0;
     ExpectDistribution<int>([&] { return ZorvRandom::pickRandom(many); }, all);
     std::array<const char*, 2> pair = {"a", "b"};
-    ExpectDistribution<std::string>([&] { return std::string(ZorvRandom::pickRandom(pair)); }, {{"a", 0.5}, {"b", 0.5}});
+    ExpectDistribution<std::string>([&] { return std::string(ZorvRandom::pickRandom(pair)); },
+                                    {{"a", 0.5}, {"b", 0.5}});
 }
 
 TEST_F(ZorvRandomTest, EmptyContainersLogAndGiveTheDefault) {

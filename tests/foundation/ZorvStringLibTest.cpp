@@ -118,14 +118,16 @@ TEST_F(ZorvStringLibTest, DurationsAndDayCounts) {
         int seconds;
         const char* text;
     };
-    const TimeCase times[] = {{0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {90, "01:30"}, {3600, "60:00"}, {-90, "-01:-30"}};
+    const TimeCase times[] = {{0, "00:00"},  {59, "00:59"},   {60, "01:00"},
+                              {90, "01:30"}, {3600, "60:00"}, {-90, "-01:-30"}};
     for (const TimeCase& c : times) EXPECT_EQ(ZorvStringLib::GetTimeStringFromSeconds(c.seconds), c.text);
 
     struct DayCase {
         int64_t days;
         const char* text;
     };
-    const DayCase days[] = {{0, "0d"}, {999, "999d"}, {-3, "-3d"}, {1000, "2.74y"}, {365700, "1,001y"}, {400000, "1,095y"}};
+    const DayCase days[] = {{0, "0d"},        {999, "999d"},       {-3, "-3d"},
+                            {1000, "2.74y"},  {365700, "1,001y"}, {400000, "1,095y"}};
     for (const DayCase& c : days) EXPECT_EQ(ZorvStringLib::GetDaysString(c.days), c.text) << c.days;
 
     EXPECT_EQ(ZorvStringLib::getFloatString(2.738f), "2.74");

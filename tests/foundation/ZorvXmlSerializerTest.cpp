@@ -45,7 +45,8 @@ TEST(ZorvXmlSerializer, WritesNoDeclarationNoNamespacesAndNoLineBreaks) {
               "<Shape><name>tri &amp; co</name><colour>Blue</colour><visible>false</visible><scale>2.5</scale>"
               "<points><Point><x>1</x><y>2</y></Point><Point><x>3</x><y>4</y></Point></points>"
               "<weights><int>7</int></weights></Shape>");
-    EXPECT_EQ(ZorvXmlSerializer::Serialize(std::vector<int>{1, 2}), "<ArrayOfInt><int>1</int><int>2</int></ArrayOfInt>");
+    EXPECT_EQ(ZorvXmlSerializer::Serialize(std::vector<int>{1, 2}),
+              "<ArrayOfInt><int>1</int><int>2</int></ArrayOfInt>");
 }
 
 TEST(ZorvXmlSerializer, ReadsBackWhatItWrote) {

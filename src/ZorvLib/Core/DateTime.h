@@ -141,8 +141,8 @@ public:
     /// ISO 8601: date, optional "T"/blank time with optional fraction, optional "Z" or offset. "Z" gives a UTC
     /// date, an offset the same instant in local time, neither an unspecified date.
     static bool TryParseIso(std::string_view text, DateTime& out, std::string* error = nullptr);
-    /// Formats with .NET-style patterns in the invariant (en-US) culture: the standard letters "s", "u", "o",
-    /// "G", "g", "d", "T", "t" or a custom pattern of yyyy, yy, MM, M, MMM, MMMM, dd, d, ddd, dddd, HH, H, hh, h,
+    /// Formats with the common date pattern letters in the invariant (en-US) culture: the standard letters "s", "u",
+    /// "o", "G", "g", "d", "T", "t" or a custom pattern of yyyy, yy, MM, M, MMM, MMMM, dd, d, ddd, dddd, HH, H, hh, h,
     /// mm, m, ss, s, f..fffffff, F..FFFFFFF, tt, t, K, z, zz, zzz, 'quoted' text and \escapes.
     std::string ToString(std::string_view format) const;
     /// The general form "M/d/yyyy h:mm:ss AM".

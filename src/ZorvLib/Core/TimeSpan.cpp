@@ -117,11 +117,13 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
     }
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59) return false;
-    // 8 digits of days keep the sum far from overflow.
-    int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond +
-                    fraction;
-    if (days > 10675199) return false;
-    out = TimeSpan(negative ? -ticks : ticks);
+    // Eight digits of days fit unsigned; the sign then decides the largest magnitude allowed.
+    uint64_t magnitude = static_cast<uint64_t>(days) * TicksPerDay + static_cast<uint64_t>(hours) * TicksPerHour +
+                         static_cast<uint64_t>(minutes) * TicksPerMinute +
+                         static_cast<uint64_t>(seconds) * TicksPerSecond + static_cast<uint64_t>(fraction);
+    const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
+    if (magnitude > limit) return false;
+    out = TimeSpan(negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude));
     return true;
 }
 

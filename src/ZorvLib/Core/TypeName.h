@@ -1,6 +1,6 @@
 #pragma once
 // Names of C++ types for log lines: the full name in dotted form ("Zorv.Dravik.Reply") and a short name
-// ("Reply"; the .NET names for the built-in types: Int32, String, Single ...).
+// ("Reply"; the built-in types under their portable names: Int32, String, Single ...).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ public:
         return out;
     }
 
-    /// The type's own name without namespaces; the .NET names of the built-in types.
+    /// The type's own name without namespaces; Int32, String, Single ... for the built-in types.
     template <class T>
     static std::string Short() {
         using U = std::remove_cvref_t<T>;

@@ -30,7 +30,9 @@ public:
     /// True when the draw in [0, 1] is 0.5 or more.
     static bool getRandomBool() { return engine::Random::Value() >= 0.5f; }
     /// True with `trueWeightage` per cent: 100 and more always, below 0 never.
-    static bool getRandomWeightageBool(float trueWeightage) { return engine::Random::Value() <= trueWeightage / 100.0f; }
+    static bool getRandomWeightageBool(float trueWeightage) {
+        return engine::Random::Value() <= trueWeightage / 100.0f;
+    }
 
     /// A uniform index into the container; 0 for an empty one.
     template <std::ranges::sized_range R>

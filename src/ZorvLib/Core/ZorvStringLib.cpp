@@ -121,7 +121,8 @@ bool ParseCurrencyText(std::string_view text, const NumberCulture& culture, Deci
             text = Utf8::Trim(text.substr(0, text.size() - culture.currencySymbol.size()));
         }
         if (signSeen) continue;
-        for (std::string_view sign : {std::string_view(culture.minusSign), std::string_view("-"), std::string_view("+")}) {
+        const std::string_view signs[] = {culture.minusSign, "-", "+"};
+        for (std::string_view sign : signs) {
             if (StartsWith(text, sign)) {
                 negative = negative || sign != "+";
                 text = Utf8::Trim(text.substr(sign.size()));
@@ -204,11 +205,12 @@ std::string ZorvStringLib::GetNewPrice(std::string_view price, float multi) {
     std::string decimalMark = parsed.decimalMark != 0 ? Utf8::Encode(std::u32string(1, parsed.decimalMark)) : "";
     std::string groupSeparator =
         parsed.groupSeparator != 0 ? Utf8::Encode(std::u32string(1, parsed.groupSeparator)) : "";
+    auto other = [](const std::string& mark) { return std::string(mark == "," ? "." : ","); };
     if (decimalMark.empty()) {
-        decimalMark = groupSeparator == culture.decimalMark ? (groupSeparator == "," ? "." : ",") : culture.decimalMark;
+        decimalMark = groupSeparator == culture.decimalMark ? other(groupSeparator) : culture.decimalMark;
     }
     if (groupSeparator.empty()) {
-        groupSeparator = culture.groupSeparator == decimalMark ? (decimalMark == "," ? "." : ",") : culture.groupSeparator;
+        groupSeparator = culture.groupSeparator == decimalMark ? other(decimalMark) : culture.groupSeparator;
     }
     out.decimalMark = decimalMark;
     out.groupSeparator = groupSeparator;

@@ -216,7 +216,9 @@ public:
                 target = T{};
                 return;
             }
-            if (!json.is_object()) throw JsonError("Expected a JSON object for " + std::string(RecordNameOf<T>()) + ".");
+            if (!json.is_object()) {
+                throw JsonError("Expected a JSON object for " + std::string(RecordNameOf<T>()) + ".");
+            }
             CheckDepth(depth);
             ReadRecord(json, target, depth);
         } else if constexpr (Map<T>) {
