@@ -1,0 +1,531 @@
+#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleStepTimings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+constexpr float Deg2Rad = 0.0174532924f;
+constexpr float Rad2Deg = 57.29578f;
+}  // namespace
+
+BoardSession::BoardSession(const BoardSessionDef& def) : _board(*this) {
+    s.def = def;
+    s.flying.reserve(8);
+    s.flightScratch.reserve(8);
+    s.killList.reserve(512);
+    s.dropList.reserve(512);
+}
+
+BoardSession::BoardSession(const BoardSession& other) : _board(other._board), s(other.s) { _board.Rebind(*this); }
+
+void BoardSession::Emit(BoardEventKind kind, int bubble, int value, bool flag, float amount) {
+    BoardEvent e;
+    e.kind = kind;
+    e.bubble = bubble;
+    e.value = value;
+    e.flag = flag;
+    e.amount = amount;
+    _board.Emit(e);
+}
+
+void BoardSession::Start() {
+    s.RemainBubbleShoot = s.def.shots;
+    s.RequiredSquirrel = s.def.requiredBirds;
+    _board.InitBubbleBoard(s.def.layout);
+    StepFrame();  // the board loads in its first frame
+    // Play begins (the scene's opening phases only move the camera and show banners).
+    s.started = true;
+    s.gameStarted = true;
+    CreateBubbleBullet(0);
+}
+
+int BoardSession::ShotsLeft() const { return s.RemainBubbleShoot + (s.waiting >= 0 ? 1 : 0) + (s.loaded >= 0 ? 1 : 0); }
+
+bool BoardSession::HasAnyChance() const {
+    // A plus-one popped by the last shot gives its shot only when its pop breaks: until then the level is not lost.
+    return !s.flying.empty() || s.loaded >= 0 || s.waiting >= 0 || s.pendingShotExtras > 0;
+}
+
+void BoardSession::StepFrame() {
+    ++s.frame;
+    _board.eventFrame = s.frame;
+    if (!s.def.keepEvents) _board.Events().clear();
+
+    // The level controller's step.
+    if (PlayRuns()) {
+        RefillQueue();
+        UpdateFlyingBubbles();
+        if (s.needUpdateBullet) UpdateBulletBubbles();
+        HandleTouch();
+    }
+    ExecuteLists();
+    s.needUpdateHUD = false;
+
+    // The board's step.
+    _board.FrameStep();
+
+    // Step sequences and delayed calls.
+    RunSequences();
+
+    const bool still = IsStill();
+    if (still && !s.wasStill) Emit(BoardEventKind::BoardStill);
+    s.wasStill = still;
+}
+
+bool BoardSession::OnlyWaiting() const {
+    if (!s.started || s.touch != Touch::None) return false;
+    if (!s.flying.empty() || !s.killList.empty() || !s.dropList.empty()) return false;
+    if (s.loadedTween.active || s.waitingTween.active) return false;
+    if (!_board.didFinishLoading) return false;
+    if (!PlayRuns()) return true;
+    if (_board.needUpdateBoard || _board.needEndTest) return false;
+    if (s.needUpdateBullet && !_board.getBubbleList()->empty()) return false;
+    if (s.waiting < 0 && s.RemainBubbleShoot > 0 && _board.HasDealableColour()) return false;
+    if (s.loaded < 0 && s.waiting >= 0 && !_board.bubble(s.waiting).isMoving) return false;
+    return true;
+}
+
+bool BoardSession::IsStill() const {
+    return OnlyWaiting() && s.runner.Empty() && !(PlayRuns() && _board.needUpdateMoving);
+}
+
+bool BoardSession::RunUntilStill(bool instant, int maxFrames) {
+    const int limit = s.frame + maxFrames;
+    while (!IsStill()) {
+        if (s.frame >= limit) return false;
+        if (instant && OnlyWaiting()) {
+            // Skip the frames in which nothing but the scroll happens; the next wait to end decides.
+            const int next = std::min(s.runner.NextDue(), limit);
+            while (s.frame + 1 < next) {
+                if (PlayRuns() && _board.needUpdateMoving) {
+                    ++s.frame;
+                    _board.eventFrame = s.frame;
+                    _board.FrameStep();
+                } else if (s.runner.Empty()) {
+                    break;
+                } else {
+                    s.frame = next - 1;
+                }
+            }
+            s.needUpdateHUD = false;
+            if (IsStill()) break;
+        }
+        StepFrame();
+    }
+    if (!s.wasStill) {
+        Emit(BoardEventKind::BoardStill);
+        s.wasStill = true;
+    }
+    return true;
+}
+
+// The launcher and its waiting bubble.
+
+void BoardSession::RefillQueue() {
+    if (s.waiting < 0) CreateBubbleBullet(0);
+    if (s.loaded < 0 && s.waiting >= 0 && !_board.bubble(s.waiting).isMoving) LoadBubbleBullet();
+}
+
+void BoardSession::CreateBubbleBullet(int id) {
+    if (s.RemainBubbleShoot == 0) return;
+    // GetRandomColor answers -1 without a draw on a board without colours; skipping it there spares its warning.
+    const int colour = _board.HasDealableColour() ? _board.GetRandomColor() : -1;
+    const int code = id != 0 ? id : colour;
+    if (code == -1) {
+        s.waiting = -1;
+        return;
+    }
+    const int bubble = _board.CreateBubble(0);
+    Bubble& b = _board.bubble(bubble);
+    b.position = s.def.WaitingPosition + s.def.waitingBubbleRelatingPos;
+    b.SetBubbleColor(code, false, _board);
+    s.waiting = bubble;
+    s.waitingTween.Start(b, s.def.WaitingPosition, s.def.WAITING_BUBBLE_TIME, BoardVec2{});
+    --s.RemainBubbleShoot;
+}
+
+void BoardSession::LoadBubbleBullet() {
+    s.loaded = s.waiting;
+    s.waiting = -1;
+    s.waitingTween.active = false;
+    s.loadedTween.Start(_board.bubble(s.loaded), s.def.LoadedPosition, s.def.LOADING_BUBBLE_TIME,
+                        s.def.LOADING_BUBBLE_MANIPULATE_DOWN);
+    CreateBubbleBullet(0);
+}
+
+bool BoardSession::BoardMatchesColour(int id) const {
+    for (int b : *_board.getBubbleList())
+        if (_board.bubble(b).inBubbleList && _board.bubble(b).ID == id) return true;
+    return false;
+}
+
+void BoardSession::UpdateBulletBubbles() {
+    if (_board.getBubbleList()->empty()) return;  // the request stays
+    for (int slot : {s.waiting, s.loaded}) {
+        if (slot < 0) continue;
+        Bubble& b = _board.bubble(slot);
+        if (BubbleIds::IsBooster(b.ID) || BoardMatchesColour(b.ID)) continue;
+        b.SetBubbleColor(_board.GetRandomColor(), false, _board);
+    }
+    s.needUpdateBullet = false;
+}
+
+// Aiming and shooting.
+
+bool BoardSession::CanShoot() const {
+    if (!PlayRuns() || !s.IsGameTouchActive || s.IsGameAboutToWin) return false;
+    if (s.loaded < 0 || _board.bubble(s.loaded).isMoving) return false;
+    // The release is handled in the next frame.
+    return static_cast<double>(s.frame + 1 - s.lastShootFrame) * BoardGeometry::FRAME_TIME > s.def.SHOOT_GAP;
+}
+
+bool BoardSession::Shoot(BoardVec2 target, int code) {
+    if (!CanShoot()) return false;
+    if (code != 0 && !Bubble::HasLook(code)) return false;
+    s.touch = Touch::Shoot;
+    s.touchTarget = target;
+    s.touchCode = code;
+    return true;
+}
+
+bool BoardSession::Swap() {
+    if (!PlayRuns() || !s.IsGameTouchActive || s.loaded < 0 || _board.bubble(s.loaded).isMoving) return false;
+    if (s.waiting < 0 || _board.bubble(s.waiting).isMoving) return false;
+    s.touch = Touch::Swap;
+    return true;
+}
+
+void BoardSession::HandleTouch() {
+    const Touch touch = s.touch;
+    s.touch = Touch::None;
+    if (touch == Touch::None || !s.IsGameTouchActive || s.IsGameAboutToWin) return;
+    if (s.loaded < 0 || _board.bubble(s.loaded).isMoving) return;
+    if (touch == Touch::Swap) {
+        if (s.waiting < 0 || _board.bubble(s.waiting).isMoving) return;
+        std::swap(s.loaded, s.waiting);
+        s.waitingTween.Start(_board.bubble(s.waiting), s.def.WaitingPosition, s.def.LOADING_BUBBLE_SWAP_TIME,
+                             s.def.LOADING_BUBBLE_MANIPULATE_UP);
+        s.loadedTween.Start(_board.bubble(s.loaded), s.def.LoadedPosition, s.def.LOADING_BUBBLE_SWAP_TIME,
+                            s.def.LOADING_BUBBLE_MANIPULATE_DOWN);
+        return;
+    }
+    if (static_cast<double>(s.frame - s.lastShootFrame) * BoardGeometry::FRAME_TIME <= s.def.SHOOT_GAP) return;
+    if (s.touchCode != 0) _board.bubble(s.loaded).SetBubbleColor(s.touchCode, false, _board);
+    s.lastShootFrame = s.frame;
+    ShootBubble(s.touchTarget);
+}
+
+BoardVec2 BoardSession::AimVelocity(BoardVec2 target) const {
+    const BoardVec2 from = s.def.LoadedPosition;
+    const float angle = std::atan2(target.y - from.y, target.x - from.x) * Rad2Deg;
+    const float turn = (90.0f - angle) * Deg2Rad;
+    return {s.def.FLYING_SPEED * std::sin(turn), s.def.FLYING_SPEED * std::cos(turn)};
+}
+
+void BoardSession::ShootBubble(BoardVec2 target) {
+    const int id = s.loaded;
+    Bubble& b = _board.bubble(id);
+    b.velocity = AimVelocity(target);
+    b.isMoving = true;
+    b.TouchPoint = target;
+    s.loadedTween.active = false;
+    s.loaded = -1;
+    s.flying.push_back(id);
+    if (static_cast<int>(s.flightStart.size()) <= id) s.flightStart.resize(id + 64, 0);
+    s.flightStart[id] = s.frame;
+    BoardEvent e;
+    e.kind = BoardEventKind::ShotFired;
+    e.bubble = id;
+    e.amount = b.velocity.x;
+    e.amount2 = b.velocity.y;
+    _board.Emit(e);
+}
+
+int BoardSession::LaunchBubble(int code, BoardVec2 from, BoardVec2 velocity, BoardVec2 touchPoint) {
+    const int id = _board.CreateBubble(code);
+    Bubble& b = _board.bubble(id);
+    b.position = from;
+    b.velocity = velocity;
+    b.TouchPoint = touchPoint;
+    b.isMoving = true;
+    s.flying.push_back(id);
+    if (static_cast<int>(s.flightStart.size()) <= id) s.flightStart.resize(id + 64, 0);
+    s.flightStart[id] = s.frame;
+    return id;
+}
+
+int BoardSession::OnBubbleMove(BoardVec2 p, Bubble& b) {
+    constexpr float half = Bubble::BUBBLE_RADIUS / 2.0f;
+    if (p.y > BoardGeometry::TopWall - half) return TOP_WALL;
+    if (p.y < BoardGeometry::BotWall + half) {
+        if (auto it = std::find(s.flying.begin(), s.flying.end(), b.id); it != s.flying.end()) s.flying.erase(it);
+        return BOTTOM_WALL;
+    }
+    if (p.x < BoardGeometry::LeftWall + half) return LEFT_WALL;
+    if (p.x > BoardGeometry::RightWall - half) return RIGHT_WALL;
+    return KEEP_FLYING;
+}
+
+void BoardSession::UpdateFlyingBubbles() {
+    s.flightScratch.assign(s.flying.begin(), s.flying.end());
+    for (int id : s.flightScratch) {
+        Bubble& b = _board.bubble(id);
+        if (b.destroyed) continue;
+        if (b.UpdateMove(this)) {
+            // Below the bottom wall: the bubble bursts itself, and the level learns it has one shot less.
+            StartKill(id);
+            _board.ShotLost(id);
+            continue;
+        }
+        if (s.frame - s.flightStart[id] > s.def.maxFlightFrames) {
+            engine::Log::Warning("A shot flew too long and was dropped (bubble " + std::to_string(id) + ")");
+            s.flying.erase(std::find(s.flying.begin(), s.flying.end(), id));
+            b.isMoving = false;
+            AddBubbleToDropList(id);
+            _board.ShotLost(id);
+        }
+    }
+}
+
+// The kill and drop lists and the bubbles' sequences.
+
+void BoardSession::AddBubbleToKillList(int bubble) {
+    if (std::find(s.killList.begin(), s.killList.end(), bubble) != s.killList.end()) return;
+    if (std::find(s.dropList.begin(), s.dropList.end(), bubble) != s.dropList.end()) return;
+    s.killList.push_back(bubble);
+}
+
+void BoardSession::AddBubbleToDropList(int bubble) {
+    if (std::find(s.killList.begin(), s.killList.end(), bubble) != s.killList.end()) return;
+    if (std::find(s.dropList.begin(), s.dropList.end(), bubble) != s.dropList.end()) return;
+    s.dropList.push_back(bubble);
+}
+
+void BoardSession::ExecuteLists() {
+    for (int id : s.killList) StartKill(id);
+    s.killList.clear();
+    for (int id : s.dropList) StartDrop(id);
+    s.dropList.clear();
+}
+
+void BoardSession::StartKill(int id) {
+    Bubble& b = _board.bubble(id);
+    if (b.destroyed) return;
+    b.markedToKill = true;
+    b.isMoving = false;
+    const float wait = std::max(b.dieDelay, b.dieDelayCount * BubbleStepTimings::RIPPLE_STEP);
+    BubbleStep step;
+    step.kind = BubbleStepKind::Kill;
+    step.bubble = id;
+    step.stage = 1;
+    step.due = s.frame + BubbleStepTimings::Frames(wait);
+    step.holdsShotExtra = !b.isKilledSpecial && (b.special == BubbleSpecialIds::PLUS_ONE_BUBBLE ||
+                                                 b.special == BubbleSpecialIds::MINUS_ONE_BUBBLE);
+    if (step.holdsShotExtra) ++s.pendingShotExtras;
+    s.runner.Add(step);
+    Emit(BoardEventKind::PopStarted, id, 0, false, wait);
+}
+
+void BoardSession::StartDrop(int id) {
+    Bubble& b = _board.bubble(id);
+    if (b.destroyed) return;
+    b.markedToKill = true;
+    b.isMoving = false;
+    BubbleStep step;
+    step.kind = BubbleStepKind::Drop;
+    step.bubble = id;
+    step.stage = 1;
+    step.due = s.frame + BubbleStepTimings::Frames(b.delayedDrop);
+    s.runner.Add(step);
+}
+
+void BoardSession::RunSequences() {
+    s.runner.RunDue(s.frame, false, [this](BubbleStep& step) { return RunStep(step); });
+    if (s.loadedTween.active && s.loaded >= 0) s.loadedTween.Step(_board.bubble(s.loaded));
+    if (s.waitingTween.active && s.waiting >= 0) s.waitingTween.Step(_board.bubble(s.waiting));
+    s.runner.RunDue(s.frame, true, [this](BubbleStep& step) { return RunStep(step); });
+}
+
+bool BoardSession::RunStep(BubbleStep& step) {
+    switch (step.kind) {
+    case BubbleStepKind::Kill: return RunKill(step);
+    case BubbleStepKind::Drop: return RunDrop(step);
+    case BubbleStepKind::ScoreReward: return RunScoreReward(step);
+    case BubbleStepKind::BirdLanding:
+        s.needUpdateHUD = true;
+        ++s.CurrentSquirrel;
+        Emit(BoardEventKind::BirdLanded, -1, s.CurrentSquirrel);
+        if (s.RequiredSquirrel > 0 && s.CurrentSquirrel >= s.RequiredSquirrel && !s.droppedEverything) {
+            s.droppedEverything = true;
+            ++s.dropEverythingCount;
+            _board.DropEveryThing();
+        }
+        return false;
+    }
+    return false;
+}
+
+void BoardSession::ReleaseShotExtra(BubbleStep& step) {
+    if (!step.holdsShotExtra) return;
+    step.holdsShotExtra = false;
+    // The shot count may have changed: the end of the level is tested again.
+    if (--s.pendingShotExtras == 0) _board.RequestEndOfLevelTest();
+}
+
+bool BoardSession::RunKill(BubbleStep& step) {
+    Bubble& b = _board.bubble(step.bubble);
+    if (step.stage == 1 && !b.destroyed) {
+        b.KillSpecial(_board);
+        ReleaseShotExtra(step);
+        Emit(BoardEventKind::PopBreak, step.bubble, 0, b.ID == BubbleIds::BOMB);
+        step.stage = 2;
+        step.due = s.frame + BubbleStepTimings::Frames(BubbleStepTimings::POP_WAIT);
+        return true;
+    }
+    ReleaseShotExtra(step);
+    if (!b.destroyed) {
+        b.destroyed = true;
+        Emit(BoardEventKind::PopRemoved, step.bubble);
+    }
+    s.CurrentScore += 10;
+    s.needUpdateHUD = true;
+    return false;
+}
+
+bool BoardSession::RunDrop(BubbleStep& step) {
+    Bubble& b = _board.bubble(step.bubble);
+    switch (step.stage) {
+    case 1:
+        if (b.destroyed) return false;
+        b.position = _board.WorldPosition(step.bubble);
+        b.onBoard = false;
+        Emit(BoardEventKind::FallStarted, step.bubble, 0, b.flatDrop);
+        b.DropSpecial(_board);
+        step.stage = 2;
+        step.due = s.frame + BubbleStepTimings::Frames(BubbleStepTimings::FALL_TIME);
+        return true;
+    case 2:
+        if (b.destroyed) return false;
+        Emit(BoardEventKind::FallBreak, step.bubble, 0, b.ID == BubbleIds::BOMB);
+        step.stage = 3;
+        step.due = s.frame + BubbleStepTimings::Frames(BubbleStepTimings::FALL_BREAK_TIME);
+        return true;
+    case 3:
+        if (b.destroyed) return false;
+        s.CurrentScore += 10;
+        s.needUpdateHUD = true;
+        step.stage = 4;
+        step.due = s.frame + BubbleStepTimings::Frames(BubbleStepTimings::FALL_DESTROY_DELAY);
+        return true;
+    default:
+        if (!b.destroyed) {
+            b.destroyed = true;
+            Emit(BoardEventKind::FallRemoved, step.bubble);
+        }
+        return false;
+    }
+}
+
+bool BoardSession::RunScoreReward(BubbleStep& step) {
+    if (step.size < 0) return false;
+    const int rows = static_cast<int>(s.def.pointReward.size());
+    const int row = std::max(0, std::min(step.size, rows - 2));
+    s.CurrentScore += s.def.pointReward[row][step.col];
+    s.needUpdateHUD = true;
+    --step.size;
+    step.due = s.frame + step.delayFrames;
+    return true;
+}
+
+// Birds, combo and score.
+
+void BoardSession::IncreaseSquirrel() {
+    ++s.futureCurrentSquirrel;
+    // "At least": a count that ever passed the requirement still ends the level.
+    if (s.RequiredSquirrel > 0 && s.futureCurrentSquirrel >= s.RequiredSquirrel) {
+        s.IsGameTouchActive = false;
+        s.IsGameAboutToWin = true;
+    }
+    BubbleStep step;
+    step.kind = BubbleStepKind::BirdLanding;
+    step.due = s.frame + BubbleStepTimings::Frames(BIRD_LANDING_DELAY);
+    s.runner.Add(step);
+}
+
+void BoardSession::SetComboCount(int inc, int toBurst) {
+    (void)toBurst;  // only the combo text shows it
+    s.ComboCount = inc;
+    if (inc >= 1 && inc % COMBO_BOOST_STEP == 0 && s.loaded >= 0) {
+        const int code = engine::Random::Range(0, 2) == 0 ? BubbleIds::MAGIC : BubbleIds::BOMB;
+        _board.bubble(s.loaded).SetBubbleColor(code, false, _board);
+    }
+}
+
+void BoardSession::AddScore(int col, int size) {
+    const int rows = static_cast<int>(s.def.pointReward.size());
+    if (size >= 0 && rows > 0) s.CurrentScore += s.def.pointReward[std::min(size, rows - 1)][col];
+    s.needUpdateHUD = true;
+}
+
+void BoardSession::AddScoreSequence(int col, int size, float delay, float initialDelay) {
+    if (s.def.pointReward.empty() || size < 0) return;
+    BubbleStep step;
+    step.kind = BubbleStepKind::ScoreReward;
+    step.col = col;
+    step.size = size;
+    step.delayFrames = BubbleStepTimings::Frames(delay);
+    step.due = s.frame + BubbleStepTimings::Frames(initialDelay);
+    s.runner.Add(step);
+}
+
+// The end of the level.
+
+void BoardSession::AnnounceVictory() {
+    s.result = LevelResult::Win;
+    s.gameEnded = true;
+    // Shots still in flight go back into the count.
+    s.RemainBubbleShoot += static_cast<int>(s.flying.size());
+    for (int id : s.flying) _board.bubble(id).hidden = true;
+    s.flying.clear();
+}
+
+void BoardSession::AnnounceDefeated() {
+    s.result = LevelResult::Lose;
+    s.gameEnded = true;
+}
+
+// What bubbles' extras do.
+
+void BoardSession::SpawnBabyBirdAt(int bubble, BoardVec2, bool byFall) {
+    Emit(BoardEventKind::BirdReleased, bubble, 0, byFall);
+}
+
+void BoardSession::IncreaseShootTrigger() {
+    ++s.RemainBubbleShoot;
+    s.needUpdateHUD = false;  // the HUD is refreshed at once
+    Emit(BoardEventKind::ShotsChanged, -1, 1);
+}
+
+void BoardSession::ReduceShootTrigger() {
+    s.RemainBubbleShoot = std::max(s.RemainBubbleShoot - 1, 0);
+    s.needUpdateHUD = false;
+    Emit(BoardEventKind::ShotsChanged, -1, -1);
+}
+
+void BoardSession::OnRewardBubbleBurst(int special, BoardVec2) {
+    switch (special) {
+    case BubbleSpecialIds::BONUS_COIN: ++s.coins; break;
+    case BubbleSpecialIds::BONUS_BOOSTER: ++s.boosters; break;
+    case BubbleSpecialIds::BONUS_TIME: ++s.timeBonuses; break;
+    default: break;
+    }
+    Emit(BoardEventKind::RewardBurst, -1, special);
+}
