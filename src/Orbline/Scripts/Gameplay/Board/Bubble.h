@@ -88,6 +88,7 @@ public:
     int listKey = 0;           ///< position in the board's list: smaller comes first
     int processListCount = 0;  ///< how often it stands in the process list
     uint32_t containerMark = 0;
+    int fillBudget = 0;        ///< link steps a bounded fill had left when it last went on from this bubble
     bool popped = false;       ///< already handled by a pop
     PopCause popCause = PopCause::ColourGroup;
 

@@ -111,6 +111,8 @@ public:
     // Flight watch and landing.
     void UpdateFlyingBubble();
     int GetAnyTouchedBubble(BoardVec2 position, const std::vector<int>* ignore) const;
+    /// The bubble nearest to a point among those within contact (0.25 in x and in y), -1 for none.
+    int ClosestContact(BoardVec2 position) const;
     int GetClosestBubble(int bubble);
     /// The cell a point relative to the board snaps to: nearest row (halves to even, never above the ceiling),
     /// nearest cell of that row (halves to even, never outside the row).

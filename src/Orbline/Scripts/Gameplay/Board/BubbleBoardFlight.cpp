@@ -63,6 +63,24 @@ bool BubbleBoard::MeetAnyBubble(BoardVec2 p) const {
     return met;
 }
 
+int BubbleBoard::ClosestContact(BoardVec2 p) const {
+    int closest = -1;
+    float best = 0.0f;
+    ForCellsNear(p - position, [&](int id) {
+        const Bubble& b = _bubbles[id];
+        if (b.destroyed) return;
+        const BoardVec2 w = position + b.position;
+        if (std::abs(p.x - w.x) >= Bubble::BUBBLE_COLLIDE_RADIUS || std::abs(p.y - w.y) >= Bubble::BUBBLE_COLLIDE_RADIUS)
+            return;
+        const float d = BoardVec2::Distance(w, p);
+        if (closest < 0 || d < best || (d == best && b.listKey < _bubbles[closest].listKey)) {
+            closest = id;
+            best = d;
+        }
+    });
+    return closest;
+}
+
 int BubbleBoard::GetAnyTouchedBubble(BoardVec2 p, const std::vector<int>* ignore) const {
     int found = -1;
     ForCellsNear(p - position, [&](int id) {
@@ -165,8 +183,16 @@ void BubbleBoard::AddFlyingBubble(int id) {
         LandInGrid(id);
         if (!_bubbles[id].onBoard) return;  // no free cell: the shot was given up
     } else {
-        // Outside the grid, but it knows the cell it came down over: the row bomb clears that row.
+        // Outside the grid, but it knows where it came down: the row of the bubble it touched (the nearest one
+        // within contact), or its own nearest row when it touched none; the row bomb clears that row.
         SnapToCell(b.position, b._positionX, b._positionY);
+        const int touched = ClosestContact(world);
+        if (touched >= 0 && _bubbles[touched]._positionY != b._positionY) {
+            b._positionY = _bubbles[touched]._positionY;
+            int column = 0;
+            SnapToCell({b.position.x, CellPosition(0, b._positionY).y}, column, b._positionY);
+            b._positionX = column;
+        }
         BoardEvent e;
         e.kind = BoardEventKind::ShotLanded;
         e.bubble = id;

@@ -1,5 +1,6 @@
 // Shot resolution and matching, dropping, and the end of the level.
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Orbline/Scripts/Gameplay/Board/BubbleBoard.h"
@@ -16,6 +17,7 @@ void BubbleBoard::ClearContainer(BubbleContainer& container) {
 void BubbleBoard::AddToContainer(BubbleContainer& container, int id) {
     container.items.push_back(id);
     _bubbles[id].containerMark = container.mark;
+    _bubbles[id].fillBudget = std::numeric_limits<int>::max();
 }
 
 void BubbleBoard::AppendToProcessList(int id, PopCause cause) {
@@ -35,12 +37,21 @@ void BubbleBoard::GetConnectedBubble(int start, BubbleContainer& container, int 
     const int bId = b.ID;
     const int root = b.rootDelay;
     const bool rootExists = root >= 0 && !_bubbles[root].destroyed;
+    const int left = times > 0 ? times - 1 : std::numeric_limits<int>::max();
     const BubbleLinks links = b.linkedBubbles;
     for (int n : links) {
         Bubble& next = _bubbles[n];
         if (next.destroyed) continue;
         if (condition == 0 && (next.ID != bId || next.isFreezed)) continue;
-        if (Contains(container, n)) continue;
+        if (Contains(container, n)) {
+            // Depth first, a bubble may be reached on a long path before a short one; a bounded fill goes on
+            // from it again with the steps the short path leaves, so it reaches every bubble within its steps.
+            if (times > 0 && next.fillBudget < left) {
+                next.fillBudget = left;
+                GetConnectedBubble(n, container, left, condition, counter + 1);
+            }
+            continue;
+        }
         if (rootExists) {
             const Bubble& r = _bubbles[root];
             next.rootDelay = root;
@@ -50,6 +61,7 @@ void BubbleBoard::GetConnectedBubble(int start, BubbleContainer& container, int 
             next.dieDelayCount = 0;
         }
         AddToContainer(container, n);
+        next.fillBudget = left;
         GetConnectedBubble(n, container, times - 1, condition, counter + 1);
     }
 }
