@@ -80,6 +80,7 @@ TEST(RowBombRow, ClearsTheRowWhereItLandedNotRowMinusOne) {
     const BoardVec2 below = d.board.WorldPosition(d.At(4, -2)) - BoardVec2{0.0f, 0.24f};
     ASSERT_TRUE(d.board.MeetAnyBubble(below));
     const int hit = d.At(4, -2);
+    const int rowAbove[2] = {d.At(1, -1), d.At(4, -1)};
     const int bomb = d.ArriveAt(BubbleIds::ROWBOMB, below);
     d.board.AddFlyingBubble(bomb);
     EXPECT_EQ(d.board.bubble(bomb)._positionY, -2);
@@ -91,8 +92,7 @@ TEST(RowBombRow, ClearsTheRowWhereItLandedNotRowMinusOne) {
         EXPECT_EQ(d.board.bubble(id)._positionY, -2);
         EXPECT_EQ(d.board.bubble(id).popCause, PopCause::RowBomb);
     }
-    EXPECT_EQ(d.board.bubble(d.At(1, -1)).ID, 2);  // row -1 is whole
-    EXPECT_EQ(d.board.bubble(d.At(4, -1)).ID, 2);
+    for (int id : rowAbove) EXPECT_TRUE(d.board.bubble(id).inBubbleList);  // row -1 is whole
     // The ripple starts where it landed: (4, -2) first.
     EXPECT_EQ(d.board.bubble(hit).dieDelayCount, 0);
     EXPECT_EQ(d.board.bubble(d.controller.killList[0]).dieDelayCount, 4);
@@ -107,13 +107,14 @@ TEST(RowBombRow, AboveTheCeilingItClearsTheCeilingRow) {
 }
 
 TEST(FrozenPopLeavesTheList, ABoardOfPoppedFrozenBubblesIsWon) {
-    // The bomb takes the frozen ceiling row; left in the list, those bubbles would keep the board from ever being
-    // empty (and would hold their neighbours up while they break).
-    DirectBoard d(Layout(false, {"104 104 104", "1 1"}));
+    // A thunder row takes the frozen ceiling row. (0, 0) comes first in the row and is still frozen when it pops
+    // (its neighbours thaw only as they pop after it): left in the list, it would keep the emptied board from
+    // ever being won, and the level would be lost instead.
+    DirectBoard d(Layout(false, {"104 104 104 14"}));
     d.controller.chance = false;
-    d.LandAndResolve(BubbleIds::BOMB, 2, -1);
+    d.LandAndResolve(5, 4, 0);  // beside the thunder (3, 0)
+    EXPECT_EQ(d.controller.killList.size(), 5u);
     EXPECT_EQ(d.ListSize(), 0);
-    EXPECT_EQ(d.controller.killList.size(), 6u);
     d.board.FrameStep();
     EXPECT_EQ(d.controller.victories, 1);
     EXPECT_EQ(d.controller.defeats, 0);
