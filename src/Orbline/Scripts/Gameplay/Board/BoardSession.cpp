@@ -22,6 +22,7 @@ BoardSession::BoardSession(const BoardSessionDef& def) : _board(*this) {
     s.flightScratch.reserve(8);
     s.killList.reserve(512);
     s.dropList.reserve(512);
+    s.runner.Reserve(512);
 }
 
 BoardSession::BoardSession(const BoardSession& other) : _board(other._board), s(other.s) { _board.Rebind(*this); }
@@ -40,6 +41,7 @@ void BoardSession::Start() {
     s.RemainBubbleShoot = s.def.shots;
     s.RequiredSquirrel = s.def.requiredBirds;
     _board.InitBubbleBoard(s.def.layout);
+    s.flightStart.assign(_board.getMapData()->BubbleData().size() + BubbleBoard::SHOT_CAPACITY, 0);
     StepFrame();  // the board loads in its first frame
     // Play begins (the scene's opening phases only move the camera and show banners).
     s.started = true;

@@ -32,6 +32,7 @@ void BubbleBoard::InitBubbleBoard(const BoardLayout& layout) {
     mapData = layout;
     _bubbleData = layout.BubbleData();
     _bubbles.clear();
+    _bubbles.reserve(_bubbleData.size() + SHOT_CAPACITY);
     _bubbleList.clear();
     _nextProcessList.clear();
     _lastFlyingBubble = -1;

@@ -19,7 +19,6 @@
 // landing), BubbleBoardResolution.cpp (shot resolution, matching, dropping, end of level), BubbleBoardEffects.cpp
 // (special bubble effects).
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardEvent.h"
@@ -60,6 +59,8 @@ public:
     static constexpr int STEP_BACK_LIMIT = 4096;
     /// Deepest row a shot may settle in; a board file holds far fewer rows.
     static constexpr int LOWEST_ROW = -200;
+    /// Room made in the pool beyond the board file's bubbles, for the launcher's bubbles of a level.
+    static constexpr int SHOT_CAPACITY = 256;
 
     explicit BubbleBoard(IBoardController& controller);
     /// A copied board keeps talking to the original's controller until it is rebound (the headless level copies
@@ -205,7 +206,7 @@ private:
     void ForCellsNear(BoardVec2 local, F&& f) const;
 
     IBoardController* _controller;
-    std::deque<Bubble> _bubbles;
+    std::vector<Bubble> _bubbles;  ///< the pool; ids are indices, so no reference is held across a creation
     std::vector<std::array<int, 3>> _bubbleData;
     std::vector<int> _bubbleList;
     BubbleGrid _grid;

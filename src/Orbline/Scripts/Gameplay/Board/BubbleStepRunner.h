@@ -27,6 +27,7 @@ struct BubbleStep {
 
 class BubbleStepRunner {
 public:
+    void Reserve(int count) { steps.reserve(count); }
     void Add(const BubbleStep& step) { steps.push_back(step); }
     bool Empty() const { return steps.empty(); }
     int Count() const { return static_cast<int>(steps.size()); }
