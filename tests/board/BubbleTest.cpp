@@ -117,15 +117,15 @@ TEST(BubbleCodes, CoinAndBoosterBudgetsGrantByTheirWeights) {
 TEST(BubbleExtras, PlusOnePopsOnceAndFallingChangesNoShots) {
     FakeController controller;
     BubbleBoard board(controller);
-    Bubble& plus = board.bubble(board.CreateBubble(502));
-    plus.KillSpecial(board);
-    plus.KillSpecial(board);
+    const int plus = board.CreateBubble(502);
+    const int minus = board.CreateBubble(503);
+    board.bubble(plus).KillSpecial(board);
+    board.bubble(plus).KillSpecial(board);
     EXPECT_EQ(controller.shotsDelta, 1);
-    Bubble& minus = board.bubble(board.CreateBubble(503));
-    minus.DropSpecial(board);
-    plus.DropSpecial(board);
+    board.bubble(minus).DropSpecial(board);
+    board.bubble(plus).DropSpecial(board);
     EXPECT_EQ(controller.shotsDelta, 1);
-    minus.KillSpecial(board);
+    board.bubble(minus).KillSpecial(board);
     EXPECT_EQ(controller.shotsDelta, 0);
 }
 

@@ -13,6 +13,9 @@
 //
 // Random draws go through engine::Random: seed it before Start() for a reproducible level. The session can be
 // copied (for look-ahead); the copy plays on independently, but both share engine::Random's state.
+//
+// Source files: BoardSession.cpp (frames, the launcher, aiming and flight, the end of the level) and
+// BoardSessionSteps.cpp (the kill and drop lists, the step sequences, birds, combo and score, bubbles' extras).
 #include <array>
 #include <vector>
 

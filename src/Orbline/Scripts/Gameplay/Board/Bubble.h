@@ -7,7 +7,9 @@
 // It builds its visible part from `look` and `spriteIndex` (TheBubble, TheChangingBubble, TheRingSquirrel,
 // TheBlankBubble, theRewardBubble; `hasFrostCover` for FrostyTemplate, `isMarkedOnFire` for the fireball effect)
 // when it hears LookChanged, plays "Touched" / "Touched-ID-" + ID and the trigger "Touch" on Touched, and runs
-// its pop and fall sequences ("Broken", "BombBroken", the fall's kick) with the numbers of BubbleStepTimings.
+// its pop and fall sequences ("Broken", "BombBroken", the fall's kick, "Dropping" and "Landing" of a freed bird)
+// with the numbers of BubbleStepTimings. A fireball in flight turns so that its up is -velocity; a bubble's
+// collider, renderer and scale are the scene's too.
 // Bubbles live in their board's pool and are never freed before the board, so an id stays valid all level.
 #include <cstdint>
 #include <vector>

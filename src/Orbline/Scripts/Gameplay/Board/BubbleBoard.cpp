@@ -18,6 +18,7 @@ constexpr size_t LIST_CAPACITY = 512;
 
 BubbleBoard::BubbleBoard(IBoardController& controller) : _controller(&controller) {
     _events.reserve(EVENT_CAPACITY);
+    _bubbles.reserve(SHOT_CAPACITY);
     _bubbleList.reserve(LIST_CAPACITY);
     _nextProcessList.reserve(LIST_CAPACITY);
     _processCopy.reserve(LIST_CAPACITY);

@@ -156,6 +156,7 @@ int BubbleBoard::PickRightClosestBubble(int root, const std::vector<int>& candid
 }
 
 void BubbleBoard::UpdateChangingBubbles() {
+    CompactList();  // GetRandomColor below must not close gaps under the loop
     for (size_t i = 0; i < _bubbleList.size(); ++i) {
         Bubble& b = _bubbles[_bubbleList[i]];
         if (!b.inBubbleList || !b.IsChangingBubble() || b.markedToKill || b.processListCount > 0) continue;

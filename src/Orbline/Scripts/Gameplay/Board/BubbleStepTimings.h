@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
+#include "Orbline/Scripts/Gameplay/Board/Bubble.h"
 
 struct BubbleStepTimings {
     /// Seconds per grid step between the pops of a burst (the ripple from its root).
@@ -34,6 +35,10 @@ struct BubbleStepTimings {
     static constexpr float SNAKE_SHAKE_MAG = 0.025f;
     static constexpr float SNAKE_SHAKE_TIME = 0.25f;
     static constexpr float SNAKE_SQUEEZE_TIME = 0.1f;
+
+    /// Seconds a popped bubble waits before it breaks: the ripple from its burst's root, unless an effect (fire,
+    /// snake) asked for longer.
+    static float PopDelay(const Bubble& b) { return std::max(b.dieDelay, b.dieDelayCount * RIPPLE_STEP); }
 
     /// Frames a wait of `seconds` takes at 60 frames a second. A wait never ends in the frame it began, so even a
     /// wait of zero takes one frame; the small tolerance keeps 0.4 s at 24 frames despite float rounding.
