@@ -52,7 +52,8 @@ void BoardSession::Start() {
 int BoardSession::ShotsLeft() const { return s.RemainBubbleShoot + (s.waiting >= 0 ? 1 : 0) + (s.loaded >= 0 ? 1 : 0); }
 
 bool BoardSession::HasAnyChance() const {
-    // A plus-one popped by the last shot gives its shot only when its pop breaks: until then the level is not lost.
+    // A plus-one or minus-one popped by the last shot changes the shots only when its pop breaks: until then the
+    // level is not lost (the end is tested again once it has acted).
     return !s.flying.empty() || s.loaded >= 0 || s.waiting >= 0 || s.pendingShotExtras > 0;
 }
 
