@@ -1,0 +1,144 @@
+// The bubble board's cost on the largest board a level file holds (11 x 30 cells): resolving one shot from its
+// landing to a still board (per shot and per frame), one frame of flight, and a whole level played headless.
+// Goals: under 0.2 ms a frame; a level well under 10 ms so that a solver can play thousands.
+#include <benchmark/benchmark.h>
+
+#include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
+#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr int kRows = 30;
+
+/// Every cell filled; a column of 2s at x 5 climbs to a ceiling row of 2s, so one 2 under the column pops 40 and
+/// lets all the rest (some 290 bubbles) fall.
+BoardLayout LargestBoard() {
+    BoardLayout layout;
+    layout.rows.assign(kRows, {});
+    for (int k = 0; k < kRows; ++k)
+        for (int x = 0; x < BoardLayout::RowCells(-k, false); ++x)
+            layout.rows[k][x] = (k == 0 || x == 5) ? 2 : 3 + (x + k) % 4;
+    return layout;
+}
+
+BoardSessionDef Def(int shots) {
+    BoardSessionDef def;
+    def.layout = LargestBoard();
+    def.shots = shots;
+    return def;
+}
+
+/// A level at the frame before its shot lands under the column.
+BoardSession ReadyToLand() {
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    engine::Random::Seed(1);
+    BoardSession session(Def(10));
+    session.Start();
+    session.RunUntilStill(true);
+    BubbleBoard& board = session.board();
+    const BoardVec2 under = board.position + board.CellPosition(5, -kRows + 1) - BoardVec2{0.0f, 0.6f};
+    session.Shoot(under, 2);
+    BoardSession probe(session);
+    int frames = 0;
+    while (probe.board().stats.shotsLanded == 0 && frames < 400) {
+        probe.StepFrame();
+        ++frames;
+    }
+    for (int i = 1; i < frames; ++i) session.StepFrame();
+    return session;
+}
+
+void BM_ResolveShotLargestBoard(benchmark::State& state, bool instant) {
+    const BoardSession ready = ReadyToLand();
+    const auto random = engine::Random::Engine();
+    int frames = 0;
+    int popped = 0;
+    int dropped = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardSession session(ready);
+        engine::Random::Engine() = random;
+        const int start = session.frame();
+        state.ResumeTiming();
+        session.RunUntilStill(instant);
+        benchmark::DoNotOptimize(session.CurrentScore());
+        state.PauseTiming();
+        frames = session.frame() - start;
+        popped = session.board().stats.popped;
+        dropped = session.board().stats.dropped;
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["popped"] = popped;
+    state.counters["dropped"] = dropped;
+    // Time per frame of the shot's resolution (the frames are the same in both modes; instant skips idle ones).
+    state.counters["per_frame"] =
+        benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_ResolveShotLargestBoard, frame_stepped, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ResolveShotLargestBoard, instant, true)->Unit(benchmark::kMicrosecond);
+
+void BM_BusiestFramesLargestBoard(benchmark::State& state) {
+    // The single frames of that shot that do the most: 0 its landing, 1 its resolution (40 pops, the drop pass
+    // letting 276 fall), 2 the controller starting 316 pop and fall sequences.
+    BoardSession ready = ReadyToLand();
+    for (int i = 0; i < state.range(0); ++i) ready.StepFrame();
+    const auto random = engine::Random::Engine();
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardSession session(ready);
+        engine::Random::Engine() = random;
+        state.ResumeTiming();
+        session.StepFrame();
+        benchmark::DoNotOptimize(session.board().stats.popped);
+    }
+}
+BENCHMARK(BM_BusiestFramesLargestBoard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_FlightFrameLargestBoard(benchmark::State& state) {
+    // One frame of a shot flying up the left side of the full board, watched against its lowest rows.
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    engine::Random::Seed(1);
+    BoardSession base(Def(10));
+    base.Start();
+    base.RunUntilStill(true);
+    const float lowest = base.board().lowestBubblePos;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardSession session(base);
+        const int shot = session.LaunchBubble(3, {-1.9f, lowest - 0.3f}, {0.0f, 0.001f}, {-1.9f, 3.0f});
+        state.ResumeTiming();
+        session.StepFrame();
+        benchmark::DoNotOptimize(session.board().bubble(shot).position);
+    }
+}
+BENCHMARK(BM_FlightFrameLargestBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessLevel(benchmark::State& state) {
+    // A level of 30 shots on the largest board, aimed over a fixed fan, resolved in instant mode.
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    int frames = 0;
+    int shots = 0;
+    for (auto _ : state) {
+        engine::Random::Seed(3);
+        BoardSession session(Def(30));
+        session.Start();
+        session.RunUntilStill(true);
+        shots = 0;
+        for (int i = 0; i < 30 && session.result() == LevelResult::Open; ++i) {
+            const float x = -2.0f + 4.0f * static_cast<float>((i * 7) % 30) / 29.0f;
+            if (!session.Shoot({x, 2.0f})) break;
+            session.RunUntilStill(true);
+            ++shots;
+        }
+        frames = session.frame();
+        benchmark::DoNotOptimize(session.CurrentScore());
+    }
+    state.counters["shots"] = shots;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
