@@ -22,7 +22,8 @@ public:
     /// Uniform float in [0, 1].
     static float Value() { return Range(0.0f, 1.0f); }
     static std::mt19937_64& Engine() {
-        static std::mt19937_64 engine{std::random_device{}()};
+        // One generator per thread: a multi-threaded solver seeds and draws on its own threads without racing.
+        thread_local std::mt19937_64 engine{std::random_device{}()};
         return engine;
     }
 };
