@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* DEFAULT_JSON =
     R"({"animationOn":true,"musicOn":true,"soundOn":true,"notificationOn":true,"lifeNotificationOn":true,)"
-    R"("bonusLevelNotificationOn":true,"animalOn":true,"recordingOn":false,"rewardedPreRoll":true,"rewardedVideo":true})";
+    R"("bonusLevelNotificationOn":true,"animalOn":true,"recordingOn":false,"rewardedPreRoll":true,)"
+    R"("rewardedVideo":true})";
 constexpr const char* DEFAULT_TEXT =
     "[UserSetting: animationOn=True, musicOn=True, soundOn=True, notificationOn=True, lifeNotificationOn=True, "
     "animalOn=True, recordingOn=False, rewardedPreRoll=True, bonusLevelNotificationOn=True,rewardedVideo=True]";

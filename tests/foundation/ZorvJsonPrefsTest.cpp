@@ -46,7 +46,8 @@ TEST_F(ZorvJsonPrefsTest, ARecordSurvivesARestartInEitherStore) {
     timer.hits = {3, 4};
     ASSERT_TRUE(ZorvJsonPrefs::SerializeObscuredPrefs("PPKey", timer, ""));
     ASSERT_TRUE(ZorvJsonPrefs::SerializePlayerPrefs("plain", timer));
-    EXPECT_EQ(ObscuredPrefs::GetString("PPKey"), R"({"lifeTime":3600.0,"nextHit":"2024-01-01T00:00:00Z","hits":[3,4]})");
+    EXPECT_EQ(ObscuredPrefs::GetString("PPKey"),
+              R"({"lifeTime":3600.0,"nextHit":"2024-01-01T00:00:00Z","hits":[3,4]})");
     EXPECT_EQ(PlayerPrefs::GetString("plain"), ObscuredPrefs::GetString("PPKey"));
     Reopen();
     for (const auto& read : {ZorvJsonPrefs::DeserializeObscuredPrefs<Timer>("PPKey", Timer{}),

@@ -9,7 +9,9 @@
 // - A second T (a duplicate placed in a scene) destroys its object, and still runs its own Init first.
 // - Hooks, when the engine tells: Init at creation, Save when the app goes to the background, RefreshPause when it
 //   returns (both only after Init ran), AppIsQuiting once per class at quit and then Save.
-// Subclasses that override Awake, OnApplicationPause or OnApplicationQuit call the base's first.
+// Subclasses that override Awake, OnApplicationPause or OnApplicationQuit call the base's first. Instance() called
+// inside a scene or prefab builder answers a T whose Init runs when the builder returns (Awake is deferred there).
+// Events a singleton subscribes to take `this` as owner, so that a duplicate's handlers go with it.
 // The registered instance is held as an engine::Ref: once its object is destroyed it counts as none.
 #include <mutex>
 #include <string>

@@ -9,7 +9,8 @@
 // The UI parts take the toolkit's types as template arguments, so that this host does not depend on them:
 //   a button:  SetInteractable(bool);
 //   a group:   float alpha() const; SetAlpha(float)                      (a component, held by engine::Ref)
-//   a graphic: color() with a member `a`; SetColor(color); CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale)
+//   a graphic: color() with a member `a`; SetColor(color);
+//              CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale)
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
