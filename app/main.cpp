@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Scenes/SceneList.h"
+#include "ZorvLib/Core/ZorvEngineClock.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetMinLevel(cl.logLevel);
+    // Game dates follow the engine clock, which the tester tools can offset.
+    Zorv::ZorvEngineClock::Install();
     SceneList::RegisterAll();
     engine::App app(cl.options);
     return app.Run();
