@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/gfx/OrthoCamera.h"
+#include "engine/gfx/SoftwareBlitter.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,13 @@ SDL_Rect RoundRect(const Rect& r) {
     const int x1 = static_cast<int>(std::lround(r.x + r.w));
     const int y1 = static_cast<int>(std::lround(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Sizes that are whole numbers but for float noise (31.99998) would be truncated by SDL to one pixel less,
+// which turns a fast 1:1 copy into a scaled one.
+float SnapSize(float v) {
+    const float r = std::round(v);
+    return std::fabs(v - r) < 1e-3f ? r : v;
 }
 
 Vec2 Rotate(Vec2 p, Vec2 about, float sdlDegrees) {
@@ -228,12 +236,28 @@ void RenderQueue::Discard() {
     Clear();
 }
 
-int RenderQueue::Flush(SDL_Renderer* renderer) {
+int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
     if (!renderer) {
         Clear();
         return 0;
     }
     SortItems();
+    SDL_RendererInfo info;
+    const bool bake = baking_ && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                      (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_GetRenderTarget(renderer) == nullptr;
+    // Direct drawing needs the renderer to map its pixels 1:1 onto the whole target surface.
+    bool direct = false;
+    if (bake && target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) {
+        SDL_Rect viewport;
+        float sx = 1.0f, sy = 1.0f;
+        int ow = 0, oh = 0;
+        SDL_RenderGetViewport(renderer, &viewport);
+        SDL_RenderGetScale(renderer, &sx, &sy);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        direct = viewport.x == 0 && viewport.y == 0 && viewport.w == target->w && viewport.h == target->h &&
+                 sx == 1.0f && sy == 1.0f && ow == target->w && oh == target->h;
+    }
+    bool sdlPending = true;  // commands the caller queued before this flush must land first
     int drawn = 0;
     int currentClip = -2;
     std::vector<SDL_Vertex> vertices;
@@ -257,11 +281,43 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
             case Kind::Quad: {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 if (!tex) break;
+                const SDL_Rect src = RoundRect(item.src);
+                const SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.w), SnapSize(item.dst.h)};
+                const bool straight = item.angle == 0.0f && !item.flipX && !item.flipY;
+                if (bake && straight) {
+                    // The software renderer copies at its own size: as SDL does, whole pixels by truncation.
+                    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+                    const bool plain = src.w == w && src.h == h && item.rgba[0] == 255 && item.rgba[1] == 255 &&
+                                       item.rgba[2] == 255 && item.rgba[3] == 255;
+                    const Texture* ready =
+                        plain ? nullptr : baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, item.rgba);
+                    const Texture* source = plain ? item.texture : ready;
+                    if (direct && source && source->Pixels()) {
+                        if (sdlPending) {
+                            SDL_RenderFlush(renderer);
+                            sdlPending = false;
+                        }
+                        const SDL_Rect clip = item.clip >= 0 ? RoundRect(clips_[static_cast<size_t>(item.clip)])
+                                                             : SDL_Rect{0, 0, target->w, target->h};
+                        const int sxp = plain ? src.x : 0, syp = plain ? src.y : 0;
+                        // SDL truncates positions towards zero; so do we, to draw the same pixels.
+                        SoftwareBlitter::Blend(source->Pixels(), sxp, syp, w, h, target, static_cast<int>(dst.x),
+                                               static_cast<int>(dst.y), clip.x, clip.y, clip.w, clip.h);
+                        ++drawn;
+                        break;
+                    }
+                    if (ready && ready->Handle()) {
+                        const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+                        SDL_RenderCopyF(renderer, ready->Handle(), nullptr, &at);
+                        sdlPending = true;
+                        ++drawn;
+                        break;
+                    }
+                }
+                sdlPending = true;
                 SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);
                 SDL_SetTextureAlphaMod(tex, item.rgba[3]);
-                const SDL_Rect src = RoundRect(item.src);
-                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
-                if (item.angle == 0.0f && !item.flipX && !item.flipY) {
+                if (straight) {
                     SDL_RenderCopyF(renderer, tex, &src, &dst);
                 } else {
                     const SDL_FPoint centre{item.centre.x, item.centre.y};
@@ -273,6 +329,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
                 break;
             }
             case Kind::Fill: {
+                sdlPending = true;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
                 const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
@@ -281,6 +338,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
                 break;
             }
             case Kind::Geometry: {
+                sdlPending = true;
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 const float tw = item.texture ? static_cast<float>(std::max(1, item.texture->Width())) : 1.0f;
                 const float th = item.texture ? static_cast<float>(std::max(1, item.texture->Height())) : 1.0f;
@@ -305,6 +363,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
         }
     }
     if (currentClip != -1) SDL_RenderSetClipRect(renderer, nullptr);
+    if (bake) baked_.EndFlush();
     Clear();
     return drawn;
 }

@@ -204,14 +204,9 @@ std::shared_ptr<const RenderedText> TextRenderer::Rasterise(std::string_view tex
     }
     drawPass(0, nullptr, {});
 
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, canvas);
+    result->texture = Texture::FromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
-    if (!handle) {
-        Log::Error(std::string("Text texture cannot be created: ") + SDL_GetError());
-        return result;
-    }
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    result->texture = std::make_shared<Texture>(handle, w, h);
+    if (!result->texture) Log::Error(std::string("Text texture cannot be created: ") + SDL_GetError());
     return result;
 }
 
