@@ -243,11 +243,12 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
     }
     SortItems();
     SDL_RendererInfo info;
-    const bool bake = baking_ && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-                      (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_GetRenderTarget(renderer) == nullptr;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                          SDL_GetRenderTarget(renderer) == nullptr;
+    const bool bake = baking_ && software && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     // Direct drawing needs the renderer to map its pixels 1:1 onto the whole target surface.
     bool direct = false;
-    if (bake && target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) {
+    if (software && target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) {
         SDL_Rect viewport;
         float sx = 1.0f, sy = 1.0f;
         int ow = 0, oh = 0;
@@ -284,13 +285,13 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                 const SDL_Rect src = RoundRect(item.src);
                 const SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.w), SnapSize(item.dst.h)};
                 const bool straight = item.angle == 0.0f && !item.flipX && !item.flipY;
-                if (bake && straight) {
+                if ((bake || direct) && straight) {
                     // The software renderer copies at its own size: as SDL does, whole pixels by truncation.
                     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
                     const bool plain = src.w == w && src.h == h && item.rgba[0] == 255 && item.rgba[1] == 255 &&
                                        item.rgba[2] == 255 && item.rgba[3] == 255;
                     const Texture* ready =
-                        plain ? nullptr : baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, item.rgba);
+                        plain || !bake ? nullptr : baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, item.rgba);
                     const Texture* source = plain ? item.texture : ready;
                     if (direct && source && source->Pixels()) {
                         if (sdlPending) {

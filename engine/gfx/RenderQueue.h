@@ -88,7 +88,7 @@ public:
     size_t Size() const { return items_.size(); }
     int CulledCount() const { return culled_; }
     /// Whether scaled or tinted quads that repeat are baked for the software renderer (on by default; other
-    /// renderers scale and tint for free and never bake).
+    /// renderers scale and tint for free and never bake). Unscaled, untinted quads are drawn directly either way.
     void SetBaking(bool on) { baking_ = on; }
     const QuadCache& Baked() const { return baked_; }
 

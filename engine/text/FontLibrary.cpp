@@ -55,7 +55,9 @@ void FontLibrary::AddSearchDirectory(const std::string& dir) {
     exists_.clear();
 }
 
-std::string FontLibrary::FindPath(const std::string& name) const {
+std::string FontLibrary::FindPath(const std::string& asked) const {
+    const auto alias = aliases_.find(asked);
+    const std::string& name = alias != aliases_.end() ? alias->second : asked;
     if (!IsSafeName(name)) return {};
     std::error_code ec;
     for (const auto& dir : dirs_) {
@@ -68,6 +70,13 @@ std::string FontLibrary::FindPath(const std::string& name) const {
     if (name == kUnicodeFont && std::filesystem::is_regular_file(kSystemDroid, ec)) return kSystemDroid;
     if (name == kKoreanFont && std::filesystem::is_regular_file(kSystemNanum, ec)) return kSystemNanum;
     return {};
+}
+
+void FontLibrary::SetAlias(const std::string& alias, const std::string& fontName) {
+    if (!IsSafeName(alias) || !IsSafeName(fontName)) return;
+    aliases_[alias] = fontName;
+    resolved_.clear();
+    exists_.clear();
 }
 
 bool FontLibrary::Has(const std::string& name) {

@@ -43,6 +43,8 @@ public:
     static std::string DefaultFontsDir();
     /// Another folder to look in, after the ones added before.
     void AddSearchDirectory(const std::string& dir);
+    /// Lets a house font name ("handlee") stand for a font file's name ("ComicNeue-Bold").
+    void SetAlias(const std::string& alias, const std::string& fontName);
 
     /// Whether a font file of this name exists.
     bool Has(const std::string& name);
@@ -82,6 +84,7 @@ private:
     std::vector<std::string> chain_;
     std::map<std::string, FontFile> files_;
     std::map<std::string, std::string> resolved_;
+    std::map<std::string, std::string> aliases_;
     std::map<std::string, bool> exists_;
     std::map<std::tuple<std::string, int, bool, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, std::unordered_map<char32_t, bool>> glyphs_;

@@ -146,6 +146,11 @@ TEST_F(TextLayoutTest, UnknownFontsFallBackToTheDefaultOnceLogged) {
     EXPECT_EQ(fonts.Resolve("handlee"), FontLibrary::kDefaultFont);
     EXPECT_EQ(fonts.Resolve("../../etc/passwd"), FontLibrary::kDefaultFont);
     EXPECT_NE(fonts.Get("handlee", 12), nullptr);
+    // An alias names a font file under another name.
+    fonts.SetAlias("numbers", FontLibrary::kUnicodeFont);
+    EXPECT_TRUE(fonts.Has("numbers"));
+    EXPECT_EQ(fonts.Resolve("numbers"), "numbers");
+    EXPECT_TRUE(fonts.HasGlyph("numbers", U'鸟'));
 }
 
 TEST_F(TextLayoutTest, WrapsWordsInsideTheBoxAndBreaksCjkAnywhere) {
