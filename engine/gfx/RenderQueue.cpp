@@ -14,8 +14,8 @@ namespace {
 SDL_Rect RoundRect(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x));
     const int y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.w));
-    const int y1 = static_cast<int>(std::lround(r.y + r.h));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -86,15 +86,15 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
     const float rx = draw.rotation == 0.0f ? reachX : radius;
     const float ry = draw.rotation == 0.0f ? reachY : radius;
     const Rect view = camera.PixelRect();
-    const float viewTop = camera.ScreenHeight() - (view.y + view.h);
-    if (at.x + rx < view.x || at.x - rx > view.x + view.w || at.y + ry < viewTop || at.y - ry > viewTop + view.h) {
+    const float viewTop = camera.ScreenHeight() - (view.y + view.height);
+    if (at.x + rx < view.x || at.x - rx > view.x + view.width || at.y + ry < viewTop || at.y - ry > viewTop + view.height) {
         ++culled_;
         return;
     }
-    const bool fullView = view.x <= 0.0f && view.y <= 0.0f && view.w >= camera.ScreenWidth() &&
-                          view.h >= camera.ScreenHeight();
+    const bool fullView = view.x <= 0.0f && view.y <= 0.0f && view.width >= camera.ScreenWidth() &&
+                          view.height >= camera.ScreenHeight();
     std::optional<Rect> clip;
-    if (!fullView) clip = Rect{view.x, viewTop, view.w, view.h};
+    if (!fullView) clip = Rect{view.x, viewTop, view.width, view.height};
     Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, clip);
     item.texture = sprite.texture.get();
     item.src = {static_cast<float>(sprite.region.x), static_cast<float>(sprite.region.y),
@@ -107,16 +107,16 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
 }
 
 void RenderQueue::SubmitQuad(const ScreenQuadDraw& draw) {
-    if (!draw.texture || draw.dst.w <= 0.0f || draw.dst.h <= 0.0f || draw.color.a <= 0.0f) return;
+    if (!draw.texture || draw.dst.width <= 0.0f || draw.dst.height <= 0.0f || draw.color.a <= 0.0f) return;
     Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
     item.texture = draw.texture;
-    item.src = draw.src.w > 0.0f && draw.src.h > 0.0f
+    item.src = draw.src.width > 0.0f && draw.src.height > 0.0f
                    ? draw.src
                    : Rect{0.0f, 0.0f, static_cast<float>(draw.texture->Width()),
                           static_cast<float>(draw.texture->Height())};
     item.dst = draw.dst;
     item.angle = -draw.rotation;
-    item.centre = {draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
+    item.centre = {draw.pivot.x * draw.dst.width, draw.pivot.y * draw.dst.height};
     item.flipX = draw.flipX;
     item.flipY = draw.flipY;
 }
@@ -135,15 +135,15 @@ void RenderQueue::SubmitText(const Texture* texture, const Rect& dst, const Colo
 
 void RenderQueue::SubmitRect(const Rect& dst, const Color& color, int layer, int order,
                              const std::optional<Rect>& clip) {
-    if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
+    if (dst.width <= 0.0f || dst.height <= 0.0f || color.a <= 0.0f) return;
     Item& item = Push(Kind::Fill, layer, order, color, clip);
     item.dst = dst;
 }
 
 void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
     const Rect& r = draw.rect;
-    if (r.w <= 0.0f || r.h <= 0.0f || draw.color.a <= 0.0f) return;
-    const Vec2 pivot{r.x + draw.pivot.x * r.w, r.y + draw.pivot.y * r.h};
+    if (r.width <= 0.0f || r.height <= 0.0f || draw.color.a <= 0.0f) return;
+    const Vec2 pivot{r.x + draw.pivot.x * r.width, r.y + draw.pivot.y * r.height};
     const float angle = -draw.rotation;
     auto pushGeometry = [&](const Texture* texture, const std::vector<ImageVertex>& fan) {
         if (fan.size() < 3) return;
@@ -169,9 +169,9 @@ void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
             SubmitRect(r, draw.color, draw.layer, draw.order, draw.clip);
         } else {
             std::vector<ImageVertex> quad = {{{r.x, r.y}, {0, 0}},
-                                             {{r.x + r.w, r.y}, {1, 0}},
-                                             {{r.x + r.w, r.y + r.h}, {1, 1}},
-                                             {{r.x, r.y + r.h}, {0, 1}}};
+                                             {{r.x + r.width, r.y}, {1, 0}},
+                                             {{r.x + r.width, r.y + r.height}, {1, 1}},
+                                             {{r.x, r.y + r.height}, {0, 1}}};
             pushGeometry(nullptr, quad);
         }
         return;
@@ -283,7 +283,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 if (!tex) break;
                 const SDL_Rect src = RoundRect(item.src);
-                const SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.w), SnapSize(item.dst.h)};
+                const SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.width), SnapSize(item.dst.height)};
                 const bool straight = item.angle == 0.0f && !item.flipX && !item.flipY;
                 if ((bake || direct) && straight) {
                     // The software renderer copies at its own size: as SDL does, whole pixels by truncation.
@@ -333,7 +333,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                 sdlPending = true;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
-                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
+                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
                 SDL_RenderFillRectF(renderer, &dst);
                 ++drawn;
                 break;

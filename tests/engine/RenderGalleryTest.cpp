@@ -149,7 +149,7 @@ private:
         const float scroll = 23.0f;
         for (int i = 0; i < 5; ++i) {
             UiImageDraw item;
-            item.rect = {mask.x, mask.y - scroll + i * 46.0f, mask.w, 40};
+            item.rect = {mask.x, mask.y - scroll + i * 46.0f, mask.width, 40};
             item.layer = SortingLayers::IndexOf("UI");
             item.order = 2;
             item.clip = mask;
