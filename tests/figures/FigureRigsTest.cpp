@@ -191,6 +191,16 @@ TEST_F(FigureRigsTest, EveryPartSpriteLivesInTheRigFolderAndRasterisesToAVisible
         }
     }
     EXPECT_TRUE(failures.empty()) << failures.size() << " part sprites fail:" << Join(failures);
+
+    // And the other way round: a part file no rig shows is a misspelt or forgotten look.
+    std::vector<std::string> orphans;
+    for (const auto& item : fs::recursive_directory_iterator(ASSETS + "/Sprites/Rigs")) {
+        if (!item.is_regular_file()) continue;
+        std::string name = fs::relative(item.path(), ASSETS + "/Sprites").generic_string();
+        name = name.substr(0, name.size() - item.path().extension().string().size());
+        if (!sprites.count(name)) orphans.push_back(name);
+    }
+    EXPECT_TRUE(orphans.empty()) << "part sprites no rig shows:" << Join(orphans);
 }
 
 TEST_F(FigureRigsTest, FigureSpritesUseOnlyTheSvgSubsetTheLoaderDraws) {

@@ -29,6 +29,12 @@ constexpr SDL_Color LABEL_COLOUR{58, 42, 90, 255};
 constexpr const char* BUBBLE_SPRITE = "Bubbles/Ring/Blue";
 constexpr float BUBBLE_WORLD_SIZE = 0.85f;
 
+// Most animals are known by enumeration names that say little of what they are.
+const std::map<std::string, std::string> ANIMAL_LOOKS = {
+    {"Animals/AniObsolete1", "panther"}, {"Animals/AniObsolete2", "ghost"}, {"Animals/AniObsolete3", "kitty"},
+    {"Animals/AniObsolete4", "bunny"},   {"Animals/AniObsolete5", "spy bird"},
+};
+
 struct Cell {
     std::string animation;
     float time = 0.0f;
@@ -118,24 +124,35 @@ std::vector<Entry> Entries(const FigureSheet::Options& options, std::vector<std:
             if (failures) failures->push_back(name);
             continue;
         }
-        const auto [rest, moving] = AnimationsOf(figure.kind, *rig);
-        Entry entry{name, rig, name + "    " + rest + "  |  " + moving, {}};
-        entry.cells.push_back({rest, 0.0f, false});
-        const engine::RigAnimation* animation = rig->Find(moving);
-        const bool bird = figure.kind == FigureNames::Kind::BabyBird;
-        const int strip = std::max(1, options.frames - (bird ? 1 : 0));
-        for (int i = 0; i < strip && animation != nullptr; ++i) {
-            // A one-shot animation does its work early and then settles: the strip shows its first three quarters.
-            const float length = animation->loop ? animation->duration : animation->duration * 0.75f;
-            const float span = animation->loop ? static_cast<float>(strip) : static_cast<float>(std::max(1, strip - 1));
-            entry.cells.push_back({moving, length * static_cast<float>(i) / span, false});
+        const auto [rest, shown] = AnimationsOf(figure.kind, *rig);
+        std::vector<std::string> strips{shown};
+        if (options.everyAnimation) {
+            strips.clear();
+            for (const auto& [animationName, animation] : rig->animations) strips.push_back(animationName);
         }
-        if (bird) {
-            const std::string look = name.substr(name.find('/') + 1);
-            entry.cells.push_back({std::string(FigureNames::IN_BUBBLE_PREFIX) + look, 0.6f, true});
-            entry.title += "  |  in a bubble";
+        for (const std::string& moving : strips) {
+            const auto look = ANIMAL_LOOKS.find(name);
+            const std::string title = look == ANIMAL_LOOKS.end() ? name : name + " (" + look->second + ")";
+            Entry entry{name, rig, title + "    " + rest + "  |  " + moving, {}};
+            entry.cells.push_back({rest, 0.0f, false});
+            const engine::RigAnimation* animation = rig->Find(moving);
+            const bool bird = figure.kind == FigureNames::Kind::BabyBird && !options.everyAnimation;
+            const int strip = std::max(1, options.frames - (bird ? 1 : 0));
+            for (int i = 0; i < strip && animation != nullptr; ++i) {
+                // A one-shot animation does its work early and then settles: the strip shows its first three
+                // quarters.
+                const float length = animation->loop ? animation->duration : animation->duration * 0.75f;
+                const float span = animation->loop ? static_cast<float>(strip) : static_cast<float>(std::max(1, strip - 1));
+                const bool inBubble = moving.rfind(FigureNames::IN_BUBBLE_PREFIX, 0) == 0;
+                entry.cells.push_back({moving, length * static_cast<float>(i) / span, inBubble});
+            }
+            if (bird) {
+                const std::string look = name.substr(name.find('/') + 1);
+                entry.cells.push_back({std::string(FigureNames::IN_BUBBLE_PREFIX) + look, 0.6f, true});
+                entry.title += "  |  in a bubble";
+            }
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
     }
     return entries;
 }

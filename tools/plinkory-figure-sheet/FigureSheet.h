@@ -16,6 +16,7 @@ public:
         int frames = 6;         ///< frames of the moving strip
         int perRow = 2;         ///< figures side by side
         std::string only;       ///< when set, only figures whose name starts with it
+        bool everyAnimation = false;  ///< one strip per animation of each figure instead of one per figure
     };
 
     /// A new RGBA surface the caller frees, or nullptr (logged) when SDL fails. Figures whose rig does not

@@ -1,5 +1,6 @@
 // Renders every animated figure through the rig runtime onto one picture, to look at them all at once:
-//   plinkory-figure-sheet [--out FILE] [--cell N] [--frames N] [--per-row N] [--only PREFIX] [--assets DIR]
+//   plinkory-figure-sheet [--out FILE] [--cell N] [--frames N] [--per-row N] [--only PREFIX] [--every-animation]
+//                         [--assets DIR]
 // The part sprites and rigs are written by figgen/main.py next to this file.
 #include "FigureSheet.h"
 #include "engine/core/Log.h"
@@ -27,13 +28,15 @@ int main(int argc, char** argv) {
             options.frames = std::atoi(argv[++i]);
         } else if (arg == "--per-row" && hasValue) {
             options.perRow = std::atoi(argv[++i]);
+        } else if (arg == "--every-animation") {
+            options.everyAnimation = true;
         } else if (arg == "--only" && hasValue) {
             options.only = argv[++i];
         } else if (arg == "--assets" && hasValue) {
             options.assetsDir = argv[++i];
         } else {
             std::cerr << "usage: plinkory-figure-sheet [--out FILE] [--cell N] [--frames N] [--per-row N]"
-                         " [--only PREFIX] [--assets DIR]\n";
+                         " [--only PREFIX] [--every-animation] [--assets DIR]\n";
             return 2;
         }
     }

@@ -135,7 +135,8 @@ def flyer_motion(f):
     a.scl('body', [(0, (1, 1)), (0.4, (1.02, 0.98)), (1.2, (1, 1)), (1.8, (1.02, 0.98)), (2.4, (1, 1))])
     a.rot('tail', [(0, 0), (1.5, 0), (1.6, 16), (1.7, -4), (1.8, 10), (1.95, 0), (2.4, 0)])
     a.rot('wingNear', [(0, 0), (1.5, 0), (1.6, -16), (1.75, 0), (2.4, 0)])
-    a.look('eye', [(0, 'Eye'), (0.4, 'EyeClosed'), (0.5, 'Eye'), (2.0, 'EyeClosed'), (2.1, 'Eye')])
+    a.look('eye', [(0, 'Eye'), (0.4, 'EyeClosed'), (0.5, 'Eye'), (1.15, 'EyeHappy'), (1.5, 'Eye'), (2.0, 'EyeClosed'),
+                   (2.1, 'Eye')])
     a.look('beak', [(0, 'Beak'), (1.9, 'BeakOpen'), (2.1, 'Beak')])
 
     # Walk: little hops along the ground, head bobbing

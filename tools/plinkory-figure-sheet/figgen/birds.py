@@ -2,7 +2,7 @@
 (Icons/BabyBirds/<look>): a round chick with little wings, a curl on top and orange feet.
 
 Every look shares one skeleton and one box per part, so any look's rig can wear any other look: each rig has
-"IdleInBubble-" + every look, which dresses the bird in that look and shrinks it (0.7) to sit inside a trapped
+"IdleInBubble-" + every look, which dresses the bird in that look and shrinks it (0.64) to sit inside a trapped
 bubble with its wings folded. The freed bird plays Fly_Down (and Flying) on its way, Hit at the dragon (looped
 at 1.2x), Idle once landed, Happy on a win, Sad on a loss.
 """
@@ -16,7 +16,7 @@ from anim import Anim, hand_over
 PPU = 125          # a freed bird is about 0.75 world units across, a little smaller than a bubble
 LOOKS = ['BirdyPink', 'BirdyLightGreen', 'BirdyPurple', 'BirdyOragne', 'BirdyDarkGreen', 'BirdyRed', 'BirdyYellow',
          'BirdyGreen', 'DragonBlackBird', 'DragonPumpkinBird']
-BUBBLE_SCALE = 0.7
+BUBBLE_SCALE = 0.64
 
 
 def pal(look):
