@@ -54,7 +54,8 @@ bool DrawsSomething(const std::string& file, int* width = nullptr, int* height =
     const float k = std::min(1.0f, 512.0f / static_cast<float>(std::max(w, h)));
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (rw == nullptr) return false;
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k)));
+    const int drawW = std::max(1, static_cast<int>(w * k)), drawH = std::max(1, static_cast<int>(h * k));
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, drawW, drawH);
     SDL_RWclose(rw);
     if (loaded == nullptr) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -102,7 +103,8 @@ protected:
             if (entry.level >= engine::LogLevel::Warning) loadComplaints().push_back(entry.text);
         });
         for (const auto& figure : FigureNames::All()) {
-            rigs()[std::string(figure.name)] = engine::RigDefinition::Load(ASSETS + "/" + FigureNames::RigFileOf(figure.name));
+            const std::string file = ASSETS + "/" + FigureNames::RigFileOf(figure.name);
+            rigs()[std::string(figure.name)] = engine::RigDefinition::Load(file);
         }
         engine::Log::RemoveListener(listener);
     }
@@ -264,7 +266,9 @@ TEST_F(FigureRigsTest, LoopingAnimationsEndWhereTheyStart) {
                     bool same = first.text == last.text;
                     for (int c = 0; c < 4; ++c) same = same && std::fabs(first.v[c] - last.v[c]) < 1e-4f;
                     if (!same) jumps.push_back(where + "." + track.what);
-                    if (last.time > animation.duration + 1e-4f) jumps.push_back(where + "." + track.what + " (key past the end)");
+                    if (last.time > animation.duration + 1e-4f) {
+                        jumps.push_back(where + "." + track.what + " (key past the end)");
+                    }
                 }
             }
         }
@@ -332,10 +336,12 @@ TEST_F(FigureRigsTest, EachInBubbleLookDressesEveryPartInThatLook) {
             const std::string folder = std::string(FigureNames::PART_SPRITE_FOLDER) + std::string(look) + "/";
             for (size_t p = 0; p < rig->parts.size(); ++p) {
                 if (rig->parts[p].sprite.empty()) continue;
-                const auto tracks = std::find_if(animation->tracks.begin(), animation->tracks.end(),
-                                                 [&](const engine::RigPartTracks& t) { return t.part == static_cast<int>(p); });
+                const auto tracks =
+                    std::find_if(animation->tracks.begin(), animation->tracks.end(),
+                                 [&](const engine::RigPartTracks& t) { return t.part == static_cast<int>(p); });
                 if (tracks == animation->tracks.end() || tracks->sprite.empty()) {
-                    problems.push_back(std::string(figure.name) + " " + name + ": " + rig->parts[p].name + " keeps its look");
+                    problems.push_back(std::string(figure.name) + " " + name + ": " + rig->parts[p].name +
+                                       " keeps its look");
                     continue;
                 }
                 for (const auto& key : tracks->sprite) {
@@ -350,7 +356,8 @@ TEST_F(FigureRigsTest, EachInBubbleLookDressesEveryPartInThatLook) {
 }
 
 TEST_F(FigureRigsTest, FrameFoldersHoldTheirFramesAtOneSize) {
-    ASSERT_EQ(FigureNames::FrameFolders().size(), FigureNames::CHARACTER_THEMES.size() + FigureNames::DRAGON_THEMES.size());
+    ASSERT_EQ(FigureNames::FrameFolders().size(),
+              FigureNames::CHARACTER_THEMES.size() + FigureNames::DRAGON_THEMES.size());
     for (const auto& folder : FigureNames::FrameFolders()) {
         std::set<std::string> expected;
         int firstW = 0, firstH = 0;

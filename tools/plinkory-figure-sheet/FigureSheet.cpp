@@ -142,7 +142,7 @@ std::vector<Entry> Entries(const FigureSheet::Options& options, std::vector<std:
                 // A one-shot animation does its work early and then settles: the strip shows its first three
                 // quarters.
                 const float length = animation->loop ? animation->duration : animation->duration * 0.75f;
-                const float span = animation->loop ? static_cast<float>(strip) : static_cast<float>(std::max(1, strip - 1));
+                const float span = static_cast<float>(animation->loop ? strip : std::max(1, strip - 1));
                 const bool inBubble = moving.rfind(FigureNames::IN_BUBBLE_PREFIX, 0) == 0;
                 entry.cells.push_back({moving, length * static_cast<float>(i) / span, inBubble});
             }
@@ -227,8 +227,8 @@ SDL_Surface* FigureSheet::Render(const Options& options, std::vector<std::string
 
                 engine::OrthoCamera camera;
                 camera.SetScreenSize(width, height);
-                camera.viewport = {static_cast<float>(box.x) / width, static_cast<float>(height - box.y - box.h) / height,
-                                   static_cast<float>(box.w) / width, static_cast<float>(box.h) / height};
+                const float w = static_cast<float>(width), h = static_cast<float>(height);
+                camera.viewport = {box.x / w, (h - box.y - box.h) / h, box.w / w, box.h / h};
                 camera.orthographicSize = half;
                 camera.position = {(bounds.x0 + bounds.x1) * 0.5f, (bounds.y0 + bounds.y1) * 0.5f};
                 const float screenPerUnit = camera.PixelsPerUnit();
