@@ -194,9 +194,10 @@ def hand_over(a, target, settle=0.25):
 
     def norm(prop, v):
         return (f.sprite_name(v) if v else '') if prop == 'sprite' else v
-    parts = set(a.tracks) | set(target.tracks)
+    # in a fixed order, so the files come out the same on every run
+    parts = sorted(set(a.tracks) | set(target.tracks))
     for part in parts:
-        props = set(a.tracks.get(part, {})) | set(target.tracks.get(part, {}))
+        props = sorted(set(a.tracks.get(part, {})) | set(target.tracks.get(part, {})))
         for prop in props:
             theirs = target.tracks.get(part, {}).get(prop)
             if prop == 'sprite':
