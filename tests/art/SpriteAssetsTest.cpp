@@ -1,6 +1,7 @@
 // The art set: every sprite the game names exists, is written in the SVG subset our loader draws, and
 // rasterises to a visible picture; the contact sheet of all of them matches the reviewed reference image.
 #include "Scripts/Art/ContactSheet.h"
+#include "Scripts/Art/FigureNames.h"
 #include "Scripts/Art/SpriteNames.h"
 
 #include <SDL2/SDL.h>
@@ -85,11 +86,16 @@ TEST_F(SpriteAssetsTest, EverySpriteFileIsListedSoNoNameIsMisspelt) {
     for (std::string_view name : SpriteNames::All()) {
         listed.insert(SpriteNames::FileOf(name));
     }
+    for (const auto& name : FigureNames::FrameSprites()) {
+        listed.insert(SpriteNames::FileOf(name));
+    }
+    // Rig parts are checked both ways by the figure tests.
+    const std::string rigParts = "Sprites/" + std::string(FigureNames::PART_SPRITE_FOLDER);
     std::vector<std::string> orphans;
     for (const auto& item : fs::recursive_directory_iterator(ASSETS + "/Sprites")) {
         if (item.is_regular_file() && item.path().extension() == ".svg") {
             const std::string relative = fs::relative(item.path(), ASSETS).generic_string();
-            if (!listed.count(relative)) {
+            if (!listed.count(relative) && relative.rfind(rigParts, 0) != 0) {
                 orphans.push_back(relative);
             }
         }
