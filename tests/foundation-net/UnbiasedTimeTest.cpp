@@ -67,17 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"Fri, 01 Mar 2024 10:60:00 GMT", false, {}},
                       DateCase{"", false, {}}));
 
-TEST(NetworkTimeRange, BoundsAreStrict) {
-    foundation_test::LogRecorder log;
-    ZorvUnbiasedTime probe;  // the range lives on the instance; no world needed for it
-    EXPECT_FALSE(probe.IsValidNetworkTime(std::nullopt));
-    EXPECT_FALSE(probe.IsValidNetworkTime(DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc)));
-    EXPECT_TRUE(probe.IsValidNetworkTime(DateTime(2020, 1, 1, 0, 0, 1, DateTimeKind::Utc)));
-    EXPECT_TRUE(probe.IsValidNetworkTime(DateTime(2199, 12, 31, 23, 59, 59, DateTimeKind::Local)));
-    EXPECT_FALSE(probe.IsValidNetworkTime(DateTime(2200, 1, 1, 0, 0, 0)));
-    EXPECT_FALSE(probe.IsValidNetworkTime(DateTime(1994, 11, 6, 8, 49, 37)));
-}
-
 TEST(ZorvTimeUnix, ConvertsMilliseconds) {
     EXPECT_EQ(Zorv::ZorvTime::FromUnixTime(0).Ticks(), DateTime(1970, 1, 1).Ticks());
     EXPECT_EQ(Zorv::ZorvTime::FromUnixTime(0).Kind(), DateTimeKind::Utc);
@@ -158,6 +147,21 @@ TEST_F(UnbiasedTimeTest, OffsetIsDeviceTimeMinusTheServedDate) {
     EXPECT_EQ(ZorvUnbiasedTime::UtcNow().Ticks(), DateTime::UtcNow().AddHours(-1).Ticks());
 }
 
+TEST_F(UnbiasedTimeTest, NetworkTimeMustLieStrictlyBetween2020And2200) {
+    EXPECT_FALSE(clock->IsValidNetworkTime(std::nullopt));
+    EXPECT_FALSE(clock->IsValidNetworkTime(DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc)));
+    EXPECT_TRUE(clock->IsValidNetworkTime(DateTime(2020, 1, 1, 0, 0, 1, DateTimeKind::Utc)));
+    EXPECT_TRUE(clock->IsValidNetworkTime(DateTime(2199, 12, 31, 23, 59, 59, DateTimeKind::Local)));
+    EXPECT_FALSE(clock->IsValidNetworkTime(DateTime(2200, 1, 1, 0, 0, 0)));
+
+    // The example of the RFC parses, and is then refused as a measurement.
+    sites.Set("old", {200, "Sun, 06 Nov 1994 08:49:37 GMT"});
+    clock->TIME_SERVER = {sites.Url("old")};
+    ASSERT_TRUE(WaitForOutcome(1, 2));
+    EXPECT_EQ(Count(engine::LogLevel::Warning, "Date is not valid in header at " + sites.Url("old")), 1);
+    EXPECT_EQ(clock->errCount, 1);
+}
+
 TEST_F(UnbiasedTimeTest, TesterSwitchesShiftNowButNotToday) {
     sites.Set("good", {200, DateBehind(-120)});  // the device is two minutes behind
     clock->TIME_SERVER = {sites.Url("good")};
@@ -233,17 +237,18 @@ TEST_F(UnbiasedTimeTest, ARequestInFlightForLessThanTwelveSecondsIsNotRepeated) 
     ASSERT_EQ(clock->pingCount, 1);
     ASSERT_TRUE(clock->updateProgressStartTime.has_value());
 
+    const float started = *clock->updateProgressStartTime;
     StepSeconds(5);
     clock->PingTimeServerNow(false);
     EXPECT_EQ(clock->pingCount, 1);
-    clock->PingTimeServerNow(true);  // forced requests are never held back
-    EXPECT_EQ(clock->pingCount, 2);
-
-    StepSeconds(7.5);  // 12.5 s after the first one started, 7.5 s after the forced one
+    StepSeconds(6);  // 11 s: still within the time-out and its 2 s of grace
+    ASSERT_NEAR(RealNow() - started, 11.0f, 0.05f);
+    clock->PingTimeServerNow(false);
+    EXPECT_EQ(clock->pingCount, 1);
+    StepSeconds(2);  // 13 s
     clock->PingTimeServerNow(false);
     EXPECT_EQ(clock->pingCount, 2);
-    StepSeconds(5);
-    clock->PingTimeServerNow(false);
+    clock->PingTimeServerNow(true);  // a forced request is never held back
     EXPECT_EQ(clock->pingCount, 3);
 
     sites.Release();

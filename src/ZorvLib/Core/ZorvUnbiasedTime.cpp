@@ -256,7 +256,7 @@ bool ZorvUnbiasedTime::ValidateDateHeader(std::string_view dateHeader, const std
     if (!error.empty()) return ReportFailure(error, url);
 
     ZorvLog::Warn("[" + std::to_string(pingCount) + "]@@@@@SUCCESS: ValidNetworkTime:" + networkDate.ToString() +
-                  " at " + url);
+                  " at " + engine::Http::RedactUrl(url));
     ntpTimeOffset = static_cast<float>((DateTime::UtcNow() - networkDate).TotalSeconds());
     if (Zorv::ZorvReachability::HasInstance()) Zorv::ZorvReachability::Instance()->ReportInternetResponse(true);
     isNetworkTimeUpdated = true;
@@ -269,9 +269,11 @@ bool ZorvUnbiasedTime::IsValidNetworkTime(const std::optional<DateTime>& date) c
 }
 
 bool ZorvUnbiasedTime::ReportFailure(const std::string& error, const std::string& url) {
-    ZorvLog::Warn(error + " at " + url);
+    // A configured address could carry a key in its query; the log never shows it.
+    std::string shown = engine::Http::RedactUrl(url);
+    ZorvLog::Warn(error + " at " + shown);
     ntpTimeOffset = 0.0f;
-    ZorvLog::Warn("Failed to get timeoffset at " + url);
+    ZorvLog::Warn("Failed to get timeoffset at " + shown);
     if (Zorv::ZorvReachability::HasInstance()) Zorv::ZorvReachability::Instance()->ReportInternetResponse(false);
     isNetworkTimeUpdated = false;
     errCount = std::min(errCount, INT32_MAX - 1) + 1;
