@@ -106,6 +106,11 @@ TEST_F(EventManagerTest, ReadyCountCountsPeriodsBegunSinceTheDueTime) {
         timers->ResetEventTo(c.name, c.lifeTime, DateTime::Now().AddSeconds(-c.secondsAfterDue));
         EXPECT_EQ(timers->GetReadyCount(c.name, 7), c.expected);
     }
+    // Periods beyond the range of dates saturate at the last date instead of wrapping into the past.
+    timers->ResetRegisterEventHours("huge", 1e35f);
+    EXPECT_EQ(timers->eventDict.at("huge").nextHit, DateTime::MaxValue);
+    EXPECT_FALSE(timers->IsReady("huge", true));
+    EXPECT_EQ(timers->GetReadyCount("huge", 0), 0);
 }
 
 TEST_F(EventManagerTest, UnknownNamesAnswerDefaultsAndAreNeverAdded) {
