@@ -1,0 +1,91 @@
+#include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
+
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "ZorvLib/Core/ZorvLog.h"
+#include "engine/core/Time.h"
+
+namespace Zorv {
+namespace {
+
+struct ExecutionQueue {
+    std::mutex lock;
+    std::deque<std::function<void()>> actions;
+};
+
+// Made once for the process and never replaced: posters may hold on to it while instances come and go.
+ExecutionQueue& _executionQueue() {
+    static ExecutionQueue* queue = new ExecutionQueue();
+    return *queue;
+}
+
+std::atomic<std::thread::id>& MainThread() {
+    static std::atomic<std::thread::id> id{std::this_thread::get_id()};
+    return id;
+}
+
+// The thread that runs static set-up is the main thread.
+const bool recordedAtStart = [] {
+    MainThread();
+    _executionQueue();
+    return true;
+}();
+
+}  // namespace
+
+bool ZorvMainThreadDispatcher::IsMainThread() {
+    (void)recordedAtStart;
+    return std::this_thread::get_id() == MainThread().load();
+}
+
+void ZorvMainThreadDispatcher::Init() { MainThread().store(std::this_thread::get_id()); }
+
+void ZorvMainThreadDispatcher::Enqueue(std::function<void()> action) {
+    if (!action) return;
+    ExecutionQueue& queue = _executionQueue();
+    std::lock_guard guard(queue.lock);
+    queue.actions.push_back(std::move(action));
+}
+
+void ZorvMainThreadDispatcher::Enqueue(engine::Steps steps) {
+    // std::function needs a copyable target; the sequence rides along in a shared holder.
+    auto holder = std::make_shared<engine::Steps>(std::move(steps));
+    Enqueue([holder] {
+        if (!HasInstance()) return;
+        Instance()->StartSteps(std::move(*holder));
+    });
+}
+
+size_t ZorvMainThreadDispatcher::PendingCount() {
+    ExecutionQueue& queue = _executionQueue();
+    std::lock_guard guard(queue.lock);
+    return queue.actions.size();
+}
+
+void ZorvMainThreadDispatcher::Update() {
+    float now = engine::Time::realtimeSinceStartup();
+    if (now - lastCheck < DELAY_CHECK) return;
+    lastCheck = now;
+
+    std::function<void()> action;
+    {
+        ExecutionQueue& queue = _executionQueue();
+        std::lock_guard guard(queue.lock);
+        if (queue.actions.empty()) return;
+        action = std::move(queue.actions.front());
+        queue.actions.pop_front();
+    }
+    try {
+        action();
+    } catch (const std::exception& e) {
+        ZorvLog::Exception(e);
+    } catch (...) {
+        ZorvLog::Exception("ZorvMainThreadDispatcher: an action failed");
+    }
+}
+
+}  // namespace Zorv
