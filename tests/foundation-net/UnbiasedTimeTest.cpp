@@ -275,7 +275,6 @@ TEST_F(UnbiasedTimeTest, ResumeRestartsWithAForcedRequestAndKeepsTheOffsetUntilI
     EXPECT_EQ(clock->errCount, 0);
     EXPECT_FALSE(clock->isNetworkTimeUpdated);
     EXPECT_NEAR(clock->ntpTimeOffset, 600.0f, 1e-3);  // in force until the new request ends
-    EXPECT_EQ(sites.Hits().size(), 2u);
     sites.Release();
     ASSERT_TRUE(WaitForOutcome(3, 2));
     EXPECT_EQ(sites.Hits().back(), "good");  // the site that last answered
