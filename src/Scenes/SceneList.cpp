@@ -1,5 +1,6 @@
 #include "Scenes/SceneList.h"
 
+#include "Scenes/BootScene.h"
 #include "Scenes/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
@@ -10,7 +11,7 @@ constexpr float BOOT_PLACEHOLDER_FILL_SECONDS = 3.0f;
 }  // namespace
 
 void SceneList::RegisterAll() {
-    engine::SceneRegistry::Register(BOOT, "Boot", &SceneList::BuildBoot);
+    engine::SceneRegistry::Register(BOOT, "Boot", &BootScene::Build);
     engine::SceneRegistry::Register(LOADER1, "Loader1", [] { engine::GameObject::Create("Loader1"); });
     engine::SceneRegistry::Register(LOADER2, "Loader2", [] { engine::GameObject::Create("Loader2"); });
     engine::SceneRegistry::Register(HOME, "Home", [] { engine::GameObject::Create("Home"); });

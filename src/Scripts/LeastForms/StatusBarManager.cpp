@@ -1,0 +1,5 @@
+#include "Scripts/LeastForms/StatusBarManager.h"
+
+#include "Scripts/LeastForms/LeastFormNotice.h"
+
+void StatusBarManager::Init() { LeastFormNotice::Write(TypeLabel(), "no status bar on this platform"); }

@@ -1,0 +1,13 @@
+#include "Scripts/LeastForms/SubscriptionManager.h"
+
+#include "Scripts/LeastForms/BillingManager.h"
+#include "Scripts/LeastForms/LeastFormNotice.h"
+
+namespace Subscriptions {
+
+void SubscriptionManager::Init() {
+    LeastFormNotice::Write(TypeLabel(), "no VIP plan, tasks or reminders");
+    Zorv::BillingManager::BillingLoaded.Add(this, [this] { ++billingLoadsSeen; });
+}
+
+}  // namespace Subscriptions

@@ -1,0 +1,273 @@
+// The stand-in managers do what their launch calls ask, read the game's keys, store only the first-run values the
+// game stores, and keep stored records they cannot use exactly as they found them.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "LaunchTestSupport.h"
+#include "Scripts/LeastForms/AdminGiftChecker.h"
+#include "Scripts/LeastForms/AppVersionReader.h"
+#include "Scripts/LeastForms/BillingManager.h"
+#include "Scripts/LeastForms/BoostManager.h"
+#include "Scripts/LeastForms/Dravik.h"
+#include "Scripts/LeastForms/DravikAPI.h"
+#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/LeastForms/LoginManager.h"
+#include "Scripts/LeastForms/PlayGiftManager.h"
+#include "Scripts/LeastForms/SaleManager.h"
+#include "Scripts/LeastForms/ViewPortRectManager.h"
+#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "Scripts/LeastForms/ZorvLoginReporter.h"
+#include "Scripts/LeastForms/ZorvQuestManager.h"
+#include "ZorvLib/Core/LocalAnalytics.h"
+#include "ZorvLib/Core/ZorvObscuredPrefs.h"
+#include "ZorvLib/Core/ZorvPlayerPrefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/ObscuredPrefs.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace launch_test {
+namespace {
+
+using LeastFormTest = LaunchTest;
+
+TEST_F(LeastFormTest, ItemManagerStartsAFreshInstallWithFourLivesAndTheRefillTimer) {
+    std::vector<std::tuple<std::string, float, float>> timers;
+    LoaderBatches::Links().registerEvent = [&timers](const std::string& name, float first, float period) {
+        timers.emplace_back(name, first, period);
+    };
+    int gemsEvents = 0;
+    int lifeEvents = 0;
+    ItemManager::GemsChanged.Add(&gemsEvents, [&gemsEvents] { ++gemsEvents; });
+    ItemManager::LifeChanged.Add(&lifeEvents, [&lifeEvents] { ++lifeEvents; });
+
+    ASSERT_NE(ItemManager::Instance(), nullptr);
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0], std::make_tuple(std::string("ItemManager.EVENT_LIFE_TIMER"), 0.0f, 960.0f));
+    EXPECT_EQ(ItemManager::Gems, 0);
+    EXPECT_EQ(ItemManager::Lifes, 4);
+    EXPECT_EQ(ItemManager::CapOfLife, 4);
+    EXPECT_EQ(ItemManager::Spins, 0);
+    EXPECT_TRUE(ItemManager::Instance()->IsLifeFull());
+    EXPECT_EQ(ItemManager::Instance()->infiniteLifeTill, Zorv::DateTime::MinValue);
+    EXPECT_EQ(engine::ObscuredPrefs::GetInt("Lifes", -1), 4);
+    EXPECT_TRUE(engine::ObscuredPrefs::HasKey("Gems"));
+    EXPECT_TRUE(engine::ObscuredPrefs::HasKey("Spins"));
+    EXPECT_FALSE(engine::ObscuredPrefs::HasKey("CapOfLife"));
+    EXPECT_EQ(gemsEvents, 1);
+    EXPECT_EQ(lifeEvents, 1);
+    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "The value of life is: 4"), 1);
+    ItemManager::GemsChanged.Remove(&gemsEvents);
+    ItemManager::LifeChanged.Remove(&lifeEvents);
+}
+
+TEST_F(LeastFormTest, ItemManagerReadsAStoredStockAndLowersLivesAboveTheCap) {
+    engine::ObscuredPrefs::SetInt("CapOfLife", 5);
+    engine::ObscuredPrefs::SetInt("Gems", 30);
+    engine::ObscuredPrefs::SetInt("Lifes", 7);
+    engine::ObscuredPrefs::SetInt("Spins", 2);
+    const Zorv::DateTime till = Zorv::DateTime::UtcNow().AddSeconds(3600.0);
+    Zorv::ZorvObscuredPrefs::SetDate("InfiniteLifeKey", till);
+
+    ItemManager* items = ItemManager::Instance();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(ItemManager::Gems, 30);
+    EXPECT_EQ(ItemManager::Spins, 2);
+    EXPECT_EQ(items->infiniteLifeTill.Ticks(), till.Ticks());
+    EXPECT_EQ(items->GetLife(), 5);
+    EXPECT_EQ(engine::ObscuredPrefs::GetInt("Lifes", -1), 5);
+}
+
+struct AutoConnectCase {
+    int noLogin;
+    int64_t uniqueDays;
+    bool connects;
+};
+
+class LoginManagerTest : public LaunchTest, public ::testing::WithParamInterface<AutoConnectCase> {};
+
+TEST_P(LoginManagerTest, SignsInByItselfBelowTheSignOutLimitOrOnEverySeventhDay) {
+    const AutoConnectCase& c = GetParam();
+    engine::PlayerPrefs::SetInt(LoginManager::ppKey, c.noLogin);
+    Zorv::LocalAnalytics::Instance()->LocalData().NumUniqueDays = c.uniqueDays;
+    LoginManager::Instance()->Initialize();
+    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "Connecting to game service"), c.connects ? 1 : 0);
+    const std::string declined =
+        "True Cannot auto connect, player have declined " + std::to_string(c.noLogin) + " times";
+    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, declined), c.connects ? 0 : 1);
+    EXPECT_FALSE(LoginManager::Instance()->IsValidGoogleLogin());
+}
+
+// Off Android the limit is two sign-outs.
+INSTANTIATE_TEST_SUITE_P(Cases, LoginManagerTest,
+                         ::testing::Values(AutoConnectCase{0, 1, true}, AutoConnectCase{1, 3, true},
+                                           AutoConnectCase{-1, 3, true}, AutoConnectCase{2, 3, false},
+                                           AutoConnectCase{2, 7, true}, AutoConnectCase{5, 13, false},
+                                           AutoConnectCase{5, 14, true}));
+
+TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
+    const std::string flag = std::string(ZorvLoginReporter::PP_KEY_LOGIN) + "Default";
+    ZorvLoginReporter::Instance()->Initialize();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(flag));
+    EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
+
+    // Reported once before: no second hit.
+    Zorv::ZorvPlayerPrefs::SetBool(flag, true);
+    EXPECT_FALSE(ZorvLoginReporter::Instance()->ReportLogin("Default"));
+    EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
+}
+
+TEST_F(LeastFormTest, FirstRunTablesAreStoredEmptyAndExistingOnesAreKept) {
+    AdminGiftChecker::Instance()->Initialize();
+    LevelUpMonitor::Instance()->Initialize();
+    EXPECT_EQ(engine::ObscuredPrefs::GetString(AdminGiftChecker::PP_GIFT_ID_USED, ""), "[]");
+    EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), "{}");
+
+    engine::ObscuredPrefs::SetString(AdminGiftChecker::PP_GIFT_ID_USED, R"(["gift-7"])");
+    engine::ObscuredPrefs::SetString(LevelUpMonitor::PP_KEY, R"({"12":3})");
+    AdminGiftChecker::Instance()->Initialize();
+    LevelUpMonitor::Instance()->Initialize();
+    EXPECT_EQ(AdminGiftChecker::Instance()->giftUsed, std::vector<std::string>{"gift-7"});
+    EXPECT_EQ(LevelUpMonitor::Instance()->levelToPlayCountMap.at(12), 3);
+    EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), R"({"12":3})");
+}
+
+TEST_F(LeastFormTest, BoostersWithoutACountGetOneAndStoredCountsStay) {
+    engine::ObscuredPrefs::SetString(BoostManager::PP_KEY, R"({"Bomb":3,"Snake":0})");
+    int changes = 0;
+    BoostManager::BoostChanged.Add(&changes, [&changes] { ++changes; });
+    BoostManager::Instance()->Initialize();
+    BoostManager::BoostChanged.Remove(&changes);
+    BoostManager* boosts = BoostManager::Instance();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(boosts->GetBoostCount("Bomb"), 3);
+    EXPECT_EQ(boosts->GetBoostCount("Snake"), 0);
+    for (const char* name : {"None", "Arrow", "Magic", "ThreeBomber"}) {
+        EXPECT_EQ(boosts->GetBoostCount(name), 1) << name;
+    }
+    EXPECT_EQ(boosts->boostPurchased.size(), BoostManager::BOOST_NAMES.size());
+    EXPECT_EQ(engine::ObscuredPrefs::GetString(BoostManager::PP_KEY, ""), R"({"Bomb":3,"Snake":0})");
+}
+
+struct KeptRecordCase {
+    const char* key;
+    std::function<void()> initialize;
+};
+
+TEST_F(LeastFormTest, UnreadableStoredRecordsAreLoggedAndKeptAsTheyWere) {
+    const std::vector<KeptRecordCase> cases = {
+        {Zorv::BillingManager::PP_KEY_PastTransactions, [] { Zorv::BillingManager::Instance()->Initialize(); }},
+        {SaleManager::PP_SALE_KEY, [] { SaleManager::Instance()->Initialize(); }},
+        {ZorvQuestManager::PP_KEY_ACTIVE_QUEST, [] { ZorvQuestManager::Instance()->Initialize(); }},
+        {AppVersionReader::PP_KEY_APP_VERSION_CSV, [] { AppVersionReader::Instance()->Initialize(); }},
+    };
+    const std::string broken = "{not json";
+    for (const KeptRecordCase& c : cases) {
+        engine::ObscuredPrefs::SetString(c.key, broken);
+        const int errorsBefore = CountContaining(engine::LogLevel::Error, "unreadable");
+        c.initialize();
+        EXPECT_EQ(CountContaining(engine::LogLevel::Error, "unreadable"), errorsBefore + 1) << c.key;
+        EXPECT_EQ(engine::ObscuredPrefs::GetString(c.key, ""), broken) << c.key;
+    }
+}
+
+TEST_F(LeastFormTest, NoStoreMeansNoPurchaseAndNoActiveSale) {
+    engine::ObscuredPrefs::SetString(Zorv::BillingManager::PP_KEY_PastTransactions,
+                                     R"({"Transactions":[{"TransactionId":"a","ProductId":"gems_1"}]})");
+    int loads = 0;
+    int saleUpdates = 0;
+    Zorv::BillingManager::BillingLoaded.Add(&loads, [&loads] { ++loads; });
+    SaleManager::ActiveSalesUpdated.Add(&saleUpdates, [&saleUpdates] { ++saleUpdates; });
+    Zorv::BillingManager::Instance()->Initialize();
+    SaleManager::Instance()->Initialize();
+    Zorv::BillingManager::BillingLoaded.Remove(&loads);
+    SaleManager::ActiveSalesUpdated.Remove(&saleUpdates);
+    EXPECT_EQ(Zorv::BillingManager::Instance()->storedTransactions, 1);
+    EXPECT_FALSE(Zorv::BillingManager::Instance()->IsBillingLoaded());
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(saleUpdates, 1);
+    EXPECT_EQ(SaleManager::Instance()->ActiveSalesCount(), 0);
+}
+
+TEST_F(LeastFormTest, ALocalGiftIsRestoredOnlyWhenItIsStillAhead) {
+    const Zorv::DateTime now = Zorv::DateTime::Now();
+    LoaderBatches::Links().unbiasedNow = [now] { return now; };
+    Zorv::ZorvObscuredPrefs::SetDate(PlayGiftManager::PP_KEY, now.AddSeconds(300.5));
+    PlayGiftManager::Instance()->Initialize();
+    EXPECT_TRUE(PlayGiftManager::Instance()->HasSchedule());
+    EXPECT_FLOAT_EQ(PlayGiftManager::Instance()->GetRemainingSeconds(), 300.0f);
+    EXPECT_FALSE(PlayGiftManager::Instance()->IsAvailable());
+
+    Zorv::ZorvObscuredPrefs::SetDate(PlayGiftManager::PP_KEY, now.AddSeconds(0.5));
+    PlayGiftManager::Instance()->Initialize();
+    EXPECT_FALSE(PlayGiftManager::Instance()->HasSchedule());
+    EXPECT_EQ(Zorv::ZorvObscuredPrefs::GetDate(PlayGiftManager::PP_KEY).Ticks(), now.AddSeconds(0.5).Ticks());
+}
+
+TEST_F(LeastFormTest, TheBackendRootKeepsThePoolIdOutOfTheLog) {
+    const std::string pool = "eu-west-1:0f3c2b1a-1111-2222-3333-444455556666";
+    Zorv::Dravik::Dravik* dravik = Zorv::Dravik::Dravik::Instance();
+    dravik->Initialize(pool, true);
+    EXPECT_EQ(dravik->IdentityPoolId, pool);
+    EXPECT_TRUE(dravik->verboseLogging);
+    EXPECT_EQ(dravik->loginChecks, 2);
+    EXPECT_FALSE(dravik->IsConnected());
+    EXPECT_EQ(First("Enabled!").level, engine::LogLevel::Info);
+    for (const TraceLine& line : Lines()) EXPECT_EQ(line.text.find("0f3c2b1a"), std::string::npos) << line.text;
+
+    dravik->Initialize("not-a-pool", false);
+    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "not of the form region:id"), 1);
+}
+
+TEST_F(LeastFormTest, TheBackendSettingsAreReadTrimmedAndTheKeyIsNeverLogged) {
+    const std::filesystem::path previous = engine::Resources::AssetsDir();
+    const std::filesystem::path assets = host.DataDir() / "assets";
+    std::filesystem::create_directories(assets / "Settings");
+    std::ofstream(assets / "Settings" / "DravikAPISetting.json")
+        << R"({"gameId": "  plinkory-7 ", "apiKey": "\tsecret-key-123\n", "isLoggingEnabled": true})";
+    engine::Resources::SetAssetsDir(assets);
+    Zorv::Dravik::API::DravikAPI* api = Zorv::Dravik::API::DravikAPI::Instance();
+    api->Initialize();
+    engine::Resources::SetAssetsDir(previous);
+
+    EXPECT_EQ(api->DravikGameId, "plinkory-7");
+    EXPECT_EQ(api->ZorvAPIKey, "secret-key-123");
+    EXPECT_TRUE(api->enableLogging);
+    EXPECT_FALSE(api->isTest);
+    for (const TraceLine& line : Lines()) EXPECT_EQ(line.text.find("secret-key"), std::string::npos) << line.text;
+}
+
+struct ViewPortCase {
+    int width;
+    int height;
+    bool adjusted;
+    float x, y, w, h;
+};
+
+TEST(ViewPortRectManagerTest, BarsAppearOnlyBeyondTheTallAndWideLimits) {
+    const std::vector<ViewPortCase> cases = {
+        {1080, 2640, true, 0.0f, 0.0193f, 1.0f, 0.9614f},
+        {2048, 1536, true, 0.2115f, 0.0f, 0.577f, 1.0f},
+        {1080, 1920, false, 0.0f, 0.0f, 1.0f, 1.0f},
+        {1536, 2048, false, 0.0f, 0.0f, 1.0f, 1.0f},
+        {0, 1920, false, 0.0f, 0.0f, 1.0f, 1.0f},
+    };
+    for (const ViewPortCase& c : cases) {
+        engine::Vec2 position{0.0f, 0.0f};
+        engine::Vec2 size{1.0f, 1.0f};
+        EXPECT_EQ(ViewPortRectManager::ComputeViewPort(c.width, c.height, position, size), c.adjusted)
+            << c.width << "x" << c.height;
+        EXPECT_NEAR(position.x, c.x, 5e-4f);
+        EXPECT_NEAR(position.y, c.y, 5e-4f);
+        EXPECT_NEAR(size.x, c.w, 5e-4f);
+        EXPECT_NEAR(size.y, c.h, 5e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace launch_test
