@@ -53,10 +53,8 @@ TEST(LoadingScreenTest, TheBootSceneShowsABackgroundAndAFillingProgressBar) {
     EXPECT_EQ(empty.r, 0x0E);
     SDL_FreeSurface(image);
 
-    // Leaving the boot scene takes the loading screen (and its render hook) away.
-    engine::SceneManager::LoadScene(SceneList::HOME);
-    host.Step();
-    EXPECT_EQ(engine::FindObjectOfType<LoadingScreen>(), nullptr);
+    // The screen outlives the loader scenes and goes (with its render hook) once the launch has shown home.
+    EXPECT_TRUE(host.StepUntil([] { return engine::FindObjectOfType<LoadingScreen>() == nullptr; }, 900));
     EXPECT_EQ(engine::FrameHooks::Count(engine::FramePhase::Render), 0);
     engine::SceneRegistry::Clear();
 }
