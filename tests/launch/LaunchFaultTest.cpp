@@ -1,5 +1,6 @@
 // The launch never ends on a dead screen: a missing home scene, a home scene without a home screen and a manager
 // that throws all end with the overlay gone, the Loader gone and the error in the log.
+#include "ZorvLib/Core/ZorvReachability.h"
 #include <stdexcept>
 #include <string>
 
@@ -68,7 +69,7 @@ TEST_F(LaunchTest, AManagerThatThrowsIsLoggedAndTheBatchGoesOn) {
     EXPECT_GE(IndexOf("Loader: showing the home screen"), 0);
 }
 
-TEST_F(LaunchTest, TheGameBootSceneRunsTheLaunchToItsEndWithNothingLinked) {
+TEST_F(LaunchTest, TheGameBootSceneRunsTheLaunchToItsEnd) {
     LoaderBatches::Reset();
     engine::SceneRegistry::Clear();
     SceneList::RegisterAll();
@@ -79,8 +80,9 @@ TEST_F(LaunchTest, TheGameBootSceneRunsTheLaunchToItsEndWithNothingLinked) {
     ASSERT_TRUE(RunLaunch());
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), SceneList::HOME);
     EXPECT_TRUE(OverlayHidden());
-    // Every slot the game has not linked says so instead of failing silently.
-    EXPECT_EQ(CountContaining(engine::LogLevel::Info, "ZorvReachability.Instance not linked yet"), 1);
+    // The managers the game has linked came into being; a slot it has not linked says so instead of failing silently.
+    EXPECT_TRUE(Zorv::ZorvReachability::HasInstance());
+    EXPECT_EQ(CountContaining(engine::LogLevel::Info, "ZorvReachability.Instance not linked yet"), 0);
     EXPECT_EQ(CountContaining(engine::LogLevel::Info, "BonusLevelManager.Initialize not linked yet"), 1);
 }
 

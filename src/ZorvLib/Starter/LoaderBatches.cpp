@@ -2,7 +2,18 @@
 
 #include <string_view>
 
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Utilities/LevelsConfigDownloader.h"
 #include "Scenes/LoadingScreen.h"
+#include "Scripts/Theme/BubbleThemeManager.h"
+#include "Scripts/UnlockManager.h"
+#include "ZorvLib/Core/DownloadImage.h"
+#include "ZorvLib/Core/WebCacher.h"
+#include "ZorvLib/Core/ZorvEventManager.h"
+#include "ZorvLib/Core/ZorvReachability.h"
+#include "ZorvLib/Core/ZorvUnbiasedTime.h"
+#include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/core/GameObject.h"
 
@@ -35,9 +46,9 @@ void LoaderBatches::Reset() { Links() = Defaults(); }
 
 LoaderBatches LoaderBatches::Defaults() {
     LoaderBatches d;
-    d.eventManagerInitialize = NotLinkedStep("ZorvEventManager.Initialize");
-    d.lerpResolutionRefresh = NotLinkedStep("ZorvUILib.GetMyLerpResolution");
-    d.loadLevelData = [](bool) { NotLinked("GlobalData.LoadLevelData"); };
+    d.eventManagerInitialize = [] { Zorv::ZorvEventManager::Instance()->Initialize(); };
+    d.lerpResolutionRefresh = [] { Zorv::ZorvUILib::GetMyLerpResolution(true); };
+    d.loadLevelData = [](bool forceRefresh) { GlobalData::LoadLevelData(forceRefresh); };
     d.loadingShow = [](bool) {
         NotLinked("ZorvLoading.Show");
         if (LoadingScreen* screen = PlainLoadingScreen()) screen->gameObject()->SetActive(true);
@@ -47,27 +58,19 @@ LoaderBatches LoaderBatches::Defaults() {
         if (LoadingScreen* screen = PlainLoadingScreen()) screen->gameObject()->SetActive(false);
     };
     d.findHomeScreen = NotLinkedBring("HomeCanvas");
-    d.reachability = NotLinkedBring("ZorvReachability.Instance");
-    d.levelPlayerPrefs = NotLinkedBring("LevelPlayerPrefs.Instance");
-    d.unbiasedTime = NotLinkedBring("ZorvUnbiasedTime.Instance");
+    d.reachability = []() -> engine::GameObject* { return Zorv::ZorvReachability::Instance()->gameObject(); };
+    d.levelPlayerPrefs = []() -> engine::GameObject* { return LevelPlayerPrefs::Instance()->gameObject(); };
+    d.unbiasedTime = []() -> engine::GameObject* { return ZorvUnbiasedTime::Instance()->gameObject(); };
     d.textStrings = NotLinkedBring("TextStrings.Instance");
-    d.webCacherInitialize = NotLinkedStep("WebCacher.Initialize");
-    d.downloadImageInitialize = NotLinkedStep("DownloadImage.Initialize");
-    d.unlockManagerInitialize = NotLinkedStep("UnlockManager.Initialize");
-    d.bubbleThemeManagerInitialize = NotLinkedStep("BubbleThemeManager.Initialize");
-    d.levelsConfigDownloaderInitialize = NotLinkedStep("LevelsConfigDownloader.Initialize");
+    d.webCacherInitialize = [] { WebCacher::Instance()->Initialize(); };
+    d.downloadImageInitialize = [] { Zorv::DownloadImage::Instance()->Initialize(); };
+    d.unlockManagerInitialize = [] { UnlockManager::Instance()->Initialize(); };
+    d.bubbleThemeManagerInitialize = [] { BubbleThemeManager::Instance()->Initialize(); };
+    d.levelsConfigDownloaderInitialize = [] { LevelsConfigDownloader::Instance()->Initialize(); };
     d.bonusLevelManagerInitialize = NotLinkedStep("BonusLevelManager.Initialize");
-    d.registerEvent = [](const std::string& name, float, float) {
-        NotLinked("ZorvEventManager.RegisterEvent(" + name + ")");
+    d.registerEvent = [](const std::string& name, float initialSeconds, float periodSeconds) {
+        Zorv::ZorvEventManager::Instance()->RegisterEvent(name, initialSeconds, periodSeconds);
     };
-    d.unbiasedNow = [] {
-        // Read often: say it once.
-        static bool told = false;
-        if (!told) {
-            told = true;
-            NotLinked("ZorvUnbiasedTime.Now");
-        }
-        return Zorv::DateTime::Now();
-    };
+    d.unbiasedNow = [] { return ZorvUnbiasedTime::Now(); };
     return d;
 }
