@@ -1,0 +1,221 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxChannels = 256;
+constexpr size_t kMaxClipFileBytes = 64u * 1024u * 1024u;
+bool gMixerTaken = false;
+
+int BytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
+
+}  // namespace
+
+AudioSystem::AudioSystem() = default;
+
+AudioSystem::~AudioSystem() {
+    Shutdown();
+    clips_.clear();
+    for (Voice* voice : voices_) voice->system_ = nullptr;
+    voices_.clear();
+}
+
+bool AudioSystem::Init(const AudioConfig& config) {
+    Shutdown();
+    frequency_ = config.frequency > 0 ? config.frequency : 44100;
+    if (config.forceSilent) {
+        Log::Info("Audio: silent by request");
+        return false;
+    }
+    if (gMixerTaken) {
+        Log::Warning("Audio: another mixer is open; this one stays silent");
+        return false;
+    }
+    auto tryOpen = [&](const std::string& driver) {
+        if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        sdlAudioInited_ = true;
+        if (Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        Log::Warning(std::string("Audio: cannot open the mixer on \"") + (SDL_GetCurrentAudioDriver()
+                     ? SDL_GetCurrentAudioDriver() : "?") + "\": " + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlAudioInited_ = false;
+        return false;
+    };
+    bool ok = tryOpen(config.driver);
+    if (!ok && config.driver != "dummy") {
+        Log::Warning("Audio: no usable audio device; playing silently on the dummy driver");
+        ok = tryOpen("dummy");
+    }
+    if (!ok) {
+        Log::Warning("Audio: no mixer at all; carrying on silent");
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&freq, &format, &channels) != 0) {
+        frequency_ = freq;
+        bytesPerFrame_ = std::max(1, BytesPerSample(format) * channels);
+    }
+    const int wanted = std::clamp(config.channels, 1, kMaxChannels);
+    channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(wanted)), nullptr);
+    open_ = true;
+    gMixerTaken = true;
+    driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    paused_ = false;
+    Log::Info("Audio: mixer open on \"" + driver_ + "\"");
+    return true;
+}
+
+void AudioSystem::Shutdown() {
+    for (Voice* voice : voices_) voice->Stop();
+    if (open_) {
+        Mix_HaltChannel(-1);
+        // Drop the cache before the mixer closes; clips still held elsewhere free their chunks safely later.
+        clips_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        gMixerTaken = false;
+    }
+    if (sdlAudioInited_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlAudioInited_ = false;
+    }
+    open_ = false;
+    driver_.clear();
+    channelOwner_.clear();
+}
+
+void AudioSystem::Register(Voice* voice) { voices_.insert(voice); }
+
+void AudioSystem::Unregister(Voice* voice) {
+    voices_.erase(voice);
+    for (auto& owner : channelOwner_) {
+        if (owner == voice) owner = nullptr;
+    }
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    auto fail = [&](const std::string& why) -> std::shared_ptr<AudioClip> {
+        if (failed_.insert(path).second) Log::Warning("Audio clip \"" + path + "\" cannot be loaded: " + why);
+        return nullptr;
+    };
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return fail("missing");
+    const Sint64 size = SDL_RWsize(rw);
+    if (size <= 0 || static_cast<size_t>(size) > kMaxClipFileBytes) {
+        SDL_RWclose(rw);
+        return fail(size <= 0 ? "empty file" : "file too large");
+    }
+    std::shared_ptr<AudioClip> clip;
+    if (open_) {
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+        if (!chunk) return fail(Mix_GetError());
+        const float length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_ * frequency_);
+        clip = std::make_shared<AudioClip>(path, chunk, length);
+    } else {
+        // Without a mixer only the length matters; WAV headers give it, other formats count as zero length.
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 bytes = 0;
+        float length = 0.0f;
+        if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &bytes)) {
+            const int frame = BytesPerSample(spec.format) * std::max<int>(1, spec.channels);
+            length = static_cast<float>(bytes) / static_cast<float>(std::max(1, frame) * std::max(1, spec.freq));
+            SDL_FreeWAV(buffer);
+        }
+        clip = std::make_shared<AudioClip>(path, nullptr, length);
+    }
+    clips_[path] = clip;
+    return clip;
+}
+
+void AudioSystem::ReleaseUnused() {
+    for (auto it = clips_.begin(); it != clips_.end();) {
+        it = it->second.use_count() == 1 ? clips_.erase(it) : std::next(it);
+    }
+}
+
+void AudioSystem::Update(float unscaledDelta) {
+    if (paused_ || !(unscaledDelta > 0.0f)) return;
+    // Voices may release channels while advancing; iterate over a copy.
+    const std::vector<Voice*> voices(voices_.begin(), voices_.end());
+    for (Voice* voice : voices) {
+        if (voices_.count(voice)) voice->Advance(unscaledDelta);
+    }
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+int AudioSystem::AcquireChannel(Voice* voice) {
+    if (!open_) return -1;
+    for (size_t i = 0; i < channelOwner_.size(); ++i) {
+        if (!channelOwner_[i]) {
+            channelOwner_[i] = voice;
+            return static_cast<int>(i);
+        }
+    }
+    if (channelOwner_.size() < static_cast<size_t>(kMaxChannels)) {
+        const int grown = Mix_AllocateChannels(std::min(kMaxChannels, static_cast<int>(channelOwner_.size()) * 2));
+        const size_t first = channelOwner_.size();
+        channelOwner_.resize(static_cast<size_t>(grown), nullptr);
+        if (first < channelOwner_.size()) {
+            channelOwner_[first] = voice;
+            return static_cast<int>(first);
+        }
+    }
+    return -1;
+}
+
+void AudioSystem::ReleaseChannel(int channel) {
+    if (channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return;
+    if (open_) Mix_HaltChannel(channel);
+    channelOwner_[static_cast<size_t>(channel)] = nullptr;
+}
+
+void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume) {
+    if (!open_ || channel < 0 || !clip.Chunk()) return;
+    SetVolume(channel, volume);
+    if (Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0) < 0) {
+        Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
+    }
+    if (paused_) Mix_Pause(channel);
+}
+
+void AudioSystem::SetVolume(int channel, float volume) {
+    if (!open_ || channel < 0) return;
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+int AudioSystem::ChannelVolume(int channel) const {
+    if (!open_ || channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return -1;
+    return Mix_Volume(channel, -1);
+}
+
+bool AudioSystem::ChannelPlaying(int channel) const {
+    if (!open_ || channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return false;
+    return Mix_Playing(channel) != 0;
+}
+
+}  // namespace engine

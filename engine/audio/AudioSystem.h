@@ -1,0 +1,77 @@
+#pragma once
+// The mixer: SDL2_mixer on the default audio device, or on SDL's dummy driver when there is none (headless
+// runs), or fully silent when not even that opens. It never fails: without sound, voices keep their play state
+// from the clips' lengths, so game logic that asks "is it still playing?" behaves the same everywhere.
+// Only one AudioSystem may be open at a time (the mixer is global).
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+class Voice;
+
+struct AudioConfig {
+    std::string driver;      ///< SDL audio driver to try first; empty = SDL's own choice
+    bool forceSilent = false;  ///< open no mixer at all
+    int frequency = 44100;
+    int channels = 32;       ///< mixer channels to start with (grows up to 256 on demand)
+};
+
+class AudioSystem {
+public:
+    AudioSystem();
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    /// Opens the mixer. Returns whether a mixer is open (on a device or the dummy driver); false means silent.
+    bool Init(const AudioConfig& config = {});
+    /// Stops every voice and closes the mixer. Clips stay loaded but can no longer play until Init.
+    void Shutdown();
+    bool HasMixer() const { return open_; }
+    /// The SDL driver in use ("dummy" in headless runs), empty when silent.
+    const std::string& DriverName() const { return driver_; }
+
+    /// A clip by file path (WAV or OGG), cached. Null (logged once per path) when it cannot be loaded.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+    /// Drops cached clips nobody else holds.
+    void ReleaseUnused();
+
+    /// Advances every voice by `unscaledDelta` seconds (sound plays in real time).
+    void Update(float unscaledDelta);
+    /// Pauses all sound (the app lost focus); voices do not advance while paused.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
+    /// Mixer volume of a channel, 0..128 (-1 when no mixer or no such channel). For tests.
+    int ChannelVolume(int channel) const;
+    /// Whether the mixer itself reports the channel as playing. For tests.
+    bool ChannelPlaying(int channel) const;
+
+private:
+    friend class Voice;
+    void Register(Voice* voice);
+    void Unregister(Voice* voice);
+    /// A free mixer channel now owned by `voice`, or -1 (silent, or all 256 busy).
+    int AcquireChannel(Voice* voice);
+    void ReleaseChannel(int channel);
+    void PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume);
+    void SetVolume(int channel, float volume);
+
+    bool open_ = false;
+    bool sdlAudioInited_ = false;
+    bool paused_ = false;
+    std::string driver_;
+    std::vector<Voice*> channelOwner_;
+    std::set<Voice*> voices_;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::set<std::string> failed_;
+    int frequency_ = 44100;
+    int bytesPerFrame_ = 4;
+};
+
+}  // namespace engine

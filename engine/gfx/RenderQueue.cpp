@@ -1,0 +1,312 @@
+#include "engine/gfx/RenderQueue.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/OrthoCamera.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect RoundRect(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w));
+    const int y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Vec2 Rotate(Vec2 p, Vec2 about, float sdlDegrees) {
+    const float r = sdlDegrees * kDegToRad;
+    const float c = std::cos(r), s = std::sin(r);
+    const float dx = p.x - about.x, dy = p.y - about.y;
+    // Render space has y down, so a positive SDL angle turns clockwise on screen.
+    return {about.x + dx * c - dy * s, about.y + dx * s + dy * c};
+}
+
+}  // namespace
+
+RenderQueue::RenderQueue() {
+    items_.reserve(4096);
+    orderIndex_.reserve(4096);
+}
+
+RenderQueue::Item& RenderQueue::Push(Kind kind, int layer, int order, const Color& color,
+                                     const std::optional<Rect>& clip) {
+    Item& item = items_.emplace_back();
+    item.layer = layer;
+    item.order = order;
+    item.seq = nextSeq_++;
+    item.kind = kind;
+    item.flipX = item.flipY = false;
+    item.texture = nullptr;
+    item.src = {};
+    item.dst = {};
+    item.angle = 0.0f;
+    item.centre = {};
+    item.rgba[0] = ToByte(color.r);
+    item.rgba[1] = ToByte(color.g);
+    item.rgba[2] = ToByte(color.b);
+    item.rgba[3] = ToByte(color.a);
+    item.clip = -1;
+    if (clip) {
+        clips_.push_back(*clip);
+        item.clip = static_cast<int>(clips_.size()) - 1;
+    }
+    item.geometryStart = item.geometryCount = 0;
+    return item;
+}
+
+void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw, const OrthoCamera& camera) {
+    if (!sprite.Valid() || draw.color.a <= 0.0f) return;
+    const float ppu = camera.PixelsPerUnit();
+    const Vec2 size = sprite.WorldSize();
+    const bool flipX = draw.flipX != (draw.scale.x < 0.0f);
+    const bool flipY = draw.flipY != (draw.scale.y < 0.0f);
+    const float w = size.x * std::fabs(draw.scale.x) * ppu;
+    const float h = size.y * std::fabs(draw.scale.y) * ppu;
+    if (w <= 0.0f || h <= 0.0f) return;
+    const Vec2 at = camera.WorldToRender(draw.position);
+    // The pivot is measured from the bottom-left; render space runs from the top-left, and a flip mirrors it.
+    const float px = flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x;
+    const float py = flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y;
+    const float reachX = std::max(px, 1.0f - px) * w;
+    const float reachY = std::max(py, 1.0f - py) * h;
+    const float radius = draw.rotation == 0.0f ? 0.0f : std::sqrt(reachX * reachX + reachY * reachY);
+    const float rx = draw.rotation == 0.0f ? reachX : radius;
+    const float ry = draw.rotation == 0.0f ? reachY : radius;
+    const Rect view = camera.PixelRect();
+    const float viewTop = camera.ScreenHeight() - (view.y + view.h);
+    if (at.x + rx < view.x || at.x - rx > view.x + view.w || at.y + ry < viewTop || at.y - ry > viewTop + view.h) {
+        ++culled_;
+        return;
+    }
+    const bool fullView = view.x <= 0.0f && view.y <= 0.0f && view.w >= camera.ScreenWidth() &&
+                          view.h >= camera.ScreenHeight();
+    std::optional<Rect> clip;
+    if (!fullView) clip = Rect{view.x, viewTop, view.w, view.h};
+    Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, clip);
+    item.texture = sprite.texture.get();
+    item.src = {static_cast<float>(sprite.region.x), static_cast<float>(sprite.region.y),
+                static_cast<float>(sprite.region.w), static_cast<float>(sprite.region.h)};
+    item.dst = {at.x - px * w, at.y - py * h, w, h};
+    item.centre = {px * w, py * h};
+    item.angle = -draw.rotation;
+    item.flipX = flipX;
+    item.flipY = flipY;
+}
+
+void RenderQueue::SubmitQuad(const ScreenQuadDraw& draw) {
+    if (!draw.texture || draw.dst.w <= 0.0f || draw.dst.h <= 0.0f || draw.color.a <= 0.0f) return;
+    Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
+    item.texture = draw.texture;
+    item.src = draw.src.w > 0.0f && draw.src.h > 0.0f
+                   ? draw.src
+                   : Rect{0.0f, 0.0f, static_cast<float>(draw.texture->Width()),
+                          static_cast<float>(draw.texture->Height())};
+    item.dst = draw.dst;
+    item.angle = -draw.rotation;
+    item.centre = {draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
+    item.flipX = draw.flipX;
+    item.flipY = draw.flipY;
+}
+
+void RenderQueue::SubmitText(const Texture* texture, const Rect& dst, const Color& tint, int layer, int order,
+                             const std::optional<Rect>& clip) {
+    ScreenQuadDraw quad;
+    quad.texture = texture;
+    quad.dst = dst;
+    quad.color = tint;
+    quad.layer = layer;
+    quad.order = order;
+    quad.clip = clip;
+    SubmitQuad(quad);
+}
+
+void RenderQueue::SubmitRect(const Rect& dst, const Color& color, int layer, int order,
+                             const std::optional<Rect>& clip) {
+    if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
+    Item& item = Push(Kind::Fill, layer, order, color, clip);
+    item.dst = dst;
+}
+
+void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
+    const Rect& r = draw.rect;
+    if (r.w <= 0.0f || r.h <= 0.0f || draw.color.a <= 0.0f) return;
+    const Vec2 pivot{r.x + draw.pivot.x * r.w, r.y + draw.pivot.y * r.h};
+    const float angle = -draw.rotation;
+    auto pushGeometry = [&](const Texture* texture, const std::vector<ImageVertex>& fan) {
+        if (fan.size() < 3) return;
+        Item& item = Push(Kind::Geometry, draw.layer, draw.order, draw.color, draw.clip);
+        item.texture = texture;
+        item.geometryStart = static_cast<int>(geometry_.size());
+        item.geometryCount = static_cast<int>(fan.size());
+        for (const auto& v : fan) {
+            geometry_.push_back({angle == 0.0f ? v.position : Rotate(v.position, pivot, angle), v.texel});
+        }
+    };
+    auto pushPiece = [&](const Texture* texture, const Rect& src, const Rect& dst) {
+        Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
+        item.texture = texture;
+        item.src = src;
+        item.dst = dst;
+        item.angle = angle;
+        item.centre = {pivot.x - dst.x, pivot.y - dst.y};
+    };
+
+    if (!sprite || !sprite->Valid()) {
+        if (angle == 0.0f) {
+            SubmitRect(r, draw.color, draw.layer, draw.order, draw.clip);
+        } else {
+            std::vector<ImageVertex> quad = {{{r.x, r.y}, {0, 0}},
+                                             {{r.x + r.w, r.y}, {1, 0}},
+                                             {{r.x + r.w, r.y + r.h}, {1, 1}},
+                                             {{r.x, r.y + r.h}, {0, 1}}};
+            pushGeometry(nullptr, quad);
+        }
+        return;
+    }
+    const Texture* texture = sprite->texture.get();
+    const IntRect& region = sprite->region;
+    const Rect whole{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.w),
+                     static_cast<float>(region.h)};
+    switch (draw.type) {
+        case ImageType::Simple:
+            pushPiece(texture, whole, r);
+            break;
+        case ImageType::Sliced:
+            if (sprite->border.IsZero()) {
+                pushPiece(texture, whole, r);
+            } else {
+                for (const auto& piece : ImageGeometry::Sliced(region, sprite->border, r, draw.borderScale)) {
+                    pushPiece(texture, piece.src, piece.dst);
+                }
+            }
+            break;
+        case ImageType::Filled:
+            if (draw.fillMethod == FillMethod::Radial360) {
+                if (draw.fillAmount >= 1.0f) {
+                    pushPiece(texture, whole, r);
+                } else {
+                    pushGeometry(texture, ImageGeometry::FilledRadial(region, r, draw.fillOrigin, draw.fillAmount,
+                                                                      draw.fillClockwise));
+                }
+            } else {
+                ImagePiece piece;
+                if (ImageGeometry::FilledLinear(region, r, draw.fillMethod, draw.fillOrigin, draw.fillAmount, piece)) {
+                    pushPiece(texture, piece.src, piece.dst);
+                }
+            }
+            break;
+    }
+}
+
+void RenderQueue::SortItems() {
+    orderIndex_.resize(items_.size());
+    for (uint32_t i = 0; i < orderIndex_.size(); ++i) orderIndex_[i] = i;
+    std::sort(orderIndex_.begin(), orderIndex_.end(), [this](uint32_t a, uint32_t b) {
+        const Item& x = items_[a];
+        const Item& y = items_[b];
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.order != y.order) return x.order < y.order;
+        return x.seq < y.seq;
+    });
+}
+
+void RenderQueue::Clear() {
+    items_.clear();
+    clips_.clear();
+    geometry_.clear();
+    nextSeq_ = 0;
+    culled_ = 0;
+}
+
+void RenderQueue::Discard() {
+    SortItems();
+    Clear();
+}
+
+int RenderQueue::Flush(SDL_Renderer* renderer) {
+    if (!renderer) {
+        Clear();
+        return 0;
+    }
+    SortItems();
+    int drawn = 0;
+    int currentClip = -2;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (uint32_t index : orderIndex_) {
+        const Item& item = items_[index];
+        if (item.clip != currentClip) {
+            currentClip = item.clip;
+            if (currentClip < 0) {
+                SDL_RenderSetClipRect(renderer, nullptr);
+            } else {
+                const SDL_Rect clip = RoundRect(clips_[static_cast<size_t>(currentClip)]);
+                if (clip.w <= 0 || clip.h <= 0) {
+                    currentClip = -2;  // nothing of it can show; re-test the next item
+                    continue;
+                }
+                SDL_RenderSetClipRect(renderer, &clip);
+            }
+        }
+        switch (item.kind) {
+            case Kind::Quad: {
+                SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
+                if (!tex) break;
+                SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);
+                SDL_SetTextureAlphaMod(tex, item.rgba[3]);
+                const SDL_Rect src = RoundRect(item.src);
+                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
+                if (item.angle == 0.0f && !item.flipX && !item.flipY) {
+                    SDL_RenderCopyF(renderer, tex, &src, &dst);
+                } else {
+                    const SDL_FPoint centre{item.centre.x, item.centre.y};
+                    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+                    SDL_RenderCopyExF(renderer, tex, &src, &dst, item.angle, &centre,
+                                      static_cast<SDL_RendererFlip>(flip));
+                }
+                ++drawn;
+                break;
+            }
+            case Kind::Fill: {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
+                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
+                SDL_RenderFillRectF(renderer, &dst);
+                ++drawn;
+                break;
+            }
+            case Kind::Geometry: {
+                SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
+                const float tw = item.texture ? static_cast<float>(std::max(1, item.texture->Width())) : 1.0f;
+                const float th = item.texture ? static_cast<float>(std::max(1, item.texture->Height())) : 1.0f;
+                const SDL_Color color{item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]};
+                vertices.clear();
+                indices.clear();
+                for (int i = 0; i < item.geometryCount; ++i) {
+                    const GeoVertex& g = geometry_[static_cast<size_t>(item.geometryStart + i)];
+                    vertices.push_back({{g.position.x, g.position.y}, color, {g.uv.x / tw, g.uv.y / th}});
+                }
+                for (int i = 1; i + 1 < item.geometryCount; ++i) {
+                    indices.push_back(0);
+                    indices.push_back(i);
+                    indices.push_back(i + 1);
+                }
+                if (item.texture && !tex) break;
+                SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
+                ++drawn;
+                break;
+            }
+        }
+    }
+    if (currentClip != -1) SDL_RenderSetClipRect(renderer, nullptr);
+    Clear();
+    return drawn;
+}
+
+}  // namespace engine

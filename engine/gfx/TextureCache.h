@@ -1,0 +1,78 @@
+#pragma once
+// Textures and sprites from image files, cached by path and pixel size.
+// SVG files are rasterised at the size the screen needs (so sprites are drawn 1:1 instead of being scaled);
+// PNG files load at their own size. A file that is missing, unreadable or fully transparent (nanosvg's answer
+// to a truncated SVG) counts as a failed load and yields the 8×8 placeholder, logged once per path.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <string>
+#include <utility>
+
+#include "engine/gfx/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Image;
+
+/// How a sprite is cut from its file.
+struct SpriteDef {
+    float pixelsPerUnit = 100.0f;  ///< design pixels (the SVG's own size) per world unit
+    Vec2 pivot{0.5f, 0.5f};        ///< normalised, origin bottom-left
+    SpriteBorder border;           ///< nine-slice borders in design pixels
+    /// Rasterise SVGs at this multiple of their design size (screen pixels per design pixel). Ignored for PNG.
+    float rasterScale = 1.0f;
+};
+
+class TextureCache {
+public:
+    /// The renderer must outlive the cache (or `Clear` must run before it goes).
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Texture of an image file. SVG: rasterised to fit width × height keeping its aspect (0 = free axis;
+    /// both 0 = design size). PNG: its own size, width and height ignored. Never null: failures give the placeholder.
+    std::shared_ptr<Texture> Load(const std::string& path, int width = 0, int height = 0);
+    /// Whole-image sprite of a file, rasterised at `def.rasterScale`; pixelsPerUnit and border are rescaled so
+    /// that the world size does not depend on the raster scale. Failures give the placeholder sprite.
+    Sprite LoadSprite(const std::string& path, const SpriteDef& def = {});
+    /// The 8×8 stand-in texture (magenta and white checks) and a sprite of it at `pixelsPerUnit`.
+    std::shared_ptr<Texture> Placeholder();
+    Sprite PlaceholderSprite(float pixelsPerUnit = 100.0f);
+    /// Uploads an image (not cached).
+    std::shared_ptr<Texture> FromImage(const Image& image);
+    /// Uploads a surface (not cached, the surface stays the caller's). Null on failure.
+    std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+    /// Design size of an SVG (its width/height, else its viewBox). False when the file cannot be read.
+    static bool SvgDesignSize(const std::string& path, int& width, int& height);
+
+    /// Drops cached textures nobody else holds (the low-memory notice).
+    void ReleaseUnused();
+    /// Drops everything (before the renderer is destroyed).
+    void Clear();
+    size_t CachedCount() const { return cache_.size(); }
+    /// Image files decoded or rasterised so far (tests and benchmarks).
+    uint64_t DecodeCount() const { return decodeCount_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+private:
+    using Key = std::tuple<std::string, int, int>;
+    std::shared_ptr<Texture> Decode(const std::string& path, int width, int height);
+    void LogFailureOnce(const std::string& path, const std::string& why);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, std::shared_ptr<Texture>> cache_;
+    std::shared_ptr<Texture> placeholder_;
+    std::set<std::string> loggedFailures_;
+    uint64_t decodeCount_ = 0;
+};
+
+}  // namespace engine

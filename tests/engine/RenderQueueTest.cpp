@@ -1,0 +1,188 @@
+// Sorting and drawing of the render queue, checked on the pixels of a software renderer.
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/gfx/OrthoCamera.h"
+#include "engine/gfx/RenderQueue.h"
+#include "engine/gfx/SortingLayers.h"
+#include "engine/gfx/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using testing_support::Near;
+using testing_support::SoftwareTarget;
+
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+class RenderQueueTest : public ::testing::Test {
+protected:
+    SoftwareTarget target{100, 100};
+    TextureCache cache{target.Renderer()};
+    RenderQueue queue;
+
+    void SetUp() override { target.Clear(0, 0, 0); }
+
+    Sprite Solid(Rgba8 color, int w, int h, float ppu = 10.0f) {
+        Sprite sprite;
+        sprite.texture = cache.FromImage(Image(w, h, color));
+        sprite.region = {0, 0, w, h};
+        sprite.pixelsPerUnit = ppu;
+        return sprite;
+    }
+    OrthoCamera Camera() {
+        OrthoCamera camera;
+        camera.SetScreenSize(100, 100);
+        camera.orthographicSize = 5.0f;  // 10 pixels per unit, world origin at the centre
+        return camera;
+    }
+};
+
+TEST_F(RenderQueueTest, SortsByLayerThenOrderThenSubmission) {
+    const Sprite red = Solid(kRed, 20, 20), green = Solid(kGreen, 20, 20), blue = Solid(kBlue, 20, 20);
+    const OrthoCamera camera = Camera();
+    auto draw = [&](const Sprite& s, const char* layer, int order) {
+        WorldSpriteDraw d;
+        d.layer = SortingLayers::IndexOf(layer);
+        d.order = order;
+        queue.SubmitSprite(s, d, camera);
+    };
+    // Table of scenes: what was submitted, in order, and which colour must end on top.
+    struct Scene {
+        std::vector<std::tuple<const Sprite*, const char*, int>> draws;
+        Rgba8 top;
+    } scenes[] = {
+        {{{&red, "UI", 0}, {&green, "Default", 50}, {&blue, "Background", 99}}, kRed},     // layer beats order
+        {{{&red, "Default", 3}, {&green, "Default", 1}, {&blue, "Default", 2}}, kRed},     // order within a layer
+        {{{&red, "Animals", 0}, {&green, "Animals", 0}, {&blue, "Animals", 0}}, kBlue},    // then submission
+        {{{&red, "ZorvBlockableCanvas", -5}, {&green, "UI", 1000}}, kRed},
+    };
+    for (const auto& scene : scenes) {
+        target.Clear(0, 0, 0);
+        for (const auto& [sprite, layer, order] : scene.draws) draw(*sprite, layer, order);
+        EXPECT_EQ(queue.Flush(target.Renderer()), static_cast<int>(scene.draws.size()));
+        EXPECT_TRUE(Near(target.Pixel(50, 50), scene.top));
+        EXPECT_EQ(queue.Size(), 0u);
+    }
+}
+
+TEST_F(RenderQueueTest, SpritePivotSitsOnItsWorldPositionAndFlipMirrorsAboutIt) {
+    // 20×10 pixels at 10 per unit: 2 × 1 units. Pivot at its left-bottom corner.
+    Sprite sprite = Solid(kGreen, 20, 10);
+    sprite.pivot = {0.0f, 0.0f};
+    WorldSpriteDraw d;
+    d.position = {1.0f, 1.0f};  // render pixel (60, 40)
+    queue.SubmitSprite(sprite, d, Camera());
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(61, 38), kGreen));   // up and right of the pivot
+    EXPECT_TRUE(Near(target.Pixel(79, 31), kGreen));
+    EXPECT_TRUE(Near(target.Pixel(58, 38), kBlack));   // left of the pivot
+    EXPECT_TRUE(Near(target.Pixel(61, 41), kBlack));   // below it
+
+    target.Clear(0, 0, 0);
+    d.flipX = true;
+    queue.SubmitSprite(sprite, d, Camera());
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(58, 38), kGreen));   // now it extends to the left
+    EXPECT_TRUE(Near(target.Pixel(61, 38), kBlack));
+
+    target.Clear(0, 0, 0);
+    d.flipX = false;
+    d.scale = {2.0f, 1.0f};
+    queue.SubmitSprite(sprite, d, Camera());
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(98, 35), kGreen));   // twice as wide
+}
+
+TEST_F(RenderQueueTest, RotationTurnsCounterClockwiseAboutThePivot) {
+    Sprite bar = Solid(kRed, 30, 4);
+    bar.pivot = {0.0f, 0.5f};
+    WorldSpriteDraw d;
+    d.rotation = 90.0f;  // pointing up from the centre
+    queue.SubmitSprite(bar, d, Camera());
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(50, 30), kRed));
+    EXPECT_TRUE(Near(target.Pixel(65, 50), kBlack));
+    EXPECT_TRUE(Near(target.Pixel(50, 70), kBlack));
+}
+
+TEST_F(RenderQueueTest, TintAlphaAndClipApply) {
+    const Sprite white = Solid({255, 255, 255, 255}, 100, 100);
+    UiImageDraw image;
+    image.rect = {0, 0, 100, 100};
+    image.color = {1.0f, 0.0f, 0.0f, 0.5f};
+    image.clip = Rect{0, 0, 50, 100};
+    queue.SubmitImage(&white, image);
+    queue.Flush(target.Renderer());
+    const Rgba8 inside = target.Pixel(25, 50);
+    EXPECT_NEAR(inside.r, 128, 2);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_TRUE(Near(target.Pixel(75, 50), kBlack));  // clipped away
+    // The clip does not leak into later frames.
+    queue.SubmitRect({0, 0, 100, 100}, Color{0, 0, 1, 1}, 4, 0);
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(75, 50), kBlue));
+}
+
+TEST_F(RenderQueueTest, FilledImageCoversOnlyItsFill) {
+    const Sprite white = Solid({255, 255, 255, 255}, 10, 10);
+    UiImageDraw image;
+    image.rect = {0, 0, 100, 100};
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillAmount = 0.3f;
+    queue.SubmitImage(&white, image);
+    image.rect = {0, 0, 100, 100};
+    image.fillMethod = FillMethod::Radial360;
+    image.fillOrigin = 2;  // from the top, clockwise
+    image.fillAmount = 0.25f;
+    image.color = {0, 1, 0, 1};
+    queue.SubmitImage(&white, image);
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(10, 80), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(target.Pixel(50, 80), kBlack));
+    EXPECT_TRUE(Near(target.Pixel(80, 20), kGreen));    // the top-right quarter
+    EXPECT_TRUE(Near(target.Pixel(80, 80), kBlack));
+}
+
+TEST_F(RenderQueueTest, SpritesOutsideTheViewAreCulled) {
+    const Sprite red = Solid(kRed, 10, 10);
+    WorldSpriteDraw d;
+    d.position = {20.0f, 0.0f};
+    queue.SubmitSprite(red, d, Camera());
+    d.position = {0.0f, 0.0f};
+    queue.SubmitSprite(red, d, Camera());
+    EXPECT_EQ(queue.CulledCount(), 1);
+    EXPECT_EQ(queue.Size(), 1u);
+    queue.Discard();
+    EXPECT_EQ(queue.Size(), 0u);
+}
+
+TEST_F(RenderQueueTest, SlicedImageStretchesOnlyTheMiddle) {
+    // A 30×30 picture: a 10-pixel blue frame around a red middle.
+    Image picture(30, 30, {255, 0, 0, 255});
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if (x < 10 || y < 10 || x >= 20 || y >= 20) picture.Set(x, y, {0, 0, 255, 255});
+        }
+    }
+    Sprite sprite;
+    sprite.texture = cache.FromImage(picture);
+    sprite.region = {0, 0, 30, 30};
+    sprite.border = {10, 10, 10, 10};
+    UiImageDraw image;
+    image.type = ImageType::Sliced;
+    image.rect = {0, 0, 100, 60};
+    queue.SubmitImage(&sprite, image);
+    queue.Flush(target.Renderer());
+    EXPECT_TRUE(Near(target.Pixel(5, 30), kBlue));    // the frame keeps its 10 pixels
+    EXPECT_TRUE(Near(target.Pixel(12, 30), kRed));    // the middle starts right after it
+    EXPECT_TRUE(Near(target.Pixel(88, 30), kRed));
+    EXPECT_TRUE(Near(target.Pixel(95, 55), kBlue));
+}
+
+}  // namespace
+}  // namespace engine
