@@ -127,13 +127,13 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         clip = std::make_shared<AudioClip>(path, chunk, length);
     } else {
         // Without a mixer only the length matters; WAV headers give it, other formats count as zero length.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
         float length = 0.0f;
-        if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &bytes)) {
-            const int frame = BytesPerSample(spec.format) * std::max<int>(1, spec.channels);
-            length = static_cast<float>(bytes) / static_cast<float>(std::max(1, frame) * std::max(1, spec.freq));
+        if (SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &bytes)) {
+            const int frame = BytesPerSample(wav.format) * std::max<int>(1, wav.channels);
+            length = static_cast<float>(bytes) / static_cast<float>(std::max(1, frame) * std::max(1, wav.freq));
             SDL_FreeWAV(buffer);
         }
         clip = std::make_shared<AudioClip>(path, nullptr, length);

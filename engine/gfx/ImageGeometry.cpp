@@ -8,7 +8,7 @@ namespace engine {
 std::vector<ImagePiece> ImageGeometry::Sliced(const IntRect& region, const SpriteBorder& border, const Rect& dst,
                                               float borderScale) {
     std::vector<ImagePiece> pieces;
-    if (region.w <= 0 || region.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) return pieces;
+    if (region.w <= 0 || region.h <= 0 || dst.width <= 0.0f || dst.height <= 0.0f) return pieces;
     // Borders may not exceed the region itself.
     const float bl = std::clamp(border.left, 0.0f, static_cast<float>(region.w));
     const float br = std::clamp(border.right, 0.0f, static_cast<float>(region.w) - bl);
@@ -16,13 +16,13 @@ std::vector<ImagePiece> ImageGeometry::Sliced(const IntRect& region, const Sprit
     const float bb = std::clamp(border.bottom, 0.0f, static_cast<float>(region.h) - bt);
     float dl = bl * borderScale, dr = br * borderScale, dt = bt * borderScale, db = bb * borderScale;
     // A rectangle smaller than its borders shrinks them proportionally instead of overlapping.
-    if (dl + dr > dst.w && dl + dr > 0.0f) {
-        const float k = dst.w / (dl + dr);
+    if (dl + dr > dst.width && dl + dr > 0.0f) {
+        const float k = dst.width / (dl + dr);
         dl *= k;
         dr *= k;
     }
-    if (dt + db > dst.h && dt + db > 0.0f) {
-        const float k = dst.h / (dt + db);
+    if (dt + db > dst.height && dt + db > 0.0f) {
+        const float k = dst.height / (dt + db);
         dt *= k;
         db *= k;
     }
@@ -30,13 +30,13 @@ std::vector<ImagePiece> ImageGeometry::Sliced(const IntRect& region, const Sprit
                          static_cast<float>(region.x + region.w)};
     const float sy[4] = {static_cast<float>(region.y), region.y + bt, region.y + region.h - bb,
                          static_cast<float>(region.y + region.h)};
-    const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.width - dr, dst.x + dst.width};
+    const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.height - db, dst.y + dst.height};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const Rect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (s.w <= 0.0f || s.h <= 0.0f || d.w <= 0.0f || d.h <= 0.0f) continue;
+            if (s.width <= 0.0f || s.height <= 0.0f || d.width <= 0.0f || d.height <= 0.0f) continue;
             pieces.push_back({s, d});
         }
     }
@@ -51,21 +51,21 @@ bool ImageGeometry::FilledLinear(const IntRect& region, const Rect& dst, FillMet
            static_cast<float>(region.h)};
     Rect d = dst;
     if (method == FillMethod::Horizontal) {
-        const float keepS = s.w * amount, keepD = d.w * amount;
+        const float keepS = s.width * amount, keepD = d.width * amount;
         if (origin == 1) {  // from the right edge
-            s.x += s.w - keepS;
-            d.x += d.w - keepD;
+            s.x += s.width - keepS;
+            d.x += d.width - keepD;
         }
-        s.w = keepS;
-        d.w = keepD;
+        s.width = keepS;
+        d.width = keepD;
     } else {
-        const float keepS = s.h * amount, keepD = d.h * amount;
+        const float keepS = s.height * amount, keepD = d.height * amount;
         if (origin == 0) {  // from the bottom edge: render y grows downwards
-            s.y += s.h - keepS;
-            d.y += d.h - keepD;
+            s.y += s.height - keepS;
+            d.y += d.height - keepD;
         }
-        s.h = keepS;
-        d.h = keepD;
+        s.height = keepS;
+        d.height = keepD;
     }
     out = {s, d};
     return true;
@@ -75,11 +75,11 @@ std::vector<ImageVertex> ImageGeometry::FilledRadial(const IntRect& region, cons
                                                      float amount, bool clockwise) {
     std::vector<ImageVertex> fan;
     amount = Clamp01(amount);
-    if (amount <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f) return fan;
-    const float hw = dst.w * 0.5f, hh = dst.h * 0.5f;
+    if (amount <= 0.0f || dst.width <= 0.0f || dst.height <= 0.0f) return fan;
+    const float hw = dst.width * 0.5f, hh = dst.height * 0.5f;
     const Vec2 centre{dst.x + hw, dst.y + hh};
     auto texelOf = [&](Vec2 p) {
-        return Vec2{region.x + (p.x - dst.x) / dst.w * region.w, region.y + (p.y - dst.y) / dst.h * region.h};
+        return Vec2{region.x + (p.x - dst.x) / dst.width * region.w, region.y + (p.y - dst.y) / dst.height * region.h};
     };
     // Angles in degrees, clockwise on screen from "up".
     auto boundary = [&](float degrees) {

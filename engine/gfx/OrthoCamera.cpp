@@ -10,18 +10,18 @@ void OrthoCamera::SetScreenSize(int width, int height) {
 }
 
 Rect OrthoCamera::PixelRect() const {
-    return {viewport.x * screenWidth_, viewport.y * screenHeight_, viewport.w * screenWidth_,
-            viewport.h * screenHeight_};
+    return {viewport.x * screenWidth_, viewport.y * screenHeight_, viewport.width * screenWidth_,
+            viewport.height * screenHeight_};
 }
 
 float OrthoCamera::Aspect() const {
     const Rect r = PixelRect();
-    return r.h > 0.0f ? r.w / r.h : 1.0f;
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
 float OrthoCamera::PixelsPerUnit() const {
     const float size = orthographicSize > 0.0f ? orthographicSize : 1e-4f;
-    return PixelRect().h / (2.0f * size);
+    return PixelRect().height / (2.0f * size);
 }
 
 Rect OrthoCamera::WorldBounds() const {
@@ -32,22 +32,22 @@ Rect OrthoCamera::WorldBounds() const {
 
 Vec2 OrthoCamera::WorldToViewportPoint(Vec2 world) const {
     const Rect b = WorldBounds();
-    return {b.w > 0.0f ? (world.x - b.x) / b.w : 0.0f, b.h > 0.0f ? (world.y - b.y) / b.h : 0.0f};
+    return {b.width > 0.0f ? (world.x - b.x) / b.width : 0.0f, b.height > 0.0f ? (world.y - b.y) / b.height : 0.0f};
 }
 
 Vec2 OrthoCamera::ViewportToWorldPoint(Vec2 v) const {
     const Rect b = WorldBounds();
-    return {b.x + v.x * b.w, b.y + v.y * b.h};
+    return {b.x + v.x * b.width, b.y + v.y * b.height};
 }
 
 Vec2 OrthoCamera::ViewportToScreenPoint(Vec2 v) const {
     const Rect r = PixelRect();
-    return {r.x + v.x * r.w, r.y + v.y * r.h};
+    return {r.x + v.x * r.width, r.y + v.y * r.height};
 }
 
 Vec2 OrthoCamera::ScreenToViewportPoint(Vec2 s) const {
     const Rect r = PixelRect();
-    return {r.w > 0.0f ? (s.x - r.x) / r.w : 0.0f, r.h > 0.0f ? (s.y - r.y) / r.h : 0.0f};
+    return {r.width > 0.0f ? (s.x - r.x) / r.width : 0.0f, r.height > 0.0f ? (s.y - r.y) / r.height : 0.0f};
 }
 
 Vec2 OrthoCamera::WorldToScreenPoint(Vec2 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/gfx/OrthoCamera.h"
+#include "engine/gfx/SoftwareBlitter.h"
 
 namespace engine {
 namespace {
@@ -13,9 +14,16 @@ namespace {
 SDL_Rect RoundRect(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x));
     const int y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.w));
-    const int y1 = static_cast<int>(std::lround(r.y + r.h));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Sizes that are whole numbers but for float noise (31.99998) would be truncated by SDL to one pixel less,
+// which turns a fast 1:1 copy into a scaled one.
+float SnapSize(float v) {
+    const float r = std::round(v);
+    return std::fabs(v - r) < 1e-3f ? r : v;
 }
 
 Vec2 Rotate(Vec2 p, Vec2 about, float sdlDegrees) {
@@ -78,15 +86,15 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
     const float rx = draw.rotation == 0.0f ? reachX : radius;
     const float ry = draw.rotation == 0.0f ? reachY : radius;
     const Rect view = camera.PixelRect();
-    const float viewTop = camera.ScreenHeight() - (view.y + view.h);
-    if (at.x + rx < view.x || at.x - rx > view.x + view.w || at.y + ry < viewTop || at.y - ry > viewTop + view.h) {
+    const float viewTop = camera.ScreenHeight() - (view.y + view.height);
+    if (at.x + rx < view.x || at.x - rx > view.x + view.width || at.y + ry < viewTop || at.y - ry > viewTop + view.height) {
         ++culled_;
         return;
     }
-    const bool fullView = view.x <= 0.0f && view.y <= 0.0f && view.w >= camera.ScreenWidth() &&
-                          view.h >= camera.ScreenHeight();
+    const bool fullView = view.x <= 0.0f && view.y <= 0.0f && view.width >= camera.ScreenWidth() &&
+                          view.height >= camera.ScreenHeight();
     std::optional<Rect> clip;
-    if (!fullView) clip = Rect{view.x, viewTop, view.w, view.h};
+    if (!fullView) clip = Rect{view.x, viewTop, view.width, view.height};
     Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, clip);
     item.texture = sprite.texture.get();
     item.src = {static_cast<float>(sprite.region.x), static_cast<float>(sprite.region.y),
@@ -99,16 +107,16 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
 }
 
 void RenderQueue::SubmitQuad(const ScreenQuadDraw& draw) {
-    if (!draw.texture || draw.dst.w <= 0.0f || draw.dst.h <= 0.0f || draw.color.a <= 0.0f) return;
+    if (!draw.texture || draw.dst.width <= 0.0f || draw.dst.height <= 0.0f || draw.color.a <= 0.0f) return;
     Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
     item.texture = draw.texture;
-    item.src = draw.src.w > 0.0f && draw.src.h > 0.0f
+    item.src = draw.src.width > 0.0f && draw.src.height > 0.0f
                    ? draw.src
                    : Rect{0.0f, 0.0f, static_cast<float>(draw.texture->Width()),
                           static_cast<float>(draw.texture->Height())};
     item.dst = draw.dst;
     item.angle = -draw.rotation;
-    item.centre = {draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
+    item.centre = {draw.pivot.x * draw.dst.width, draw.pivot.y * draw.dst.height};
     item.flipX = draw.flipX;
     item.flipY = draw.flipY;
 }
@@ -127,15 +135,15 @@ void RenderQueue::SubmitText(const Texture* texture, const Rect& dst, const Colo
 
 void RenderQueue::SubmitRect(const Rect& dst, const Color& color, int layer, int order,
                              const std::optional<Rect>& clip) {
-    if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
+    if (dst.width <= 0.0f || dst.height <= 0.0f || color.a <= 0.0f) return;
     Item& item = Push(Kind::Fill, layer, order, color, clip);
     item.dst = dst;
 }
 
 void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
     const Rect& r = draw.rect;
-    if (r.w <= 0.0f || r.h <= 0.0f || draw.color.a <= 0.0f) return;
-    const Vec2 pivot{r.x + draw.pivot.x * r.w, r.y + draw.pivot.y * r.h};
+    if (r.width <= 0.0f || r.height <= 0.0f || draw.color.a <= 0.0f) return;
+    const Vec2 pivot{r.x + draw.pivot.x * r.width, r.y + draw.pivot.y * r.height};
     const float angle = -draw.rotation;
     auto pushGeometry = [&](const Texture* texture, const std::vector<ImageVertex>& fan) {
         if (fan.size() < 3) return;
@@ -161,9 +169,9 @@ void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
             SubmitRect(r, draw.color, draw.layer, draw.order, draw.clip);
         } else {
             std::vector<ImageVertex> quad = {{{r.x, r.y}, {0, 0}},
-                                             {{r.x + r.w, r.y}, {1, 0}},
-                                             {{r.x + r.w, r.y + r.h}, {1, 1}},
-                                             {{r.x, r.y + r.h}, {0, 1}}};
+                                             {{r.x + r.width, r.y}, {1, 0}},
+                                             {{r.x + r.width, r.y + r.height}, {1, 1}},
+                                             {{r.x, r.y + r.height}, {0, 1}}};
             pushGeometry(nullptr, quad);
         }
         return;
@@ -228,12 +236,29 @@ void RenderQueue::Discard() {
     Clear();
 }
 
-int RenderQueue::Flush(SDL_Renderer* renderer) {
+int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
     if (!renderer) {
         Clear();
         return 0;
     }
     SortItems();
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                          SDL_GetRenderTarget(renderer) == nullptr;
+    const bool bake = baking_ && software && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    // Direct drawing needs the renderer to map its pixels 1:1 onto the whole target surface.
+    bool direct = false;
+    if (software && target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) {
+        SDL_Rect viewport;
+        float sx = 1.0f, sy = 1.0f;
+        int ow = 0, oh = 0;
+        SDL_RenderGetViewport(renderer, &viewport);
+        SDL_RenderGetScale(renderer, &sx, &sy);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        direct = viewport.x == 0 && viewport.y == 0 && viewport.w == target->w && viewport.h == target->h &&
+                 sx == 1.0f && sy == 1.0f && ow == target->w && oh == target->h;
+    }
+    bool sdlPending = true;  // commands the caller queued before this flush must land first
     int drawn = 0;
     int currentClip = -2;
     std::vector<SDL_Vertex> vertices;
@@ -257,11 +282,43 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
             case Kind::Quad: {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 if (!tex) break;
+                const SDL_Rect src = RoundRect(item.src);
+                const SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.width), SnapSize(item.dst.height)};
+                const bool straight = item.angle == 0.0f && !item.flipX && !item.flipY;
+                if ((bake || direct) && straight) {
+                    // The software renderer copies at its own size: as SDL does, whole pixels by truncation.
+                    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+                    const bool plain = src.w == w && src.h == h && item.rgba[0] == 255 && item.rgba[1] == 255 &&
+                                       item.rgba[2] == 255 && item.rgba[3] == 255;
+                    const Texture* ready =
+                        plain || !bake ? nullptr : baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, item.rgba);
+                    const Texture* source = plain ? item.texture : ready;
+                    if (direct && source && source->Pixels()) {
+                        if (sdlPending) {
+                            SDL_RenderFlush(renderer);
+                            sdlPending = false;
+                        }
+                        const SDL_Rect clip = item.clip >= 0 ? RoundRect(clips_[static_cast<size_t>(item.clip)])
+                                                             : SDL_Rect{0, 0, target->w, target->h};
+                        const int sxp = plain ? src.x : 0, syp = plain ? src.y : 0;
+                        // SDL truncates positions towards zero; so do we, to draw the same pixels.
+                        SoftwareBlitter::Blend(source->Pixels(), sxp, syp, w, h, target, static_cast<int>(dst.x),
+                                               static_cast<int>(dst.y), clip.x, clip.y, clip.w, clip.h);
+                        ++drawn;
+                        break;
+                    }
+                    if (ready && ready->Handle()) {
+                        const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+                        SDL_RenderCopyF(renderer, ready->Handle(), nullptr, &at);
+                        sdlPending = true;
+                        ++drawn;
+                        break;
+                    }
+                }
+                sdlPending = true;
                 SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);
                 SDL_SetTextureAlphaMod(tex, item.rgba[3]);
-                const SDL_Rect src = RoundRect(item.src);
-                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
-                if (item.angle == 0.0f && !item.flipX && !item.flipY) {
+                if (straight) {
                     SDL_RenderCopyF(renderer, tex, &src, &dst);
                 } else {
                     const SDL_FPoint centre{item.centre.x, item.centre.y};
@@ -273,14 +330,16 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
                 break;
             }
             case Kind::Fill: {
+                sdlPending = true;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
-                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
+                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
                 SDL_RenderFillRectF(renderer, &dst);
                 ++drawn;
                 break;
             }
             case Kind::Geometry: {
+                sdlPending = true;
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 const float tw = item.texture ? static_cast<float>(std::max(1, item.texture->Width())) : 1.0f;
                 const float th = item.texture ? static_cast<float>(std::max(1, item.texture->Height())) : 1.0f;
@@ -305,6 +364,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer) {
         }
     }
     if (currentClip != -1) SDL_RenderSetClipRect(renderer, nullptr);
+    if (bake) baked_.EndFlush();
     Clear();
     return drawn;
 }

@@ -8,9 +8,11 @@
 
 #include "engine/gfx/GfxMath.h"
 #include "engine/gfx/ImageGeometry.h"
+#include "engine/gfx/QuadCache.h"
 #include "engine/gfx/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -77,11 +79,18 @@ public:
                     const std::optional<Rect>& clip = std::nullopt);
 
     /// Draws everything in sort order and empties the queue. Returns the number of commands drawn.
-    int Flush(SDL_Renderer* renderer);
+    /// `target` may name the surface a software renderer draws into (the one given to SDL_CreateSoftwareRenderer,
+    /// or the window surface); unscaled quads are then blended straight into it, several times faster than
+    /// SDL's own blitter, with the same arithmetic.
+    int Flush(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     /// Sorts without drawing and empties the queue (CPU cost measurement).
     void Discard();
     size_t Size() const { return items_.size(); }
     int CulledCount() const { return culled_; }
+    /// Whether scaled or tinted quads that repeat are baked for the software renderer (on by default; other
+    /// renderers scale and tint for free and never bake). Unscaled, untinted quads are drawn directly either way.
+    void SetBaking(bool on) { baking_ = on; }
+    const QuadCache& Baked() const { return baked_; }
 
 private:
     enum class Kind : uint8_t { Quad, Fill, Geometry };
@@ -117,6 +126,8 @@ private:
     std::vector<uint32_t> orderIndex_;
     uint32_t nextSeq_ = 0;
     int culled_ = 0;
+    bool baking_ = true;
+    QuadCache baked_;
 };
 
 }  // namespace engine

@@ -22,8 +22,8 @@ Image ScreenCapture::ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, 
     border = std::max(0, border);
     const int x = static_cast<int>(std::floor(screenRect.x));
     const int y = static_cast<int>(std::floor(screenRect.y));
-    const int w = std::max(0, static_cast<int>(screenRect.w));
-    const int h = std::max(0, static_cast<int>(screenRect.h));
+    const int w = std::max(0, static_cast<int>(screenRect.width));
+    const int h = std::max(0, static_cast<int>(screenRect.height));
     Image image(w + 2 * border, h + 2 * border);
     int screenW = 0, screenH = 0;
     if (!OutputSize(renderer, screenW, screenH) || w == 0 || h == 0) return image;

@@ -116,9 +116,9 @@ std::shared_ptr<Texture> TextureCache::Placeholder() {
         }
     }
     SDL_UnlockSurface(surface);
-    SDL_Texture* handle = renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    placeholder_ = Texture::FromSurface(renderer_, surface, true);
     SDL_FreeSurface(surface);
-    placeholder_ = std::make_shared<Texture>(handle, kPlaceholderSize, kPlaceholderSize, true);
+    if (!placeholder_) placeholder_ = std::make_shared<Texture>(nullptr, kPlaceholderSize, kPlaceholderSize, true);
     return placeholder_;
 }
 
@@ -138,11 +138,7 @@ void TextureCache::LogFailureOnce(const std::string& path, const std::string& wh
 }
 
 std::shared_ptr<Texture> TextureCache::FromSurface(SDL_Surface* surface) {
-    if (!surface || !renderer_) return nullptr;
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!handle) return nullptr;
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(handle, surface->w, surface->h);
+    return Texture::FromSurface(renderer_, surface);
 }
 
 std::shared_ptr<Texture> TextureCache::FromImage(const Image& image) {

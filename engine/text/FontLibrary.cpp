@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kSystemDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kSystemDroid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+constexpr const char* kSystemNanum = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
 constexpr size_t kMaxFontFileBytes = 64u * 1024u * 1024u;
 constexpr int kGlyphQuerySize = 16;
 
@@ -34,7 +35,8 @@ std::string FontLibrary::DefaultFontsDir() {
 #endif
 }
 
-FontLibrary::FontLibrary(const std::string& fontsDir) {
+FontLibrary::FontLibrary(const std::string& fontsDir)
+    : chain_{kDefaultFont, kUnicodeFont, kKoreanFont} {
     if (TTF_Init() != 0) Log::Error(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
     if (!fontsDir.empty()) dirs_.push_back(fontsDir);
 }
@@ -50,23 +52,38 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::AddSearchDirectory(const std::string& dir) {
     if (!dir.empty()) dirs_.push_back(dir);
     resolved_.clear();
+    exists_.clear();
 }
 
-std::string FontLibrary::FindPath(const std::string& name) const {
+std::string FontLibrary::FindPath(const std::string& asked) const {
+    const auto alias = aliases_.find(asked);
+    const std::string& name = alias != aliases_.end() ? alias->second : asked;
     if (!IsSafeName(name)) return {};
     std::error_code ec;
     for (const auto& dir : dirs_) {
-        for (const char* ext : {".ttf", ".otf", ".TTF"}) {
+        for (const char* ext : {".ttf", ".otf", ".TTF", ".OTF"}) {
             const std::filesystem::path candidate = std::filesystem::path(dir) / (name + ext);
             if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
         }
     }
     if (name == kDefaultFont && std::filesystem::is_regular_file(kSystemDejaVu, ec)) return kSystemDejaVu;
     if (name == kUnicodeFont && std::filesystem::is_regular_file(kSystemDroid, ec)) return kSystemDroid;
+    if (name == kKoreanFont && std::filesystem::is_regular_file(kSystemNanum, ec)) return kSystemNanum;
     return {};
 }
 
-bool FontLibrary::Has(const std::string& name) { return !FindPath(name).empty(); }
+void FontLibrary::SetAlias(const std::string& alias, const std::string& fontName) {
+    if (!IsSafeName(alias) || !IsSafeName(fontName)) return;
+    aliases_[alias] = fontName;
+    resolved_.clear();
+    exists_.clear();
+}
+
+bool FontLibrary::Has(const std::string& name) {
+    auto it = exists_.find(name);
+    if (it == exists_.end()) it = exists_.emplace(name, !FindPath(name).empty()).first;
+    return it->second;
+}
 
 const std::string& FontLibrary::Resolve(const std::string& name) {
     if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
@@ -144,14 +161,20 @@ bool FontLibrary::HasGlyph(const std::string& name, char32_t codepoint) {
 }
 
 const std::string& FontLibrary::FontFor(const std::string& name, char32_t codepoint) {
-    static const std::string kDefault = kDefaultFont;
-    static const std::string kUnicode = kUnicodeFont;
     const std::string& resolved = Resolve(name);
     // Line breaks and other controls are never drawn, so they need no fallback.
     if (codepoint < 0x20 || HasGlyph(resolved, codepoint)) return resolved;
-    if (resolved != kDefault && HasGlyph(kDefault, codepoint)) return kDefault;
-    if (resolved != kUnicode && HasGlyph(kUnicode, codepoint)) return kUnicode;
+    for (const auto& fallback : chain_) {
+        if (fallback != resolved && Has(fallback) && HasGlyph(fallback, codepoint)) return fallback;
+    }
     return resolved;
+}
+
+void FontLibrary::SetFallbackChain(std::vector<std::string> chain) {
+    chain_.clear();
+    for (auto& name : chain) {
+        if (IsSafeName(name)) chain_.push_back(std::move(name));
+    }
 }
 
 int FontLibrary::Measure(const std::string& name, int size, const FontStyle& style, const std::string& text) {

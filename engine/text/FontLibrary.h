@@ -1,8 +1,9 @@
 #pragma once
 // TrueType fonts by name, opened at pixel sizes on demand and kept open.
-// A name resolves to <dir>/<name>.ttf in the font folders (assets/Fonts first); the two house fallbacks
-// "DejaVuSans" (Latin, Cyrillic, Greek) and "DroidSansFallbackFull" (Chinese, Japanese, Korean) also resolve
-// to the system's Debian font files. A glyph the chosen font lacks is drawn with the first fallback that has it.
+// A name resolves to <dir>/<name>.ttf (or .otf) in the font folders (assets/Fonts first); the house fallbacks
+// also resolve to the system's Debian font files: "DejaVuSans" (Latin, Cyrillic, Greek), "DroidSansFallbackFull"
+// (Chinese, Japanese; it has no Hangul) and "NanumSquareRoundB" (Korean). A glyph the chosen font lacks is
+// drawn with the first font of the fallback chain that has it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@ class FontLibrary {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
     static constexpr const char* kUnicodeFont = "DroidSansFallbackFull";
+    static constexpr const char* kKoreanFont = "NanumSquareRoundB";
     static constexpr int kMinSize = 1;
     static constexpr int kMaxSize = 512;
 
@@ -41,6 +43,8 @@ public:
     static std::string DefaultFontsDir();
     /// Another folder to look in, after the ones added before.
     void AddSearchDirectory(const std::string& dir);
+    /// Lets a house font name ("handlee") stand for a font file's name ("ComicNeue-Bold").
+    void SetAlias(const std::string& alias, const std::string& fontName);
 
     /// Whether a font file of this name exists.
     bool Has(const std::string& name);
@@ -50,9 +54,13 @@ public:
     TTF_Font* Get(const std::string& name, int size, const FontStyle& style = {});
     /// Whether the (resolved) font has a glyph for the code point.
     bool HasGlyph(const std::string& name, char32_t codepoint);
-    /// Which font draws `codepoint` when `name` is asked for: `name`, else the default font, else the unicode
-    /// font, the first that has the glyph; `name` (resolved) when none has it.
+    /// Which font draws `codepoint` when `name` is asked for: `name` when it has the glyph, else the first
+    /// font of the fallback chain that has it, else `name` (resolved).
     const std::string& FontFor(const std::string& name, char32_t codepoint);
+    /// Fonts tried, in order, for glyphs the asked-for font lacks. Default: DejaVuSans, DroidSansFallbackFull,
+    /// NanumSquareRoundB.
+    void SetFallbackChain(std::vector<std::string> chain);
+    const std::vector<std::string>& FallbackChain() const { return chain_; }
     /// Width in pixels of UTF-8 `text` drawn in one font.
     int Measure(const std::string& name, int size, const FontStyle& style, const std::string& text);
     /// Vertical metrics in pixels.
@@ -73,8 +81,11 @@ private:
     std::string FindPath(const std::string& name) const;
 
     std::vector<std::string> dirs_;
+    std::vector<std::string> chain_;
     std::map<std::string, FontFile> files_;
     std::map<std::string, std::string> resolved_;
+    std::map<std::string, std::string> aliases_;
+    std::map<std::string, bool> exists_;
     std::map<std::tuple<std::string, int, bool, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, std::unordered_map<char32_t, bool>> glyphs_;
     std::set<std::string> reported_;

@@ -235,8 +235,8 @@ private:
             const float d = static_cast<float>(std::max(0, settings_.underlayDilate));
             const float x0 = std::min(bounds.x, minX + settings_.underlayOffset.x - d);
             const float y0 = std::min(bounds.y, top + settings_.underlayOffset.y - d);
-            const float x1 = std::max(bounds.x + bounds.w, maxX + settings_.underlayOffset.x + d);
-            const float y1 = std::max(bounds.y + bounds.h, top + result.contentHeight + settings_.underlayOffset.y + d);
+            const float x1 = std::max(bounds.x + bounds.width, maxX + settings_.underlayOffset.x + d);
+            const float y1 = std::max(bounds.y + bounds.height, top + result.contentHeight + settings_.underlayOffset.y + d);
             bounds = {x0, y0, x1 - x0, y1 - y0};
         }
         result.bounds = bounds;
@@ -259,8 +259,8 @@ private:
 
 std::string TextLayoutResult::LinkAt(Vec2 p) const {
     for (const auto& link : links) {
-        if (p.x >= link.rect.x && p.x < link.rect.x + link.rect.w && p.y >= link.rect.y &&
-            p.y < link.rect.y + link.rect.h) {
+        if (p.x >= link.rect.x && p.x < link.rect.x + link.rect.width && p.y >= link.rect.y &&
+            p.y < link.rect.y + link.rect.height) {
             return link.id;
         }
     }

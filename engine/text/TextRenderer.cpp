@@ -159,8 +159,8 @@ std::shared_ptr<const RenderedText> TextRenderer::Rasterise(std::string_view tex
     }
     const int ox = static_cast<int>(std::floor(layout.bounds.x));
     const int oy = static_cast<int>(std::floor(layout.bounds.y));
-    const int w = static_cast<int>(std::ceil(layout.bounds.x + layout.bounds.w)) - ox;
-    const int h = static_cast<int>(std::ceil(layout.bounds.y + layout.bounds.h)) - oy;
+    const int w = static_cast<int>(std::ceil(layout.bounds.x + layout.bounds.width)) - ox;
+    const int h = static_cast<int>(std::ceil(layout.bounds.y + layout.bounds.height)) - oy;
     result->bounds = {static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(w), static_cast<float>(h)};
     if (!anyInk || w <= 0 || h <= 0 || !renderer_) return result;
     if (w > 8192 || h > 8192) {
@@ -204,21 +204,16 @@ std::shared_ptr<const RenderedText> TextRenderer::Rasterise(std::string_view tex
     }
     drawPass(0, nullptr, {});
 
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, canvas);
+    result->texture = Texture::FromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
-    if (!handle) {
-        Log::Error(std::string("Text texture cannot be created: ") + SDL_GetError());
-        return result;
-    }
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    result->texture = std::make_shared<Texture>(handle, w, h);
+    if (!result->texture) Log::Error(std::string("Text texture cannot be created: ") + SDL_GetError());
     return result;
 }
 
 void TextRenderer::Submit(RenderQueue& queue, const RenderedText& text, const TextSettings& settings,
                           Vec2 boxTopLeft, float alpha, int layer, int order, const std::optional<Rect>& clip) {
     if (!text.texture) return;
-    const Rect dst{boxTopLeft.x + text.bounds.x, boxTopLeft.y + text.bounds.y, text.bounds.w, text.bounds.h};
+    const Rect dst{boxTopLeft.x + text.bounds.x, boxTopLeft.y + text.bounds.y, text.bounds.width, text.bounds.height};
     queue.SubmitText(text.texture.get(), dst, Color{1.0f, 1.0f, 1.0f, settings.color.a * alpha}, layer, order, clip);
 }
 

@@ -76,35 +76,42 @@ TweenHandle& TweenHandle::Unscaled(bool unscaled) {
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void(float)> fn) {
-    if (auto* s = manager_->Find(id_)) {
-        if (s->kind == TweenKind::Float) s->onFloat = std::move(fn);
-        else Log::Error("Tween " + std::to_string(id_) + ": float update on a tween of another kind");
+TweenHandle::ValueKind TweenHandle::KindOfValue() const {
+    const auto* s = manager_->Find(id_);
+    if (!s) return ValueKind::None;
+    switch (s->kind) {
+        case TweenKind::Float: return ValueKind::Float;
+        case TweenKind::Vec2: return ValueKind::Vec2;
+        case TweenKind::Vec3:
+        case TweenKind::Bezier: return ValueKind::Vec3;
+        case TweenKind::Color: return ValueKind::Color;
+        case TweenKind::Call: break;
     }
+    return ValueKind::None;
+}
+
+TweenHandle& TweenHandle::SetUpdate(std::function<void(float)> fn) {
+    if (auto* s = manager_->Find(id_)) s->onFloat = std::move(fn);
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void(Vec2)> fn) {
-    if (auto* s = manager_->Find(id_)) {
-        if (s->kind == TweenKind::Vec2) s->onVec2 = std::move(fn);
-        else Log::Error("Tween " + std::to_string(id_) + ": Vec2 update on a tween of another kind");
-    }
+TweenHandle& TweenHandle::SetUpdate(std::function<void(Vec2)> fn) {
+    if (auto* s = manager_->Find(id_)) s->onVec2 = std::move(fn);
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void(Vec3)> fn) {
-    if (auto* s = manager_->Find(id_)) {
-        if (s->kind == TweenKind::Vec3 || s->kind == TweenKind::Bezier) s->onVec3 = std::move(fn);
-        else Log::Error("Tween " + std::to_string(id_) + ": Vec3 update on a tween of another kind");
-    }
+TweenHandle& TweenHandle::SetUpdate(std::function<void(Vec3)> fn) {
+    if (auto* s = manager_->Find(id_)) s->onVec3 = std::move(fn);
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void(Color)> fn) {
-    if (auto* s = manager_->Find(id_)) {
-        if (s->kind == TweenKind::Color) s->onColor = std::move(fn);
-        else Log::Error("Tween " + std::to_string(id_) + ": colour update on a tween of another kind");
-    }
+TweenHandle& TweenHandle::SetUpdate(std::function<void(Color)> fn) {
+    if (auto* s = manager_->Find(id_)) s->onColor = std::move(fn);
+    return *this;
+}
+
+TweenHandle& TweenHandle::RefuseUpdate() {
+    Log::Error("Tween " + std::to_string(id_) + ": the update callback does not take the tween's value type");
     return *this;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -44,10 +45,10 @@ public:
     TweenHandle& Overshoot(float overshoot);
     /// Run on unscaled (real) time, unaffected by the time scale.
     TweenHandle& Unscaled(bool unscaled = true);
-    TweenHandle& OnUpdate(std::function<void(float)> fn);
-    TweenHandle& OnUpdate(std::function<void(Vec2)> fn);
-    TweenHandle& OnUpdate(std::function<void(Vec3)> fn);
-    TweenHandle& OnUpdate(std::function<void(Color)> fn);
+    /// The update callback, taking the tween's value type (float, Vec2, Vec3 for values and paths, Color).
+    /// A callback that cannot take it is refused (logged).
+    template <typename Fn>
+    TweenHandle& OnUpdate(Fn fn);
     TweenHandle& OnComplete(std::function<void()> fn);
     /// Play `legs` legs (each one duration long; -1 = forever); PingPong runs every second leg backwards.
     TweenHandle& Loop(TweenLoop mode, int legs = -1);
@@ -58,9 +59,40 @@ public:
     operator TweenId() const { return id_; }
 
 private:
+    enum class ValueKind { None, Float, Vec2, Vec3, Color };
+    ValueKind KindOfValue() const;
+    TweenHandle& SetUpdate(std::function<void(float)> fn);
+    TweenHandle& SetUpdate(std::function<void(Vec2)> fn);
+    TweenHandle& SetUpdate(std::function<void(Vec3)> fn);
+    TweenHandle& SetUpdate(std::function<void(Color)> fn);
+    TweenHandle& RefuseUpdate();
+
     TweenManager* manager_;
     TweenId id_;
 };
+
+// The tween's own value type picks the callback's type, so a lambda that could take several (a Vec3 one also
+// takes a Vec2) is never ambiguous.
+template <typename Fn>
+TweenHandle& TweenHandle::OnUpdate(Fn fn) {
+    switch (KindOfValue()) {
+        case ValueKind::Float:
+            if constexpr (std::is_invocable_v<Fn&, float>) return SetUpdate(std::function<void(float)>(std::move(fn)));
+            break;
+        case ValueKind::Vec2:
+            if constexpr (std::is_invocable_v<Fn&, Vec2>) return SetUpdate(std::function<void(Vec2)>(std::move(fn)));
+            break;
+        case ValueKind::Vec3:
+            if constexpr (std::is_invocable_v<Fn&, Vec3>) return SetUpdate(std::function<void(Vec3)>(std::move(fn)));
+            break;
+        case ValueKind::Color:
+            if constexpr (std::is_invocable_v<Fn&, Color>) return SetUpdate(std::function<void(Color)>(std::move(fn)));
+            break;
+        case ValueKind::None:
+            return *this;
+    }
+    return RefuseUpdate();
+}
 
 class TweenManager {
 public:

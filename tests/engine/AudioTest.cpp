@@ -68,6 +68,31 @@ TEST_F(AudioTest, ClipsLoadWithTheirLengthAndMissingOnesAreNull) {
     EXPECT_EQ(audio.LoadClip((dir / "bad.wav").string()), nullptr);
 }
 
+TEST_F(AudioTest, OggMusicLoadsWholeSoTwoTracksCanPlayAtOnce) {
+    // The game's own music, when the assets are there (they are made by the synthesiser tool).
+    std::string ogg;
+    const auto music = std::filesystem::path(PLINKORY_SOURCE_DIR) / "assets" / "Music";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(music, ec)) {
+        if (entry.path().extension() == ".ogg") {
+            ogg = entry.path().string();
+            break;
+        }
+    }
+    if (ogg.empty()) GTEST_SKIP() << "no OGG music under " << music;
+    auto clip = audio.LoadClip(ogg);
+    ASSERT_TRUE(clip) << ogg;
+    EXPECT_GT(clip->Length(), 0.5f);
+    Voice a(audio), b(audio);
+    a.SetClip(clip);
+    b.SetClip(clip);
+    a.Play();
+    b.Play();
+    EXPECT_NE(a.Channel(), b.Channel());
+    EXPECT_TRUE(audio.ChannelPlaying(a.Channel()));
+    EXPECT_TRUE(audio.ChannelPlaying(b.Channel()));
+}
+
 TEST_F(AudioTest, PlayStateAdvancesWithTimeAndEndsWithTheClip) {
     Voice voice(audio);
     voice.SetClip(audio.LoadClip(WriteWav("half.wav", 0.5f)));

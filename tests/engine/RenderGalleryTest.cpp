@@ -50,7 +50,7 @@ public:
         DrawPanel();
         DrawList();
         DrawTexts();
-        queue_.Flush(target_.Renderer());
+        queue_.Flush(target_.Renderer(), target_.Surface());
         return target_.Capture();
     }
 
@@ -149,7 +149,7 @@ private:
         const float scroll = 23.0f;
         for (int i = 0; i < 5; ++i) {
             UiImageDraw item;
-            item.rect = {mask.x, mask.y - scroll + i * 46.0f, mask.w, 40};
+            item.rect = {mask.x, mask.y - scroll + i * 46.0f, mask.width, 40};
             item.layer = SortingLayers::IndexOf("UI");
             item.order = 2;
             item.clip = mask;
@@ -226,11 +226,15 @@ TEST(RenderGallery, MatchesTheReferencePicture) {
                        << " (largest " << diff.maxChannelDiff << "); this run's picture: " << saved;
 }
 
-TEST(RenderGallery, DrawsTheSameFrameTwice) {
+TEST(RenderGallery, LaterFramesMatchTheFirst) {
+    // From the second frame on, the software renderer draws repeated scaled and tinted quads from baked
+    // copies: the picture must stay the same within rounding.
     Gallery gallery;
     const Image first = gallery.Draw();
-    const Image second = gallery.Draw();
-    EXPECT_EQ(Image::Compare(first, second, 0).pixelsOverTolerance, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        const ImageDiff diff = Image::Compare(first, gallery.Draw(), 2);
+        EXPECT_LE(diff.pixelsOverTolerance, 0) << "frame " << frame + 2 << ", largest " << diff.maxChannelDiff;
+    }
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST(OrthoCamera, ViewportRectNarrowsWhatTheCameraSees) {
     camera.viewport = {0.5f, 0.0f, 0.5f, 0.5f};  // the bottom-right quarter of the screen
     const Rect pixels = camera.PixelRect();
     EXPECT_FLOAT_EQ(pixels.x, 270.0f);
-    EXPECT_FLOAT_EQ(pixels.w, 270.0f);
-    EXPECT_FLOAT_EQ(pixels.h, 480.0f);
+    EXPECT_FLOAT_EQ(pixels.width, 270.0f);
+    EXPECT_FLOAT_EQ(pixels.height, 480.0f);
     EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 30.0f);
     const Vec2 centre = camera.WorldToScreenPoint(camera.position);
     EXPECT_NEAR(centre.x, 405.0f, 1e-3f);
@@ -93,26 +93,26 @@ TEST(ImageGeometry, SlicedKeepsCornersAndStretchesTheMiddle) {
     const auto pieces = ImageGeometry::Sliced(region, border, Rect{100, 50, 200, 80}, 1.0f);
     ASSERT_EQ(pieces.size(), 9u);
     // Top-left corner: 10×10 of texture to 10×10 of screen.
-    EXPECT_FLOAT_EQ(pieces[0].src.w, 10.0f);
+    EXPECT_FLOAT_EQ(pieces[0].src.width, 10.0f);
     EXPECT_FLOAT_EQ(pieces[0].dst.x, 100.0f);
-    EXPECT_FLOAT_EQ(pieces[0].dst.w, 10.0f);
+    EXPECT_FLOAT_EQ(pieces[0].dst.width, 10.0f);
     // Centre: the middle 40×40 of texture stretched to 180×60.
     EXPECT_FLOAT_EQ(pieces[4].src.x, 10.0f);
-    EXPECT_FLOAT_EQ(pieces[4].src.w, 40.0f);
-    EXPECT_FLOAT_EQ(pieces[4].dst.w, 180.0f);
-    EXPECT_FLOAT_EQ(pieces[4].dst.h, 60.0f);
+    EXPECT_FLOAT_EQ(pieces[4].src.width, 40.0f);
+    EXPECT_FLOAT_EQ(pieces[4].dst.width, 180.0f);
+    EXPECT_FLOAT_EQ(pieces[4].dst.height, 60.0f);
     // Bottom-right corner ends at the rectangle's corner.
-    EXPECT_FLOAT_EQ(pieces[8].dst.x + pieces[8].dst.w, 300.0f);
-    EXPECT_FLOAT_EQ(pieces[8].dst.y + pieces[8].dst.h, 130.0f);
+    EXPECT_FLOAT_EQ(pieces[8].dst.x + pieces[8].dst.width, 300.0f);
+    EXPECT_FLOAT_EQ(pieces[8].dst.y + pieces[8].dst.height, 130.0f);
 }
 
 TEST(ImageGeometry, SlicedBordersShrinkWhenTheRectangleIsSmallerThanThem) {
     const auto pieces = ImageGeometry::Sliced({0, 0, 60, 60}, {20, 20, 20, 20}, Rect{0, 0, 20, 100}, 1.0f);
     float width = 0.0f;
     for (const auto& p : pieces) {
-        if (p.dst.y == 0.0f) width += p.dst.w;
+        if (p.dst.y == 0.0f) width += p.dst.width;
         EXPECT_GE(p.dst.x, 0.0f);
-        EXPECT_LE(p.dst.x + p.dst.w, 20.0f + 1e-4f);
+        EXPECT_LE(p.dst.x + p.dst.width, 20.0f + 1e-4f);
     }
     EXPECT_FLOAT_EQ(width, 20.0f);  // two 10-pixel corners, no middle column
 }
@@ -136,12 +136,12 @@ TEST(ImageGeometry, LinearFillShowsTheFilledPartFromItsOrigin) {
         ASSERT_TRUE(ImageGeometry::FilledLinear(region, dst, c.method, c.origin, 0.25f, piece));
         EXPECT_FLOAT_EQ(piece.src.x, c.src.x);
         EXPECT_FLOAT_EQ(piece.src.y, c.src.y);
-        EXPECT_FLOAT_EQ(piece.src.w, c.src.w);
-        EXPECT_FLOAT_EQ(piece.src.h, c.src.h);
+        EXPECT_FLOAT_EQ(piece.src.width, c.src.width);
+        EXPECT_FLOAT_EQ(piece.src.height, c.src.height);
         EXPECT_FLOAT_EQ(piece.dst.x, c.dst.x);
         EXPECT_FLOAT_EQ(piece.dst.y, c.dst.y);
-        EXPECT_FLOAT_EQ(piece.dst.w, c.dst.w);
-        EXPECT_FLOAT_EQ(piece.dst.h, c.dst.h);
+        EXPECT_FLOAT_EQ(piece.dst.width, c.dst.width);
+        EXPECT_FLOAT_EQ(piece.dst.height, c.dst.height);
     }
     ImagePiece none;
     EXPECT_FALSE(ImageGeometry::FilledLinear(region, dst, FillMethod::Horizontal, 0, 0.0f, none));

@@ -28,6 +28,7 @@ public:
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Surface* Surface() const { return surface_; }
     void Clear(Uint8 r, Uint8 g, Uint8 b) {
         SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
         SDL_RenderClear(renderer_);

@@ -146,6 +146,11 @@ TEST_F(TextLayoutTest, UnknownFontsFallBackToTheDefaultOnceLogged) {
     EXPECT_EQ(fonts.Resolve("handlee"), FontLibrary::kDefaultFont);
     EXPECT_EQ(fonts.Resolve("../../etc/passwd"), FontLibrary::kDefaultFont);
     EXPECT_NE(fonts.Get("handlee", 12), nullptr);
+    // An alias names a font file under another name.
+    fonts.SetAlias("numbers", FontLibrary::kUnicodeFont);
+    EXPECT_TRUE(fonts.Has("numbers"));
+    EXPECT_EQ(fonts.Resolve("numbers"), "numbers");
+    EXPECT_TRUE(fonts.HasGlyph("numbers", U'鸟'));
 }
 
 TEST_F(TextLayoutTest, WrapsWordsInsideTheBoxAndBreaksCjkAnywhere) {
@@ -217,8 +222,8 @@ TEST_F(TextLayoutTest, LinksCanBeFoundUnderAPoint) {
     const auto layout = TextLayout::Compute(fonts, "Read the <link=\"privacy\">privacy policy</link> now", Settings());
     ASSERT_EQ(layout.links.size(), 1u);
     const Rect r = layout.links[0].rect;
-    EXPECT_EQ(layout.LinkAt({r.x + r.w / 2, r.y + r.h / 2}), "privacy");
-    EXPECT_EQ(layout.LinkAt({1.0f, r.y + r.h / 2}), "");
+    EXPECT_EQ(layout.LinkAt({r.x + r.width / 2, r.y + r.height / 2}), "privacy");
+    EXPECT_EQ(layout.LinkAt({1.0f, r.y + r.height / 2}), "");
 }
 
 TEST_F(TextLayoutTest, OutlineWidensTheDrawnBounds) {
@@ -226,8 +231,8 @@ TEST_F(TextLayoutTest, OutlineWidensTheDrawnBounds) {
     const auto plain = TextLayout::Compute(fonts, "Outline", s);
     s.outlineWidth = 3;
     const auto outlined = TextLayout::Compute(fonts, "Outline", s);
-    EXPECT_NEAR(outlined.bounds.w, plain.bounds.w + 6.0f, 0.5f);
-    EXPECT_NEAR(outlined.bounds.h, plain.bounds.h + 6.0f, 0.5f);
+    EXPECT_NEAR(outlined.bounds.width, plain.bounds.width + 6.0f, 0.5f);
+    EXPECT_NEAR(outlined.bounds.height, plain.bounds.height + 6.0f, 0.5f);
 }
 
 }  // namespace

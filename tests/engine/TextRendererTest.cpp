@@ -130,7 +130,7 @@ TEST_F(TextRendererTest, BestFitSizeIsReported) {
     EXPECT_GT(label->fontSize, 10);
     EXPECT_LT(label->fontSize, 80);
     EXPECT_EQ(text.Layout("Fit me", s).fontSize, label->fontSize);
-    EXPECT_LE(label->bounds.h, 40.0f + 1.0f);
+    EXPECT_LE(label->bounds.height, 40.0f + 1.0f);
 }
 
 }  // namespace

@@ -259,8 +259,15 @@ TEST_F(TweenTest, HandlesOfFinishedTweensDoNothingAndIdsAreNotReused) {
     const TweenId second = tweens.Value(&owner, 0.0f, 1.0f, 1.0f, nullptr);
     EXPECT_NE(first, second);
     // A callback of the wrong kind is refused rather than stored.
-    tweens.Value(&owner, 0.0f, 1.0f, 1.0f, nullptr).OnUpdate(std::function<void(Vec2)>([](Vec2) { FAIL(); }));
+    tweens.Value(&owner, 0.0f, 1.0f, 1.0f, nullptr).OnUpdate([](Vec2) { FAIL(); });
+    // The tween's own type decides, so a callback that could take several kinds is not ambiguous.
+    Vec3 last{};
+    tweens.Value(&owner, Vec3{0, 0, 0}, Vec3{1, 2, 3}, 0.05f, nullptr).OnUpdate([&](Vec3 v) { last = v; });
+    float number = 0.0f;
+    tweens.Value(&owner, 0.0f, 4.0f, 0.05f, nullptr).OnUpdate([&](double v) { number = static_cast<float>(v); });
     Run(5);
+    EXPECT_FLOAT_EQ(last.z, 3.0f);
+    EXPECT_FLOAT_EQ(number, 4.0f);
 }
 
 }  // namespace

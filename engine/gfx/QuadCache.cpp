@@ -1,0 +1,134 @@
+#include "engine/gfx/QuadCache.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kKeepFlushes = 120;           // about two seconds at 60 frames a second
+constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
+constexpr int kMaxSide = 2048;
+
+}  // namespace
+
+size_t QuadCache::KeyHash::operator()(const Key& k) const {
+    uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix((static_cast<uint64_t>(static_cast<uint16_t>(k.sx)) << 48) | (static_cast<uint64_t>(static_cast<uint16_t>(k.sy)) << 32) |
+        (static_cast<uint64_t>(static_cast<uint16_t>(k.sw)) << 16) | static_cast<uint16_t>(k.sh));
+    mix((static_cast<uint64_t>(static_cast<uint16_t>(k.w)) << 48) | (static_cast<uint64_t>(static_cast<uint16_t>(k.h)) << 32) |
+        k.rgba);
+    return static_cast<size_t>(h);
+}
+
+QuadCache::~QuadCache() { Clear(); }
+
+void QuadCache::Clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+const Texture* QuadCache::Find(SDL_Renderer* renderer, const Texture& texture, int sx, int sy, int sw, int sh, int w,
+                             int h, const uint8_t rgba[4]) {
+    if (renderer != renderer_) {
+        Clear();  // baked textures belong to one renderer
+        renderer_ = renderer;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || sw <= 0 || sh <= 0) return nullptr;
+    const Key key{texture.Serial(),
+                  static_cast<int16_t>(sx), static_cast<int16_t>(sy), static_cast<int16_t>(sw), static_cast<int16_t>(sh),
+                  static_cast<int16_t>(w), static_cast<int16_t>(h),
+                  (static_cast<uint32_t>(rgba[0]) << 24) | (static_cast<uint32_t>(rgba[1]) << 16) |
+                      (static_cast<uint32_t>(rgba[2]) << 8) | rgba[3]};
+    auto [it, fresh] = entries_.try_emplace(key);
+    Entry& entry = it->second;
+    if (fresh) {
+        entry.firstSeen = entry.lastUsed = flush_;
+        return nullptr;
+    }
+    entry.lastUsed = flush_;
+    if (entry.baked) return entry.baked.get();
+    if (entry.firstSeen == flush_) return nullptr;  // seen twice in one frame is not yet "again"
+    entry.baked = Bake(renderer, texture, key, rgba);
+    if (entry.baked) {
+        entry.bytes = static_cast<size_t>(w) * h * (entry.baked->Pixels() ? 8 : 4);
+        bytes_ += entry.bytes;
+    }
+    return entry.baked.get();
+}
+
+std::shared_ptr<Texture> QuadCache::Bake(SDL_Renderer* renderer, const Texture& texture, const Key& key,
+                                          const uint8_t rgba[4]) {
+    const SDL_Rect from{key.sx, key.sy, key.sw, key.sh};
+    if (SDL_Surface* pixels = texture.Pixels()) {
+        // In memory: the same nearest-pixel scaling the software renderer uses, tint applied by a plain copy.
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_FillRect(out, nullptr, 0);
+        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(pixels, rgba[0], rgba[1], rgba[2]);
+        SDL_SetSurfaceAlphaMod(pixels, rgba[3]);
+        SDL_Rect src = from;
+        if (from.w == key.w && from.h == key.h) {
+            SDL_BlitSurface(pixels, &src, out, nullptr);
+        } else {
+            SDL_BlitScaled(pixels, &src, out, nullptr);
+        }
+        SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(pixels, 255);
+        auto baked = Texture::FromSurface(renderer, out);
+        SDL_FreeSurface(out);
+        return baked;
+    }
+    // Only from the default target: SDL restores viewport and clip only when returning to it.
+    if (SDL_GetRenderTarget(renderer) != nullptr || !texture.Handle()) return nullptr;
+    SDL_Texture* baked =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!baked) return nullptr;
+    SDL_Texture* src = texture.Handle();
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(src, &blend);
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &drawBlend);
+    Uint8 dr = 0, dg = 0, db = 0, da = 0;
+    SDL_GetRenderDrawColor(renderer, &dr, &dg, &db, &da);
+    if (SDL_SetRenderTarget(renderer, baked) != 0) {
+        SDL_DestroyTexture(baked);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    // A plain copy applies the tint to colour and alpha alike, so the baked pixels need no modulation later.
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, rgba[0], rgba[1], rgba[2]);
+    SDL_SetTextureAlphaMod(src, rgba[3]);
+    SDL_RenderCopy(renderer, src, &from, nullptr);
+    SDL_SetTextureBlendMode(src, blend);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+    SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
+    SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(baked, key.w, key.h);
+}
+
+void QuadCache::EndFlush() {
+    const bool over = bytes_ > kBudgetBytes;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        const bool stale = flush_ - e.lastUsed > (e.baked ? kKeepFlushes : 2);
+        if (stale || (over && e.lastUsed != flush_)) {
+            if (e.baked) bytes_ -= e.bytes;
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++flush_;
+}
+
+}  // namespace engine

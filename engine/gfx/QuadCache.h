@@ -1,0 +1,65 @@
+#pragma once
+// Pre-scaled, pre-tinted copies of textured quads for the software renderer. SDL's software blitter is fast
+// only for unscaled, unmodulated copies; a quad drawn scaled or tinted the same way frame after frame (UI
+// panels, sliced borders, translucent sprites) is baked once into a texture of its exact size and colour and
+// then drawn with the fast path. A quad must show up in two flushes before it is baked, so values that change
+// every frame (a fade, a growing scale) never fill the cache.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+class QuadCache {
+public:
+    struct Key {
+        uint64_t texture;
+        int16_t sx, sy, sw, sh;
+        int16_t w, h;
+        uint32_t rgba;
+        bool operator==(const Key& o) const {
+            return texture == o.texture && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && w == o.w &&
+                   h == o.h && rgba == o.rgba;
+        }
+    };
+
+    QuadCache() = default;
+    ~QuadCache();
+    QuadCache(const QuadCache&) = delete;
+    QuadCache& operator=(const QuadCache&) = delete;
+
+    /// A texture of exactly w × h holding `src` of `texture` scaled and tinted by `rgba`, or null when the quad
+    /// is not (yet) baked and must be drawn the normal way.
+    const Texture* Find(SDL_Renderer* renderer, const Texture& texture, int sx, int sy, int sw, int sh, int w, int h,
+                      const uint8_t rgba[4]);
+    /// Ends a flush: drops what has not been used for a while, and everything when over the memory budget.
+    void EndFlush();
+    void Clear();
+    size_t Bytes() const { return bytes_; }
+    size_t Count() const { return entries_.size(); }
+
+private:
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        std::shared_ptr<Texture> baked;  // null while only a candidate
+        uint64_t firstSeen = 0;
+        uint64_t lastUsed = 0;
+        size_t bytes = 0;
+    };
+    std::shared_ptr<Texture> Bake(SDL_Renderer* renderer, const Texture& texture, const Key& key, const uint8_t rgba[4]);
+
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    SDL_Renderer* renderer_ = nullptr;
+    uint64_t flush_ = 1;
+    size_t bytes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/gfx/SoftwareBlitter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PLINKORY_HAVE_AVX2_PATH 1
+#endif
+
+namespace engine {
+namespace {
+
+// One pixel as SDL 2.26's alpha blitter computes it (checked against it in the tests): a source alpha of 0
+// keeps the destination, 255 replaces it, otherwise every channel becomes (s·a >> 8) + (d·(255 − a) >> 8), with
+// 255 standing in for the source's own alpha channel.
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const uint32_t na = 255 - a;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t c = (((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * na >> 8);
+        out |= c << shift;
+    }
+    const uint32_t alpha = (255 * a >> 8) + ((d >> 24) * na >> 8);
+    return out | (alpha << 24);
+}
+
+#if defined(PLINKORY_HAVE_AVX2_PATH)
+// Eight pixels at a time on processors that have AVX2 (chosen at run time); the same steps as the SSE2 loop.
+__attribute__((target("avx2"))) int BlendRowAvx2(const uint32_t* s, uint32_t* d, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ff = _mm256_set1_epi16(255);
+    const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i a32 = _mm256_srli_epi32(src, 24);
+        const __m256i transparent = _mm256_cmpeq_epi32(a32, zero);
+        if (_mm256_movemask_epi8(transparent) == -1) continue;
+        const __m256i opaque = _mm256_cmpeq_epi32(a32, full);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
+            continue;
+        }
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i out[2];
+        for (int half = 0; half < 2; ++half) {
+            __m256i s16 = half ? _mm256_unpackhi_epi8(src, zero) : _mm256_unpacklo_epi8(src, zero);
+            const __m256i d16 = half ? _mm256_unpackhi_epi8(dst, zero) : _mm256_unpacklo_epi8(dst, zero);
+            __m256i a = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a = _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+            s16 = _mm256_or_si256(_mm256_andnot_si256(alphaLane, s16), _mm256_and_si256(alphaLane, ff));
+            const __m256i fromSrc = _mm256_srli_epi16(_mm256_mullo_epi16(s16, a), 8);
+            const __m256i fromDst = _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(ff, a)), 8);
+            out[half] = _mm256_add_epi16(fromSrc, fromDst);
+        }
+        __m256i blended = _mm256_packus_epi16(out[0], out[1]);
+        blended = _mm256_blendv_epi8(blended, src, opaque);
+        blended = _mm256_blendv_epi8(blended, dst, transparent);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), blended);
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+void BlendRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(PLINKORY_HAVE_AVX2_PATH)
+    if (HasAvx2()) i = BlendRowAvx2(s, d, n);
+    s += i;
+    d += i;
+    n -= i;
+    i = 0;
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ff = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);  // the alpha word of each pixel
+    const __m128i full = _mm_set1_epi32(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i a32 = _mm_srli_epi32(src, 24);
+        const __m128i transparent = _mm_cmpeq_epi32(a32, zero);
+        if (_mm_movemask_epi8(transparent) == 0xFFFF) continue;
+        const __m128i opaque = _mm_cmpeq_epi32(a32, full);
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+            continue;
+        }
+        __m128i out[2];
+        for (int half = 0; half < 2; ++half) {
+            __m128i s16 = half ? _mm_unpackhi_epi8(src, zero) : _mm_unpacklo_epi8(src, zero);
+            const __m128i d16 = half ? _mm_unpackhi_epi8(dst, zero) : _mm_unpacklo_epi8(dst, zero);
+            // Each pixel's alpha in all four of its words.
+            __m128i a = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+            s16 = _mm_or_si128(_mm_andnot_si128(alphaLane, s16), _mm_and_si128(alphaLane, ff));
+            // Both products fit an unsigned word (at most 255 · 255).
+            const __m128i fromSrc = _mm_srli_epi16(_mm_mullo_epi16(s16, a), 8);
+            const __m128i fromDst = _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(ff, a)), 8);
+            out[half] = _mm_add_epi16(fromSrc, fromDst);
+        }
+        __m128i blended = _mm_packus_epi16(out[0], out[1]);
+        blended = _mm_or_si128(_mm_and_si128(opaque, src), _mm_andnot_si128(opaque, blended));
+        blended = _mm_or_si128(_mm_and_si128(transparent, dst), _mm_andnot_si128(transparent, blended));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), blended);
+    }
+#endif
+    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
+}
+
+}  // namespace
+
+bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int sh, SDL_Surface* dst, int x, int y,
+                            int cx, int cy, int cw, int ch) {
+    if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        dst->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src)) {
+        return false;
+    }
+    // The part of the source inside its surface, then of the destination inside clip and surface.
+    sw = std::min(sw, src->w - sx);
+    sh = std::min(sh, src->h - sy);
+    if (sx < 0 || sy < 0 || sw <= 0 || sh <= 0) return sx >= 0 && sy >= 0;
+    const int left = std::max({x, cx, 0});
+    const int top = std::max({y, cy, 0});
+    const int right = std::min({x + sw, cx + cw, dst->w});
+    const int bottom = std::min({y + sh, cy + ch, dst->h});
+    if (left >= right || top >= bottom) return true;
+    const int width = right - left;
+    for (int row = top; row < bottom; ++row) {
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                          static_cast<size_t>(sy + row - y) * src->pitch) +
+                        (sx + left - x);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(row) * dst->pitch) +
+                  left;
+        BlendRow(s, d, width);
+    }
+    return true;
+}
+
+}  // namespace engine

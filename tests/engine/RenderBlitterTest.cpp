@@ -1,0 +1,109 @@
+// The software renderer's direct blending must give the pixels SDL's own blitter gives.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <random>
+
+#include "RenderTestSupport.h"
+#include "engine/gfx/RenderQueue.h"
+#include "engine/gfx/SoftwareBlitter.h"
+#include "engine/gfx/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using testing_support::SoftwareTarget;
+
+SDL_Surface* RandomSurface(int w, int h, std::mt19937& random) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int i = 0; i < w * h; ++i) {
+        Uint32 v = random();
+        const int pick = static_cast<int>(random() % 4);
+        if (pick == 0) v &= 0x00FFFFFF;  // fully transparent
+        if (pick == 1) v |= 0xFF000000;  // opaque
+        p[i] = v;
+    }
+    return s;
+}
+
+TEST(SoftwareBlitter, MatchesSdlsBlendPixelForPixel) {
+    std::mt19937 random(12345);
+    for (int width : {1, 3, 4, 5, 8, 13, 64}) {
+        SDL_Surface* src = RandomSurface(width, 7, random);
+        SDL_Surface* ours = RandomSurface(80, 20, random);
+        SDL_Surface* sdls = SDL_ConvertSurfaceFormat(ours, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{5, 6, width, 7};
+        SDL_BlitSurface(src, nullptr, sdls, &at);
+        ASSERT_TRUE(SoftwareBlitter::Blend(src, 0, 0, width, 7, ours, 5, 6, 0, 0, 80, 20));
+        int differing = 0;
+        for (int i = 0; i < 80 * 20; ++i) {
+            if (static_cast<Uint32*>(ours->pixels)[i] != static_cast<Uint32*>(sdls->pixels)[i]) ++differing;
+        }
+        EXPECT_EQ(differing, 0) << "width " << width;
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+}
+
+TEST(SoftwareBlitter, StaysInsideTheClipAndTheSurface) {
+    std::mt19937 random(7);
+    SDL_Surface* src = RandomSurface(10, 10, random);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(dst, nullptr, 0xFF000000);
+    for (int i = 0; i < 100; ++i) static_cast<Uint32*>(src->pixels)[i] = 0xFFFFFFFF;
+    // Half off the left edge, clipped to rows 0..4.
+    ASSERT_TRUE(SoftwareBlitter::Blend(src, 0, 0, 10, 10, dst, -5, 0, 0, 0, 20, 5));
+    auto at = [&](int x, int y) { return static_cast<Uint32*>(dst->pixels)[y * 20 + x]; };
+    EXPECT_EQ(at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(at(4, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(at(5, 0), 0xFF000000u);
+    EXPECT_EQ(at(0, 5), 0xFF000000u);
+    // Other formats are refused.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    EXPECT_FALSE(SoftwareBlitter::Blend(src, 0, 0, 4, 4, rgb, 0, 0, 0, 0, 4, 4));
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+TEST(SoftwareBlitter, DirectFlushDrawsWhatTheRendererDraws) {
+    // The same queue drawn through SDL and straight into the surface: the same picture.
+    auto draw = [](bool direct) {
+        SoftwareTarget target(120, 80);
+        TextureCache cache(target.Renderer());
+        std::mt19937 random(99);
+        SDL_Surface* picture = RandomSurface(16, 16, random);
+        auto texture = cache.FromSurface(picture);
+        SDL_FreeSurface(picture);
+        Sprite sprite;
+        sprite.texture = texture;
+        sprite.region = {0, 0, 16, 16};
+        RenderQueue queue;
+        Image result;
+        for (int frame = 0; frame < 3; ++frame) {  // later frames use the baked copies
+            target.Clear(20, 40, 60);
+            for (int i = 0; i < 12; ++i) {
+                UiImageDraw image;
+                image.rect = {static_cast<float>(i * 9) - 3.0f, static_cast<float>(i * 5), 16.0f + (i % 3) * 7, 16};
+                image.color = i % 4 == 0 ? Color{1, 0.5f, 0.5f, 0.7f} : Color{};
+                image.order = 12 - i;
+                if (i == 5) image.clip = Rect{40, 20, 30, 10};
+                queue.SubmitImage(&sprite, image);
+            }
+            queue.SubmitRect({50, 50, 30, 30}, Color{0, 1, 0, 0.5f}, 4, 20);
+            queue.Flush(target.Renderer(), direct ? target.Surface() : nullptr);
+            result = target.Capture();
+        }
+        return result;
+    };
+    const Image viaSdl = draw(false);
+    const Image direct = draw(true);
+    EXPECT_EQ(Image::Compare(viaSdl, direct, 0).pixelsOverTolerance, 0);
+}
+
+}  // namespace
+}  // namespace engine
