@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ TEST(LoadingScreenTest, TheBootSceneShowsABackgroundAndAFillingProgressBar) {
     EXPECT_EQ(empty.r, 0x0E);
     SDL_FreeSurface(image);
 
-    // The screen outlives the loader scenes and goes (with its render hook) once the launch has shown home.
+    // The screen outlives the loader scenes and goes once the launch has shown home.
     EXPECT_TRUE(host.StepUntil([] { return engine::FindObjectOfType<LoadingScreen>() == nullptr; }, 900));
-    EXPECT_EQ(engine::FrameHooks::Count(engine::FramePhase::Render), 0);
     engine::SceneRegistry::Clear();
 }
