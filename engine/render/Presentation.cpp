@@ -136,6 +136,7 @@ void Presentation::Install(App& app) {
     SkeletonAnimation::ClearRigCache();
     Input::Reset();
     EventSystem::current()->Reset();
+    AudioSource::SetGlobalVolume(1.0f);
     Instance().reset(new Presentation(App::Renderer()));
     installedFor = &app;
     Presentation* p = Instance().get();
