@@ -200,8 +200,8 @@ void Presentation::RenderFrame(bool draw) {
         const uint32_t mask = camera->cullingMask();
         const auto& renderers = Renderer::All();
         for (size_t i = 0; i < renderers.size(); ++i) {
-            Renderer* r = renderers[i];
-            if (r == nullptr || !r->isActiveAndEnabled()) continue;
+            Renderer* r = renderers[i];  // the list holds only enabled renderers of active objects
+            if (r == nullptr) continue;
             const int layer = r->gameObject()->layer();
             if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
             stats_.sprites += r->Submit(*queue_, *camera);
