@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -51,7 +52,15 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     const Vec3 s = t->lossyScale();
     // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
     const float needed = camera.ortho().PixelsPerUnit() / sprite_->pixelsPerUnit();
-    const Sprite& sprite = sprite_->At(needed);
+    const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
+    if (raster_ == nullptr || rasterAsset_ != sprite_.get() || rasterNeeded_ != needed ||
+        rasterGeneration_ != generation) {
+        raster_ = &sprite_->At(needed);
+        rasterAsset_ = sprite_.get();
+        rasterNeeded_ = needed;
+        rasterGeneration_ = generation;
+    }
+    const Sprite& sprite = *raster_;
     if (!sprite.Valid()) return 0;
     WorldSpriteDraw d;
     const Vec3 p = t->position();

@@ -46,6 +46,12 @@ public:
     int Submit(RenderQueue& queue, const Camera& camera) override;
 
 private:
+    // The raster last drawn, for as long as the asset, the density and the texture generation stay the same.
+    const Sprite* raster_ = nullptr;
+    const SpriteAsset* rasterAsset_ = nullptr;
+    float rasterNeeded_ = 0.0f;
+    uint64_t rasterGeneration_ = 0;
+
     SpritePtr sprite_;
     Color color_;
     bool flipX_ = false;

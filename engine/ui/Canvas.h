@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/GfxBridge.h"
 
@@ -21,9 +21,10 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas : public Component {
+class Canvas : public UiBehaviour {
 public:
     Canvas() = default;
+    UiKind uiKind() const override { return UiKind::Canvas; }
     ~Canvas() override;
 
     static constexpr const char* DEFAULT_LAYER = "UI";

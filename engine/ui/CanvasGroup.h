@@ -2,12 +2,14 @@
 // engine::CanvasGroup: alpha, interactability and raycast blocking for a whole subtree of UI objects. Groups
 // multiply down the tree (alpha multiplies; interactable and blocksRaycasts are and-ed), unless a group sets
 // ignoreParentGroups. A disabled group has no effect.
-#include "engine/core/Component.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public UiBehaviour {
 public:
+    UiKind uiKind() const override { return UiKind::CanvasGroup; }
+
     float alpha() const { return alpha_; }
     /// Clamped to 0..1.
     void SetAlpha(float a);

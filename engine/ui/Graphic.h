@@ -2,7 +2,7 @@
 // engine::Graphic: the base of everything a canvas draws (Image, Text). Holds the colour and the raycast
 // target switch; finds its canvas; draws itself in its RectTransform's rect when the canvas pass asks.
 // A Graphic must sit on an object with a RectTransform under a Canvas to be drawn or hit.
-#include "engine/core/Component.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/render/GfxBridge.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -11,9 +11,10 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public UiBehaviour {
 public:
     ~Graphic() override;
+    UiKind uiKind() const override { return UiKind::Graphic; }
 
     /// Tint (and, in alpha, opacity; canvas groups multiply it further).
     Color color() const { return color_; }

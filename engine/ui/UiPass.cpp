@@ -35,22 +35,42 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     const Mask* mask = nullptr;
+    // One cast per component; the graphics are kept for the second pass (a handful per object at most).
+    Graphic* graphics[8];
+    int graphicCount = 0;
+    bool moreGraphics = false;
     for (int i = 0; i < go->ComponentCount(); ++i) {
-        Component* c = go->ComponentAt(i);
-        if (c->IsDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas != &root) {
-            if (!canvas->enabled()) return;                // a disabled canvas hides what it holds
-            if (canvas->overrideSorting()) return;         // drawn in its own pass
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c); group != nullptr && group->enabled()) {
-            if (group->ignoreParentGroups()) {
-                state.alpha = group->alpha();
-                state.raycasts = group->blocksRaycasts();
-            } else {
-                state.alpha *= group->alpha();
-                state.raycasts = state.raycasts && group->blocksRaycasts();
+        auto* ui = dynamic_cast<UiBehaviour*>(go->ComponentAt(i));
+        if (ui == nullptr || ui->IsDestroyed()) continue;
+        switch (ui->uiKind()) {
+            case UiKind::Canvas:
+                if (ui != &root) {
+                    if (!ui->enabled()) return;                                    // hides what it holds
+                    if (static_cast<Canvas*>(ui)->overrideSorting()) return;       // drawn in its own pass
+                }
+                break;
+            case UiKind::CanvasGroup: {
+                auto* group = static_cast<CanvasGroup*>(ui);
+                if (!group->enabled()) break;
+                if (group->ignoreParentGroups()) {
+                    state.alpha = group->alpha();
+                    state.raycasts = group->blocksRaycasts();
+                } else {
+                    state.alpha *= group->alpha();
+                    state.raycasts = state.raycasts && group->blocksRaycasts();
+                }
+                break;
             }
-        } else if (auto* m = dynamic_cast<Mask*>(c); m != nullptr && m->enabled()) {
-            mask = m;
+            case UiKind::Mask:
+                if (ui->enabled()) mask = static_cast<Mask*>(ui);
+                break;
+            case UiKind::Graphic:
+                if (graphicCount < 8) {
+                    graphics[graphicCount++] = static_cast<Graphic*>(ui);
+                } else {
+                    moreGraphics = true;
+                }
+                break;
         }
     }
     if (auto* rt = RectTransform::Of(go)) rt->Remember();
@@ -61,11 +81,15 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
             state.hasClip = true;
         }
     }
-    for (int i = 0; i < go->ComponentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(go->ComponentAt(i));
-        if (g == nullptr || g->IsDestroyed() || !g->enabled()) continue;
-        const bool hiddenByMask = mask != nullptr && !mask->showMaskGraphic();
-        visit(*g, state, hiddenByMask);
+    const bool hiddenByMask = mask != nullptr && !mask->showMaskGraphic();
+    if (moreGraphics) {
+        graphicCount = 0;
+        for (Graphic* g : go->GetComponents<Graphic>()) {
+            if (g->enabled()) visit(*g, state, hiddenByMask);
+        }
+    }
+    for (int i = 0; i < graphicCount; ++i) {
+        if (graphics[i]->enabled()) visit(*graphics[i], state, hiddenByMask);
     }
     const auto& children = t->children();
     for (size_t i = 0; i < children.size(); ++i) Walk(children[i], root, state, visit);

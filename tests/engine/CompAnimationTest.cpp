@@ -22,12 +22,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-engine::testing::HostOptions CompAssets() {
-    engine::testing::HostOptions options;
-    options.assetsDir = comp_test::CompData("");
-    return options;
-}
-
 struct EventLog : engine::Component, engine::IAnimationEventReceiver {
     std::vector<std::string> names;
     void OnAnimationEvent(const engine::ClipEvent& e) override { names.push_back(e.name + "/" + e.stringParameter); }
@@ -35,7 +29,8 @@ struct EventLog : engine::Component, engine::IAnimationEventReceiver {
 
 class CompAnimation : public ::testing::Test {
 protected:
-    engine::testing::Host host{CompAssets()};
+    comp_test::CompAssetsHost assets;
+    engine::testing::Host host{assets.options};
 };
 
 TEST_F(CompAnimation, AnAnimatorFromAnAssetPlaysItsStatesAndTransitions) {

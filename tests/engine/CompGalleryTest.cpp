@@ -44,15 +44,10 @@ const GalleryText kTexts[] = {
     {"아기 새를 구해요!", "DejaVuSans"},
 };
 
-engine::testing::HostOptions GalleryHost() {
-    engine::testing::HostOptions options;
-    options.assetsDir = CompData("");
-    return options;
-}
-
 class CompGallery : public ::testing::Test {
 protected:
-    engine::testing::Host host{GalleryHost()};
+    comp_test::CompAssetsHost assets;
+    engine::testing::Host host{assets.options};
 
     void Build() {
         // World: a camera showing 9.6 units of height (100 pixels per unit), the sky, four bubbles whose

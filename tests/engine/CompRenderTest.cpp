@@ -16,15 +16,10 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-engine::testing::HostOptions CompAssets() {
-    engine::testing::HostOptions options;
-    options.assetsDir = comp_test::CompData("");
-    return options;
-}
-
 class CompRender : public ::testing::Test {
 protected:
-    engine::testing::Host host{CompAssets()};
+    comp_test::CompAssetsHost assets;
+    engine::testing::Host host{assets.options};
 
     engine::Camera* MakeCamera(float size = 4.8f) {
         engine::GameObject* go = engine::GameObject::Create("Camera");

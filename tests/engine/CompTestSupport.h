@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/scene/Resources.h"
+#include "engine/testing/Host.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -95,5 +97,17 @@ inline std::vector<std::string> Only(const std::vector<std::string>& log, const 
     }
     return out;
 }
+
+}  // namespace comp_test
+
+namespace comp_test {
+
+/// Host options that point the assets folder at the component test data (sprites, rigs, animations), and put
+/// it back afterwards: a Host without an assets folder of its own keeps the last one set.
+struct CompAssetsHost {
+    engine::testing::HostOptions options;
+    CompAssetsHost() { options.assetsDir = CompData(""); }
+    ~CompAssetsHost() { engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR); }
+};
 
 }  // namespace comp_test

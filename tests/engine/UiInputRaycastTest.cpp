@@ -96,6 +96,32 @@ TEST_F(UiInputRaycast, CanvasesStackBySortOrderAndASwitchedOffRaycasterIsNotHit)
     EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"PopupImage:click"});
 }
 
+TEST_F(UiInputRaycast, ANestedCanvasThatOverridesSortingRisesAboveLaterSiblings) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* popup = MakeImage("Popup", canvas->transform(), {270, 480}, {200, 200});
+    engine::Image* later = MakeImage("Later", canvas->transform(), {270, 480}, {200, 200});
+    Probe(popup);
+    Probe(later);
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Later:click"});  // hierarchy order
+
+    log.clear();
+    auto* nested = popup->gameObject()->AddComponent<engine::Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(10);
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Popup:click"});
+
+    // A disabled nested canvas hides what it holds, from raycasts too.
+    log.clear();
+    nested->SetEnabled(false);
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Later:click"});
+}
+
 TEST_F(UiInputRaycast, AMaskHidesWhatLiesOutsideItFromRaycasts) {
     engine::Canvas* canvas = MakeCanvas();
     engine::Image* window = MakeImage("Window", canvas->transform(), {270, 480}, {100, 100});
