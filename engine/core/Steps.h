@@ -113,6 +113,10 @@ struct RealSeconds {
 
 /// Resume in the first step phase where pred() is true (no wait when it is true already).
 /// A predicate that throws ends the sequence with an error line.
+///
+/// g++ 12 destroys a temporary awaiter twice when its predicate owns heap memory (a lambda capturing a string or
+/// a shared_ptr by value): name the awaiter first, `engine::Until wait{[name] {...}}; co_await wait;`. Lambdas
+/// that capture only `this`, pointers, references or numbers are safe inline.
 struct Until {
     std::function<bool()> pred;
     bool await_ready();
