@@ -16,7 +16,19 @@
 
 #include "engine/core/Math.h"
 
+#include <memory>
+
+namespace engine {
+class SpriteAsset;
+using SpritePtr = std::shared_ptr<const SpriteAsset>;
+inline namespace ui {
+class Image;
+}
+}  // namespace engine
+
 namespace Zorv {
+class Texture2D;
+
 
 class ZorvUILib {
 public:
@@ -57,6 +69,13 @@ public:
     /// The screen-shape factor, cached after the first computation until `forceRefresh`. Unclamped: inside the
     /// tolerance bands it can lie slightly outside 0..1. Also sets ScreenAspectRatio.
     static float GetMyLerpResolution(bool forceRefresh);
+
+    /// A sprite over the whole picture (pivot in the middle, 100 pixels per unit); null without a renderer or pixels.
+    static engine::SpritePtr SpriteFromTexture2d(const Texture2D& image);
+    /// A sprite over `rect` of the picture (pixels, origin top-left); logs both sizes first.
+    static engine::SpritePtr SpriteFromTexture2d(const Texture2D& image, engine::Rect rect);
+    /// The image's override sprite when one is set, else its sprite; null for no image.
+    static engine::SpritePtr GetImageSprite(const engine::ui::Image* img);
     /// ipadVal + (iphoneVal - ipadVal) x the factor clamped to 0..1.
     static float LerpResolution(float ipadVal, float iphoneVal);
     /// The band of the last computed aspect; LOWER_IPAD until the factor is first computed.
