@@ -1,0 +1,39 @@
+#include "Scripts/TesterTool/TestLevels.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// A whole number as a tester types it: optional blanks around, an optional sign, digits, within 32 bits.
+std::optional<int> WholeNumber(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool TestLevels::UpdateOffset(std::string_view days, std::string_view hours, std::string_view minutes,
+                              std::string_view seconds) {
+    auto d = WholeNumber(days);
+    auto h = WholeNumber(hours);
+    auto m = WholeNumber(minutes);
+    auto s = WholeNumber(seconds);
+    if (!d || !h || !m || !s) return false;
+    OffsetToUse = Zorv::TimeSpan(*d, *h, *m, *s);
+    UseOffset = true;
+    return true;
+}
+
+void TestLevels::ResetOffset() {
+    OffsetToUse = Zorv::TimeSpan();
+    UseOffset = false;
+}
