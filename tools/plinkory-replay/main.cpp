@@ -216,7 +216,8 @@ int ReplayLevel(const ReplayOptions& options) {
     UnlockManager::Instance()->Initialize();
     GlobalData::SetCurrentLevel(*options.level);
     LevelPlayerPrefs::SetUnlock(*options.level);
-    if (options.gems) ItemManager::Instance()->SetGems(*options.gems);
+    ItemManager* items = ItemManager::Instance();
+    if (options.gems && items != nullptr) items->SetGems(*options.gems);
 
     engine::Random::Seed(options.seed);
     LevelReplay::Options play;

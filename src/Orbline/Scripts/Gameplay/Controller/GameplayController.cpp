@@ -26,6 +26,7 @@ GameplayController::GameplayController(GameplayControllerDef settings, GameplayH
       LOADING_BUBBLE_TIME(settings.LOADING_BUBBLE_TIME),
       LOADING_BUBBLE_SWAP_TIME(settings.LOADING_BUBBLE_SWAP_TIME),
       continueOffer(*this),
+      loseOffer(timeline),
       hooks(std::move(sceneHooks)),
       def(std::move(settings)),
       _bubbleBoard(std::make_unique<BubbleBoard>(*this)),
@@ -209,6 +210,7 @@ bool GameplayController::Start() {
         LOADING_BUBBLE_SWAP_TIME *= 0.5f;
     } else {
         if (!ReadConfiguration(secondAttackRow)) return CannotStart("no configuration row");
+        scoreBoard.Initialize(StarTargets);
         MapHandOver::needUpdateMoveSquirrelIcon = false;
         MapHandOver::NewUnlockedLevel = -1;
         if (LevelPlayMonitor* monitor = LevelPlayMonitor::Instance()) monitor->LevelStarted(levelNumber);

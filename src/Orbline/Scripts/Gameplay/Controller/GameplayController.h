@@ -27,7 +27,7 @@
 // the continue menu) and board().Events() (BoardEvent: the board's bubbles), clearing both. The HUD reads the
 // state below (ShotCounter(), CurrentSquirrel / RequiredSquirrel, DragonBarFill(), CurrentScore, StarTargets,
 // BonusTimeLeft()). The aim guide's dots are _shootArrow's. The few moments at which the rules wait for the
-// scene are GameplayHooks; unset hooks complete at once. The continue menu's buttons call continueOffer.
+// scene are GameplayHooks; unset hooks complete at once. The continue and lose menus' buttons call continueOffer and loseOffer.
 //
 // Source files: GameplayController.cpp (start, frame step, phases, HUD, birds, lists and the bubbles' waits),
 // GameplayControllerQueue.cpp (the queue, aiming and shooting), GameplayControllerScore.cpp (score, combos,
@@ -48,8 +48,10 @@
 #include "Orbline/Scripts/Gameplay/Board/MotionDetectionDelegate.h"
 #include "Orbline/Scripts/Gameplay/Controller/ArrowController.h"
 #include "Orbline/Scripts/Gameplay/Controller/ContinueOffer.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameLoseOffer.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayEvent.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayHooks.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayScoreBoard.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
 #include "Scripts/BoostType.h"
 
@@ -323,7 +325,13 @@ public:
     bool _usingArrow = false;
     bool _displayingArrow = false;
     ArrowController _shootArrow;
+    /// The level's step sequences and delayed calls (declared before the offers that wait on it).
+    LevelTimeline timeline;
     ContinueOffer continueOffer;
+    /// The lose menu's offers.
+    GameLoseOffer loseOffer;
+    /// The score board's flags and bar (the scene ticks it).
+    GameplayScoreBoard scoreBoard;
     GameplayHooks hooks;
 
 private:
@@ -430,7 +438,6 @@ private:
     /// Callbacks that may outlive the controller (ads, the store) hold it weakly.
     std::shared_ptr<bool> aliveToken = std::make_shared<bool>(true);
     std::unique_ptr<BubbleBoard> _bubbleBoard;
-    LevelTimeline timeline;
     BubbleStepRunner runner;
     std::vector<GameplayEvent> events;
     std::vector<QueueMove> queueMoves;

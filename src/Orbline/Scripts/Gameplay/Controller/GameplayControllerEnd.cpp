@@ -63,6 +63,7 @@ void GameplayController::RestartQuenfordSecondAttack() {
     droppedEverything = false;
     finalBirdReported = false;
     victoryAnnounced = false;
+    scoreBoard.Initialize(StarTargets);
     MapHandOver::needUpdateMoveSquirrelIcon = false;
     MapHandOver::NewUnlockedLevel = -1;
 
@@ -184,6 +185,7 @@ void GameplayController::GameEnded(bool win) {
     e.flag = win;
     e.value = GlobalData::GetCurrentLevel();
     e.x = win && dragonLevel ? 1 : 0;
+    e.y = win && !bonusLevel ? 1 : 0;
 }
 
 void GameplayController::StartVictorySequence() {

@@ -84,8 +84,8 @@ enum class GameplayEventKind : uint8_t {
     // The end.
     VictoryAnnounced,
     SecondAttackStarted, ///< the first attack of a witch level was won: a new board for the second attack
-    LevelEnded,          ///< GameEnded: flag = won, value = level (the level end report: leaderboard,
-                         ///< achievements, goals, backend goal check; x = 1 when the dragon was defeated)
+    LevelEnded,          ///< GameEnded: flag = won, value = level; y = 1 for a win to report (leaderboard,
+                         ///< achievements, one-time goals, backend goal check), x = 1 when a dragon was defeated
     WinText,             ///< TextEffects.Win
     ArrowHidden,
     BottomPanelClosed,   ///< bottomPanel closes and the bottom bar stops taking input

@@ -147,6 +147,7 @@ LevelReplay::Result LevelReplay::Play(const Options& options) {
     result.savedScore = LevelPlayerPrefs::GetScore(level);
     result.totalStars = LevelPlayerPrefs::GetTotalStars();
     result.maxUnlockedLevel = LevelPlayerPrefs::GetMaxUnlockedLevel();
+    result.gems = ItemManager::Gems;
     result.frames = c.frame();
     c.OnDestroy();
     return result;
@@ -170,7 +171,8 @@ std::string LevelReplay::ToJson(const Result& result) {
     return std::string("{\"result\": \"") + OutcomeText(result.outcome) + "\", \"score\": " +
            std::to_string(result.score) + ", \"stars\": " + std::to_string(result.stars) +
            ", \"shots\": " + std::to_string(result.shots) + ", \"bubbles\": " + std::to_string(result.bubbles) +
-           ", \"birds\": " + std::to_string(result.birds) + ", \"saved\": {\"" +
+           ", \"birds\": " + std::to_string(result.birds) + ", \"gems\": " + std::to_string(result.gems) +
+           ", \"saved\": {\"" +
            LevelPlayerPrefs::GetScoreKey(result.level) + "\": " + std::to_string(result.savedScore) +
            ", \"TotalStars\": " + std::to_string(result.totalStars) +
            ", \"MaxUnlockedLevel\": " + std::to_string(result.maxUnlockedLevel) + "}}";

@@ -65,6 +65,8 @@ public:
         int savedScore = 0;
         int totalStars = 0;
         int maxUnlockedLevel = 0;
+        /// Gems held at the end (continues spend them).
+        int gems = 0;
         int frames = 0;
     };
 
