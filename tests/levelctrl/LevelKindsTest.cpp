@@ -75,6 +75,16 @@ TEST_F(LevelKindsTest, ALevelWithNoColourToDealStillFinishesItsStartPhase) {
     EXPECT_EQ(c->RequiredSquirrel(), 0);  // the board counted its birds
 }
 
+TEST_F(LevelKindsTest, AShotLostBelowTheBottomStillEndsTheLevel) {
+    // Level 4's only shot, sent downwards, leaves below the bottom wall: it bursts, and the level is lost.
+    auto c = Keep(4);
+    ASSERT_TRUE(RunUntilCanShoot(*c));
+    ASSERT_TRUE(c->Shoot({0.4f, -3.6f}, 2));
+    ASSERT_TRUE(RunUntil(*c, [&] { return c->phase() == LevelPhase::Defeat; }, 600));
+    EXPECT_EQ(c->board().stats.shotsLost, 1);
+    EXPECT_TRUE(c->FlyingBubbles().empty());
+}
+
 TEST_F(LevelKindsTest, StarsComeFromTheLevelsRowWhereverShotsComeFrom) {
     // Level 4002 plays level 2's board with its own 7 shots; its stars are level 2's.
     auto c = Start(4002);
