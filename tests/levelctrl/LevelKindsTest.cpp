@@ -171,6 +171,17 @@ TEST_F(LevelKindsTest, TheSecondAttackHoldsItsBoardAboveAndDropsItIn) {
     EXPECT_NEAR(c->board().position.y, BoardGeometry::TopLimit, 1e-4);
 }
 
+TEST_F(LevelKindsTest, AWitchLevelWithoutASecondAttackEndsWithItsFirst) {
+    // Level 300 has no row 10300 and no board for it.
+    auto c = Keep(300);
+    ShootAt(*c, {-1.7f, 3.15f}, 1);
+    ASSERT_TRUE(RunToTheEnd(*c));
+    EXPECT_EQ(c->phase(), LevelPhase::WinMenu);
+    EXPECT_FALSE(Saw(*c, GameplayEventKind::SecondAttackStarted));
+    EXPECT_EQ(c->ShotsLeftAtVictory(), 4);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(300), c->CurrentScore);
+}
+
 TEST_F(LevelKindsTest, ARestartInsideTheSecondAttackPlaysItsRowWithTheNormalStart) {
     MapHandOver::IsSecondWitchAttack = true;
     auto c = Start(100);

@@ -413,16 +413,13 @@ private:
     void ScoreStep(int col, int size, int delayFrames);
     void MultiplierStep(int remaining, int step, int finalScore, std::function<void()> done);
     void PeekBack();
-    void ShowReward(int special, BoardVec2 position);
 
     // The end (GameplayControllerEnd.cpp).
     void RestartQuenfordSecondAttack();
     void AnnounceVictoryEnd();
-    void VictoryStep4();
     void StartVictorySequence();
     void VictoryPackWaiting();
     void VictoryPackLoaded();
-    void VictoryStep4Wait();
     void VictoryWin();
     void VictoryShootUp();
     void VictoryStep7();

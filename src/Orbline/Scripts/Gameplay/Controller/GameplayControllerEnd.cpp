@@ -33,12 +33,17 @@ int MaxLevelUnlocked() {
 
 void GameplayController::RestartQuenfordSecondAttack() {
     // The second attack needs its own row and board; without them the first attack's win ends the level.
-    const bool hasRow = ReadConfiguration(true);
-    BoardLayout firstLayout = layout;
-    if (!hasRow || !LoadBoard(true)) {
+    const BoardLayout firstLayout = layout;
+    const int firstShots = RemainBubbleShoot;
+    const int firstBirds = RequiredSquirrel_;
+    const std::array<int, 3> firstTargets = StarTargets;
+    if (!ReadConfiguration(true) || !LoadBoard(true)) {
         engine::Log::Error("Level " + std::to_string(levelNumber) +
                            ": the second attack has no configuration row or board file; the level ends with the first");
         layout = firstLayout;
+        RemainBubbleShoot = firstShots;
+        RequiredSquirrel_ = firstBirds;
+        StarTargets = firstTargets;
         victoryAnnounced = false;
         AnnounceVictory();
         return;
