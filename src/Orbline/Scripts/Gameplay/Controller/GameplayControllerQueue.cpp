@@ -119,6 +119,7 @@ void GameplayController::LoadBubbleBullet() {
     } else {
         return;
     }
+    Emit(GameplayEventKind::ShotLoaded, CodeOf(_loadedBubble), _loadedBubble);
     CreateBubbleBullet(0);
     ResetArrow();
 }

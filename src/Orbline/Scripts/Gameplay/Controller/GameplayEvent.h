@@ -57,6 +57,7 @@ enum class GameplayEventKind : uint8_t {
     QueueBubbleCreated,  ///< bubble, value = code, point = where it appears (it rises to its slot in amount s)
     QueueBubbleMoved,    ///< bubble, value = QueueSlot, point = destination, amount = seconds, point2 = bend,
                          ///< amount2 = scale (0.65 in the launcher, 0.4 in the queue)
+    ShotLoaded,          ///< bubble moves into the launcher (value = its code); the aim was reset
     QueueBubbleHidden,   ///< bubble (packed back into the shot count at a victory, or a flying one at its end)
     ShotFired,           ///< bubble, point = velocity per frame, point2 = the release point
     Swapped,             ///< the swap button moved bubbles
