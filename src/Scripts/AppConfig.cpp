@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Scripts/ItemManager.h"
+#include "Scripts/LeastForms/ItemManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 
 float AppConfig::ConfigAdjustFactor(float remoteAdjust, int gems, double purchaseValue) {

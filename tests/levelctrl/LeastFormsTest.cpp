@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "LevelTestSupport.h"
-#include "Scripts/ZorvGoogleAnalytics.h"
+#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 
 namespace levelctrl_test {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(LeastFormsTest, LivesAreCappedAndSpentOnlyWhenHeld) {
     EXPECT_EQ(ItemManager::Lifes, ItemManager::CapOfLife);
     EXPECT_EQ(engine::ObscuredPrefs::GetInt(ItemManager::PP_KEY_LIFES), ItemManager::CapOfLife);
     // Infinite life spends nothing.
-    ItemManager::infiniteLifeEnd = Zorv::DateTime::UtcNow().AddSeconds(60);
+    ItemManager::infiniteLifeTill = Zorv::DateTime::UtcNow().AddSeconds(60);
     items->SpendLife(1);
     EXPECT_EQ(ItemManager::Lifes, ItemManager::CapOfLife);
     ItemManager::LifeTimerRestarted.Remove(this);
@@ -35,9 +35,10 @@ TEST_F(LeastFormsTest, LivesAreCappedAndSpentOnlyWhenHeld) {
 TEST_F(LeastFormsTest, GemSpendsAreReportedAndNeverGoBelowZero) {
     std::vector<Zorv::ZorvGoogleAnalytics::EventHit> hits;
     Zorv::ZorvGoogleAnalytics::OnEventHit.Add(this, [&](const Zorv::ZorvGoogleAnalytics::EventHit& h) { hits.push_back(h); });
-    std::vector<int> changes;
-    ItemManager::GemsChanged.Add(this, [&](int gems) { changes.push_back(gems); });
+    // Brought up first: its first-run store raises GemsChanged too.
     ItemManager* items = ItemManager::Instance();
+    std::vector<int> changes;
+    ItemManager::GemsChanged.Add(this, [&] { changes.push_back(ItemManager::Gems); });
     items->AddGems(25, ReasonLabel::None);
     EXPECT_TRUE(items->TrySpendGems(10, ReasonLabel::ContinueBuy));
     EXPECT_FALSE(items->TrySpendGems(16, ReasonLabel::ContinueBuy));

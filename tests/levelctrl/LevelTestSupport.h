@@ -13,12 +13,12 @@
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/AdvManager.h"
+#include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/BillingManager.h"
+#include "Scripts/LeastForms/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/ItemManager.h"
-#include "Scripts/LevelUpMonitor.h"
+#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -40,7 +40,7 @@ inline void ResetStatics() {
     LevelUpMonitor::Reset();
     Zorv::BillingManager::Reset();
     Zorv::AdvManager::Reset();
-    ItemManager::infiniteLifeEnd = {};
+    ItemManager::infiniteLifeTill = {};
     ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
 }
 

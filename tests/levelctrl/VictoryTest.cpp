@@ -5,7 +5,7 @@
 
 #include "LevelTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
-#include "Scripts/ZorvGoogleAnalytics.h"
+#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 
 namespace levelctrl_test {
 namespace {

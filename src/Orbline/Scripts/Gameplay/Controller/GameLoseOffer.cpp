@@ -4,7 +4,7 @@
 
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/BillingManager.h"
+#include "Scripts/LeastForms/BillingManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Scripts/ZorvGoogleAnalytics.h"
+#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 
 void LevelPlayMonitor::LevelStarted(int level) {

@@ -4,8 +4,8 @@
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/AdvManager.h"
-#include "Scripts/ItemManager.h"
+#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/LeastForms/ItemManager.h"
 
 namespace {
 
