@@ -6,7 +6,9 @@
 
 namespace Zorv {
 
-void AdvManager::Init() { LeastFormNotice::Write(TypeLabel(), "no ad network, no advertisement shown"); }
+void AdvManager::Init() {
+    LeastFormNotice::Write(TypeLabel(), "no ad network shipped, no interstitial; rewarded videos only when installed");
+}
 
 void AdvManager::Initialize() {
     engine::Log::Warning("Adv Initialize");
@@ -19,6 +21,30 @@ void AdvManager::Initialize() {
 bool AdvManager::ShowInterstitialNow(const char* placement) {
     (void)placement;
     return false;
+}
+
+bool AdvManager::HasRewardedVideo() { return videoReady && videoReady(); }
+
+void AdvManager::ShowRewardedVideo(const AdPlacement& placement, std::function<void()> rewardPlayer,
+                                   std::function<void()> onRewardFail) {
+    if (rewardedVideosOff || !HasRewardedVideo() || !videoPlayer) {
+        ZorvLog::Info("No rewarded video for " + placement.Placement);
+        if (onRewardFail) onRewardFail();
+        return;
+    }
+    videoPlayer(placement, [reward = std::move(rewardPlayer), fail = std::move(onRewardFail)](bool rewarded) {
+        if (rewarded) {
+            if (reward) reward();
+        } else if (fail) {
+            fail();
+        }
+    });
+}
+
+void AdvManager::Reset() {
+    rewardedVideosOff = false;
+    videoReady = nullptr;
+    videoPlayer = nullptr;
 }
 
 }  // namespace Zorv
