@@ -1,0 +1,134 @@
+#pragma once
+// What the level-data tests share: a headless Host (fresh world, data folder and settings store, singletons of a
+// new run) over the real assets, a recorder of every log line, the device clock frozen at a known instant, and the
+// static level state of a fresh run. UseTestAssets() points resource names at tests/data/leveldata instead.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Utilities/MyUtilities.h"
+#include "Scripts/AppConfig.h"
+#include "Scripts/BonusLevelManager.h"
+#include "Scripts/Theme/TextLookup.h"
+#include "Scripts/UnlockManager.h"
+#include "ZorvLib/Core/ZorvEngineClock.h"
+#include "ZorvLib/Core/ZorvLog.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Resources.h"
+#include "engine/testing/Host.h"
+
+namespace leveldata_test {
+
+/// Records every engine log line while alive; the console stays quiet.
+class LogLines {
+public:
+    LogLines() {
+        engine::Log::SetConsole(false);
+        engine::Log::SetStackTraceCapture(false);
+        engine::Log::SetMinLevel(engine::LogLevel::Debug);
+        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
+            std::lock_guard lock(mutex_);
+            entries_.push_back(entry);
+        });
+    }
+    ~LogLines() {
+        engine::Log::RemoveListener(id_);
+        engine::Log::SetMinLevel(engine::LogLevel::Info);
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    /// Lines of `level` that contain `fragment`.
+    int Count(engine::LogLevel level, const std::string& fragment) const {
+        std::lock_guard lock(mutex_);
+        int n = 0;
+        for (const auto& entry : entries_) n += entry.level == level && entry.text.find(fragment) != std::string::npos;
+        return n;
+    }
+    /// Lines of any level that contain `fragment`.
+    int Count(const std::string& fragment) const {
+        std::lock_guard lock(mutex_);
+        int n = 0;
+        for (const auto& entry : entries_) n += entry.text.find(fragment) != std::string::npos;
+        return n;
+    }
+    int CountLevel(engine::LogLevel level) const {
+        std::lock_guard lock(mutex_);
+        int n = 0;
+        for (const auto& entry : entries_) n += entry.level == level;
+        return n;
+    }
+    std::vector<std::string> Texts(engine::LogLevel level) const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> texts;
+        for (const auto& entry : entries_) {
+            if (entry.level == level) texts.push_back(entry.text);
+        }
+        return texts;
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<engine::LogEntry> entries_;
+    int id_ = 0;
+};
+
+inline engine::testing::HostOptions RealAssets() {
+    engine::testing::HostOptions options;
+    options.assetsDir = PLINKORY_ASSETS_DIR;
+    return options;
+}
+
+inline void ResetStatics() {
+    GlobalData::ResetForTests();
+    MyUtilities::fname.clear();
+    BonusLevelManager::IsBonusLevelActive = false;
+    AppConfig::TEST = false;
+    UnlockManager::NewUnlockedLevelSource = nullptr;
+    TextLookup::languageCode = "EN";
+}
+
+class LevelDataTest : public ::testing::Test {
+protected:
+    /// 2024-03-10 12:00:00 UTC.
+    static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
+
+    LevelDataTest() : host(RealAssets()) {
+        ResetStatics();
+        Zorv::ZorvEngineClock::Install();
+        engine::Clock::FreezeAtMs(START_UTC_MS);
+        engine::Random::Seed(20240310);
+        ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
+    }
+    ~LevelDataTest() override {
+        ResetStatics();
+        ZorvLog::loggingLevel = ZorvLog::LEVEL_INFO;
+        engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
+    }
+
+    /// Resource names resolve under tests/data/leveldata from now on (the settings key stays the real one).
+    static void UseTestAssets() { engine::Resources::SetAssetsDir(std::string(PLINKORY_TEST_DATA_DIR) + "/leveldata"); }
+    static void Advance(std::chrono::milliseconds delta) { engine::Clock::Advance(delta); }
+
+    /// Stores configuration rows: {level, birds, balls, star one (or reused level), star two, star three}.
+    static void Rows(std::initializer_list<std::array<int, 6>> rows) {
+        for (const auto& r : rows) {
+            GlobalData::LevelConfigDataMap[r[0]] = GlobalData::LevelConfigData{r[0], r[1], r[2], r[3], r[4], r[5]};
+        }
+    }
+
+    LogLines log;
+    engine::testing::Host host;
+};
+
+}  // namespace leveldata_test
