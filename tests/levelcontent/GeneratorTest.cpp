@@ -83,7 +83,8 @@ TEST(ShapeTemplatesTest, EveryShapeIsMirrorSymmetricAndHangsFromTheCeiling) {
                 EXPECT_GE(ShapeTemplates::Count(mask), 3 * mask.MapSizeY());
                 for (int k = 0; k < mask.MapSizeY(); ++k)
                     for (int x = 0; x < BoardCells::Cells(k, ceilingFull); ++x)
-                        EXPECT_EQ(BoardCells::At(mask, x, k), BoardCells::At(mask, BoardCells::Mirror(x, k, ceilingFull), k));
+                        EXPECT_EQ(BoardCells::At(mask, x, k),
+                                  BoardCells::At(mask, BoardCells::Mirror(x, k, ceilingFull), k));
                 BoardLayout hanging = mask;
                 ShapeTemplates::KeepHanging(hanging);
                 EXPECT_EQ(hanging.rows, mask.rows);
@@ -143,7 +144,9 @@ TEST_P(ReproductionTest, GeneratorRebuildsTheShippedBoardAndRowByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, ReproductionTest,
                          ::testing::Values(1, 4, 12, 47, 100, 350, 1999, 3333, 10100, LevelCurve::BONUS_BOARD),
-                         [](const ::testing::TestParamInfo<int>& info) { return "design_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "design_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace levelcontent_test

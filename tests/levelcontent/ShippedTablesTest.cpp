@@ -26,7 +26,8 @@ constexpr int DESIGNED = LevelCurve::LAST_DESIGNED_LEVEL;
 /// board only.
 bool Shippable(int code, bool bonusBoard) {
     if (code >= 1 && code <= 7) return true;
-    if (code == BubbleIds::IRON || code == BubbleIds::THUNDER || code == BubbleIds::STONE || code == BubbleIds::MUSHROOM)
+    if (code == BubbleIds::IRON || code == BubbleIds::THUNDER || code == BubbleIds::STONE ||
+        code == BubbleIds::MUSHROOM)
         return true;
     if (code > BubbleSpecialIds::CHANGING_BASE) return code <= BubbleSpecialIds::CHANGING_BASE + 7;
     const int colour = code / 100;
@@ -37,20 +38,26 @@ bool Shippable(int code, bool bonusBoard) {
            extra == BubbleSpecialIds::MINUS_ONE_BUBBLE || extra == BubbleSpecialIds::FROSTY_BUBBLE;
 }
 
-bool HasKind(const BoardLayout& board, SpecialKind kind) {
-    for (const auto& [x, y, code] : board.BubbleData()) {
-        switch (kind) {
-        case SpecialKind::Iron: if (code == BubbleIds::IRON) return true; break;
-        case SpecialKind::Thunder: if (code == BubbleIds::THUNDER) return true; break;
-        case SpecialKind::Stone: if (code == BubbleIds::STONE) return true; break;
-        case SpecialKind::Mushroom: if (code == BubbleIds::MUSHROOM) return true; break;
-        case SpecialKind::Changing: if (code > BubbleSpecialIds::CHANGING_BASE) return true; break;
-        case SpecialKind::Frost: if (code > 100 && code < 1100 && code % 100 == BubbleSpecialIds::FROSTY_BUBBLE) return true; break;
-        case SpecialKind::MinusOne: if (code > 100 && code < 1100 && code % 100 == BubbleSpecialIds::MINUS_ONE_BUBBLE) return true; break;
-        case SpecialKind::PlusOne: if (code > 100 && code < 1100 && code % 100 == BubbleSpecialIds::PLUS_ONE_BUBBLE) return true; break;
-        case SpecialKind::Count: break;
-        }
+/// Whether a code is a bubble of the kind.
+bool IsKind(int code, SpecialKind kind) {
+    const bool extra = code > 100 && code < BubbleSpecialIds::CHANGING_BASE;
+    switch (kind) {
+    case SpecialKind::Iron: return code == BubbleIds::IRON;
+    case SpecialKind::Thunder: return code == BubbleIds::THUNDER;
+    case SpecialKind::Stone: return code == BubbleIds::STONE;
+    case SpecialKind::Mushroom: return code == BubbleIds::MUSHROOM;
+    case SpecialKind::Changing: return code > BubbleSpecialIds::CHANGING_BASE;
+    case SpecialKind::Frost: return extra && code % 100 == BubbleSpecialIds::FROSTY_BUBBLE;
+    case SpecialKind::MinusOne: return extra && code % 100 == BubbleSpecialIds::MINUS_ONE_BUBBLE;
+    case SpecialKind::PlusOne: return extra && code % 100 == BubbleSpecialIds::PLUS_ONE_BUBBLE;
+    case SpecialKind::Count: break;
     }
+    return false;
+}
+
+bool HasKind(const BoardLayout& board, SpecialKind kind) {
+    for (const auto& [x, y, code] : board.BubbleData())
+        if (IsKind(code, kind)) return true;
     return false;
 }
 

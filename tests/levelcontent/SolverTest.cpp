@@ -69,7 +69,9 @@ TEST_P(ShippedLevelWinTest, SolverWinsWithinTheLevelsShotsInEightOfTenGames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, ShippedLevelWinTest, ::testing::ValuesIn(SampleDesigns()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "design_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "design_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace levelcontent_test

@@ -20,7 +20,9 @@ constexpr int RIGHT = 20;
 constexpr int TOP = 40;
 constexpr int GAP = 40;
 constexpr int LEVELS = 4000;
-constexpr int HEIGHT = TOP + 3 * PANEL + 2 * GAP + 40;
+constexpr int HEIGHT = TOP + 4 * PANEL + 3 * GAP + 70;
+/// The close-up panel shows the first levels one by one.
+constexpr int CLOSE_UP = 200;
 
 struct Colour {
     Uint8 r, g, b;
@@ -69,7 +71,8 @@ struct Panel {
     int top;
     double low;
     double high;
-    int X(int level) const { return LEFT + (WIDTH - LEFT - RIGHT) * (level - 1) / (LEVELS - 1); }
+    int levels = LEVELS;
+    int X(int level) const { return LEFT + (WIDTH - LEFT - RIGHT) * (level - 1) / (levels - 1); }
     int Y(double value) const {
         const double t = std::clamp((value - low) / (high - low), 0.0, 1.0);
         return top + PANEL - static_cast<int>(std::lround(t * PANEL));
@@ -83,7 +86,9 @@ void Frame(Canvas& canvas, const Panel& panel, const std::string& title, double 
         std::snprintf(label, sizeof label, step < 1.0 ? "%.1f" : "%.0f", v);
         canvas.Text(label, LEFT - 6, panel.Y(v) - 8, INK, true);
     }
-    for (int level = 500; level <= LEVELS; level += 500) canvas.Line(panel.X(level), panel.top, panel.X(level), panel.top + PANEL, GRID);
+    const int tick = panel.levels == LEVELS ? 500 : 20;
+    for (int level = tick; level <= panel.levels; level += tick)
+        canvas.Line(panel.X(level), panel.top, panel.X(level), panel.top + PANEL, GRID);
     canvas.Line(LEFT, panel.top, LEFT, panel.top + PANEL, INK);
     canvas.Line(LEFT, panel.top + PANEL, WIDTH - RIGHT, panel.top + PANEL, INK);
     canvas.Text(title, LEFT + 8, panel.top - 22, INK);
@@ -129,7 +134,8 @@ bool DifficultyPlot::Save(const std::filesystem::path& path, const std::vector<B
 
     canvas.Text("Plinkory levels 1 - 4000: the difficulty curve", LEFT, 8, INK);
     const Panel difficulty{TOP + 10, 0.0, 1.2};
-    Frame(canvas, difficulty, "planned difficulty (dots: levels; orange: dragon levels, purple: witch levels; line: mean over 40)", 0.2);
+    Frame(canvas, difficulty,
+          "planned difficulty (dots: levels; orange: dragon levels, purple: witch levels; line: mean over 40)", 0.2);
     for (int l = 1; l <= LEVELS; ++l) {
         const LevelPlan& plan = byLevel[static_cast<size_t>(l)]->plan;
         const Colour c = plan.witch ? WITCH : plan.dragon ? DRAGON : DOTS;
@@ -152,11 +158,34 @@ bool DifficultyPlot::Save(const std::filesystem::path& path, const std::vector<B
     const Panel size{shots.top + PANEL + GAP, 0.0, 25.0};
     Frame(canvas, size, "rows (blue), colours (purple) and birds (yellow), mean over 40", 5.0);
     Mean(canvas, size, byLevel, 40, [](const BuiltLevel& b) { return b.layout.MapSizeY(); }, LINE);
-    Mean(canvas, size, byLevel, 40, [](const BuiltLevel& b) { return static_cast<double>(b.plan.palette.size()); }, WITCH);
+    Mean(canvas, size, byLevel, 40, [](const BuiltLevel& b) { return static_cast<double>(b.plan.palette.size()); },
+         WITCH);
     Mean(canvas, size, byLevel, 40, [](const BuiltLevel& b) { return b.birds; }, BIRDS);
     for (int level = 500; level <= LEVELS; level += 500)
         canvas.Text(std::to_string(level), size.X(level), size.top + PANEL + 6, INK, true);
-    canvas.Text("level", WIDTH - RIGHT, size.top + PANEL + 20, INK, true);
+
+    // Close up: every level of the first regions, where the climbs to the dragon levels and the breathers after
+    // them show.
+    double closeMost = 10.0;
+    for (int l = 1; l <= CLOSE_UP; ++l)
+        closeMost = std::max(closeMost, static_cast<double>(byLevel[static_cast<size_t>(l)]->balls));
+    Panel close{size.top + PANEL + GAP + 10, 0.0, std::ceil(closeMost / 10.0) * 10.0, CLOSE_UP};
+    Frame(canvas, close,
+          "levels 1 - 200 one by one: Balls (green), the solver's shots used (dots; orange: dragon, purple: witch)",
+          10.0);
+    for (int l = 2; l <= CLOSE_UP; ++l) {
+        const BuiltLevel& a = *byLevel[static_cast<size_t>(l - 1)];
+        const BuiltLevel& b = *byLevel[static_cast<size_t>(l)];
+        canvas.Line(close.X(l - 1), close.Y(a.balls), close.X(l), close.Y(b.balls), BALLS);
+    }
+    for (int l = 1; l <= CLOSE_UP; ++l) {
+        const BuiltLevel& b = *byLevel[static_cast<size_t>(l)];
+        const Colour c = b.plan.witch ? WITCH : b.plan.dragon ? DRAGON : SHOTS;
+        canvas.Dot(close.X(l), close.Y(b.averageShots), c, b.plan.dragon ? 5 : 3);
+    }
+    for (int level = 20; level <= CLOSE_UP; level += 20)
+        canvas.Text(std::to_string(level), close.X(level), close.top + PANEL + 6, INK, true);
+    canvas.Text("level", WIDTH - RIGHT, close.top + PANEL + 22, INK, true);
 
     SDL_RenderPresent(renderer);
     std::error_code ec;

@@ -83,7 +83,8 @@ std::string LevelReport::Summary(const std::vector<BuiltLevel>& levels, double s
         }
         const double n = static_cast<double>(group.size());
         char row[200];
-        std::snprintf(row, sizeof row, "%-10s | %5.2f %5.2f                    | %10.1f | %5.1f | %4.0f%% | %4.1f | %7.1f | %5.1f\n",
+        std::snprintf(row, sizeof row,
+                      "%-10s | %5.2f %5.2f                    | %10.1f | %5.1f | %4.0f%% | %4.1f | %7.1f | %5.1f\n",
                       label.c_str(), rate / n, lowest, used / n, balls / n, 100.0 * spare / n, rows / n, colours / n,
                       birds / n);
         text += row;

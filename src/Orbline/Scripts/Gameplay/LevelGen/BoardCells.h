@@ -26,7 +26,9 @@ public:
     static bool Inside(const BoardLayout& layout, int x, int k) {
         return k >= 0 && k < layout.MapSizeY() && x >= 0 && x < Cells(k, layout.isStartWithLeft);
     }
-    static int& At(BoardLayout& layout, int x, int k) { return layout.rows[static_cast<size_t>(k)][static_cast<size_t>(x)]; }
+    static int& At(BoardLayout& layout, int x, int k) {
+        return layout.rows[static_cast<size_t>(k)][static_cast<size_t>(x)];
+    }
     static int At(const BoardLayout& layout, int x, int k) {
         return layout.rows[static_cast<size_t>(k)][static_cast<size_t>(x)];
     }

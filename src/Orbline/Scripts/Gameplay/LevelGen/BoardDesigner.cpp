@@ -144,7 +144,8 @@ void BoardDesigner::Fill(BoardLayout& layout, const LevelPlan& plan, LevelRandom
                 colour[Index(x, k)] = c;
                 for (size_t p = 0; p < patch.size() && static_cast<int>(patch.size()) < size; ++p) {
                     auto around = BoardCells::Neighbours(patch[p].x, patch[p].k, flag);
-                    for (int i = 5; i > 0; --i) std::swap(around[static_cast<size_t>(i)], around[static_cast<size_t>(r.Below(i + 1))]);
+                    for (int i = 5; i > 0; --i)
+                        std::swap(around[static_cast<size_t>(i)], around[static_cast<size_t>(r.Below(i + 1))]);
                     for (const BoardCell& n : around) {
                         if (static_cast<int>(patch.size()) >= size) break;
                         if (!BoardCells::Inside(layout, n.x, n.k) || !isLeft(n.x, n.k)) continue;
@@ -160,12 +161,13 @@ void BoardDesigner::Fill(BoardLayout& layout, const LevelPlan& plan, LevelRandom
             for (int x = 0; x < BoardCells::Cells(k, flag); ++x) {
                 if (!isLeft(x, k) || BoardCells::At(layout, x, k) == 0) continue;
                 const double d = std::abs(BoardCells::Across(x, k, flag) - BoardCells::MIDDLE);
-                // A pattern broken into pieces about a patch long, so that no colour runs across the board.
-                const double piece = std::max(2, plan.patchMax);
+                // A pattern broken into segments about a patch long, so that no colour runs across the board.
+                const double segment = std::max(2, plan.patchMax);
                 int band = 0;
                 switch (plan.fill) {
                 case FillStyle::Bands:
-                    band = k / thickness + static_cast<int>(std::floor((d + 0.5 * piece * (k / thickness)) / piece));
+                    band = k / thickness +
+                           static_cast<int>(std::floor((d + 0.5 * segment * (k / thickness)) / segment));
                     break;
                 case FillStyle::Stripes:
                     band = static_cast<int>(std::floor(d / width + 0.25)) + k / std::max(2, plan.patchMax - 1);
@@ -174,12 +176,12 @@ void BoardDesigner::Fill(BoardLayout& layout, const LevelPlan& plan, LevelRandom
                     const double ring = std::hypot(d, k - ringCentre);
                     const double around = std::atan2(k - ringCentre, d) * ring;
                     band = static_cast<int>(std::floor(ring / (width + 0.5))) +
-                           static_cast<int>(std::floor(around / piece + 8.0));
+                           static_cast<int>(std::floor(around / segment + 8.0));
                     break;
                 }
                 default:
                     band = static_cast<int>(std::floor((k + d * slope) / thickness)) +
-                           static_cast<int>(std::floor(d / (piece + 1.0)));
+                           static_cast<int>(std::floor(d / (segment + 1.0)));
                     break;
                 }
                 colour[Index(x, k)] = palette[static_cast<size_t>((band + offset) % colours)];
@@ -316,7 +318,9 @@ void BoardDesigner::PlaceSpecials(BoardLayout& layout, const LevelPlan& plan, Le
             case SpecialKind::Mushroom: ok = d <= 2; break;
             case SpecialKind::MinusOne: ok = d <= 1; break;
             case SpecialKind::PlusOne: ok = d >= 1 && d <= 3; break;
-            case SpecialKind::Stone: ok = c.k >= 2 && c.k <= rows - 2 && d >= 1 && !NextToCode(layout, c, IsBird); break;
+            case SpecialKind::Stone:
+                ok = c.k >= 2 && c.k <= rows - 2 && d >= 1 && !NextToCode(layout, c, IsBird);
+                break;
             default: break;
             }
             if (ok) candidates.push_back(c);

@@ -11,7 +11,8 @@ bool BoardFileText::CanWrite(const BoardLayout& layout) {
     const int lowestY = 1 - rows;
     const auto& lowest = layout.rows[static_cast<size_t>(rows - 1)];
     bool anyCell = false;
-    for (int x = 0; x < BoardLayout::RowCells(lowestY, layout.isStartWithLeft); ++x) anyCell = anyCell || lowest[x] != 0;
+    for (int x = 0; x < BoardLayout::RowCells(lowestY, layout.isStartWithLeft); ++x)
+        anyCell = anyCell || lowest[static_cast<size_t>(x)] != 0;
     const bool lowestShifted = BoardLayout::IsShiftedRow(lowestY, layout.isStartWithLeft);
     // The reader's flag is false unless the lowest line's first filled column, counted from column 20, is even
     // and not column 20 itself.
@@ -29,7 +30,8 @@ std::string BoardFileText::Write(const BoardLayout& layout) {
         const bool shifted = BoardLayout::IsShiftedRow(y, layout.isStartWithLeft);
         std::array<int, COLUMNS> line{};
         for (int x = 0; x < BoardLayout::RowCells(y, layout.isStartWithLeft); ++x) {
-            line[static_cast<size_t>((shifted ? COLUMNS - 2 : COLUMNS - 1) - 2 * x)] = layout.rows[static_cast<size_t>(k)][x];
+            const int column = (shifted ? COLUMNS - 2 : COLUMNS - 1) - 2 * x;
+            line[static_cast<size_t>(column)] = layout.rows[static_cast<size_t>(k)][static_cast<size_t>(x)];
         }
         for (int c = 0; c < COLUMNS; ++c) {
             if (c > 0) text += ',';

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
+#include "Orbline/Scripts/Gameplay/Controller/ScoreTable.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/BoardDesigner.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/BoardFileText.h"
@@ -16,13 +17,18 @@ constexpr uint64_t GAME_SALT = 0x5EED;
 
 int RoundTo10(double value) { return std::max(10, static_cast<int>(std::lround(value / 10.0)) * 10); }
 
-/// The table's remaining-shot reward: entries from the shots left down to 0 (the step-wise reward's rows).
-int RemainingShotReward(int left) {
-    const auto& table = LevelBuilder::PointReward();
-    const int rows = static_cast<int>(table.size());
-    int reward = 0;
-    for (int k = left; k >= 0; --k) reward += table[static_cast<size_t>(std::min(k, rows - 2))][3];
-    return reward;
+/// What the level controller's victory adds for the shots left: the table's step-wise remaining-shot reward, and
+/// 10 for each left-over shot it sends up.
+int VictoryReward(int left) {
+    static const IntTable table = [] {
+        const auto& rows = LevelBuilder::PointReward();
+        IntTable t(static_cast<int>(rows.size()), 4);
+        for (int r = 0; r < t.Rows(); ++r)
+            for (int c = 0; c < 4; ++c) t(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        return t;
+    }();
+    constexpr int SHOT_UP_POINTS = 10;
+    return ScoreTable::StepwiseTotal(table, ScoreTable::REMAINING_SHOT_COLUMN, left) + SHOT_UP_POINTS * left;
 }
 
 void CountSpecials(BuiltLevel& level) {
@@ -62,6 +68,11 @@ const std::vector<std::array<int, 4>>& LevelBuilder::PointReward() {
     return table;
 }
 
+int LevelBuilder::FinalScore(const LevelGame& game, int balls) {
+    // Shots left at the win: the supply and what plus-one and minus-one bubbles changed, less the shots fired.
+    return game.score + VictoryReward(std::max(0, balls + game.extras - game.shotsFired));
+}
+
 BuiltLevel LevelBuilder::Draw(const LevelPlan& plan) {
     BuiltLevel level;
     level.plan = plan;
@@ -76,7 +87,8 @@ void LevelBuilder::PlayGames(BuiltLevel& level, int from, int to) const {
     if (static_cast<int>(level.games.size()) < GAMES) level.games.resize(GAMES);
     // The games are played on the board as the game reads it back from its file.
     const std::optional<BoardLayout> board = BoardFileText::Read(level.boardText, "generated board");
-    const bool same = board && board->rows == level.layout.rows && board->isStartWithLeft == level.layout.isStartWithLeft;
+    const bool same =
+        board && board->rows == level.layout.rows && board->isStartWithLeft == level.layout.isStartWithLeft;
     for (int g = std::max(from, level.played); g < to; ++g) {
         LevelGame& game = level.games[static_cast<size_t>(g)];
         game = LevelGame{};
@@ -119,9 +131,7 @@ bool LevelBuilder::Calibrate(BuiltLevel& level) const {
         if (!game.won || game.budget > level.balls) continue;
         ++level.wins;
         shots += game.shotsFired;
-        // Shots left at the win: the supply and what plus-one and minus-one bubbles changed, less the shots fired.
-        const int left = plan.bonus ? 0 : std::max(0, level.balls + game.extras - game.shotsFired);
-        scores.push_back(game.score + (plan.bonus ? 0 : RemainingShotReward(left)));
+        scores.push_back(plan.bonus ? game.score : FinalScore(game, level.balls));
     }
     if (level.wins < MIN_WINS) return false;
     level.averageShots = shots / level.wins;
@@ -137,7 +147,8 @@ bool LevelBuilder::Calibrate(BuiltLevel& level) const {
 
 BuiltLevel LevelBuilder::Build(int design) const {
     const LevelPlan base = _curve.Plan(design);
-    if (base.bonus) {
+    // The bonus board and the small tutorial boards of levels 1 to 4 are taken as planned.
+    if (base.bonus || base.level <= 4) {
         BuiltLevel level = Draw(base);
         level.attempts = 1;
         level.verified = Calibrate(level);

@@ -8,10 +8,11 @@
 // won the same way (LevelSolver). The median of the won games' supplies, plus the plan's margin, becomes `Balls`,
 // raised where needed so that at least MIN_WINS of the GAMES games are won within it.
 //
-// Star scores are provisional until the level controller's scoring exists: a game's score is the headless
-// level's score when it is won (pops, falls, combos and drops scored by the score table) plus the table's
-// remaining-shot reward for the shots it had left; one star at 45 % of the weakest won game, two at 75 % of the
-// median, three at the median.
+// Star scores come from the won games' scores: the headless level's score when the game is won (10 for every
+// bubble that pops or falls, combo and drop rewards from the score table, as the level controller scores them)
+// plus what the level controller's victory adds for the shots left (the table's step-wise remaining-shot reward
+// and 10 for each left-over shot sent up); one star at 45 % of the weakest won game, two at 75 % of the median,
+// three at the median. Free boosts, boosters bought in the level and double score are not counted.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -77,6 +78,9 @@ public:
     static uint64_t GameSeed(int design, int game);
     /// The score table the games are scored with.
     static const std::vector<std::array<int, 4>>& PointReward();
+    /// A won game's score at the end of the victory with `balls` shots: its score when won, and what the victory
+    /// adds for the shots left.
+    static int FinalScore(const LevelGame& game, int balls);
 
     BuiltLevel Build(int design) const;
     /// Draws a plan (no games).

@@ -311,6 +311,8 @@ LevelPlan LevelCurve::Tilted(const LevelPlan& plan, double tilt, int drawing) {
     tilted.birdLayerMax = std::max(tilted.birdLayerMin + 1, plan.birdLayerMax + steps);
     tilted.birds = std::clamp(plan.birds + half, 1, MAX_BIRDS);
     tilted.rows = std::clamp(plan.rows + steps, std::max(MIN_ROWS, MinimumRows(plan.shape)), MAX_ROWS);
+    // A level built for a booster keeps the colours that make the booster shine.
+    if (plan.feature.rfind("booster:", 0) == 0) return tilted;
     tilted.patchMax = std::clamp(plan.patchMax - half, 2, 7);
     tilted.patchMin = std::min(tilted.patchMin, tilted.patchMax);
     if (plan.level > 4) tilted.noise = std::clamp(plan.noise + 0.04 * tilt, 0.0, 0.4);

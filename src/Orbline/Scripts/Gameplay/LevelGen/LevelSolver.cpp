@@ -83,8 +83,8 @@ std::vector<LevelSolver::Landing> LevelSolver::Landings(const BoardSession& sess
     std::vector<Landing> landings;
     landings.reserve(static_cast<size_t>(angles));
     for (int i = 0; i < angles; ++i) {
-        const float degrees =
-            LOWEST_DEGREES + (HIGHEST_DEGREES - LOWEST_DEGREES) * static_cast<float>(i) / static_cast<float>(angles - 1);
+        const float share = static_cast<float>(i) / static_cast<float>(angles - 1);
+        const float degrees = LOWEST_DEGREES + (HIGHEST_DEGREES - LOWEST_DEGREES) * share;
         Landing landing = WithOwnRandom(simSeed, [&] {
             BoardSession trial(session);
             Landing l;
@@ -315,7 +315,9 @@ SolveResult LevelSolver::Play(const BoardLayout& layout, int birds, uint64_t see
             if (!WaitUntilCanShoot(session)) break;
         }
         session.board().Events().clear();
+        const int code = session.board().bubble(session.loadedBubble()).ID;
         if (!session.Shoot(AimPoint(trial.degrees))) break;
+        result.shots.push_back({AimPoint(trial.degrees), code});
         session.RunUntilStill(true);
         std::vector<int> extras;
         for (const BoardEvent& e : session.board().Events())

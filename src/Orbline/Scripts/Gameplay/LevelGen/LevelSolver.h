@@ -32,6 +32,12 @@ struct SolverOptions {
     int maxShots = 160;
 };
 
+/// One shot as the solver played it: where it aimed and the code of the bubble it shot (after a swap, the other).
+struct SolvedShot {
+    BoardVec2 target{};
+    int code = 0;
+};
+
 struct SolveResult {
     bool won = false;
     int shotsFired = 0;
@@ -43,6 +49,7 @@ struct SolveResult {
     int bubblesLeft = 0;
     /// Plus-one (+1) and minus-one (-1) changes, per shot in order.
     std::vector<std::vector<int>> shotExtras;
+    std::vector<SolvedShot> shots;
 };
 
 class LevelSolver {

@@ -39,7 +39,8 @@ std::vector<int> BuildReplays() {
         const std::vector<int>& pool = designs[sort];
         const int n = static_cast<int>(pool.size());
         const int i = seen[sort]++;
-        replays[static_cast<size_t>(level)] = pool[static_cast<size_t>((static_cast<long long>(i) * Stride(n) + n / 3) % n)];
+        const long long at = (static_cast<long long>(i) * Stride(n) + n / 3) % n;
+        replays[static_cast<size_t>(level)] = pool[static_cast<size_t>(at)];
     }
     // Where two sorts meet, two neighbours may still land close: trade with a later level of the same sort.
     for (int level = DESIGNED; level < LevelTables::LAST_PLAIN_LEVEL; ++level) {

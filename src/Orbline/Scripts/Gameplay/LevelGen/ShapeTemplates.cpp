@@ -68,7 +68,8 @@ int ShapeTemplates::Count(const BoardLayout& mask) {
 void ShapeTemplates::Symmetrize(BoardLayout& mask) {
     for (int k = 0; k < mask.MapSizeY(); ++k)
         for (int x = 0; x < BoardCells::Cells(k, mask.isStartWithLeft); ++x)
-            if (BoardCells::At(mask, x, k) != 0) BoardCells::At(mask, BoardCells::Mirror(x, k, mask.isStartWithLeft), k) = 1;
+            if (BoardCells::At(mask, x, k) != 0)
+                BoardCells::At(mask, BoardCells::Mirror(x, k, mask.isStartWithLeft), k) = 1;
 }
 
 void ShapeTemplates::KeepHanging(BoardLayout& mask) {
@@ -98,7 +99,8 @@ void ShapeTemplates::TrimBottom(BoardLayout& mask) {
     while (mask.MapSizeY() > 1) {
         const int k = mask.MapSizeY() - 1;
         bool empty = true;
-        for (int x = 0; x < BoardCells::Cells(k, mask.isStartWithLeft); ++x) empty = empty && BoardCells::At(mask, x, k) == 0;
+        for (int x = 0; x < BoardCells::Cells(k, mask.isStartWithLeft); ++x)
+            empty = empty && BoardCells::At(mask, x, k) == 0;
         if (!empty) break;
         mask.rows.pop_back();
     }
