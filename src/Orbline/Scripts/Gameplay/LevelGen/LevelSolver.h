@@ -1,0 +1,97 @@
+#pragma once
+// Plays a level the way a careful player would, through the game's own headless level (BoardSession): for each
+// shot it flies the loaded bubble over a fan of angles to learn where each lands, resolves every distinct landing
+// for the loaded and for the waiting colour (a swap), judges the boards that result, and looks one shot further
+// for the most promising ones. Deterministic for a given seed.
+//
+// The board deals colours at random: Play seeds engine::Random with the game's seed, and every trial shot runs on
+// a copy under a random source of its own (restored afterwards), so that looking ahead neither peeks at the deals
+// to come nor changes them.
+//
+// Shots: Play runs with an unlimited supply and records what the game did with it, so that one run answers for
+// every shot count. MinimumBudget is the smallest `Balls` under which the game plays out exactly the same way up
+// to the win: every launcher bubble up to the one waiting behind the winning shot is dealt (plus-one and minus-one
+// bubbles move that count, a minus-one never below zero).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
+#include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"
+
+class BoardSession;
+
+struct SolverOptions {
+    /// Angles of the first shot's fan.
+    int fanAngles = 48;
+    /// Best first shots that are looked past.
+    int lookAheadMoves = 3;
+    /// Angles of the second shot's fan.
+    int lookAheadAngles = 24;
+    /// A game not won after this many shots counts as lost.
+    int maxShots = 160;
+};
+
+/// One shot as the solver played it: where it aimed and the code of the bubble it shot (after a swap, the other).
+struct SolvedShot {
+    BoardVec2 target{};
+    int code = 0;
+};
+
+struct SolveResult {
+    bool won = false;
+    int shotsFired = 0;
+    /// Smallest shot count under which the same game is won; 0 when it was not won.
+    int minimumBudget = 0;
+    /// The headless level's score when it ended (pops, falls, combos, drops).
+    int score = 0;
+    int birdsFreed = 0;
+    int bubblesLeft = 0;
+    /// Plus-one (+1) and minus-one (-1) changes, per shot in order.
+    std::vector<std::vector<int>> shotExtras;
+    std::vector<SolvedShot> shots;
+};
+
+class LevelSolver {
+public:
+    /// The shot supply of an unlimited run.
+    static constexpr int UNLIMITED_SHOTS = 1000000;
+
+    explicit LevelSolver(SolverOptions options = {}) : options(options) {}
+
+    /// Plays the level once. `shots` 0 plays with an unlimited supply (see MinimumBudget); otherwise with that many.
+    SolveResult Play(const BoardLayout& layout, int birds, uint64_t seed, int shots,
+                     const std::vector<std::array<int, 4>>& pointReward) const;
+
+    /// The smallest shot count under which a game with these extras is dealt its first `needed` launcher bubbles.
+    static int MinimumBudget(int shotsFired, const std::vector<std::vector<int>>& shotExtras);
+    /// The aim point of fan angle `degrees` (from the launcher, counter-clockwise from the right).
+    static BoardVec2 AimPoint(float degrees);
+
+private:
+    struct Landing {
+        float degrees = 0.0f;
+        int x = 0;
+        int y = 0;
+        bool landed = false;
+    };
+    struct Trial {
+        float degrees = 0.0f;
+        bool swap = false;
+        double value = 0.0;
+        double ahead = 0.0;
+    };
+
+    /// Where the loaded bubble lands for each angle of a fan (copies of `session`, flight only).
+    std::vector<Landing> Landings(const BoardSession& session, int angles, uint64_t simSeed) const;
+    /// One representative angle for each distinct landing cell.
+    static std::vector<Landing> DistinctCells(const std::vector<Landing>& landings);
+    /// The best value of one more shot of colour `code` on `session` (its loaded bubble is forced to that code).
+    double BestNextShot(const BoardSession& session, int code, uint64_t simSeed) const;
+    /// Chooses the next shot: angle and whether to swap first.
+    Trial Choose(const BoardSession& session, uint64_t simSeed) const;
+    /// How good a board is for the player: birds freed above all, then birds within reach, then fewer bubbles.
+    static double Evaluate(const BoardSession& session);
+
+    SolverOptions options;
+};

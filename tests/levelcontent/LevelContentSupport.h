@@ -1,0 +1,83 @@
+#pragma once
+// What the level-content tests share: a recorder of the engine's log lines, the shipped configuration table and
+// board files read with the game's own readers, and the content rules from the game's unlock tables.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelGen/LevelCurve.h"
+#include "Orbline/Scripts/Gameplay/MapData.h"
+#include "Orbline/Scripts/Utilities/FileData.h"
+#include "Orbline/Scripts/Utilities/MyUtilities.h"
+#include "Scripts/UnlockManager.h"
+#include "engine/core/Log.h"
+
+namespace levelcontent_test {
+
+/// Records log lines of warning level and above while alive.
+class LogLines {
+public:
+    LogLines() {
+        engine::Log::SetConsole(false);
+        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
+            if (entry.level < engine::LogLevel::Warning) return;
+            std::lock_guard lock(mutex_);
+            lines_.push_back(entry.text);
+        });
+    }
+    ~LogLines() {
+        engine::Log::RemoveListener(id_);
+        engine::Log::SetConsole(true);
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    std::vector<std::string> Lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    int id_ = 0;
+};
+
+/// The shipped configuration table, read as the game reads it.
+inline const FileData& ShippedConfig() {
+    static const FileData table = MyUtilities::ParseFile("MapData/config_level_config", GlobalData::CONFIG_COLUMNS);
+    return table;
+}
+
+/// The shipped configuration rows by level (column 1).
+inline const std::map<int, GlobalData::LevelConfigData>& ShippedRows() {
+    static const std::map<int, GlobalData::LevelConfigData> rows = [] {
+        std::map<int, GlobalData::LevelConfigData> byLevel;
+        const IntTable& t = ShippedConfig().Data;
+        for (int r = 0; r < t.Rows(); ++r)
+            byLevel[t(r, 1)] = {t(r, 1), t(r, 2), t(r, 3), t(r, 4), t(r, 5), t(r, 6)};
+        return byLevel;
+    }();
+    return rows;
+}
+
+/// A shipped board file through MapData, as the board takes it; none when it does not load.
+inline std::optional<BoardLayout> ShippedBoard(int design) {
+    MapData map;
+    if (!map.LoadData(design)) return std::nullopt;
+    return BoardLayout::FromBubbleData(map.isStartWithLeft, map.MapSizeY, map.BubbleData);
+}
+
+/// The content rules as the game's unlock tables state them.
+inline ContentRules GameRules() {
+    UnlockManager* unlocks = UnlockManager::Instance();
+    unlocks->Initialize();
+    return LevelCurve::RulesOf(*unlocks);
+}
+
+}  // namespace levelcontent_test
