@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
-#include "Orbline/Scripts/Gameplay/Controller/ScoreTable.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
+#include "Orbline/Scripts/Gameplay/Controller/ScoreTable.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/BoardDesigner.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/BoardFileText.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelRandom.h"
@@ -34,9 +34,8 @@ int VictoryReward(int left) {
 void CountSpecials(BuiltLevel& level) {
     level.specials.fill(0);
     level.rewards = 0;
-    for (const auto& [x, y, code] : level.layout.BubbleData()) {
-        (void)x;
-        (void)y;
+    for (const auto& entry : level.layout.BubbleData()) {
+        const int code = entry[2];
         auto count = [&](SpecialKind kind) { ++level.specials[static_cast<size_t>(kind)]; };
         if (code == BubbleIds::IRON) count(SpecialKind::Iron);
         else if (code == BubbleIds::THUNDER) count(SpecialKind::Thunder);
