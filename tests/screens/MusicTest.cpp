@@ -6,6 +6,7 @@
 #include "Scripts/Music/BgMusicManager.h"
 #include "Scripts/Music/PlayAudioOnStart.h"
 #include "Scripts/Music/PlayPlaneSound.h"
+#include "ZorvLib/Lib/UI/Widgets/ChristmasSeason.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,7 @@ protected:
         go->SetActive(true);
     }
     ~MusicTest() override {
-        BgMusicManager::isChristmas = nullptr;
+        ChristmasSeason::isOn = nullptr;
         engine::SceneRegistry::Clear();
     }
 
@@ -226,7 +227,7 @@ TEST_F(MusicTest, AnEmptyGameClipIsLoggedAndIgnored) {
 }
 
 TEST_F(MusicTest, TheChristmasSeasonPlaysTheXmasTrackOnHomeAndMap) {
-    BgMusicManager::isChristmas = [] { return true; };
+    ChristmasSeason::isOn = [] { return true; };
     manager->PlayMenuClip();
     StepFor(3.5);
     ASSERT_NE(out1->clipValue, nullptr);

@@ -4,6 +4,7 @@
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvSetting.h"
 #include "ZorvLib/Lib/UI/Resources/ResourceLoader.h"
+#include "ZorvLib/Lib/UI/Widgets/ChristmasSeason.h"
 #include "engine/components/Tween.h"
 #include "Scripts/Music/AudioSourceOutput.h"
 #include "engine/core/GameObject.h"
@@ -69,7 +70,7 @@ bool BgMusicManager::MusicOn() {
 }
 
 void BgMusicManager::PlayMenuClip() {
-    if (isChristmas && isChristmas()) {
+    if (ChristmasSeason::IsOn()) {
         PlayChristmasClip();
         return;
     }
@@ -77,7 +78,7 @@ void BgMusicManager::PlayMenuClip() {
 }
 
 void BgMusicManager::PlayMapClip() {
-    if (isChristmas && isChristmas()) {
+    if (ChristmasSeason::IsOn()) {
         PlayChristmasClip();
         return;
     }

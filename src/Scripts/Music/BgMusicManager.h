@@ -45,9 +45,6 @@ public:
     static constexpr int HOME_SCENE = 3;
     static constexpr int MAP_SCENE = 4;
 
-    /// Whether the Christmas season is on (the seasonal packs answer it; until they are linked: never).
-    static inline std::function<bool()> isChristmas;
-
     engine::AudioClipPtr menuMusic;
     engine::AudioClipPtr mapMusic;
     std::vector<engine::AudioClipPtr> winClips;
