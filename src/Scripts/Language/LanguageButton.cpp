@@ -18,7 +18,8 @@ void LanguageButton::OnClick() {
 
 void LanguageButton::CloneOnto(engine::GameObject* copy, const CopyOf& map) const {
     // The engine button first: the copy's click hook looks for it when it wakes.
-    if (const engine::Button* source = button.get()) {
+    // Looked up rather than taken from `button`: a template that never woke has not found it yet.
+    if (const engine::Button* source = gameObject()->GetComponent<engine::Button>()) {
         auto* b = copy->AddComponent<engine::Button>();
         b->SetTransition(source->transition());
         b->SetPressedScale(source->pressedScale());

@@ -27,6 +27,8 @@ Zorv::ZorvSetting::UserSetting* Record() {
 }  // namespace
 
 std::optional<std::string> SettingToggle::PRIVACY_POLICY() {
+    // An unconfigured web site is the usual case, not a missing file to warn about.
+    if (!engine::Resources::ResolvePath(std::string("Settings/") + WEB_SITE_SETTING, {".json"})) return std::nullopt;
     std::optional<nlohmann::json> setting = engine::Resources::LoadSettings(WEB_SITE_SETTING);
     if (!setting || !setting->is_object()) return std::nullopt;
     auto it = setting->find("webSiteBase");
