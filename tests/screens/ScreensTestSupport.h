@@ -15,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Host.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/ui/RectTransform.h"
 
 namespace screens_test {
 
@@ -106,8 +108,12 @@ protected:
     void StepFor(double seconds) { StepTo(engine::Time::unscaledTimeAsDouble() + seconds); }
     static double Now() { return engine::Time::unscaledTimeAsDouble(); }
 
+    /// A tap at the centre of a UI element (press in one frame, release in the next).
+    void Tap(const engine::GameObject* go) { input.Tap(engine::RectTransform::Of(go)->WorldRect().center()); }
+
     LogLines log;
     engine::testing::Host host;
+    engine::testing::InputDriver input{host};
 };
 
 }  // namespace screens_test
