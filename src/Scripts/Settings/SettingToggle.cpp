@@ -36,7 +36,7 @@ std::optional<std::string> SettingToggle::PRIVACY_POLICY() {
     std::string base = it->get<std::string>();
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (!Zorv::ZorvNetworkSetting::IsWebAddress(base)) {
-        ZorvLog::Warn("SettingToggle: the configured web site is not an https address; no privacy page");
+        ZorvLog::Warn("SettingToggle: the configured web site is not a web address; no privacy page");
         return std::nullopt;
     }
     return base + PRIVACY_POLICY_PAGE;
