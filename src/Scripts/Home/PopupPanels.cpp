@@ -33,10 +33,11 @@ GameObject* PopupPanels::Root(const std::string& name, engine::Transform* parent
 
 GameObject* PopupPanels::Window(GameObject* root, Vec2 size, const std::string& titleRow) {
     GameObject* window = UiBuilder::Rect("Window", root->transform(), CENTER, CENTER, {0.0f, 0.0f}, size)->gameObject();
-    UiBuilder::AddImage(window, "UI/Panels/Panel", Color::white(), true)->SetPixelsPerUnitMultiplier(1.5f);
+    // At its own density the panel's nine slices meet without seams.
+    UiBuilder::AddImage(window, "UI/Panels/Panel", Color::white(), true);
     GameObject* ribbon = UiBuilder::Rect("Ribbon", window->transform(), TOP, CENTER, {0.0f, -6.0f},
                                          {size.x - 20.0f, 170.0f})->gameObject();
-    UiBuilder::AddImage(ribbon, "UI/Panels/Ribbon", Color::white(), true)->SetPixelsPerUnitMultiplier(1.4f);
+    UiBuilder::AddImage(ribbon, "UI/Panels/Ribbon", Color::white(), true);
     GameObject* titleGo =
         UiBuilder::Stretch("Title", ribbon->transform(), {150.0f, 46.0f}, {150.0f, 54.0f})->gameObject();
     engine::Text* title = UiBuilder::AddText(titleGo, "", UiBuilder::TITLE_FONT, 64, Color::white(),

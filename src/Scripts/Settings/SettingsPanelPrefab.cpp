@@ -24,14 +24,17 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
 
-constexpr Vec2 WINDOW_SIZE{900.0f, 1240.0f};
+constexpr float WINDOW_WIDTH = 900.0f;
+constexpr float WINDOW_HEIGHT = 1080.0f;
+/// The privacy link, when there is one, takes a row of its own above the exit button.
+constexpr float PRIVACY_ROW = 170.0f;
 constexpr float FIRST_ROW_Y = -260.0f;
 constexpr float ROW_PITCH = 170.0f;
 
 /// One switch row: the icon, the label and the on/off switch at the right.
 engine::Toggle* SwitchRow(GameObject* window, int index, const char* icon, const char* row) {
     auto* rowRect = UiBuilder::Rect(std::string("Row-") + row, window->transform(), {0.5f, 1.0f}, {0.5f, 0.5f},
-                                    {0.0f, FIRST_ROW_Y - index * ROW_PITCH}, {WINDOW_SIZE.x - 120.0f, 150.0f});
+                                    {0.0f, FIRST_ROW_Y - index * ROW_PITCH}, {WINDOW_WIDTH - 120.0f, 150.0f});
     UiBuilder::AddImage(rowRect->gameObject(), "UI/Panels/Inner", Color::white(), true)->SetRaycastTarget(false);
     GameObject* iconGo = UiBuilder::Rect("Icon", rowRect, {0.0f, 0.5f}, {0.5f, 0.5f}, {85.0f, 0.0f}, {104.0f, 104.0f})
                              ->gameObject();
@@ -78,7 +81,9 @@ void SettingsPanelPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &
 
 GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
     GameObject* root = PopupPanels::Root(NAME, parent);
-    GameObject* window = PopupPanels::Window(root, WINDOW_SIZE, "ID_SETTING");
+    const bool privacyPage = SettingToggle::PRIVACY_POLICY().has_value();
+    const Vec2 windowSize{WINDOW_WIDTH, WINDOW_HEIGHT + (privacyPage ? PRIVACY_ROW : 0.0f)};
+    GameObject* window = PopupPanels::Window(root, windowSize, "ID_SETTING");
     PlaneTweener* tweener = PopupPanels::Tweener(root, window);
     auto* settings = root->AddComponent<SettingToggle>();
     engine::Ref<SettingToggle> panel = settings;
@@ -96,14 +101,14 @@ GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
         if (panel) panel->SetNotificationEnable(on);
     });
 
-    GameObject* exit = TextButton(window, "ExitButton", "UI/Buttons/Red", {0.0f, 330.0f}, "ID_EXIT");
+    GameObject* exit = TextButton(window, "ExitButton", "UI/Buttons/Red", {0.0f, 250.0f}, "ID_EXIT");
     exit->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([panel] {
         if (panel) panel->Exit();
     });
     settings->ExitButton = exit;
     // The privacy page needs the web site's address; without one the link would lead nowhere.
-    if (SettingToggle::PRIVACY_POLICY()) {
-        GameObject* privacy = TextButton(window, "PrivacyButton", "UI/Buttons/Blue", {0.0f, 180.0f}, nullptr,
+    if (privacyPage) {
+        GameObject* privacy = TextButton(window, "PrivacyButton", "UI/Buttons/Blue", {0.0f, 250.0f + PRIVACY_ROW}, nullptr,
                                        "Privacy Policy");
         privacy->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([panel] {
             if (panel) panel->OnPrivacyPolicy();
