@@ -102,6 +102,15 @@ TEST_F(ScreenshotTest, TheSettingsLanguageAndHelpPanels) {
         // The backdrop dims the screen beneath: a corner is darker than on the bare home screen.
         EXPECT_LT(Red(shot, 5, 5), Red(home, 5, 5));
         SDL_FreeSurface(shot);
+        if (std::string(p.name) == "help") {
+            // The rules open over the help list.
+            Tap(Object("HelpScreenContent/Window/FooterButton"));
+            host.Step(40);
+            SDL_Surface* rules = Shot("howtoplay");
+            ASSERT_NE(rules, nullptr);
+            ExpectInk(rules, "HowToPlayHelp/Window/Ribbon/Title");
+            SDL_FreeSurface(rules);
+        }
         engine::GameObject* root = engine::GameObject::Find(p.title)->transform()->parent()->parent()->parent()->gameObject();
         root->SetActive(false);
     }

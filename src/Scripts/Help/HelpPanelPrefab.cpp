@@ -25,7 +25,7 @@ using engine::Vec2;
 
 constexpr Vec2 HELP_WINDOW{940.0f, 1560.0f};
 constexpr Vec2 ROW_SIZE{820.0f, 200.0f};
-constexpr Vec2 RULES_WINDOW{920.0f, 1320.0f};
+constexpr Vec2 RULES_WINDOW{920.0f, 1140.0f};
 
 /// The footer button of a window: its picture and a label of row `row`.
 GameObject* FooterButton(GameObject* window, const char* sprite, const std::string& row) {
