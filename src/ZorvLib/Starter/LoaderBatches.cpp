@@ -6,6 +6,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Utilities/LevelsConfigDownloader.h"
 #include "Scenes/LoadingScreen.h"
+#include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/DownloadImage.h"
@@ -13,9 +14,13 @@
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvLib/Core/ZorvUnbiasedTime.h"
+#include "ZorvLib/Lib/Helper/ZorvLoading.h"
+#include "ZorvLib/Lib/Helper/ZorvOverlayPrefabs.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
+#include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -25,15 +30,16 @@ LoaderBatches::Step NotLinkedStep(const char* what) {
     return [what] { NotLinked(what); };
 }
 
-LoaderBatches::Bring NotLinkedBring(const char* what) {
-    return [what]() -> engine::GameObject* {
-        NotLinked(what);
-        return nullptr;
-    };
-}
-
 // Until the loading overlay is linked, the plain loading screen of the boot scene stands in for it.
 LoadingScreen* PlainLoadingScreen() { return engine::FindObjectOfType<LoadingScreen>(true); }
+
+// The overlay lives across scenes; the first Show of a run makes it from its prefab.
+ZorvLoading* LoadingOverlay() {
+    if (ZorvLoading::HasInstance()) return ZorvLoading::Instance();
+    if (!engine::Resources::HasPrefab(ZorvOverlayPrefabs::LOADING)) ZorvOverlayPrefabs::Register();
+    engine::GameObject* made = engine::Resources::Instantiate(ZorvOverlayPrefabs::LOADING);
+    return made != nullptr ? made->GetComponentInChildren<ZorvLoading>(true) : nullptr;
+}
 
 }  // namespace
 
@@ -49,19 +55,26 @@ LoaderBatches LoaderBatches::Defaults() {
     d.eventManagerInitialize = [] { Zorv::ZorvEventManager::Instance()->Initialize(); };
     d.lerpResolutionRefresh = [] { Zorv::ZorvUILib::GetMyLerpResolution(true); };
     d.loadLevelData = [](bool forceRefresh) { GlobalData::LoadLevelData(forceRefresh); };
-    d.loadingShow = [](bool) {
-        NotLinked("ZorvLoading.Show");
+    d.loadingShow = [](bool showLayover) {
+        // The plain loading screen of the boot scene is the splash under the overlay's light backdrop.
         if (LoadingScreen* screen = PlainLoadingScreen()) screen->gameObject()->SetActive(true);
+        if (ZorvLoading* overlay = LoadingOverlay()) overlay->Show(showLayover);
     };
     d.loadingHide = [] {
-        NotLinked("ZorvLoading.Hide");
         if (LoadingScreen* screen = PlainLoadingScreen()) screen->gameObject()->SetActive(false);
+        if (ZorvLoading::HasInstance()) ZorvLoading::Instance()->Hide();
     };
-    d.findHomeScreen = NotLinkedBring("HomeCanvas");
+    d.findHomeScreen = []() -> engine::GameObject* {
+        HomeCanvas* home = engine::FindObjectOfType<HomeCanvas>(true);
+        return home != nullptr ? home->gameObject() : nullptr;
+    };
     d.reachability = []() -> engine::GameObject* { return Zorv::ZorvReachability::Instance()->gameObject(); };
     d.levelPlayerPrefs = []() -> engine::GameObject* { return LevelPlayerPrefs::Instance()->gameObject(); };
     d.unbiasedTime = []() -> engine::GameObject* { return ZorvUnbiasedTime::Instance()->gameObject(); };
-    d.textStrings = NotLinkedBring("TextStrings.Instance");
+    d.textStrings = []() -> engine::GameObject* {
+        TextStrings* text = TextStrings::Instance();
+        return text != nullptr ? text->gameObject() : nullptr;
+    };
     d.webCacherInitialize = [] { WebCacher::Instance()->Initialize(); };
     d.downloadImageInitialize = [] { Zorv::DownloadImage::Instance()->Initialize(); };
     d.unlockManagerInitialize = [] { UnlockManager::Instance()->Initialize(); };

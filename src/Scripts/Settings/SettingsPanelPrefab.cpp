@@ -1,0 +1,129 @@
+#include "Scripts/Settings/SettingsPanelPrefab.h"
+
+#include <functional>
+#include <string>
+
+#include "Scripts/Home/PopupPanels.h"
+#include "Scripts/Settings/SettingToggle.h"
+#include "ZorvLib/Lib/Helper/UiBuilder.h"
+#include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vec2;
+
+constexpr float WINDOW_WIDTH = 900.0f;
+constexpr float WINDOW_HEIGHT = 1080.0f;
+/// The privacy link, when there is one, takes a row of its own above the exit button.
+constexpr float PRIVACY_ROW = 170.0f;
+constexpr float FIRST_ROW_Y = -260.0f;
+constexpr float ROW_PITCH = 170.0f;
+
+/// One switch row: the icon, the label and the on/off switch at the right.
+engine::Toggle* SwitchRow(GameObject* window, int index, const char* icon, const char* row) {
+    auto* rowRect = UiBuilder::Rect(std::string("Row-") + row, window->transform(), {0.5f, 1.0f}, {0.5f, 0.5f},
+                                    {0.0f, FIRST_ROW_Y - index * ROW_PITCH}, {WINDOW_WIDTH - 120.0f, 150.0f});
+    UiBuilder::AddImage(rowRect->gameObject(), "UI/Panels/Inner", Color::white(), true)->SetRaycastTarget(false);
+    GameObject* iconGo = UiBuilder::Rect("Icon", rowRect, {0.0f, 0.5f}, {0.5f, 0.5f}, {85.0f, 0.0f}, {104.0f, 104.0f})
+                             ->gameObject();
+    UiBuilder::AddImage(iconGo, icon, Color::white(), false)->SetRaycastTarget(false);
+    auto* labelRect = UiBuilder::Rect("Label", rowRect, {0.0f, 0.5f}, {0.0f, 0.5f}, {160.0f, 0.0f}, {380.0f, 110.0f});
+    PopupPanels::RowLabel(labelRect->gameObject(), row, 54, PopupPanels::BodyInk(), TextAnchor::MiddleLeft, 0);
+
+    GameObject* switchGo = UiBuilder::Rect("Switch", rowRect, {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
+                                           {200.0f, 100.0f})->gameObject();
+    engine::Image* back = UiBuilder::AddImage(switchGo, "UI/Toggle/Off", Color::white(), false);
+    GameObject* onGo = UiBuilder::Stretch("On", switchGo->transform())->gameObject();
+    engine::Image* on = UiBuilder::AddImage(onGo, "UI/Toggle/On", Color::white(), false);
+    on->SetRaycastTarget(false);
+    auto* toggle = switchGo->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(back);
+    toggle->SetTransition(engine::Transition::Scale);
+    toggle->SetPressedScale(0.94f);
+    toggle->SetGraphic(on);
+    return toggle;
+}
+
+/// A wide text button of the panel; its label shows row `row`, or `plain` when the table has no row for it.
+GameObject* TextButton(GameObject* window, const char* name, const char* sprite, Vec2 position, const char* row,
+                       const char* plain = nullptr) {
+    GameObject* go = UiBuilder::Rect(name, window->transform(), {0.5f, 0.0f}, {0.5f, 0.5f}, position, {560.0f, 136.0f})
+                         ->gameObject();
+    UiBuilder::AddButton(go, sprite);
+    GameObject* labelGo = UiBuilder::Stretch("Label", go->transform(), {30.0f, 20.0f}, {30.0f, 28.0f})->gameObject();
+    engine::Text* label = UiBuilder::AddText(labelGo, "", UiBuilder::TITLE_FONT, 56, Color::white(),
+                                             TextAnchor::MiddleCenter, 4);
+    label->SetBestFit(true, 26, 56);
+    label->SetWordWrap(false);
+    if (plain != nullptr) {
+        label->SetText(plain);
+    } else {
+        labelGo->AddComponent<TableText>(row);
+    }
+    return go;
+}
+
+}  // namespace
+
+void SettingsPanelPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &Build); }
+
+GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
+    GameObject* root = PopupPanels::Root(NAME, parent);
+    const bool privacyPage = SettingToggle::PRIVACY_POLICY().has_value();
+    const Vec2 windowSize{WINDOW_WIDTH, WINDOW_HEIGHT + (privacyPage ? PRIVACY_ROW : 0.0f)};
+    GameObject* window = PopupPanels::Window(root, windowSize, "ID_SETTING");
+    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
+    auto* settings = root->AddComponent<SettingToggle>();
+    engine::Ref<SettingToggle> panel = settings;
+
+    settings->MusicToggle = SwitchRow(window, 0, "Icons/Music", "ID_MUSIC");
+    settings->SoundToggle = SwitchRow(window, 1, "Icons/Sound", "ID_SOUND");
+    settings->NotificationToggle = SwitchRow(window, 2, "Icons/Notifications", "ID_NOTIFICATIONS");
+    settings->MusicToggle->onValueChanged.Add(settings, [panel](bool on) {
+        if (panel) panel->SetMusicEnable(on);
+    });
+    settings->SoundToggle->onValueChanged.Add(settings, [panel](bool on) {
+        if (panel) panel->SetSoundEnable(on);
+    });
+    settings->NotificationToggle->onValueChanged.Add(settings, [panel](bool on) {
+        if (panel) panel->SetNotificationEnable(on);
+    });
+
+    GameObject* exit = TextButton(window, "ExitButton", "UI/Buttons/Red", {0.0f, 250.0f}, "ID_EXIT");
+    exit->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([panel] {
+        if (panel) panel->Exit();
+    });
+    settings->ExitButton = exit;
+    // The privacy page needs the web site's address; without one the link would lead nowhere.
+    if (privacyPage) {
+        GameObject* privacy = TextButton(window, "PrivacyButton", "UI/Buttons/Blue", {0.0f, 250.0f + PRIVACY_ROW}, nullptr,
+                                       "Privacy Policy");
+        privacy->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([panel] {
+            if (panel) panel->OnPrivacyPolicy();
+        });
+    }
+
+    auto* versionRect = UiBuilder::Rect("Version", window->transform(), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 80.0f},
+                                        {700.0f, 60.0f});
+    UiBuilder::AddText(versionRect->gameObject(), "", UiBuilder::BODY_FONT, 36, PopupPanels::BodyInk(),
+                       TextAnchor::MiddleCenter, 0);
+    settings->VersionText = versionRect->gameObject()->AddComponent<ZorvText>();
+
+    PopupPanels::CloseButton(window)->AddOnClick([tweener = engine::Ref<PlaneTweener>(tweener)] {
+        if (tweener) tweener->Close(nullptr);
+    });
+    root->SetActive(false);
+    return root;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// A marker some scenes carry; it has no behaviour.
+#include "engine/core/Component.h"
+
+class BugFixerText : public engine::Component {};
