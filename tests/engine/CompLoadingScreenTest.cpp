@@ -9,7 +9,10 @@
 #include "engine/testing/InputDriver.h"
 
 TEST(CompLoadingScreen, ATapOnABubbleMakesItBounce) {
-    SceneList::RegisterAll();
+    // The screen alone: in the game the launch's overlay is drawn over it.
+    engine::SceneRegistry::Register(SceneList::BOOT, "Boot", [] {
+        engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
+    });
     engine::testing::HostOptions options;
     options.initialScene = SceneList::BOOT;
     engine::testing::Host host(options);
