@@ -66,7 +66,11 @@ Presentation::Presentation(SDL_Renderer* renderer) : renderer_(renderer) {
     textureGeneration_ = ++generationCounter;
     textures_ = std::make_unique<TextureCache>(renderer);
     queue_ = std::make_unique<RenderQueue>();
-    fonts_ = std::make_unique<FontLibrary>();
+    // Fonts packaged with the assets in use first, then the source tree's.
+    fonts_ = std::make_unique<FontLibrary>((Resources::AssetsDir() / "Fonts").string());
+    if (FontLibrary::DefaultFontsDir() != (Resources::AssetsDir() / "Fonts").string()) {
+        fonts_->AddSearchDirectory(FontLibrary::DefaultFontsDir());
+    }
     text_ = std::make_unique<TextRenderer>(renderer, *fonts_);
     audio_ = std::make_unique<AudioSystem>();
     tweens_ = std::make_unique<TweenManager>();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+inline namespace ui {
 namespace {
 
 // Design pixels of a sprite per canvas unit at pixelsPerUnit 100, as UI sprites are authored.
@@ -98,4 +99,5 @@ void Image::Draw(UiDrawContext& context) {
     ++context.submitted;
 }
 
+}  // namespace ui
 }  // namespace engine
