@@ -51,14 +51,14 @@ TEST_F(LanguageChangedTest, AListenerThatRemovesItselfRunsOnceAndTheOthersStillR
 
 TEST_F(LanguageChangedTest, ListenersThatDestroyObjectsDuringTheEventAreSafe) {
     TextStrings* strings = Start();
-    engine::GameObject* labelObject = Label("Doomed label");
+    engine::Ref<engine::GameObject> labelObject = Label("Doomed label");
     labelObject->AddComponent<TableText>("ID_LOADING");
-    Listener* victim = nullptr;
+    engine::Ref<Listener> victim;
 
     Make("Self-destroyer", [](Listener& self) { engine::Object::DestroyImmediate(self.gameObject()); });
     Make("Killer", [&](Listener&) {
-        if (victim != nullptr) engine::Object::DestroyImmediate(victim->gameObject());
-        engine::Object::DestroyImmediate(labelObject);
+        if (victim) engine::Object::DestroyImmediate(victim->gameObject());
+        if (labelObject) engine::Object::DestroyImmediate(labelObject.get());
     });
     victim = Make("Victim");
     Make("Deferred", [](Listener& self) { engine::Object::Destroy(self.gameObject()); });

@@ -10,6 +10,7 @@
 #include "ZorvLib/Lib/Localization/SystemLanguage.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/testing/Host.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

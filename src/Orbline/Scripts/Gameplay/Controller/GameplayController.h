@@ -196,6 +196,7 @@ public:
     BubbleBoard& board() { return *_bubbleBoard; }
     const BubbleBoard& board() const { return *_bubbleBoard; }
     std::vector<GameplayEvent>& Events() { return events; }
+    const std::vector<GameplayEvent>& Events() const { return events; }
     int loadedBubble() const { return _loadedBubble; }
     int waitingBubble() const { return _waitingBubble; }
     int bonusWaitingBubble() const { return _bonusWaitingBubble; }
