@@ -1,0 +1,21 @@
+#pragma once
+// The level's camera: sits on the camera rig (whose height the level's pans move, through its MovingQueue) and
+// fits the play field to the screen every frame (GameSceneLayout), so a resized window or another screen shape
+// keeps the field whole. The rig's height is the rules' camera height.
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
+#include "engine/core/Component.h"
+
+class GameCamera : public engine::Component {
+public:
+    /// The view as last fitted.
+    const GameSceneLayout::View& view() const { return view_; }
+    /// Fits now for the current screen.
+    void Refit();
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    GameSceneLayout::View view_;
+};
