@@ -1,5 +1,6 @@
 #include "Scenes/SceneList.h"
 
+#include "Scenes/GameScene.h"
 #include "Scenes/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
@@ -15,7 +16,7 @@ void SceneList::RegisterAll() {
     engine::SceneRegistry::Register(LOADER2, "Loader2", [] { engine::GameObject::Create("Loader2"); });
     engine::SceneRegistry::Register(HOME, "Home", [] { engine::GameObject::Create("Home"); });
     engine::SceneRegistry::Register(MAP, "Map", [] { engine::GameObject::Create("Map"); });
-    engine::SceneRegistry::Register(GAME, "Game", [] { engine::GameObject::Create("Game"); });
+    engine::SceneRegistry::Register(GAME, GameScene::NAME, &GameScene::Build);
 }
 
 void SceneList::BuildBoot() {

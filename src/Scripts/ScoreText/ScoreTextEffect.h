@@ -13,7 +13,7 @@
 class ScoreTextEffect : public Zorv::ZorvSingletonScene<ScoreTextEffect> {
 public:
     /// The level shows a floating text for a score step of at least this many points.
-    static constexpr int SHOWN_POINTS = 20;
+    static constexpr int SHOWN_POINTS = 30;
 
     engine::Ref<ScoreText> megaScoreTxt;
     /// Makes a copy of the template under the given parent (the scene's template).

@@ -1,5 +1,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameCamera.h"
 
+#include <algorithm>
+
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -13,4 +15,11 @@ void GameCamera::Refit() {
     view_ = GameSceneLayout::Fit(screen.width, screen.height);
     if (auto* camera = GetComponent<engine::Camera>()) camera->SetOrthographicSize(view_.orthographicSize);
     transform()->SetLocalPosition(engine::Vec3{0.0f, view_.centreY, transform()->localPosition().z});
+    if (background && background->sprite()) {
+        const engine::Vec2 size = background->sprite()->worldSize();
+        if (size.x > 0.0f && size.y > 0.0f) {
+            const float cover = std::max(2.0f * view_.halfWidth / size.x, 2.0f * view_.orthographicSize / size.y);
+            background->transform()->SetLocalScale({cover, cover, 1.0f});
+        }
+    }
 }

@@ -4,9 +4,14 @@
 // keeps the field whole. The rig's height is the rules' camera height.
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 
 class GameCamera : public engine::Component {
 public:
+    /// The region's background, a child of the camera: scaled to cover the whole view.
+    engine::Ref<engine::SpriteRenderer> background;
+
     /// The view as last fitted.
     const GameSceneLayout::View& view() const { return view_; }
     /// Fits now for the current screen.

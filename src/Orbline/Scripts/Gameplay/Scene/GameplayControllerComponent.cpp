@@ -11,6 +11,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/NewBallHelper.h"
 #include "Orbline/Scripts/Gameplay/Scene/TextEffects.h"
+#include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
 #include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
 #include "Scripts/Audio/AudioClipNames.h"
@@ -231,7 +232,10 @@ void GameplayControllerComponent::Play(const GameplayEvent& e) {
             const BoardVec2 at = r.board().lastFlyingBubble() >= 0
                                      ? r.board().WorldPosition(r.board().lastFlyingBubble())
                                      : BoardVec2{0.0f, 1.0f};
-            scoreTextEffect->ShowScoreTxt(engine::Vec3{at.x, at.y + 0.3f, 0.0f}, e.x, false, r.ComboCount());
+            // Spread a little, so that the steps of one reward do not print over each other.
+            scoreTextEffect->ShowScoreTxt(engine::Vec3{at.x + VisualRandom::Range(-0.6f, 0.6f),
+                                                       at.y + 0.3f + VisualRandom::Range(-0.25f, 0.35f), 0.0f},
+                                          e.x, false, r.ComboCount());
         }
         break;
     case GameplayEventKind::ComboText:

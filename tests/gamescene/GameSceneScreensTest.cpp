@@ -1,0 +1,77 @@
+// Headless screenshots of a scripted level (docs/screens/game-*.png): an aim, a shot in flight, a burst, the win
+// menu; and of a lost level: the continue offers and the lose menu. They also check that each moment shows what
+// it should.
+#include "gamescene/GameSceneTestSupport.h"
+
+#include "Orbline/Scripts/Gameplay/Scene/AimGuideView.h"
+#include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
+#include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
+#include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
+#include "engine/testing/InputDriver.h"
+
+namespace gamescene_test {
+namespace {
+
+class GameSceneScreensTest : public GameSceneTest {};
+
+TEST_F(GameSceneScreensTest, AimFlightBurstAndWin) {
+    OpenLevel(kWinLevel);
+    const std::vector<ScriptedShot> script = WinScript();
+    ASSERT_TRUE(WaitForShot());
+    ForceLoaded(script[0].colour);
+    // The finger rests on the board: the guide shows the way the bubble will go.
+    engine::testing::InputDriver input(*host);
+    const engine::Vec2 aim = ScreenOf(script[0].target);
+    input.MouseDown(ScreenOf({0.2f, 0.0f}));
+    host->Step();
+    for (int i = 1; i <= 10; ++i) {
+        input.MouseMove(ScreenOf({0.2f + (script[0].target.x - 0.2f) * i / 10.0f,
+                                  0.0f + (script[0].target.y - 0.0f) * i / 10.0f}));
+        host->Step();
+    }
+    EXPECT_GT(Level()->aimGuide->ActiveDots(), 5);
+    EXPECT_TRUE(Screenshot("game-aim.png"));
+    input.MouseUp(aim);
+    host->Step(9);
+    EXPECT_TRUE(Screenshot("game-flight.png"));
+    ASSERT_TRUE(StepUntil([this] { return Rules().IsStill(); }));
+
+    for (size_t i = 1; i < script.size(); ++i) {
+        ASSERT_TRUE(WaitForShot());
+        ForceLoaded(script[i].colour);
+        ShootAt(script[i].target);
+        if (i == 2) {
+            // The burst: the landing's group breaks in a ripple.
+            ASSERT_TRUE(StepUntil([this] { return BreaksNow() >= 3; }, 600));
+            host->Step(3);
+            EXPECT_TRUE(Screenshot("game-burst.png"));
+        }
+        ASSERT_TRUE(StepUntil([this] { return Rules().IsStill() || Rules().IsLevelOver(); }));
+    }
+    ASSERT_TRUE(StepUntil([this] { return Rules().IsLevelOver(); }, 20000));
+    host->Step(60);
+    ASSERT_TRUE(Level()->winMenu->gameObject()->activeSelf());
+    EXPECT_EQ(Level()->winMenu->starsShown(), 3);
+    EXPECT_TRUE(Screenshot("game-win.png"));
+}
+
+TEST_F(GameSceneScreensTest, ContinueOffersAndLoseMenu) {
+    OpenLevel(kLoseLevel);
+    for (const ScriptedShot& shot : LoseScript()) {
+        ASSERT_TRUE(WaitForShot());
+        ForceLoaded(shot.colour);
+        ShootAt(shot.target);
+        ASSERT_TRUE(StepUntil([this] { return Rules().IsStill() || Rules().continueOffer.isOpen; }));
+    }
+    ASSERT_TRUE(StepUntil([this] { return Level()->continueMenu->isOpen(); }));
+    host->Step(40);
+    EXPECT_TRUE(Screenshot("game-continue.png"));
+    ASSERT_TRUE(TapUi("GamePanels/ContinueMenu/Window/CloseButton"));
+    ASSERT_TRUE(StepUntil([this] { return Rules().IsLevelOver(); }, 2000));
+    host->Step(40);
+    ASSERT_TRUE(Level()->loseMenu->gameObject()->activeSelf());
+    EXPECT_TRUE(Screenshot("game-lose.png"));
+}
+
+}  // namespace
+}  // namespace gamescene_test
