@@ -64,8 +64,14 @@ engine::Button* OkButton(engine::Transform* parent, Vec2 position) {
 }
 
 /// A tutorial card: the dimmed level, the picture, its line of help, OK.
+/// The object's name: the resource's, without its folder (names are path segments).
+std::string ObjectName(const char* resource) {
+    const std::string name = resource;
+    return name.substr(name.find('/') + 1);
+}
+
 GameObject* BuildTutorial(engine::Transform* parent, const Tutorial& t) {
-    GameObject* root = UiBuilder::Stretch(t.resource, parent)->gameObject();
+    GameObject* root = UiBuilder::Stretch(ObjectName(t.resource), parent)->gameObject();
     Dim(root, 0.55f);
     GameObject* window = UiBuilder::Rect("Window", root->transform(), CENTER, CENTER, {0.0f, 60.0f}, {820.0f, 1120.0f})
                              ->gameObject();
@@ -94,7 +100,7 @@ GameObject* BuildTutorial(engine::Transform* parent, const Tutorial& t) {
 
 /// The swap tutorial: a hand tapping the queue and "Tap to swap"; the level waits for the swap.
 GameObject* BuildSwapTutorial(engine::Transform* parent) {
-    GameObject* root = UiBuilder::Stretch(NewBallHelper::SWAP, parent)->gameObject();
+    GameObject* root = UiBuilder::Stretch(ObjectName(NewBallHelper::SWAP), parent)->gameObject();
     GameObject* hand = UiBuilder::Rect("Hand", root->transform(), {0.0f, 0.0f}, {0.3f, 0.9f}, {0.0f, 0.0f},
                                        {170.0f, 170.0f})->gameObject();
     engine::Image* handImage = UiBuilder::AddImage(hand, "Game/TutorialHand", Color::white(), false);

@@ -131,7 +131,9 @@ void NewBallHelper::Set(const NewBall& ball) {
 void NewBallHelper::Show() {
     PauseGame();
     shown_ = "card";
-    if (content) content->Show();
+    if (!content) return;
+    content->gameObject()->SetActive(true);
+    content->Show();
 }
 
 void NewBallHelper::Close() {

@@ -36,6 +36,17 @@ float TextEffects::OutDuration(engine::GameObject* go) {
     return longest;
 }
 
+void TextEffects::BeginFastPace() {
+    if (fastPaceHolders_++ == 0) {
+        prevSpeed = engine::UIMoveInOut::GlobalSpeed();
+        engine::UIMoveInOut::SetGlobalSpeed(EFFECT_SPEED);
+    }
+}
+
+void TextEffects::EndFastPace() {
+    if (fastPaceHolders_ > 0 && --fastPaceHolders_ == 0) engine::UIMoveInOut::SetGlobalSpeed(prevSpeed);
+}
+
 void TextEffects::Combo(int counter) {
     const int64_t now = engine::Clock::UtcNowMs();
     if (static_cast<float>(now - lastCombo) <= COMBO_GAP * 1000.0f) return;
@@ -52,8 +63,7 @@ void TextEffects::Combo(int counter) {
 
 engine::Steps TextEffects::ComboSteps() {
     engine::Ref<engine::GameObject> banner = combo;
-    prevSpeed = engine::UIMoveInOut::GlobalSpeed();
-    engine::UIMoveInOut::SetGlobalSpeed(EFFECT_SPEED);
+    BeginFastPace();
     banner->SetActive(true);
     MoveAll(banner.get(), true);
     co_await engine::RealSeconds{COMBO_SHOW};
@@ -61,7 +71,7 @@ engine::Steps TextEffects::ComboSteps() {
     MoveAll(banner.get(), false);
     co_await engine::Seconds{std::min(OutDuration(banner.get()), COMBO_OUT_LIMIT)};
     if (banner) banner->SetActive(false);
-    engine::UIMoveInOut::SetGlobalSpeed(prevSpeed);
+    EndFastPace();
 }
 
 void TextEffects::Win(std::function<void()> onCompletion) { Play(win.get(), WIN_DELAY, std::move(onCompletion)); }
@@ -80,8 +90,7 @@ void TextEffects::Play(engine::GameObject* anim, float delay, std::function<void
 
 engine::Steps TextEffects::PlaySteps(engine::Ref<engine::GameObject> anim, float delay,
                                      std::function<void()> onCompletion) {
-    prevSpeed = engine::UIMoveInOut::GlobalSpeed();
-    engine::UIMoveInOut::SetGlobalSpeed(EFFECT_SPEED);
+    BeginFastPace();
     anim->SetActive(true);
     MoveAll(anim.get(), true);
     co_await engine::RealSeconds{delay};
@@ -91,6 +100,6 @@ engine::Steps TextEffects::PlaySteps(engine::Ref<engine::GameObject> anim, float
         co_await engine::Seconds{std::min(OutDuration(anim.get()), PLAY_OUT_LIMIT)};
     }
     if (anim) anim->SetActive(false);
-    engine::UIMoveInOut::SetGlobalSpeed(prevSpeed);
+    EndFastPace();
     if (onCompletion) onCompletion();
 }

@@ -44,8 +44,15 @@ public:
     int combosShown = 0;
 
 private:
+    /// The pace is raised while any banner plays and given back when the last one ends, so that two banners
+    /// at once do not leave it raised.
+    void BeginFastPace();
+    void EndFastPace();
+
     engine::Steps ComboSteps();
     engine::Steps PlaySteps(engine::Ref<engine::GameObject> anim, float delay, std::function<void()> onCompletion);
     static void MoveAll(engine::GameObject* go, bool in);
     static float OutDuration(engine::GameObject* go);
+
+    int fastPaceHolders_ = 0;
 };
