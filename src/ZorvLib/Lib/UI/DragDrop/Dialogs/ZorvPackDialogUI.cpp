@@ -1,7 +1,9 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvPackDialogUI.h"
 
-#include <cctype>
 #include <charconv>
+#include <optional>
+
+#include "ZorvLib/Core/ZorvStringLib.h"
 
 #include "engine/core/GameObject.h"
 
@@ -31,14 +33,12 @@ void ZorvPackDialogUI::SubscribeClosed(engine::OwnerKey owner, std::function<voi
 }
 
 double ZorvPackDialogUI::PriceValue(const std::string& price) {
-    std::string number;
-    for (char ch : price) {
-        if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.') number += ch;
-    }
+    // The store's price text in the player's culture ("4,99 €", "$1,299.00") read as an amount.
+    const std::optional<std::string> amount = Zorv::ZorvStringLib::getCurrencyString(std::string_view(price));
+    if (!amount || amount->empty()) return -1.0;
     double value = -1.0;
-    if (number.empty()) return value;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) return -1.0;
+    auto [end, error] = std::from_chars(amount->data(), amount->data() + amount->size(), value);
+    if (error != std::errc() || end != amount->data() + amount->size()) return -1.0;
     return value;
 }
 

@@ -44,7 +44,7 @@ public:
     void SetTheme(PackOffer::PackType theme);
     void SubscribeClosed(engine::OwnerKey owner, std::function<void(const std::string&)> subscriber) override;
 
-    /// The number in a price text (its digits and points), or a negative value when it has none.
+    /// The amount of a store price text, or a negative value when it holds none.
     static double PriceValue(const std::string& price);
     /// The crossed-out price to show for an offer at `price` whose regular price is `regularPrice`: the regular
     /// price when it is really higher, else empty (show none).
