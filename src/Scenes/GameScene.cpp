@@ -25,6 +25,7 @@
 #include "Scripts/Art/FigureNames.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
+#include "Scripts/Special/BubbleHolder.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "Scripts/UnlockManager.h"
@@ -115,6 +116,9 @@ void GameScene::EnsureServices() {
     if (!ZorvToast::HasInstance()) engine::Resources::Instantiate(ZorvOverlayPrefabs::TOAST);
     if (!ZorvLoading::HasInstance()) engine::Resources::Instantiate(ZorvOverlayPrefabs::LOADING);
     if (!SpriteLoader::HasInstance()) engine::Resources::Instantiate(SpriteLoader::PREFAB_NAME);
+    if (!BubbleHolder::HasInstance()) {
+        engine::GameObject::Create("BubbleHolder")->AddComponent<BubbleHolder>()->LoadDefaults();
+    }
     if (!BaseManager::HasInstance()) {
         engine::GameObject* go = engine::GameObject::Create("BaseManager");
         go->AddComponent<EngineAudioOutput>();

@@ -7,6 +7,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BubbleAnimations.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scripts/Art/SpriteNames.h"
+#include "Scripts/Special/BubbleHolder.h"
 #include "engine/components/CircleCollider2D.h"
 #include "engine/components/Rigidbody2D.h"
 #include "engine/components/Tween.h"
@@ -43,6 +44,22 @@ const char* TemplateName(BubbleLook look) {
 
 std::string LookSprite(const Bubble& b) {
     const auto index = static_cast<size_t>(b.spriteIndex);
+    if (BubbleHolder::HasInstance()) {
+        // The scene's registry of bubble pictures.
+        const BubbleHolder* h = BubbleHolder::Instance();
+        switch (b.look) {
+        case BubbleLook::Plain:
+            if (b.ID == BubbleIds::ROWBOMB) return "Bubbles/RowBomb";
+            if (b.ID == BubbleIds::PARACHUTEBOMB) return "Bubbles/ParachuteBomb";
+            if (b.ID == BubbleIds::FIREBALL) return "Bubbles/Fireball";
+            return BubbleHolder::At(h->BubbleSprites, b.spriteIndex);
+        case BubbleLook::Changing: return BubbleHolder::At(h->ChangingBubbleSprites, b.spriteIndex);
+        case BubbleLook::RingSquirrel: return BubbleHolder::At(h->BubbleRingSprites, b.spriteIndex);
+        case BubbleLook::Blank:
+        case BubbleLook::Reward: return BubbleHolder::At(h->BlankBubbleSprites, b.spriteIndex);
+        default: return "";
+        }
+    }
     switch (b.look) {
     case BubbleLook::Plain:
         // The booster kinds that share a table entry each have a picture of their own.
