@@ -149,23 +149,23 @@ void GameScene::BuildPanels(Parts& parts) {
     engine::Ref<GameSceneController> scene = parts.sceneController;
 
     // Pause: play and game time stop while it is open.
-    Menu pause = MakeMenu("PauseMenu", canvas->transform(), {860.0f, 960.0f}, "ID_PAUSE");
+    Menu pause = MakeMenu("PauseMenu", canvas->transform(), {860.0f, 880.0f}, "ID_PAUSE");
     pause.root->AddComponent<StopTime>();
     engine::Transform* pw = pause.window->transform();
-    OnTap(WideButton(pw, "Resume", "UI/Buttons/Green", {0.0f, 150.0f}, {600.0f, 160.0f}, "ID_RESUME", "Icons/Play"),
+    OnTap(WideButton(pw, "Resume", "UI/Buttons/Green", {0.0f, 70.0f}, {600.0f, 160.0f}, "ID_RESUME", "Icons/Play"),
           [scene] {
               if (scene) scene->PauseGame();
           });
-    OnTap(WideButton(pw, "Restart", "UI/Buttons/Orange", {0.0f, -30.0f}, {600.0f, 160.0f}, "ID_RESTART", "Icons/Restart"),
+    OnTap(WideButton(pw, "Restart", "UI/Buttons/Orange", {0.0f, -110.0f}, {600.0f, 160.0f}, "ID_RESTART", "Icons/Restart"),
           [scene] {
               if (scene) scene->QuitAndRestartGameUsingLife();
           });
-    OnTap(WideButton(pw, "Quit", "UI/Buttons/Red", {0.0f, -210.0f}, {600.0f, 160.0f}, "ID_QUIT", "Icons/Home"),
+    OnTap(WideButton(pw, "Quit", "UI/Buttons/Red", {0.0f, -290.0f}, {600.0f, 160.0f}, "ID_QUIT", "Icons/Home"),
           [scene] {
               if (scene) scene->QuitAndGoHome();
           });
-    SettingToggle(pw, {-110.0f, 330.0f}, false);
-    SettingToggle(pw, {110.0f, 330.0f}, true);
+    SettingToggle(pw, {-110.0f, 245.0f}, false);
+    SettingToggle(pw, {110.0f, 245.0f}, true);
     pause.root->SetActive(false);
     parts.pauseMenu = pause.root;
 
@@ -202,7 +202,7 @@ void GameScene::BuildPanels(Parts& parts) {
     winView->homeButton = UiBuilder::AddButton(home, "UI/Buttons/RoundBlue");
     GameObject* homeIcon = UiBuilder::Stretch("Icon", home->transform(), {34.0f, 34.0f}, {34.0f, 34.0f})->gameObject();
     UiBuilder::AddImage(homeIcon, "Icons/Home", Color::white(), false)->SetRaycastTarget(false);
-    GameObject* life = UiBuilder::Rect("LifeIcon", ww, CENTER, CENTER, {0.0f, 120.0f}, {120.0f, 120.0f})->gameObject();
+    GameObject* life = UiBuilder::Rect("LifeIcon", ww, CENTER, CENTER, {310.0f, -70.0f}, {110.0f, 110.0f})->gameObject();
     UiBuilder::AddImage(life, "Icons/Life", Color::white(), false)->SetRaycastTarget(false);
     life->SetActive(false);
     winView->lifeIcon = life;

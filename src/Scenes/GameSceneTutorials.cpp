@@ -83,8 +83,8 @@ GameObject* BuildTutorial(engine::Transform* parent, const Tutorial& t) {
     image->SetRaycastTarget(false);
     GameObject* help = UiBuilder::Rect("Help", window->transform(), CENTER, CENTER, {0.0f, -240.0f}, {720.0f, 150.0f})
                            ->gameObject();
-    engine::Text* text = UiBuilder::AddText(help, "", UiBuilder::BODY_FONT, 50, Color::white(), TextAnchor::MiddleCenter,
-                                            4);
+    engine::Text* text =
+        UiBuilder::AddText(help, "", UiBuilder::BODY_FONT, 50, UiBuilder::Ink(), TextAnchor::MiddleCenter, 0);
     text->SetWordWrap(true);
     text->SetBestFit(true, 30, 50);
     help->AddComponent<TableText>(t.helpRow);

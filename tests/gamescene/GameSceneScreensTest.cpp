@@ -5,6 +5,10 @@
 
 #include "Orbline/Scripts/Gameplay/Scene/AimGuideView.h"
 #include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
 #include "engine/testing/InputDriver.h"
@@ -71,6 +75,42 @@ TEST_F(GameSceneScreensTest, ContinueOffersAndLoseMenu) {
     host->Step(40);
     ASSERT_TRUE(Level()->loseMenu->gameObject()->activeSelf());
     EXPECT_TRUE(Screenshot("game-lose.png"));
+}
+
+TEST_F(GameSceneScreensTest, PauseMenuAndTheRestartQuestion) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    GameSceneController::Instance()->PauseGame();
+    host->Step(30);
+    EXPECT_TRUE(Screenshot("game-pause.png"));
+    GameSceneController::Instance()->QuitAndRestartGameUsingLife();
+    host->Step(30);
+    ASSERT_NE(GameSceneController::Instance()->openDialog(), nullptr);
+    EXPECT_TRUE(Screenshot("game-restart.png"));
+}
+
+// The same field on a 4:3 tablet and a 21:9 phone: whole, with the top panel's edge on the ceiling line.
+TEST_F(GameSceneScreensTest, TabletAndTallPhone) {
+    struct Shape {
+        int w, h;
+        const char* file;
+    };
+    for (const Shape& shape : {Shape{720, 960, "game-4x3.png"}, Shape{450, 1050, "game-21x9.png"}}) {
+        SCOPED_TRACE(shape.file);
+        UseScreen(shape.w, shape.h);
+        OpenLevel(kWinLevel);
+        ASSERT_TRUE(WaitForShot());
+        host->Step(20);
+        const engine::Vec2 left = ScreenOf({GameSceneLayout::FIT_LEFT, 0.0f});
+        const engine::Vec2 right = ScreenOf({GameSceneLayout::FIT_RIGHT, 0.0f});
+        EXPECT_GE(left.x, -0.5f);
+        EXPECT_LE(right.x, shape.w + 0.5f);
+        const engine::Vec2 ceiling = ScreenOf({0.0f, GameSceneLayout::TOP_PANEL_EDGE});
+        auto* panel = engine::RectTransform::Of(engine::GameObject::Find("GameCanvas/Column/TopPanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NEAR(panel->WorldRect().y, ceiling.y, 2.0f) << "the panel's lower edge on the ceiling line";
+        EXPECT_TRUE(Screenshot(shape.file));
+    }
 }
 
 }  // namespace

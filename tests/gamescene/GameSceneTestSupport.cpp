@@ -83,6 +83,15 @@ GameSceneTest::GameSceneTest() {
     SceneList::RegisterAll();
 }
 
+void GameSceneTest::UseScreen(int width, int height) {
+    host.reset();
+    engine::testing::HostOptions options;
+    options.assetsDir = FixtureAssets::Dir().string();
+    options.width = width;
+    options.height = height;
+    host = std::make_unique<engine::testing::Host>(options);
+}
+
 GameSceneTest::~GameSceneTest() {
     host.reset();
     ResetStatics();
