@@ -14,7 +14,7 @@
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
-#include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/components/UIMoveInOut.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -222,7 +222,8 @@ void GameScene::BuildHud(Parts& parts) {
     parts.pauseButton = UiBuilder::AddButton(pause->gameObject(), "UI/Buttons/RoundPurple");
     engine::RectTransform* pauseIcon = UiBuilder::Stretch("Icon", pause, {30.0f, 30.0f}, {30.0f, 30.0f});
     Picture(pauseIcon, "Icons/Pause");
-    auto* guard = pause->gameObject()->AddComponent<Zorv::ZorvButtonInteractable>();
+    // The back key pauses too.
+    auto* guard = pause->gameObject()->AddComponent<Zorv::ZorvEscapeButton>();
     guard->time = 0.4f;
     GameSceneController* scene = parts.sceneController;
     guard->AddOnClick([scene = engine::Ref<GameSceneController>(scene)] {

@@ -16,6 +16,7 @@
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -96,12 +97,18 @@ engine::Button* WideButton(engine::Transform* parent, const std::string& name, c
     return button;
 }
 
-/// The tap guard on a button (no double reaction to a quick second tap) and its action.
-void OnTap(engine::Button* button, std::function<void()> action) {
-    auto* guard = button->gameObject()->AddComponent<Zorv::ZorvButtonInteractable>();
+/// The tap guard on a button (no double reaction to a quick second tap) and its action; with `backKey` the
+/// button also answers the back key while it is the newest one shown.
+void OnTap(engine::Button* button, std::function<void()> action, bool backKey = false) {
+    Zorv::ZorvButtonInteractable* guard =
+        backKey ? button->gameObject()->AddComponent<Zorv::ZorvEscapeButton>()
+                : button->gameObject()->AddComponent<Zorv::ZorvButtonInteractable>();
     guard->time = 0.6f;
-    guard->AddOnClick(std::move(action));
+    if (action) guard->AddOnClick(std::move(action));
 }
+
+/// The back key presses `button` (its own click listeners act) while it is the newest one shown.
+void AnswersBackKey(engine::Button* button) { OnTap(button, nullptr, true); }
 
 engine::Button* CloseButton(engine::Transform* window) {
     GameObject* go = UiBuilder::Rect("CloseButton", window, {1.0f, 1.0f}, CENTER, {-34.0f, -34.0f},
@@ -155,7 +162,8 @@ void GameScene::BuildPanels(Parts& parts) {
     OnTap(WideButton(pw, "Resume", "UI/Buttons/Green", {0.0f, 70.0f}, {600.0f, 160.0f}, "ID_RESUME", "Icons/Play"),
           [scene] {
               if (scene) scene->PauseGame();
-          });
+          },
+          true);
     OnTap(WideButton(pw, "Restart", "UI/Buttons/Orange", {0.0f, -110.0f}, {600.0f, 160.0f}, "ID_RESTART", "Icons/Restart"),
           [scene] {
               if (scene) scene->QuitAndRestartGameUsingLife();
@@ -200,6 +208,7 @@ void GameScene::BuildPanels(Parts& parts) {
                                      "Icons/Play");
     GameObject* home = UiBuilder::Rect("Home", ww, CENTER, CENTER, {-280.0f, -330.0f}, {150.0f, 150.0f})->gameObject();
     winView->homeButton = UiBuilder::AddButton(home, "UI/Buttons/RoundBlue");
+    AnswersBackKey(winView->homeButton.get());
     GameObject* homeIcon = UiBuilder::Stretch("Icon", home->transform(), {34.0f, 34.0f}, {34.0f, 34.0f})->gameObject();
     UiBuilder::AddImage(homeIcon, "Icons/Home", Color::white(), false)->SetRaycastTarget(false);
     GameObject* life = UiBuilder::Rect("LifeIcon", ww, CENTER, CENTER, {310.0f, -70.0f}, {110.0f, 110.0f})->gameObject();
@@ -232,6 +241,7 @@ void GameScene::BuildPanels(Parts& parts) {
                                       "Boosters/Icons/PlusBalls", &packPrice);
     contView->packPriceText = packPrice;
     contView->closeButton = CloseButton(cw);
+    AnswersBackKey(contView->closeButton.get());
     cont.root->SetActive(false);
     parts.continueMenu = contView;
 
@@ -256,6 +266,7 @@ void GameScene::BuildPanels(Parts& parts) {
                                       "Boosters/Icons/Bomb", &helpPrice);
     loseView->helpPriceText = helpPrice;
     loseView->closeButton = CloseButton(lw);
+    AnswersBackKey(loseView->closeButton.get());
     lose.root->SetActive(false);
     parts.loseMenu = loseView;
 }

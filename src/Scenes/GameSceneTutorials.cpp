@@ -11,7 +11,7 @@
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/Tween/TweenMe.h"
-#include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -54,7 +54,7 @@ engine::Button* OkButton(engine::Transform* parent, Vec2 position) {
         UiBuilder::AddText(labelGo, "", UiBuilder::TITLE_FONT, 64, Color::white(), TextAnchor::MiddleCenter, 5);
     label->SetBestFit(true, 28, 64);
     labelGo->AddComponent<TableText>("ID_OK");
-    auto* guard = go->AddComponent<Zorv::ZorvButtonInteractable>();
+    auto* guard = go->AddComponent<Zorv::ZorvEscapeButton>();
     engine::Ref<GameObject> self = go;
     guard->AddOnClick([self] {
         if (!self) return;

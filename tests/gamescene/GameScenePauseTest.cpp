@@ -11,6 +11,7 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/InputDriver.h"
 
 namespace gamescene_test {
 namespace {
@@ -60,6 +61,19 @@ TEST_F(GameScenePauseTest, PauseEndsOnlyAfterTheMenuHasClosed) {
     EXPECT_FALSE(scene.IsPauseMenuOpen());
     EXPECT_TRUE(scene.PauseButton->interactable());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameScenePauseTest, TheBackKeyPausesAndResumes) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    engine::testing::InputDriver input(*host);
+    input.Back();
+    EXPECT_TRUE(Scene().IsPauseMenuOpen());
+    EXPECT_TRUE(Rules().gamePaused);
+    host->Step(60);
+    input.Back();
+    ASSERT_TRUE(StepUntil([this] { return !Rules().gamePaused; }, 120));
+    EXPECT_FALSE(Scene().IsPauseMenuOpen());
 }
 
 TEST_F(GameScenePauseTest, TheRestartQuestionHoldsTheShotInFlightAndNoLetsItGoOn) {

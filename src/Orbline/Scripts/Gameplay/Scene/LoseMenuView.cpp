@@ -59,5 +59,11 @@ void LoseMenuView::Open(int score) {
 }
 
 void LoseMenuView::Update() {
-    if (GameLoseOffer* offer = Offer(); offer != nullptr && group) group->SetInteractable(offer->interactable);
+    GameLoseOffer* offer = Offer();
+    if (offer == nullptr) return;
+    if (group) group->SetInteractable(offer->interactable);
+    // While a bought retry is being granted the panel and the back key are off.
+    for (engine::Button* b : {retryButton.get(), helpButton.get()})
+        if (b != nullptr) b->SetInteractable(offer->interactable);
+    if (closeButton) closeButton->SetInteractable(offer->interactable && offer->backKeyEnabled);
 }
