@@ -11,6 +11,7 @@
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
+#include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
 #include "Scripts/UnlockManager.h"
@@ -137,6 +138,20 @@ TEST_F(GameSceneLevelTest, PoppedBubblesPlayTheirTouchAndBreakAnimations) {
     }
     EXPECT_GT(popped, 10);
     EXPECT_GT(touched, 0);
+}
+
+TEST_F(GameSceneLevelTest, TwoPlusBallsBoostsAddTheirShotsOnceEachAsTheirBubblesArrive) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    const int before = Rules().RemainBubbleShoot;
+    Rules().ActivatePlusBallsBoost();
+    host->Step(45);
+    Rules().ActivatePlusBallsBoost();
+    ASSERT_TRUE(StepUntil([&] { return Rules().RemainBubbleShoot == before + 2 * GameplayController::PLUS_BALLS_COUNT; },
+                          600));
+    host->Step(200);
+    EXPECT_EQ(Rules().RemainBubbleShoot, before + 2 * GameplayController::PLUS_BALLS_COUNT);
+    EXPECT_EQ(Level()->bonusBubbleEffect->arrivals, 2 * GameplayController::PLUS_BALLS_COUNT);
 }
 
 TEST_F(GameSceneLevelTest, TheNextLevelActionQueuesThePlayDialogOfTheNextLevel) {

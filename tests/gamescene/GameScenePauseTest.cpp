@@ -5,6 +5,7 @@
 
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Scripts/BonusLevelManager.h"
 #include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -149,6 +150,28 @@ TEST_F(GameScenePauseTest, InfiniteLifeRestartsWithoutTheQuestionAndSpendsNothin
     EXPECT_EQ(Scene().openDialog(), nullptr);
     EXPECT_TRUE(engine::SceneManager::IsLoading());
     EXPECT_EQ(ItemManager::Lifes, 2);
+}
+
+TEST_F(GameScenePauseTest, ABonusLevelAsksWithItsOwnWarningSpendsNoLifeAndQuitsAtOnce) {
+    BonusLevelManager::IsBonusLevelActive = true;
+    OpenLevel(kWinLevel, 3);
+    ASSERT_TRUE(WaitForShot());
+    ASSERT_TRUE(Rules().isBonusLevel());
+    Scene().QuitAndRestartGameUsingLife();
+    ZorvDialogUI* dialog = Scene().openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->mainText);
+    EXPECT_EQ(dialog->mainText->text(), TextStrings::Get(Localization::rowIds::ID_BONUS_LEVEL_QUIT_DESC));
+    EXPECT_EQ(dialog->mainText->text(), "You will lose all the rewards you collected.");
+    dialog->ButtonClicked(TextStrings::Get(Localization::rowIds::ID_YES));
+    EXPECT_EQ(ItemManager::Lifes, 3) << "a bonus level's restart spends no life";
+    EXPECT_TRUE(engine::SceneManager::IsLoading());
+    host->Step(3);
+
+    ASSERT_TRUE(WaitForShot());
+    Scene().QuitAndGoHome();
+    EXPECT_EQ(Scene().openDialog(), nullptr) << "leaving a bonus level asks nothing";
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneIndex() == 4; }, 10));
 }
 
 }  // namespace
