@@ -59,7 +59,7 @@ constexpr int WALL_SEGMENTS = 16;
 constexpr float WALL_SCALE = 0.5f;
 constexpr float WALL_PICTURE_HEIGHT = 5.12f;
 constexpr float WALL_X = BoardGeometry::RightWall + 0.22f;
-constexpr float CHARACTER_SCALE = 0.62f;
+constexpr float CHARACTER_SCALE = 0.52f;
 constexpr float CHARACTER_ANIMATION_SPEED = 0.25f;
 
 engine::Color WallTint(WallColor colour) {

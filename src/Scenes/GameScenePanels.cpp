@@ -9,6 +9,10 @@
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
 #include "Scenes/GameSceneParts.h"
+#include "Scripts/Special/StarParticle.h"
+#include "Scripts/Special/WinMenuUI.h"
+#include "ZorvLib/Lib/Localization/ZorvText.h"
+#include "engine/components/Rigidbody2D.h"
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Core/ZorvSetting.h"
 #include "ZorvLib/Lib/Helper/StopTime.h"
@@ -35,6 +39,9 @@ using engine::Vec2;
 constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr int PANELS_ORDER = 50;
+// The win menu's falling stars: lanes across the screen; UI units are pixels, so gravity pulls much harder.
+constexpr int STAR_LANES = 9;
+constexpr float STAR_GRAVITY_SCALE = 110.0f;
 
 struct Menu {
     GameObject* root = nullptr;
@@ -215,6 +222,34 @@ void GameScene::BuildPanels(Parts& parts) {
     UiBuilder::AddImage(life, "Icons/Life", Color::white(), false)->SetRaycastTarget(false);
     life->SetActive(false);
     winView->lifeIcon = life;
+    // The piggy bank's line (shown when the piggy bank added coins for this level).
+    auto* piggyLine = win.root->AddComponent<WinMenuUI>();
+    GameObject* piggy = UiBuilder::Rect("PiggyLine", ww, CENTER, CENTER, {0.0f, -225.0f}, {420.0f, 70.0f})->gameObject();
+    GameObject* piggyIcon = UiBuilder::Rect("Icon", piggy->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
+                                            {70.0f, 70.0f})->gameObject();
+    UiBuilder::AddImage(piggyIcon, "Icons/PiggyBank", Color::white(), false)->SetRaycastTarget(false);
+    GameObject* piggyCount = UiBuilder::Stretch("Count", piggy->transform(), {90.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
+    Label(piggyCount, "", UiBuilder::BODY_FONT, 44, UiBuilder::Ink(), 0.0f);
+    piggyLine->piggyBankUI = piggy;
+    piggyLine->piggyCountTxt = piggyCount->AddComponent<ZorvText>();
+    piggy->SetActive(false);
+    // A shower of little stars over the window.
+    GameObject* shower = UiBuilder::Rect("StarShower", win.root->transform(), TOP, CENTER, {0.0f, -80.0f},
+                                         {10.0f, 10.0f})->gameObject();
+    for (int i = 0; i < STAR_LANES; ++i) {
+        const float x = (static_cast<float>(i) - (STAR_LANES - 1) / 2.0f) * 120.0f;
+        // Lanes start at different heights, so that the stars fall out of step.
+        const float y = -static_cast<float>((i * 373) % 900);
+        GameObject* lane = UiBuilder::Rect("Lane" + std::to_string(i), shower->transform(), CENTER, CENTER, {x, y},
+                                           {10.0f, 10.0f})->gameObject();
+        GameObject* star = UiBuilder::Rect("Star", lane->transform(), CENTER, CENTER, {0.0f, 250.0f}, {30.0f, 30.0f})
+                               ->gameObject();
+        UiBuilder::AddImage(star, "Effects/Particles/Star", Color{1.0f, 1.0f, 1.0f, 0.85f}, false)->SetRaycastTarget(false);
+        auto* body = star->AddComponent<engine::Rigidbody2D>();
+        body->SetGravityScale(STAR_GRAVITY_SCALE);
+        body->SetFreezeRotation(true);
+        star->AddComponent<StarParticle>();
+    }
     win.root->SetActive(false);
     parts.winMenu = winView;
 

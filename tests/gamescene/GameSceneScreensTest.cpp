@@ -35,6 +35,13 @@ TEST_F(GameSceneScreensTest, AimFlightBurstAndWin) {
     }
     EXPECT_GT(Level()->aimGuide->ActiveDots(), 5);
     EXPECT_TRUE(Screenshot("game-aim.png"));
+    // Towards the wall: the guide bounces once, mirrored at the wall.
+    input.MouseMove(ScreenOf({2.2f, -1.2f}));
+    host->Step(2);
+    EXPECT_GT(Level()->aimGuide->ActiveExtenderDots(), 0);
+    EXPECT_TRUE(Screenshot("game-aim-bounce.png"));
+    input.MouseMove(aim);
+    host->Step(2);
     input.MouseUp(aim);
     host->Step(9);
     EXPECT_TRUE(Screenshot("game-flight.png"));

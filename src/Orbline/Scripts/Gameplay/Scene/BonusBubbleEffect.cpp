@@ -37,6 +37,7 @@ engine::Steps BonusBubbleEffect::Flights(int count, std::function<void()> callba
     const engine::Vec3 to = endPosition ? endPosition->position() : from;
     const std::vector<engine::Vec3> points{Local(from), Local(to)};
     const float flight = std::max(0.05f, duration - min_delay * static_cast<float>(count));
+    std::erase_if(tweeners, [](const engine::Ref<TweenPosition>& t) { return !t; });
     engine::Ref<BonusBubbleEffect> self = this;
     for (int k = 0; k < count; ++k) {
         engine::RectTransform* rt = UiBuilder::Rect("PlusBall", transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},

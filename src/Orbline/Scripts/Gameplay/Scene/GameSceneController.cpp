@@ -146,10 +146,8 @@ void GameSceneController::EndConfirmation() {
 ZorvDialogUI* GameSceneController::openDialog() const { return dialog_.get(); }
 
 void GameSceneController::Update() {
-    // Closed by its close button: no answer comes, but the dialog is gone and play may go on.
-    if (dialogHoldsPause_ && (!dialog_ || dialog_->isClosing())) {
-        if (!dialog_) EndConfirmation();
-    }
+    // Closed by its close button: no answer comes, but once the dialog is gone play may go on.
+    if (dialogHoldsPause_ && !dialog_) EndConfirmation();
 }
 
 void GameSceneController::RestartGameUsingLife() {

@@ -24,8 +24,8 @@ public:
     static constexpr float REFERENCE_HEIGHT = 1920.0f;
 
     /// Where the character stands, beside the launcher, and the launcher basket under the loaded bubble.
-    static constexpr float CHARACTER_X = 1.42f;
-    static constexpr float CHARACTER_Y = -4.02f;
+    static constexpr float CHARACTER_X = 1.66f;
+    static constexpr float CHARACTER_Y = -4.3f;
     static constexpr float LAUNCHER_Y = -3.32f;
 
     struct View {
