@@ -14,6 +14,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -138,6 +139,12 @@ TEST_F(GameSceneLevelTest, PoppedBubblesPlayTheirTouchAndBreakAnimations) {
     }
     EXPECT_GT(popped, 10);
     EXPECT_GT(touched, 0);
+}
+
+TEST_F(GameSceneLevelTest, ALevelWithoutItsConfigurationGoesBackToTheMapWithTheLifeBack) {
+    OpenLevel(999, 2);
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneIndex() == 4; }, 10));
+    EXPECT_EQ(ItemManager::Lifes, 3);
 }
 
 TEST_F(GameSceneLevelTest, TwoPlusBallsBoostsAddTheirShotsOnceEachAsTheirBubblesArrive) {

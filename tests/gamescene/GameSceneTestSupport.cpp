@@ -1,5 +1,6 @@
 #include "gamescene/GameSceneTestSupport.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
@@ -172,7 +173,10 @@ bool GameSceneTest::TapUi(const std::string& path) {
 }
 
 bool GameSceneTest::Screenshot(const std::string& name) {
-    const fs::path dir = fs::path(PLINKORY_SOURCE_DIR) / "docs" / "screens";
+    // Into the working folder's screens/ (the build folder under ctest); PLINKORY_SCREENS_DIR=docs/screens
+    // refreshes the pictures the README shows.
+    const char* chosen = std::getenv("PLINKORY_SCREENS_DIR");
+    const fs::path dir = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::current_path() / "screens";
     fs::create_directories(dir);
     return host->SaveScreenshot((dir / name).string());
 }

@@ -70,7 +70,7 @@ protected:
     engine::Vec2 ScreenOf(BoardVec2 world) const;
     /// Taps the centre of the UI object found by path under the active objects (a button).
     bool TapUi(const std::string& path);
-    /// Saves a screenshot under docs/screens/ (in the source tree).
+    /// Saves a screenshot under screens/ of the working folder, or under PLINKORY_SCREENS_DIR when it is set.
     bool Screenshot(const std::string& name);
 
     std::unique_ptr<engine::testing::Host> host;
