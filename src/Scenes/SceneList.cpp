@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BootScene.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingScreen.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ void SceneList::RegisterAll() {
     engine::SceneRegistry::Register(LOADER2, "Loader2", [] { engine::GameObject::Create("Loader2"); });
     engine::SceneRegistry::Register(HOME, "Home", &HomeScene::Build);
     engine::SceneRegistry::Register(MAP, "Map", [] { engine::GameObject::Create("Map"); });
-    engine::SceneRegistry::Register(GAME, "Game", [] { engine::GameObject::Create("Game"); });
+    engine::SceneRegistry::Register(GAME, GameScene::NAME, &GameScene::Build);
 }
 
 void SceneList::BuildBoot() {

@@ -110,7 +110,7 @@ TEST_F(TextStringsTest, LookupsServeTheCurrentLanguageAndAnswerEmptyForUnknownRo
     EXPECT_EQ(TextStrings::Get("ID_NO_SUCH_ROW"), "");
     EXPECT_EQ(Count(engine::LogLevel::Error, "ID_NO_SUCH_ROW is not a member of the rowIds enumeration."), 1);
     EXPECT_EQ(TextStrings::Get("id_loading"), "") << "row names are case-sensitive";
-    EXPECT_EQ(TextStrings::Get(static_cast<Id>(559)), "");
+    EXPECT_EQ(TextStrings::Get(static_cast<Id>(Localization::ROW_COUNT)), "");
     EXPECT_EQ(TextStrings::Get(static_cast<Id>(-1)), "");
     EXPECT_EQ(Count(engine::LogLevel::Error, "is outside the text table"), 2);
 

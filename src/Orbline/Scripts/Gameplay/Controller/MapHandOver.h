@@ -12,6 +12,24 @@ struct MapHandOver {
     static inline bool needShowLevelsComplete = false;
     /// -1: none.
     static inline int NewUnlockedLevel = -1;
+    /// The play dialog the map opens once it has loaded (the win menu's next-level action queues it).
+    static inline int QueuedLevel = -1;
+    static inline int QueuedStar = 0;
+    static inline bool needShowPlayDialog = false;
+    /// The map finished placing its sections (cleared when a level is left for the map).
+    static inline bool FinishedSetup = false;
+
+    /// Queues the play dialog of `level` for the map.
+    static void ShowPlayDialog(int level) {
+        QueuedLevel = level;
+        needShowPlayDialog = true;
+    }
+    /// What leaving a level for the map resets (BranchPairSetup.ResetAllValue).
+    static void ResetAllValue() {
+        IsSecondWitchAttack = false;
+        UsingLevelUp = false;
+        FinishedSetup = false;
+    }
 
     static void Reset() {
         IsSecondWitchAttack = false;
@@ -19,5 +37,9 @@ struct MapHandOver {
         needUpdateMoveSquirrelIcon = false;
         needShowLevelsComplete = false;
         NewUnlockedLevel = -1;
+        QueuedLevel = -1;
+        QueuedStar = 0;
+        needShowPlayDialog = false;
+        FinishedSetup = false;
     }
 };

@@ -1,0 +1,96 @@
+#include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
+
+#include "Localization/Localization.h"
+#include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/AppConfig.h"
+#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Localization/TextStrings.h"
+#include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+GameplayControllerComponent* Level() {
+    return GameplayControllerComponent::HasInstance() ? GameplayControllerComponent::Instance() : nullptr;
+}
+
+ContinueOffer* Offer() {
+    GameplayControllerComponent* level = Level();
+    return level != nullptr && level->rules() != nullptr ? &level->rules()->continueOffer : nullptr;
+}
+
+}  // namespace
+
+void ContinueMenuView::Awake() {
+    engine::Ref<ContinueMenuView> self = this;
+    auto wire = [self](engine::Ref<engine::Button>& button, void (ContinueMenuView::*fn)()) {
+        if (button) button->onClick.Add(self.get(), [self, fn] {
+            if (self) (self.get()->*fn)();
+        });
+    };
+    wire(gemsButton, &ContinueMenuView::ContinuePressed);
+    wire(videoButton, &ContinueMenuView::RewardedVideoPressed);
+    wire(packButton, &ContinueMenuView::IAPPressed);
+    wire(closeButton, &ContinueMenuView::ClosePressed);
+}
+
+bool ContinueMenuView::isOpen() const { return gameObject()->activeSelf(); }
+
+void ContinueMenuView::Open() {
+    ContinueOffer* offer = Offer();
+    if (offer == nullptr) return;
+    if (descriptionText)
+        descriptionText->SetText(TextStrings::GetFmt(Localization::rowIds::ID_CONTINUE_DESCRIPTION, AppConfig::CONTINUE_BALLS));
+    if (priceText) {
+        priceText->SetText(std::to_string(offer->continuePrice));
+        priceText->SetColor(offer->gemsSuffice ? engine::Color::white() : engine::Color::FromBytes(0xFF, 0x6A, 0x5E));
+    }
+    if (videoButton) videoButton->gameObject()->SetActive(!Zorv::AdvManager::rewardedVideosOff);
+    if (packButton) packButton->gameObject()->SetActive(offer->showIapButton);
+    if (packPriceText && offer->showIapButton) {
+        const std::string price = Zorv::BillingManager::prices.count(offer->packId) != 0
+                                      ? Zorv::BillingManager::prices[offer->packId]
+                                      : TextStrings::Get(Localization::rowIds::ID_BUY);
+        packPriceText->SetText(price);
+    }
+    gameObject()->SetActive(true);
+    if (tweener) tweener->Show();
+    if (BaseManager::HasInstance()) BaseManager::Instance()->PlaneOpen();
+}
+
+void ContinueMenuView::Hide() {
+    if (tweener) tweener->CancelTween();
+    gameObject()->SetActive(false);
+}
+
+void ContinueMenuView::Close(std::function<void()> done) {
+    if (BaseManager::HasInstance()) BaseManager::Instance()->PlaneClose();
+    if (tweener && gameObject()->activeInHierarchy()) {
+        tweener->Close(std::move(done));
+        return;
+    }
+    gameObject()->SetActive(false);
+    if (done) done();
+}
+
+void ContinueMenuView::ContinuePressed() {
+    if (ContinueOffer* offer = Offer()) offer->ContinuePressed();
+    if (GameplayControllerComponent* level = Level()) level->DispatchEvents();
+}
+
+void ContinueMenuView::RewardedVideoPressed() {
+    if (ContinueOffer* offer = Offer()) offer->RewardedVideoPressed();
+    if (GameplayControllerComponent* level = Level()) level->DispatchEvents();
+}
+
+void ContinueMenuView::IAPPressed() {
+    if (ContinueOffer* offer = Offer()) offer->IAPPressed();
+    if (GameplayControllerComponent* level = Level()) level->DispatchEvents();
+}
+
+void ContinueMenuView::ClosePressed() {
+    if (ContinueOffer* offer = Offer()) offer->ClosePressed();
+    if (GameplayControllerComponent* level = Level()) level->DispatchEvents();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The continue menu as the player sees it (NewContinueUI): after a defeat it offers more shots for gems (the
+// price red when the gems held do not cover it), for a rewarded video, or for the offered continue pack, and a
+// close button that gives up. Its buttons call the rules' continue offer (GameplayController::continueOffer).
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class PlaneTweener;
+
+class ContinueMenuView : public engine::Component {
+public:
+    engine::Ref<PlaneTweener> tweener;
+    engine::Ref<engine::Text> descriptionText;
+    engine::Ref<engine::Text> priceText;
+    engine::Ref<engine::Button> gemsButton;
+    engine::Ref<engine::Button> videoButton;
+    engine::Ref<engine::Button> packButton;
+    engine::Ref<engine::Text> packPriceText;
+    engine::Ref<engine::Button> closeButton;
+
+    /// Shows the offer the rules opened.
+    void Open();
+    /// Hides the menu at once (the rules continued).
+    void Hide();
+    /// Plays the close animation, then `done` (the player declined).
+    void Close(std::function<void()> done);
+    bool isOpen() const;
+
+    void ContinuePressed();
+    void RewardedVideoPressed();
+    void IAPPressed();
+    void ClosePressed();
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,292 @@
+#include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+
+#include "Orbline/Scripts/Gameplay/Scene/AimGuideView.h"
+#include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
+#include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
+#include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
+#include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameHud.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
+#include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
+#include "Orbline/Scripts/Gameplay/Scene/NewBallHelper.h"
+#include "Orbline/Scripts/Gameplay/Scene/TextEffects.h"
+#include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
+#include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
+#include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
+#include "Scripts/Audio/AudioClipNames.h"
+#include "Scripts/ScoreText/ScoreTextEffect.h"
+#include "ZorvLib/Core/ZorvLog.h"
+#include "engine/components/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+void GameplayControllerComponent::Awake() {
+    ZorvSingletonScene::Awake();
+    if (!gameSceneController) {
+        ZorvLog::Error("Please assign gameSceneController reference in Gameplaycontroller");
+        gameSceneController = engine::FindObjectOfType<GameSceneController>();
+    }
+}
+
+GameplayHooks GameplayControllerComponent::MakeHooks() {
+    GameplayHooks hooks;
+    engine::Ref<GameplayControllerComponent> self = this;
+    hooks.dragonDeath = [self] {
+        if (!self) return;
+        if (self->dragonDeath) {
+            self->dragonDeath();
+        } else if (self->rules_) {
+            self->rules_->SetBossDeathAnimationStart();
+        }
+    };
+    hooks.plusBallsFlight = [self](int count, GameplayHooks::Done addOne) {
+        if (self && self->bonusBubbleEffect) {
+            self->bonusBubbleEffect->ShowEffect(count, std::move(addOne));
+        } else {
+            for (int i = 0; i < count; ++i) addOne();
+        }
+    };
+    hooks.lifeIconFlight = [self](GameplayHooks::Done done) {
+        if (self && self->winMenu) {
+            self->winMenu->LifeFlight(std::move(done));
+        } else {
+            done();
+        }
+    };
+    hooks.gameOverText = [self](GameplayHooks::Done done) {
+        if (self && self->textEffects) {
+            self->textEffects->GameOver(std::move(done));
+        } else {
+            done();
+        }
+    };
+    hooks.continueMenuClose = [self](GameplayHooks::Done done) {
+        if (self && self->continueMenu) {
+            self->continueMenu->Close(std::move(done));
+        } else {
+            done();
+        }
+    };
+    return hooks;
+}
+
+void GameplayControllerComponent::Start() {
+    GameplayControllerDef settings = def;
+    // The scene reads the reports after every frame and clears them itself, so that what a hook reports between
+    // two frames is not lost.
+    settings.keepEvents = true;
+    rules_ = std::make_unique<GameplayController>(settings, MakeHooks());
+    started_ = true;
+    if (!rules_->Start()) {
+        DispatchEvents();
+        return;
+    }
+    if (gameSceneController) gameSceneController->LevelStarted(*rules_);
+    DispatchEvents();
+    SyncViews();
+}
+
+void GameplayControllerComponent::OnDestroy() {
+    if (rules_) rules_->OnDestroy();
+    ZorvSingletonScene::OnDestroy();
+}
+
+void GameplayControllerComponent::SetPaused(bool paused) {
+    if (rules_) rules_->SetPaused(paused);
+}
+
+bool GameplayControllerComponent::IsPaused() const { return rules_ && rules_->gamePaused; }
+
+bool GameplayControllerComponent::CheckSwapAt(BoardVec2 world) {
+    if (!rules_) return false;
+    const bool swapped = rules_->CheckSwap(rules_->AreaAt(world));
+    DispatchEvents();
+    return swapped;
+}
+
+PointerInput GameplayControllerComponent::ReadPointer() {
+    PointerInput p;
+    if (engine::Input::GetMouseButtonDown(0)) {
+        p.phase = PointerInput::Phase::Began;
+    } else if (engine::Input::GetMouseButtonUp(0)) {
+        p.phase = PointerInput::Phase::Ended;
+    } else if (engine::Input::GetMouseButton(0)) {
+        p.phase = PointerInput::Phase::Held;
+    } else {
+        return p;
+    }
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return {};
+    const engine::Vec3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
+    p.world = {world.x, world.y};
+    // A press or release on a button, a panel or a dialog is theirs, not an aim.
+    const bool overUi = engine::EventSystem::current()->IsPointerOverGameObject();
+    p.area = overUi ? TouchArea::None : rules_->AreaAt(p.world);
+    if (p.phase != PointerInput::Phase::Held) lastPointerWorld_ = p.world;
+    return p;
+}
+
+void GameplayControllerComponent::Update() {
+    if (!rules_ || !started_) return;
+    DispatchEvents();
+    rules_->SetTimeStopped(engine::Time::timeScale() <= 0.0f);
+    rules_->SetPointer(ReadPointer());
+    rules_->StepFrame();
+    DispatchEvents();
+    SyncViews();
+}
+
+void GameplayControllerComponent::SyncViews() {
+    if (!rules_) return;
+    if (boardView) boardView->Sync(rules_->board());
+    if (aimGuide) aimGuide->Sync(rules_->_shootArrow, rules_->_displayingArrow && rules_->IsGameTouchable());
+    if (hud) hud->Sync(*rules_);
+}
+
+void GameplayControllerComponent::DispatchEvents() {
+    if (!rules_) return;
+    // Playing an event may make the rules report more (a button pressed by a panel that opened): go on until
+    // nothing is left.
+    for (int round = 0; round < 8; ++round) {
+        std::vector<BoardEvent> boardEvents;
+        std::vector<GameplayEvent> events;
+        boardEvents.swap(rules_->board().Events());
+        events.swap(rules_->Events());
+        if (boardEvents.empty() && events.empty()) return;
+        if (boardView && !boardEvents.empty()) boardView->Apply(rules_->board(), boardEvents);
+        for (const GameplayEvent& e : events) {
+            Play(e);
+            onEvent.Invoke(e);
+            if (!rules_) return;
+        }
+    }
+}
+
+void GameplayControllerComponent::PlaySound(GameplaySound sound, float volume) {
+    BaseManager* sfx = BaseManager::HasInstance() ? BaseManager::Instance() : nullptr;
+    if (sfx == nullptr) return;
+    switch (sound) {
+    case GameplaySound::Throw: sfx->CreatePlayAudioObject(sfx->sfxThrow, volume); break;
+    case GameplaySound::ReadyGo: sfx->CreatePlayAudioObject(sfx->sfxReadyGo, volume); break;
+    case GameplaySound::Swap: sfx->CreatePlayAudioObject(sfx->sfxSwap, volume); break;
+    case GameplaySound::PlusOne:
+        sfx->CreatePlayAudioObject(engine::AudioSource::LoadClip(AudioClipNames::ResourcePath("plusOneSound")), volume);
+        break;
+    case GameplaySound::MinusOne:
+        sfx->CreatePlayAudioObject(engine::AudioSource::LoadClip(AudioClipNames::ResourcePath("minusOneSound")),
+                                   volume);
+        break;
+    case GameplaySound::Pop: sfx->CreatePlayAudioObject(sfx->PopClip(), volume); break;
+    case GameplaySound::WinMusic:
+        sfx->CreatePlayAudioObject(engine::AudioSource::LoadClip(AudioClipNames::ResourcePath("Win1")), volume * 0.8f);
+        break;
+    case GameplaySound::Victory: sfx->CreatePlayAudioObject(sfx->VictoryClip(), volume); break;
+    case GameplaySound::Failed: sfx->CreatePlayAudioObject(sfx->sfxFailed, volume); break;
+    }
+}
+
+void GameplayControllerComponent::Play(const GameplayEvent& e) {
+    GameplayController& r = *rules_;
+    if (boardView) boardView->Apply(r.board(), e);
+    switch (e.kind) {
+    case GameplayEventKind::LevelCannotStart:
+        if (gameSceneController) gameSceneController->GoToHomeScene();
+        break;
+    case GameplayEventKind::CameraMove:
+        if (cameraRig) {
+            if (e.amount2 <= 0.0f) {
+                engine::Tween::CancelAll(cameraRig->gameObject());
+                cameraRig->transform()->SetPosition(engine::Vec3{0.0f, e.amount, 0.0f});
+            } else {
+                cameraRig->moveTo({0.0f, e.amount, 0.0f}, e.amount2, false);
+            }
+        }
+        break;
+    case GameplayEventKind::ReadyGo:
+        if (hud) hud->ShowReadyGo();
+        break;
+    case GameplayEventKind::TopPanelShown:
+        if (hud) hud->ShowPlayPanels(e.flag);
+        break;
+    case GameplayEventKind::LevelHelp:
+        if (newBallHelper) newBallHelper->ShowLevelHelp();
+        break;
+    case GameplayEventKind::Anim:
+        onAnim.Invoke(static_cast<GameplayAnim>(e.value), e.flag);
+        break;
+    case GameplayEventKind::Sound:
+        PlaySound(static_cast<GameplaySound>(e.value), e.amount);
+        break;
+    case GameplayEventKind::ShotsText:
+        if (hud) hud->ShowShotsText(e.value);
+        break;
+    case GameplayEventKind::ThirdSlotFrameShown:
+        if (hud) hud->ShowThirdSlot();
+        break;
+    case GameplayEventKind::ScoreChanged:
+        if (scoreTextEffect && e.x >= ScoreTextEffect::SHOWN_POINTS) {
+            const BoardVec2 at = r.board().lastFlyingBubble() >= 0
+                                     ? r.board().WorldPosition(r.board().lastFlyingBubble())
+                                     : BoardVec2{0.0f, 1.0f};
+            // Spread a little, so that the steps of one reward do not print over each other.
+            scoreTextEffect->ShowScoreTxt(engine::Vec3{at.x + VisualRandom::Range(-0.6f, 0.6f),
+                                                       at.y + 0.3f + VisualRandom::Range(-0.25f, 0.35f), 0.0f},
+                                          e.x, false, r.ComboCount());
+        }
+        break;
+    case GameplayEventKind::ComboText:
+        if (textEffects) textEffects->Combo(e.x);
+        break;
+    case GameplayEventKind::MultiplierStarted:
+        if (hud) hud->ShowMultiplier();
+        break;
+    case GameplayEventKind::Toast:
+        if (hud) hud->Toast(e.text, e.value, e.amount);
+        break;
+    case GameplayEventKind::BirdLanded:
+        if (hud) hud->BirdLanded();
+        break;
+    case GameplayEventKind::WinText:
+        if (textEffects) textEffects->Win(nullptr);
+        break;
+    case GameplayEventKind::BottomPanelClosed:
+        if (hud) hud->SetBottomBar(false);
+        break;
+    case GameplayEventKind::BottomPanelShown:
+        if (hud) hud->SetBottomBar(true);
+        break;
+    case GameplayEventKind::BottomBallsHidden:
+        if (hud) hud->HideLauncherBalls();
+        break;
+    case GameplayEventKind::WinMenuOpened:
+        if (winMenu) winMenu->Open(e.value, e.x, e.y);
+        break;
+    case GameplayEventKind::StarFlyIn:
+        if (winMenu) winMenu->FlyStar(e.value);
+        break;
+    case GameplayEventKind::ShotCounterClosed:
+        if (hud) hud->CloseShotCounter();
+        break;
+    case GameplayEventKind::NextLevel:
+        if (gameSceneController) gameSceneController->NextLevel();
+        break;
+    case GameplayEventKind::ContinueMenuShown:
+        if (continueMenu) continueMenu->Open();
+        break;
+    case GameplayEventKind::ContinueMenuHidden:
+        if (continueMenu) continueMenu->Hide();
+        break;
+    case GameplayEventKind::GemShopOpened:
+        if (gameSceneController && GameSceneController::ShowPopup) GameSceneController::ShowPopup(GameSceneController::DIAMOND_SHOP);
+        break;
+    case GameplayEventKind::LoseMenuOpened:
+        if (loseMenu) loseMenu->Open(e.value);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,184 @@
+#include "gamescene/GameSceneTestSupport.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Gameplay/Scene/BubbleView.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
+#include "Scenes/SceneList.h"
+#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/AppConfig.h"
+#include "Scripts/LeastForms/BillingManager.h"
+#include "Scripts/BonusLevelManager.h"
+#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/UnlockManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gamescene_test {
+
+namespace fs = std::filesystem;
+
+// Found with the replay tool on the fixture board (it frees both birds with its fourth shot).
+std::vector<ScriptedShot> WinScript() {
+    return {{{1.75f, 0.5f}, 5}, {{-1.25f, 2.0f}, 2}, {{-1.25f, 2.5f}, 4}, {{0.75f, 0.5f}, 6}};
+}
+
+// One bird freed, then a shot into the ceiling's corner: the three shots are gone with a bird still trapped.
+std::vector<ScriptedShot> LoseScript() { return {{{1.75f, 0.5f}, 5}, {{-1.25f, 2.0f}, 2}, {{2.0f, 3.3f}, 1}}; }
+
+FixtureAssets::FixtureAssets() {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("plinkory-gamescene-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    const fs::path real = PLINKORY_ASSETS_DIR;
+    for (const auto& entry : fs::directory_iterator(real)) {
+        if (entry.path().filename() == "MapData") continue;
+        fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+    }
+    fs::create_directory_symlink(fs::path(PLINKORY_TEST_DATA_DIR) / "gamescene" / "MapData", dir_ / "MapData");
+}
+
+const fs::path& FixtureAssets::Dir() {
+    static FixtureAssets assets;
+    return assets.dir_;
+}
+
+FixtureAssets::~FixtureAssets() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+void GameSceneTest::ResetStatics() {
+    GlobalData::ResetForTests();
+    MapHandOver::Reset();
+    BonusLevelManager::IsBonusLevelActive = false;
+    AppConfig::TEST = false;
+    AppConfig::RemoteAdjust = 1.0f;
+    LevelUpMonitor::Reset();
+    Zorv::BillingManager::Reset();
+    Zorv::AdvManager::Reset();
+    ItemManager::infiniteLifeTill = {};
+    ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
+    GameSceneController::ShowPopup = nullptr;
+}
+
+GameSceneTest::GameSceneTest() {
+    engine::Log::SetConsole(false);
+    ResetStatics();
+    engine::testing::HostOptions options;
+    options.assetsDir = FixtureAssets::Dir().string();
+    host = std::make_unique<engine::testing::Host>(options);
+    SceneList::RegisterAll();
+}
+
+void GameSceneTest::UseScreen(int width, int height) {
+    host.reset();
+    engine::testing::HostOptions options;
+    options.assetsDir = FixtureAssets::Dir().string();
+    options.width = width;
+    options.height = height;
+    host = std::make_unique<engine::testing::Host>(options);
+}
+
+GameSceneTest::~GameSceneTest() {
+    host.reset();
+    ResetStatics();
+    engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
+    engine::Log::SetConsole(true);
+}
+
+void GameSceneTest::OpenLevel(int level, int lives) {
+    GlobalData::LoadLevelData(true);
+    UnlockManager::Instance()->Initialize();
+    engine::Random::Seed(0);
+    VisualRandom::Seed(1);
+    GlobalData::SetCurrentLevel(level);
+    LevelPlayerPrefs::SetUnlock(level);
+    ItemManager::Instance();
+    ItemManager::Lifes = lives;
+    engine::SceneManager::LoadSceneNow(SceneList::GAME);
+    host->Step();
+}
+
+GameplayControllerComponent* GameSceneTest::Level() const {
+    return GameplayControllerComponent::HasInstance() ? GameplayControllerComponent::Instance() : nullptr;
+}
+
+GameplayController& GameSceneTest::Rules() const { return *Level()->rules(); }
+
+bool GameSceneTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+    return host->StepUntil(pred, maxFrames);
+}
+
+bool GameSceneTest::WaitForShot(int maxFrames) {
+    return StepUntil([this] { return Level() != nullptr && Level()->rules() != nullptr && Rules().CanShoot(); },
+                     maxFrames);
+}
+
+void GameSceneTest::ForceLoaded(int code) {
+    GameplayController& rules = Rules();
+    ASSERT_GE(rules.loadedBubble(), 0);
+    rules.board().bubble(rules.loadedBubble()).SetBubbleColor(code, false, rules.board());
+    rules.UpdateDotColor(true);
+}
+
+int GameSceneTest::BreaksNow() const {
+    int n = 0;
+    for (BubbleView* v : engine::FindObjectsOfType<BubbleView>()) {
+        const std::string state = v->currentState();
+        n += !v->falling() && (state == "Broken" || state == "BombBroken") ? 1 : 0;
+    }
+    return n;
+}
+
+engine::Vec2 GameSceneTest::ScreenOf(BoardVec2 world) const {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vec3 s = camera->WorldToScreenPoint(engine::Vec3{world.x, world.y, 0.0f});
+    return {s.x, s.y};
+}
+
+BoardVec2 GameSceneTest::ShootAt(BoardVec2 world) {
+    engine::testing::InputDriver input(*host);
+    const engine::Vec2 screen = ScreenOf(world);
+    input.MouseDown(screen);
+    host->Step();
+    const BoardVec2 read = Level()->lastPointerWorld();
+    input.MouseUp(screen);
+    host->Step();
+    return read;
+}
+
+bool GameSceneTest::TapUi(const std::string& path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    if (go == nullptr) return false;
+    auto* rt = engine::RectTransform::Of(go);
+    if (rt == nullptr) return false;
+    const engine::Rect r = rt->WorldRect();
+    engine::testing::InputDriver input(*host);
+    input.Tap({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+    return true;
+}
+
+bool GameSceneTest::Screenshot(const std::string& name) {
+    // Into the working folder's screens/ (the build folder under ctest); PLINKORY_SCREENS_DIR=docs/screens
+    // refreshes the pictures the README shows.
+    const char* chosen = std::getenv("PLINKORY_SCREENS_DIR");
+    const fs::path dir = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::current_path() / "screens";
+    fs::create_directories(dir);
+    return host->SaveScreenshot((dir / name).string());
+}
+
+}  // namespace gamescene_test
