@@ -208,6 +208,8 @@ TEST_F(HomeLaunchTest, TheLaunchRevealsTheHomeScreenWithItsMusicAndNoOverlay) {
     EXPECT_TRUE(TextStrings::HasInstance());
     ASSERT_TRUE(ZorvLoading::HasInstance());
     EXPECT_FALSE(ZorvLoading::Instance()->IsShowing());
+    // The tint over the splash let touches through; the next Show blocks them again.
+    EXPECT_TRUE(ZorvLoading::Instance()->bground->raycastTarget());
     LoadingScreen* splash = engine::FindObjectOfType<LoadingScreen>(true);
     EXPECT_TRUE(splash == nullptr || !splash->gameObject()->activeSelf());
     ASSERT_TRUE(BgMusicManager::HasInstance());

@@ -30,7 +30,7 @@ LoaderBatches::Step NotLinkedStep(const char* what) {
     return [what] { NotLinked(what); };
 }
 
-// Until the loading overlay is linked, the plain loading screen of the boot scene stands in for it.
+// The plain loading screen of the boot scene: the launch's splash.
 LoadingScreen* PlainLoadingScreen() { return engine::FindObjectOfType<LoadingScreen>(true); }
 
 // The overlay lives across scenes; the first Show of a run makes it from its prefab.
@@ -58,11 +58,20 @@ LoaderBatches LoaderBatches::Defaults() {
     d.loadingShow = [](bool showLayover) {
         // The plain loading screen of the boot scene is the splash under the overlay's light backdrop.
         if (LoadingScreen* screen = PlainLoadingScreen()) screen->gameObject()->SetActive(true);
-        if (ZorvLoading* overlay = LoadingOverlay()) overlay->Show(showLayover);
+        if (ZorvLoading* overlay = LoadingOverlay()) {
+            overlay->Show(showLayover);
+            // Over the splash the light overlay is only a tint: the splash keeps its taps.
+            if (overlay->bground) overlay->bground->SetRaycastTarget(showLayover);
+        }
     };
     d.loadingHide = [] {
         if (LoadingScreen* screen = PlainLoadingScreen()) screen->gameObject()->SetActive(false);
-        if (ZorvLoading::HasInstance()) ZorvLoading::Instance()->Hide();
+        if (ZorvLoading::HasInstance()) {
+            ZorvLoading* overlay = ZorvLoading::Instance();
+            overlay->Hide();
+            // Every later Show covers a scene change: its backdrop takes the touches again.
+            if (overlay->bground) overlay->bground->SetRaycastTarget(true);
+        }
     };
     d.findHomeScreen = []() -> engine::GameObject* {
         HomeCanvas* home = engine::FindObjectOfType<HomeCanvas>(true);
