@@ -4,7 +4,10 @@
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
+#include "Scripts/Special/LittleSquirrelController.h"
+#include "engine/components/Animator.h"
 #include "engine/components/ParticleSystem.h"
+#include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 
 namespace {
@@ -18,6 +21,9 @@ const engine::Color SPARK_COLOURS[10] = {
     engine::Color::FromBytes(0xB0, 0x7A, 0x4A), engine::Color::FromBytes(0xF2, 0xF4, 0xFF)};
 constexpr float SPARK_LIFE = 0.55f;
 constexpr float LINGER_SECONDS = 1.2f;
+// A freed bird dropping to the ground: its size, and how long it stays (the drop takes 3 s).
+constexpr float BIRD_SCALE = 0.42f;
+constexpr float BIRD_REST = 4.2f;
 const std::vector<std::string> kNoStates;
 
 // Queue slot scales of the rules (0.65 launcher, 0.4 queue) as the player sees them: the launcher bubble a
@@ -166,6 +172,44 @@ void BoardView::Sparks(engine::Vec2 position, int colour, int count) {
     engine::Object::Destroy(go, SPARK_LIFE + 0.3f);
 }
 
+void BoardView::DropBird(engine::Vec2 position) {
+    static const engine::AnimatorController birdStates = [] {
+        engine::AnimatorController c;
+        auto dropping = std::make_shared<engine::AnimationClip>();
+        dropping->name = "Dropping";
+        dropping->loop = true;
+        dropping->Track("", engine::AnimProperty::RotationZ,
+                        engine::Curve::FromPoints({{0.0f, -14.0f}, {0.2f, 14.0f}, {0.4f, -14.0f}}, engine::CurveMode::Smooth));
+        auto landing = std::make_shared<engine::AnimationClip>();
+        landing->name = "Landing";
+        const engine::Curve squashY = engine::Curve::FromPoints({{0.0f, 0.7f}, {0.12f, 1.1f}, {0.25f, 1.0f}}, engine::CurveMode::Smooth);
+        const engine::Curve squashX = engine::Curve::FromPoints({{0.0f, 1.25f}, {0.12f, 0.92f}, {0.25f, 1.0f}}, engine::CurveMode::Smooth);
+        landing->Track("", engine::AnimProperty::ScaleX, squashX).Track("", engine::AnimProperty::ScaleY, squashY);
+        landing->Track("", engine::AnimProperty::RotationZ, engine::Curve::Constant(0.0f));
+        c.AddState({"Dropping", dropping, 1.0f});
+        c.AddState({"Landing", landing, 1.0f});
+        return c;
+    }();
+    engine::GameObject* holder = engine::GameObject::Create("FreedBird");
+    holder->transform()->SetPosition(position);
+    holder->transform()->SetLocalScale({BIRD_SCALE, BIRD_SCALE, 1.0f});
+    engine::GameObject* bird = engine::GameObject::Create("Bird", holder->transform());
+    auto* r = bird->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite("Icons/BabyBirds/" + birdLook);
+    r->SetSortingOrder(ORDER_FLIGHT + 10);
+    auto* animator = bird->AddComponent<engine::Animator>();
+    animator->SetController(birdStates);
+    auto* drop = holder->AddComponent<LittleSquirrelController>();
+    drop->animator = animator;
+    // It rests a moment on the ground, then fades away.
+    engine::Tween::Alpha(r, 0.0f, 0.5f).Delay(BIRD_REST);
+    engine::Object::Destroy(holder, BIRD_REST + 0.6f);
+    if (BaseManager::HasInstance()) {
+        BaseManager* sfx = BaseManager::Instance();
+        sfx->CreatePlayAudioObject(sfx->birdFree, 0.8f);
+    }
+}
+
 void BoardView::Apply(const BubbleBoard& board, const std::vector<BoardEvent>& events) {
     if (board_ != &board) Sync(board);
     for (const BoardEvent& e : events) {
@@ -221,7 +265,15 @@ void BoardView::Apply(const BubbleBoard& board, const std::vector<BoardEvent>& e
             if (BubbleView* v = Ensure(board, e.bubble)) v->SnakeBite(e.amount, e.amount2);
             break;
         case BoardEventKind::BirdReleased:
-            if (BubbleView* v = View(e.bubble)) v->ReleaseBird(e.flag);
+            if (BubbleView* v = View(e.bubble)) {
+                v->ReleaseBird(e.flag);
+                const engine::Vec3 p = v->transform()->position();
+                if (birdReleased) {
+                    birdReleased({p.x, p.y}, e.flag);
+                } else {
+                    DropBird({p.x, p.y});
+                }
+            }
             break;
         case BoardEventKind::ShotLanded:
             if (BubbleView* v = Ensure(board, e.bubble)) v->SetSlotScale(1.0f, 0.08f);

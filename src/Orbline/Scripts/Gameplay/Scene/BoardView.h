@@ -6,6 +6,7 @@
 //
 // The views hang under this object ("Board", at the board's position) while their bubble sits in a cell, and
 // under "Queue" otherwise. A new board (a witch level's second attack) replaces every view.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     /// The trapped birds' look.
     std::string birdLook = "BirdyPurple";
+    /// A bird left its bubble at a world point (true: its bubble fell). The level's figures take it from here when
+    /// they set this; unset, the bird drops to the ground and lands ("Dropping", "Landing").
+    std::function<void(engine::Vec2 position, bool byFall)> birdReleased;
 
     /// Brings the views in line with `board` after a frame: makes missing views, drops removed ones, refreshes
     /// looks and poses.
@@ -50,6 +54,7 @@ private:
     void Forget(int id);
     void Sparks(engine::Vec2 position, int colour, int count);
     void PlaySound(BoardSound sound, float volume);
+    void DropBird(engine::Vec2 position);
 
     const BubbleBoard* board_ = nullptr;
     engine::Ref<engine::GameObject> queueRoot_;

@@ -202,10 +202,8 @@ void BubbleView::Play(const std::string& state) {
 
 void BubbleView::AnimateTouch(const Bubble& b) {
     if (!showingPart_ || broken_) return;
-    const std::string state = BubbleAnimations::TouchState(b.look, b.ID);
-    Play(state);
-    if (engine::Animator* a = animator(); a != nullptr && b.look == BubbleLook::Plain)
-        a->SetTrigger(BubbleAnimations::TOUCH_TRIGGER);
+    // The state is entered directly: a "Touch" trigger left set would play the wobble a second time.
+    Play(BubbleAnimations::TouchState(b.look, b.ID));
 }
 
 void BubbleView::Break(bool bomb) {
