@@ -48,7 +48,7 @@ void AddTone(Hit& hit, double high, double low, double pitchTau, double tau, dou
 
 }  // namespace
 
-std::vector<float> Drum::Render(const VoiceSpec& spec, double velocity, double rate, Rng& rng) {
+std::vector<float> Drum::Render(const VoicePatch& spec, double velocity, double rate, Rng& rng) {
     const double tune = spec.tune > 0.0 ? spec.tune : 1.0;
     auto length = [&](double standard) { return spec.decaySet ? spec.decay : standard; };
     Hit hit(rate, 0.0);

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "Rng.h"
-#include "VoiceSpec.h"
+#include "VoicePatch.h"
 
 namespace synth {
 
 class Drum {
 public:
-    static std::vector<float> Render(const VoiceSpec& spec, double velocity, double rate, Rng& rng);
+    static std::vector<float> Render(const VoicePatch& spec, double velocity, double rate, Rng& rng);
 };
 
 }  // namespace synth

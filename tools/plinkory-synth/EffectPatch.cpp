@@ -15,7 +15,7 @@ double Hz(const PatchText& text, const PatchLine& line, std::string_view value) 
 EffectLayer ParseLayer(const PatchText& text, const PatchLine& line) {
     if (line.words.size() != 2) text.Fail(line, "a voice line is 'voice <wave> key=value ...'");
     EffectLayer layer;
-    const std::optional<Wave> wave = VoiceSpec::ParseWave(line.words[1]);
+    const std::optional<Wave> wave = VoicePatch::ParseWave(line.words[1]);
     if (!wave) text.Fail(line, "unknown wave '" + line.words[1] + "'");
     layer.spec.wave = *wave;
     // One-shot layers default to a plain decay; a voice that should hold says so with s=.

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "PatchText.h"
-#include "VoiceSpec.h"
+#include "VoicePatch.h"
 
 namespace synth {
 
 struct EffectLayer {
-    VoiceSpec spec;
+    VoicePatch spec;
     double at = 0.0;                 ///< seconds from the start
     double duration = 0.1;           ///< seconds each note is held
     double frequency = 440.0;        ///< Hz at the onset

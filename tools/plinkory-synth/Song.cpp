@@ -103,7 +103,7 @@ private:
         if (song.FindInstrument(line.words[1]) != nullptr) text.Fail(line, "instrument '" + line.words[1] + "' twice");
         SongInstrument instrument;
         instrument.name = line.words[1];
-        const std::optional<Wave> wave = VoiceSpec::ParseWave(line.words[2]);
+        const std::optional<Wave> wave = VoicePatch::ParseWave(line.words[2]);
         if (!wave) text.Fail(line, "unknown wave '" + line.words[2] + "'");
         instrument.spec.wave = *wave;
         for (const auto& [key, value] : line.params) {
@@ -124,7 +124,7 @@ private:
         part.velocity = Param(line, "vel", 1.0);
         if (line.words.size() == 3 && line.words[2] != "off") {
             part.steps = line.words[2];
-            const std::string_view allowed = VoiceSpec::IsDrum(instrument.spec.wave) ? DRUM_STEPS : PITCHED_STEPS;
+            const std::string_view allowed = VoicePatch::IsDrum(instrument.spec.wave) ? DRUM_STEPS : PITCHED_STEPS;
             for (char c : part.steps) {
                 if (allowed.find(c) == std::string_view::npos) {
                     text.Fail(line, std::string("step '") + c + "' is not one of \"" + std::string(allowed) + "\"");

@@ -9,13 +9,13 @@
 
 #include "PatchText.h"
 #include "Pitch.h"
-#include "VoiceSpec.h"
+#include "VoicePatch.h"
 
 namespace synth {
 
 struct SongInstrument {
     std::string name;
-    VoiceSpec spec;
+    VoicePatch spec;
     /// Loudness while it plays, in dB against the other instruments (the tune at 0 is usual); the renderer
     /// finds the gain. Without it, `gain` is used as written.
     std::optional<double> level;

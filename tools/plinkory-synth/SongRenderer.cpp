@@ -79,7 +79,7 @@ std::vector<SongEvent> SongRenderer::Events(const Song& song) {
         for (const auto& [instrumentName, part] : parts) {
             if (part.steps.empty()) continue;
             const SongInstrument* instrument = song.FindInstrument(instrumentName);
-            const bool drum = VoiceSpec::IsDrum(instrument->spec.wave);
+            const bool drum = VoicePatch::IsDrum(instrument->spec.wave);
             auto stepAt = [&](int i) { return part.steps[static_cast<size_t>(i) % part.steps.size()]; };
             for (int i = 0; i < totalSteps; ++i) {
                 const char step = stepAt(i);
@@ -197,7 +197,7 @@ AudioBuffer SongRenderer::Render(const Song& song, std::map<std::string, double>
     const std::map<const SongInstrument*, double> gains = Balance(song, events);
     Rng rng(song.seed ^ 0x5EED5EEDull);
     for (const SongEvent& event : events) {
-        const VoiceSpec& spec = event.instrument->spec;
+        const VoicePatch& spec = event.instrument->spec;
         Note note;
         note.frequency = note.frequencyEnd = 440.0 * std::pow(2.0, (event.midi - 69.0) / 12.0);
         note.gate = event.gate;

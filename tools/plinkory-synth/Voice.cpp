@@ -16,7 +16,7 @@ constexpr double TWO_PI = 6.283185307179586;
 constexpr double MIN_ATTACK = 0.0005;  // even a hard attack starts from zero, so no voice clicks in
 constexpr int FILTER_UPDATE = 16;      // samples between cutoff updates of a moving filter
 
-Envelope MakeEnvelope(const VoiceSpec& spec) {
+Envelope MakeEnvelope(const VoicePatch& spec) {
     return Envelope(std::max(spec.attack, MIN_ATTACK), spec.decay, spec.sustain, spec.release, spec.curve);
 }
 
@@ -45,8 +45,8 @@ Waveform ToWaveform(Wave wave) {
 
 }  // namespace
 
-std::vector<float> Voice::Render(const VoiceSpec& spec, const Note& note, double rate, Rng& rng) {
-    if (VoiceSpec::IsDrum(spec.wave)) return Drum::Render(spec, note.velocity, rate, rng);
+std::vector<float> Voice::Render(const VoicePatch& spec, const Note& note, double rate, Rng& rng) {
+    if (VoicePatch::IsDrum(spec.wave)) return Drum::Render(spec, note.velocity, rate, rng);
     if (spec.wave == Wave::Pluck) return RenderPluck(spec, note, rate, rng);
 
     const Envelope envelope = MakeEnvelope(spec);
@@ -118,7 +118,7 @@ std::vector<float> Voice::Render(const VoiceSpec& spec, const Note& note, double
     return out;
 }
 
-void Voice::ApplyFilters(const VoiceSpec& spec, const Note& note, double rate, std::vector<float>& samples) {
+void Voice::ApplyFilters(const VoicePatch& spec, const Note& note, double rate, std::vector<float>& samples) {
     const bool lowpass = spec.lowpass > 0.0;
     const bool highpass = spec.highpass > 0.0;
     const bool bandpass = spec.bandpass > 0.0;
@@ -144,7 +144,7 @@ void Voice::ApplyFilters(const VoiceSpec& spec, const Note& note, double rate, s
     }
 }
 
-std::vector<float> Voice::RenderPluck(const VoiceSpec& spec, const Note& note, double rate, Rng& rng) {
+std::vector<float> Voice::RenderPluck(const VoicePatch& spec, const Note& note, double rate, Rng& rng) {
     const Envelope envelope = MakeEnvelope(spec);
     const size_t frames = static_cast<size_t>(std::ceil(envelope.Length(note.gate) * rate)) + 1;
     std::vector<float> out(frames, 0.0f);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Rng.h"
-#include "VoiceSpec.h"
+#include "VoicePatch.h"
 
 namespace synth {
 
@@ -19,11 +19,11 @@ struct Note {
 
 class Voice {
 public:
-    static std::vector<float> Render(const VoiceSpec& spec, const Note& note, double rate, Rng& rng);
+    static std::vector<float> Render(const VoicePatch& spec, const Note& note, double rate, Rng& rng);
 
 private:
-    static std::vector<float> RenderPluck(const VoiceSpec& spec, const Note& note, double rate, Rng& rng);
-    static void ApplyFilters(const VoiceSpec& spec, const Note& note, double rate, std::vector<float>& samples);
+    static std::vector<float> RenderPluck(const VoicePatch& spec, const Note& note, double rate, Rng& rng);
+    static void ApplyFilters(const VoicePatch& spec, const Note& note, double rate, std::vector<float>& samples);
 };
 
 }  // namespace synth

@@ -14,7 +14,7 @@ enum class Wave {
     Kick, Snare, Hat, OpenHat, Clap, Shaker, Crash, Sleigh, Wood, Tom, Rim, Ting,
 };
 
-struct VoiceSpec {
+struct VoicePatch {
     Wave wave = Wave::Sine;
     double attack = 0.002, decay = 0.2, sustain = 0.7, release = 0.08, curve = 2.0;
     bool decaySet = false;  ///< percussion keeps its own length unless `d` is given

@@ -1,4 +1,4 @@
-#include "VoiceSpec.h"
+#include "VoicePatch.h"
 
 #include <algorithm>
 #include <array>
@@ -38,14 +38,14 @@ void RateDepth(std::string_view text, std::string_view what, double& rate, doubl
 
 }  // namespace
 
-std::optional<Wave> VoiceSpec::ParseWave(std::string_view name) {
+std::optional<Wave> VoicePatch::ParseWave(std::string_view name) {
     for (const auto& [text, wave] : WAVES) {
         if (text == name) return wave;
     }
     return std::nullopt;
 }
 
-bool VoiceSpec::Set(std::string_view key, std::string_view value) {
+bool VoicePatch::Set(std::string_view key, std::string_view value) {
     auto number = [&] { return PatchText::Number(value, key); };
     if (key == "a") attack = number();
     else if (key == "d") { decay = number(); decaySet = true; }
