@@ -9,7 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
 #include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
-#include "Orbline/Scripts/Gameplay/Scene/EngineAudioOutput.h"
+#include "Scripts/Music/AudioSourceOutput.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameCamera.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameHud.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
@@ -121,7 +121,7 @@ void GameScene::EnsureServices() {
     }
     if (!BaseManager::HasInstance()) {
         engine::GameObject* go = engine::GameObject::Create("BaseManager");
-        go->AddComponent<EngineAudioOutput>();
+        go->AddComponent<AudioSourceOutput>();
         auto* source = go->AddComponent<ZorvAudioSource>();
         source->binding = ZorvAudioSource::SettingBinding::SOUND;
         auto* sfx = go->AddComponent<BaseManager>();

@@ -7,7 +7,7 @@
 
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
-#include "Orbline/Scripts/Gameplay/Scene/EngineAudioOutput.h"
+#include "Scripts/Music/AudioSourceOutput.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/TextEffects.h"
@@ -78,7 +78,7 @@ protected:
     SoundPoolTest() {
         Zorv::ZorvSetting::Instance()->Initialize();
         engine::GameObject* go = engine::GameObject::Create("BaseManager");
-        go->AddComponent<EngineAudioOutput>();
+        go->AddComponent<AudioSourceOutput>();
         auto* source = go->AddComponent<ZorvAudioSource>();
         source->binding = ZorvAudioSource::SettingBinding::SOUND;
         sfx = go->AddComponent<BaseManager>();

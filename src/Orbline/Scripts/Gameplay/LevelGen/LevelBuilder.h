@@ -51,7 +51,7 @@ struct BuiltLevel {
     /// Games won within `balls`.
     int wins = 0;
     double averageShots = 0.0;
-    /// Cells per special kind (the order of SpecialKind) and bonus rewards.
+    /// Cells for each special kind (in SpecialKind order) and bonus rewards.
     std::array<int, static_cast<size_t>(SpecialKind::Count)> specials{};
     int rewards = 0;
 };
