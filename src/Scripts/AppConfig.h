@@ -16,4 +16,11 @@ public:
     static constexpr int CONTINUE_BALLS = 9;
     /// Shots a rewarded video gives, by how often it was watched in the level.
     static constexpr std::array<int, 4> CONTINUE_REWARDED_VIDEO_BALLS = {2, 3, 3, 4};
+
+    /// The remote price adjustment (the remote configuration's Setting.Adjust); 1 without configuration.
+    static inline float RemoteAdjust = 1.0f;
+    /// The price factor: remote adjustment (clamped to 0.5 .. 2) x gems-held multiplier x purchase-value
+    /// multiplier, clamped to 0.5 .. 4 (AppConfig.cpp).
+    static float ConfigAdjustFactor();
+    static float ConfigAdjustFactor(float remoteAdjust, int gems, double purchaseValue);
 };

@@ -1,0 +1,73 @@
+#pragma once
+// engine::SkeletonAnimation: a figure built from SVG parts (a rig, assets/Rigs/<name>.json, see
+// engine/anim/RIG_FORMAT.md) drawn at its object's Transform for every world camera, on its sorting layer and
+// order (the parts keep their order within it). Track 0 plays one named animation, looping or once, at
+// timeScale × the scaled frame time. Events go to onEvent and IAnimationEventReceivers; onComplete fires with
+// the animation's name when a non-looping animation ends (and at each loop's end for looping ones).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/core/Event.h"
+#include "engine/render/GfxBridge.h"
+#include "engine/anim/RigInstance.h"
+
+namespace engine {
+
+class SkeletonAnimation : public Renderer {
+public:
+    SkeletonAnimation();
+    ~SkeletonAnimation() override;
+
+    Event<const ClipEvent&> onEvent;
+    Event<const std::string&> onComplete;
+
+    /// Loads rig `name` ("Players/Leo" -> assets/Rigs/Players/Leo.json); false (logged) when it cannot.
+    bool SetRig(std::string_view name);
+    /// Uses an already parsed rig.
+    void SetRig(std::shared_ptr<const RigDefinition> rig);
+    bool valid() const { return instance_ != nullptr; }
+    const std::string& rigName() const { return rigName_; }
+
+    /// Sets track 0 to `name` from its start; false for other tracks or unknown names (logged), leaving the
+    /// current animation playing.
+    bool SetAnimation(int track, const std::string& name, bool loop);
+    bool HasAnimation(const std::string& name) const;
+    /// Track 0's animation (empty before the first).
+    const std::string& AnimationName() const;
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s; }
+    bool unscaledTime() const { return unscaled_; }
+    void SetUnscaledTime(bool on) { unscaled_ = on; }
+
+    Color color() const { return color_; }
+    /// Tints every part (alpha fades the figure).
+    void SetColor(Color c) { color_ = c; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool on) { flipX_ = on; }
+
+    /// Advances by `deltaTime` (already scaled by the caller's clock; timeScale applies on top).
+    void Advance(float deltaTime);
+    /// Queues the parts for `camera`.
+    int Submit(RenderQueue& queue, const Camera& camera) override;
+    RigInstance* instance() { return instance_.get(); }
+
+protected:
+    void Update() override;
+
+private:
+    std::shared_ptr<const RigDefinition> rig_;
+    std::unique_ptr<RigInstance> instance_;
+    std::string rigName_;
+    float timeScale_ = 1.0f;
+    bool unscaled_ = false;
+    Color color_;
+    bool flipX_ = false;
+    bool loop_ = true;
+    bool completeSent_ = false;
+    std::vector<const ClipEvent*> events_;
+};
+
+}  // namespace engine

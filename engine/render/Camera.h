@@ -1,0 +1,82 @@
+#pragma once
+// engine::Camera: an orthographic camera at its object's Transform (x, y; z and rotation are ignored).
+// Three spaces, as the game reads them:
+//   world    - units, y up;
+//   viewport - 0..1 over the camera's rect, origin bottom-left;
+//   screen   - pixels of the render output, origin bottom-left (Input positions are in this space).
+// Cameras draw in ascending depth, each clearing its viewport first when its clear flags say so; canvases come
+// after every camera.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/GfxBridge.h"
+#include "engine/gfx/OrthoCamera.h"
+
+namespace engine {
+
+enum class CameraClearFlags { SolidColor, Nothing };
+
+class Camera : public Component {
+public:
+    Camera() = default;
+    ~Camera() override;
+
+    /// The camera to use when the game says "the main camera": the first enabled camera tagged "MainCamera",
+    /// else the first enabled camera; null when none.
+    static Camera* main();
+    /// Enabled cameras in draw order (ascending depth, then creation).
+    static std::vector<Camera*> allCameras();
+
+    /// Half the visible height in world units (default 5).
+    float orthographicSize() const { return ortho_.orthographicSize; }
+    void SetOrthographicSize(float size) { ortho_.orthographicSize = size > 0.0f ? size : ortho_.orthographicSize; }
+    /// The normalised viewport (default the whole screen).
+    Rect rect() const;
+    void SetRect(Rect viewport);
+    float depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    /// Colour the viewport is cleared to before drawing (with CameraClearFlags::SolidColor).
+    Color backgroundColor() const { return background_; }
+    void SetBackgroundColor(Color c) { background_ = c; }
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    /// Bit mask of GameObject layers this camera draws (default all).
+    uint32_t cullingMask() const { return cullingMask_; }
+    void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
+
+    /// Viewport size in pixels and its width over height.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+    /// Screen pixels per world unit.
+    float pixelsPerUnit() const;
+    /// The world rectangle the camera sees.
+    Rect worldBounds() const;
+
+    /// Conversions; z passes through unchanged.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+
+    /// The leaf camera, brought in line with the Transform and the screen size.
+    const OrthoCamera& ortho() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Sync() const;
+
+    mutable OrthoCamera ortho_;
+    float depth_ = 0.0f;
+    Color background_{0.19f, 0.30f, 0.47f, 1.0f};
+    CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
+    uint32_t cullingMask_ = 0xFFFFFFFFu;
+    uint64_t order_ = 0;
+};
+
+}  // namespace engine

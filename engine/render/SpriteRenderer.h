@@ -1,0 +1,55 @@
+#pragma once
+// engine::SpriteRenderer: draws a sprite at its object's Transform (position, z rotation, scale) for every
+// world camera, sorted by sorting layer, then order in layer, then creation. Pivot and size come from the
+// sprite; colour tints it (alpha fades it); flips mirror it about its pivot.
+//
+//     auto* r = go->AddComponent<engine::SpriteRenderer>();
+//     r->SetSprite("Bubbles/Red");
+//     r->SetSortingLayerName("Animals");
+//     r->SetSortingOrder(3);
+#include <string>
+#include <string_view>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAsset.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() = default;
+    ~SpriteRenderer() override;
+
+    /// The sprite drawn; null draws nothing.
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    /// By resource name (see SpriteLibrary); an empty name clears the sprite.
+    void SetSprite(std::string_view resourceName);
+
+    /// Tint and alpha (default opaque white).
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float alpha() const { return color_.a; }
+    void SetAlpha(float a) { color_.a = a; }
+
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool on) { flipX_ = on; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool on) { flipY_ = on; }
+
+    /// The world-space box the sprite covers now (rotation included, as its axis-aligned bounds); an empty
+    /// rectangle at the position without a sprite.
+    Rect bounds() const;
+    /// True when enabled, active and holding a sprite.
+    bool isVisible() const;
+
+    int Submit(RenderQueue& queue, const Camera& camera) override;
+
+private:
+    SpritePtr sprite_;
+    Color color_;
+    bool flipX_ = false;
+    bool flipY_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// engine::Canvas: the root of a UI tree, drawn in screen space after every world camera. A root canvas owns its
+// RectTransform: it covers the screen (size = screen / scaleFactor, pivot at the centre) so that canvas units
+// times the scale factor are screen pixels. Canvases draw by sorting layer, then sort order, then creation; the
+// elements of one canvas draw in hierarchy order (later siblings on top). A canvas nested in another draws as
+// part of it unless it sets overrideSorting, then it sorts on its own like a root.
+//
+// Raycasts: a canvas is hit-tested when a GraphicRaycaster on it (added to root canvases automatically) is
+// enabled; SetRaycasterEnabled is the switch. "ZorvBlockableCanvas" is the layer above the ordinary "UI".
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/GfxBridge.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+class Canvas : public Component {
+public:
+    Canvas() = default;
+    ~Canvas() override;
+
+    static constexpr const char* DEFAULT_LAYER = "UI";
+    static constexpr const char* BLOCKABLE_LAYER = "ZorvBlockableCanvas";
+
+    /// Canvases that sort on their own (roots and overriding ones), enabled and active, in draw order.
+    static std::vector<Canvas*> SortedCanvases();
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    /// The camera of a ScreenSpaceCamera canvas (the event camera of its pointer events); may be null.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name);
+    int sortingLayerIndex() const { return sortingLayer_; }
+    /// For a nested canvas: sort on its own with its layer and order.
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+
+    /// Canvas units to screen pixels (set by a CanvasScaler, else 1).
+    float scaleFactor() const;
+    void SetScaleFactor(float scale);
+    /// No Canvas above this one.
+    bool isRootCanvas() const;
+    /// The topmost canvas above (or this).
+    Canvas* rootCanvas() const;
+    /// The canvas whose draw list this one's elements join (itself when it sorts on its own).
+    Canvas* sortingCanvas() const;
+
+    /// The switch of this canvas's GraphicRaycaster (adds one when switching on without one).
+    bool raycasterEnabled() const;
+    void SetRaycasterEnabled(bool on);
+
+    RectTransform* rectTransform() const;
+    /// Lays a root canvas over the screen (the render pass and the event system call it each frame).
+    void FitToScreen(int screenWidth, int screenHeight);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera_;
+    int sortingOrder_ = 0;
+    std::string sortingLayerName_ = DEFAULT_LAYER;
+    int sortingLayer_ = 4;
+    bool overrideSorting_ = false;
+    float scaleFactor_ = 1.0f;
+    uint64_t order_ = 0;
+    int fittedWidth_ = -1;
+    int fittedHeight_ = -1;
+    float fittedScale_ = -1.0f;
+};
+
+/// The raycast switch of a canvas: hit-testing of its graphics runs while this is enabled.
+class GraphicRaycaster : public Component {
+public:
+    /// Whether graphics that face away (mirrored by a negative scale) can be hit (default true, as a 2D UI).
+    bool ignoreReversedGraphics = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// engine::CanvasGroup: alpha, interactability and raycast blocking for a whole subtree of UI objects. Groups
+// multiply down the tree (alpha multiplies; interactable and blocksRaycasts are and-ed), unless a group sets
+// ignoreParentGroups. A disabled group has no effect.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return alpha_; }
+    /// Clamped to 0..1.
+    void SetAlpha(float a);
+    /// Whether buttons, toggles and scroll views below react.
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    /// Whether graphics below can be hit by raycasts (off: pointers pass through to what lies beneath).
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+
+    /// The product of the alphas of every active group on `go` and its ancestors (1 with none).
+    static float EffectiveAlpha(const GameObject* go);
+    /// Every group on `go` and its ancestors lets it be interacted with.
+    static bool AllowsInteraction(const GameObject* go);
+    /// Every group on `go` and its ancestors blocks raycasts.
+    static bool AllowsRaycasts(const GameObject* go);
+
+private:
+    float alpha_ = 1.0f;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine

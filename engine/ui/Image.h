@@ -1,0 +1,65 @@
+#pragma once
+// engine::Image: a sprite (or, without one, a plain colour) laid into its RectTransform's rect.
+//   Simple   the whole sprite stretched over the rect (or fitted inside with preserveAspect)
+//   Sliced   nine-slice: corners keep their size (one design pixel per canvas unit × 100 / pixelsPerUnit),
+//            edges and middle stretch
+//   Filled   a part of the sprite by fillAmount: horizontal, vertical or radial
+// overrideSprite, when set, is drawn instead of sprite.
+#include <string_view>
+
+#include "engine/render/SpriteAsset.h"
+#include "engine/ui/Graphic.h"
+#include "engine/gfx/ImageGeometry.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    using Type = ImageType;
+
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    /// By resource name (SpriteLibrary); empty clears.
+    void SetSprite(std::string_view resourceName);
+    const SpritePtr& overrideSprite() const { return override_; }
+    void SetOverrideSprite(SpritePtr sprite) { override_ = std::move(sprite); }
+    /// The sprite drawn: the override when set, else the sprite.
+    const SpritePtr& activeSprite() const { return override_ ? override_ : sprite_; }
+
+    ImageType type() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    /// See FillOrigin in engine/gfx/ImageGeometry.h.
+    FillOrigin fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    /// 0..1 (clamped).
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool on) { fillClockwise_ = on; }
+    /// Simple and filled images keep the sprite's aspect inside the rect.
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    /// Multiplies the nine-slice border size (default 1).
+    float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float m) { ppuMultiplier_ = m > 0.0f ? m : ppuMultiplier_; }
+
+    /// Sizes the rect to the sprite's design size in canvas units (design pixels × 100 / pixelsPerUnit).
+    void SetNativeSize();
+
+    void Draw(UiDrawContext& context) override;
+
+private:
+    SpritePtr sprite_;
+    SpritePtr override_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    FillOrigin fillOrigin_ = 0;
+    float fillAmount_ = 1.0f;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    float ppuMultiplier_ = 1.0f;
+};
+
+}  // namespace engine

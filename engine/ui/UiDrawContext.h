@@ -1,0 +1,23 @@
+#pragma once
+// What the canvas pass hands each graphic it draws: where to queue, under which sort keys, clipped how, faded
+// how much, at which scale.
+#include <optional>
+
+#include "engine/render/GfxBridge.h"
+
+namespace engine {
+
+class RenderQueue;
+
+struct UiDrawContext {
+    RenderQueue* queue = nullptr;
+    int layer = 4;                 ///< SortingLayers index of the sorting canvas
+    int order = 0;                 ///< the sorting canvas's sort order (hierarchy order is submission order)
+    std::optional<Rect> clip;      ///< render pixels (origin top-left), from the masks above
+    float alpha = 1.0f;            ///< product of the canvas groups above
+    float scaleFactor = 1.0f;      ///< canvas units to screen pixels
+    int screenHeight = 960;        ///< to turn screen pixels into render pixels
+    int submitted = 0;             ///< draw commands queued so far (the pass counts them)
+};
+
+}  // namespace engine
