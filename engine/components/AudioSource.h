@@ -62,6 +62,8 @@ public:
 
     /// Re-applies volumes after the global volume changed (AudioSource does it for every source).
     void ApplyVolume();
+    /// Stops and lets go of every source's mixer voice (the presentation layer closes the mixer at quit).
+    static void ReleaseAllVoices();
 
 protected:
     void OnEnable() override;
@@ -78,7 +80,6 @@ private:
     bool mute_ = false;
     bool playOnAwake_ = false;
     std::unique_ptr<Voice> voice_;
-    uint64_t voiceGeneration_ = 0;
 };
 
 }  // namespace engine

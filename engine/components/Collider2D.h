@@ -36,6 +36,8 @@ public:
 
     /// Re-creates the physics shape from the current settings (after a layer or scale change).
     void Refresh();
+    /// A collider without a body follows its Transform (the physics phase and queries call it).
+    void SyncStatic();
 
 protected:
     Collider2D() = default;
@@ -60,6 +62,8 @@ private:
     BodyHandle ownBody_;   // the static body of a collider without a Rigidbody2D
     ColliderHandle handle_;
     int layer_ = -1;       // the layer the shape was built with
+    Vec3 builtScale_;      // the scale the shape was built at
+    Vec2 staticAt_;        // where the own static body was put
 };
 
 /// Contacts heard by components on either object.

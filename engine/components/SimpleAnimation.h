@@ -49,8 +49,11 @@ private:
     std::string default_;
     bool playAutomatically_ = false;
     bool unscaled_ = false;
+    void Dispatch();
+
     ClipApplier applier_;
     std::vector<const ClipEvent*> events_;
+    bool wasPlaying_ = false;
 };
 
 }  // namespace engine

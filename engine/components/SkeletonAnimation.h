@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/GfxBridge.h"
 #include "engine/anim/RigInstance.h"
+#include "engine/gfx/Sprite.h"
 
 namespace engine {
 
@@ -67,7 +68,13 @@ private:
     bool flipX_ = false;
     bool loop_ = true;
     bool completeSent_ = false;
+    float lastTime_ = 0.0f;
     std::vector<const ClipEvent*> events_;
+    struct PartSprite {
+        const Sprite* source = nullptr;
+        Sprite sprite;  // the raster with the part's pivot
+    };
+    std::vector<PartSprite> parts_;
 };
 
 }  // namespace engine

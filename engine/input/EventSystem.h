@@ -56,11 +56,11 @@ private:
     void Press(PointerRecord& rec);
     void Release(PointerRecord& rec, bool cancelled);
     void Drag(PointerRecord& rec);
+    void Forget(PointerRecord& rec);
 
     bool enabled_ = true;
     int dragThreshold_ = 10;
     std::vector<std::unique_ptr<PointerRecord>> pointers_;
-    std::vector<int> hoverIds_;
 };
 
 /// Sends events to handler interfaces (the EventSystem's dispatch, usable by game code to forward events).

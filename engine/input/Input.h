@@ -60,17 +60,20 @@ public:
     static void BeginFrame();
     /// Forgets everything (a new App, between tests).
     static void Reset();
-    /// Every pointer that exists now, including the mouse hovering with no button down (for the EventSystem).
+    /// Every pointer for the EventSystem: each finger (its fingerId) and the mouse (id -1, also while it only
+    /// hovers; its phases follow the left button). Settled with the frame.
     struct PointerState {
-        int id = 0;              ///< the touch's fingerId; -1 for the mouse hovering with no button down
+        int id = 0;
         Vec2 position;
         Vec2 delta;
+        /// Began, Ended or Canceled in the frame the press changed; else Moved or Stationary.
         TouchPhase phase = TouchPhase::Stationary;
-        bool pressed = false;    ///< down (Began, Moved, Stationary)
+        bool pressed = false;    ///< held down after this frame's change
         bool isMouse = false;
-        int button = 0;          ///< mouse button for mouse pointers
     };
     static const std::vector<PointerState>& Pointers();
+    /// The id the EventSystem gives the mouse.
+    static constexpr int MOUSE_POINTER_ID = -1;
 
 private:
     static inline bool multiTouch_ = true;

@@ -61,15 +61,20 @@ public:
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
 
-    /// The leaf camera, brought in line with the Transform and the screen size.
-    const OrthoCamera& ortho() const;
+    /// The leaf camera as of the last Sync (the render pass syncs every camera before drawing).
+    const OrthoCamera& ortho() const { return ortho_; }
+    /// Brings the leaf camera in line with the Transform and the screen size (conversions do it themselves).
+    void Sync() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Sync() const;
+    const OrthoCamera& Synced() const {
+        Sync();
+        return ortho_;
+    }
 
     mutable OrthoCamera ortho_;
     float depth_ = 0.0f;

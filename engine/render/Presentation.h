@@ -50,9 +50,11 @@ public:
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    /// Size of the render output in pixels (the screen).
-    int screenWidth() const;
-    int screenHeight() const;
+    /// Size of the render output in pixels (the screen), as read at the start of the frame's input and render.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    /// Reads the output size again (the loop does it twice a frame; after a resize within a frame, tests).
+    void RefreshScreenSize();
     /// Bumped whenever the texture cache is emptied; sprite rasters of an older generation are stale.
     uint64_t textureGeneration() const { return textureGeneration_; }
 
@@ -80,6 +82,8 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
     uint64_t textureGeneration_ = 0;
+    int screenWidth_ = 1;
+    int screenHeight_ = 1;
     RenderStats stats_;
 };
 

@@ -28,6 +28,8 @@ public:
     static SpritePtr FromSprite(Sprite sprite);
     /// The shared placeholder asset.
     static SpritePtr Placeholder();
+    /// Drops every raster of every named asset (their textures die with the renderer at quit).
+    static void ReleaseRasters();
     /// Forgets every asset and meta (between tests; the assets folder changed).
     static void Clear();
 };

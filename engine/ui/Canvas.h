@@ -62,8 +62,10 @@ public:
     void SetRaycasterEnabled(bool on);
 
     RectTransform* rectTransform() const;
-    /// Lays a root canvas over the screen (the render pass and the event system call it each frame).
+    /// Lays a root canvas over the screen with its scaler's factor.
     void FitToScreen(int screenWidth, int screenHeight);
+    /// FitToScreen for every root canvas (the input and render phases call it each frame).
+    static void PrepareAll(int screenWidth, int screenHeight);
 
 protected:
     void Awake() override;

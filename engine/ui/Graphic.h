@@ -20,6 +20,10 @@ public:
     void SetColor(Color c);
     float alpha() const { return color_.a; }
     void SetAlpha(float a);
+    /// A multiplier on top of the colour that transitions drive (a Button's colour tint), so that they never
+    /// overwrite the colour game code sets. Opaque white = none.
+    Color tint() const { return tint_; }
+    void SetTint(Color c) { tint_ = c; }
     /// Whether pointer raycasts can hit this graphic (default true).
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -43,6 +47,7 @@ protected:
     bool RenderRect(const UiDrawContext& context, Rect& out, float& rotation, Vec2& pivot) const;
 
     Color color_;
+    Color tint_;
     bool raycastTarget_ = true;
 };
 

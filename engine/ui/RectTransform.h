@@ -79,13 +79,18 @@ private:
     /// Applies a change of this rect's layout: `before` is the rect before it, for the children.
     void AfterChange(const Rect& before);
     void ChildrenFollow(const Rect& before);
-    /// Canvas use: sets everything at once without notices until the end.
+    /// Canvas use: centre (world), size and uniform scale at once.
     void SetCanvasLayout(Vec2 center, Vec2 size, float scale);
+    /// Remembers the local position as one this class placed (see OnParentChanged).
+    void Remember() { knownLocal_ = {localPosition_.x, localPosition_.y}; }
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100.0f, 100.0f};
+    // The local position as this class last placed or read it: when a reparent leaves it untouched (the local
+    // pose kept), the anchored position is kept instead, as UI reparenting does.
+    Vec2 knownLocal_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // engine::ScrollRect: drags its content rect inside its viewport rect (the viewport defaults to the scroll
-// view's own rect). The content moves by exactly the pointer's drag distance (screen pixels / canvas scale);
+// view's own rect; the content is a child of the viewport). The content moves by exactly the pointer's drag
+// distance from the press (screen pixels / canvas scale), the drag threshold included;
 // on release it glides on with inertia (velocity × decelerationRate per second) and, with Elastic movement, an
 // overscroll springs back within about `elasticity` seconds; Clamped never leaves the bounds. Clipping is the
 // Mask's job: give the viewport a Mask (MakeViewportMask does).
@@ -10,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -80,8 +82,9 @@ private:
     void Bounds(Rect& view, Rect& content) const;
     /// How far the content is outside the allowed range if moved by `delta` (zero when inside).
     Vec2 Overshoot(Vec2 delta) const;
-    void MoveContent(Vec2 delta);
-    float CanvasScale() const;
+
+    Vec2 LocalCursor(Vec2 screen) const;
+    void SetContentAnchored(Vec2 position);
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -94,9 +97,10 @@ private:
     float scrollSensitivity_ = 20.0f;
     Vec2 velocity_;
     bool dragging_ = false;
-    Vec2 lastContentPos_;
-    bool haveLastPos_ = false;
-    Vec2 springVelocity_;
+    Vec2 pointerStartLocal_;
+    Vec2 contentStart_;
+    Vec2 prevPosition_;
+    bool havePrev_ = false;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 // engine::Selectable: the base of Button and Toggle. Reacts to pointer enter/exit/down/up with a transition on
 // its target graphic: a colour tint (normal, highlighted, pressed, disabled colours fading over fadeDuration of
-// real time) or a scale (the pressed scale while held, back on release). Interactable only when its own switch
+// real time, multiplied on the graphic's own colour through Graphic::tint) or a scale (the pressed scale while
+// held, back on release). Interactable only when its own switch
 // is on and every CanvasGroup above allows interaction.
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

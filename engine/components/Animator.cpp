@@ -1,0 +1,77 @@
+#include "engine/components/Animator.h"
+
+#include "engine/components/AnimationEventReceiver.h"
+#include "engine/components/AnimatorAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::SetController(const AnimatorController& controller) {
+    controller_ = controller;
+    controller_.Rebind();
+    hasController_ = true;
+    applier_.Reset();
+}
+
+bool Animator::LoadController(std::string_view name) {
+    auto controller = AnimatorAsset::LoadController(name);
+    if (!controller) return false;
+    SetController(*controller);
+    return true;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) { controller_.Play(state, normalizedTime); }
+void Animator::SetTrigger(const std::string& name) { controller_.SetTrigger(name); }
+void Animator::ResetTrigger(const std::string& name) { controller_.ResetTrigger(name); }
+void Animator::SetBool(const std::string& name, bool value) { controller_.SetBool(name, value); }
+bool Animator::GetBool(const std::string& name) const { return controller_.GetBool(name); }
+void Animator::SetInteger(const std::string& name, int value) { controller_.SetInteger(name, value); }
+int Animator::GetInteger(const std::string& name) const { return controller_.GetInteger(name); }
+void Animator::SetFloat(const std::string& name, float value) { controller_.SetFloat(name, value); }
+float Animator::GetFloat(const std::string& name) const { return controller_.GetFloat(name); }
+void Animator::StopPlayback() { controller_.Stop(); }
+void Animator::Rebind() { controller_.Rebind(); }
+
+void Animator::OnEnable() {
+    // A deactivated animator starts over from its default state, as the engine the game was written for does.
+    if (rebindOnEnable_) controller_.Rebind();
+    rebindOnEnable_ = false;
+}
+
+void Animator::OnDisable() { rebindOnEnable_ = true; }
+
+void Animator::Update() {
+    Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void Animator::Advance(float deltaTime) {
+    if (!hasController_) return;
+    events_.clear();
+    controller_.Update(deltaTime, &events_);
+    ApplyPose();
+    Dispatch(events_);
+}
+
+void Animator::ApplyPose() {
+    if (const AnimationClip* clip = controller_.CurrentClip()) applier_.Apply(gameObject(), *clip, controller_.StateTime());
+}
+
+void Animator::Dispatch(const std::vector<AnimatorEvent>& events) {
+    if (events.empty()) return;
+    Ref<Animator> self(this);
+    for (const AnimatorEvent& e : events) {
+        if (!self || e.event == nullptr) return;
+        for (Component* c : gameObject()->GetComponents<Component>()) {
+            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r != nullptr && c->isActiveAndEnabled()) {
+                r->OnAnimationEvent(*e.event);
+            }
+        }
+        onEvent.Invoke(*e.event);
+    }
+}
+
+}  // namespace engine

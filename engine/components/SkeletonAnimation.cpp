@@ -1,0 +1,149 @@
+#include "engine/components/SkeletonAnimation.h"
+
+#include <map>
+
+#include "engine/components/AnimationEventReceiver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/RenderQueue.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* RIGS_FOLDER = "Rigs/";
+
+std::map<std::string, std::shared_ptr<const RigDefinition>, std::less<>>& RigCache() {
+    static std::map<std::string, std::shared_ptr<const RigDefinition>, std::less<>> cache;
+    return cache;
+}
+
+const std::string& NoName() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
+SkeletonAnimation::SkeletonAnimation() = default;
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+bool SkeletonAnimation::SetRig(std::string_view name) {
+    std::shared_ptr<const RigDefinition> rig;
+    if (auto it = RigCache().find(name); it != RigCache().end()) {
+        rig = it->second;
+    } else {
+        auto path = Resources::ResolvePath(std::string(RIGS_FOLDER) + std::string(name), {".json"});
+        if (!path) {
+            Log::Error("Rig \"" + std::string(name) + "\" not found");
+            return false;
+        }
+        rig = RigDefinition::Load(path->string());
+        if (!rig) return false;
+        RigCache().emplace(std::string(name), rig);
+    }
+    SetRig(rig);
+    rigName_ = std::string(name);
+    return true;
+}
+
+void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
+    rig_ = std::move(rig);
+    instance_ = rig_ ? std::make_unique<RigInstance>(rig_) : nullptr;
+    rigName_ = rig_ ? rig_->name : std::string();
+    parts_.clear();
+    completeSent_ = false;
+    lastTime_ = 0.0f;
+}
+
+bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    if (!instance_) {
+        Log::Error("SkeletonAnimation '" + this->name() + "': no rig to play \"" + name + "\" on");
+        return false;
+    }
+    if (!instance_->SetAnimation(track, name, loop)) return false;
+    loop_ = loop;
+    completeSent_ = false;
+    lastTime_ = 0.0f;
+    return true;
+}
+
+bool SkeletonAnimation::HasAnimation(const std::string& name) const { return instance_ && instance_->HasAnimation(name); }
+
+const std::string& SkeletonAnimation::AnimationName() const {
+    return instance_ ? instance_->CurrentAnimationName() : NoName();
+}
+
+void SkeletonAnimation::Update() { Advance(unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void SkeletonAnimation::Advance(float deltaTime) {
+    if (!instance_ || AnimationName().empty()) return;
+    instance_->SetTimeScale(timeScale_);
+    events_.clear();
+    instance_->Update(deltaTime, &events_);
+    Ref<SkeletonAnimation> self(this);
+    for (const ClipEvent* e : events_) {
+        if (!self) return;
+        for (Component* c : gameObject()->GetComponents<Component>()) {
+            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r != nullptr && c->isActiveAndEnabled()) {
+                r->OnAnimationEvent(*e);
+            }
+        }
+        onEvent.Invoke(*e);
+    }
+    if (!self || !instance_) return;
+    const float t = instance_->Time();
+    const std::string name = AnimationName();
+    if (!loop_) {
+        if (instance_->IsComplete() && !completeSent_) {
+            completeSent_ = true;
+            onComplete.Invoke(name);
+        }
+    } else if (t < lastTime_) {
+        onComplete.Invoke(name);  // a loop came round
+    }
+    lastTime_ = t;
+}
+
+int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
+    if (!instance_ || color_.a <= 0.0f) return 0;
+    const RigDefinition* rig = instance_->Definition();
+    const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
+    const std::vector<RigPartPose>& poses = instance_->Evaluate();
+    if (parts_.size() < rig->parts.size()) parts_.resize(rig->parts.size());
+    const Transform* t = transform();
+    const Vec3 s = t->lossyScale();
+    const float rotation = t->rotation();
+    const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
+    const size_t before = queue.Size();
+    for (const RigPartPose& pose : poses) {
+        if (pose.sprite == nullptr || pose.sprite->empty() || pose.part < 0) continue;
+        const SpritePtr asset = SpriteLibrary::Load(*pose.sprite);
+        const Sprite& raster = asset->At(needed * asset->pixelsPerUnit() / rigPpu);
+        if (!raster.Valid()) continue;
+        PartSprite& part = parts_[static_cast<size_t>(pose.part)];
+        if (part.source != &raster || part.sprite.pivot.x != pose.pivot.x || part.sprite.pivot.y != pose.pivot.y) {
+            part.source = &raster;
+            part.sprite = raster;
+            part.sprite.pivot = pose.pivot;
+        }
+        const float mirror = flipX_ ? -1.0f : 1.0f;
+        const Vec3 at = t->TransformPoint({pose.position.x * mirror, pose.position.y, 0.0f});
+        // Parts are authored at the rig's density; the sprite's own density is undone here.
+        const float density = asset->pixelsPerUnit() / rigPpu;
+        WorldSpriteDraw d;
+        d.position = {at.x, at.y};
+        d.rotation = rotation + pose.rotation * mirror;
+        d.scale = {s.x * pose.scale.x * density * mirror, s.y * pose.scale.y * density};
+        d.color = pose.color * color_;
+        d.layer = sortingLayerIndex();
+        d.order = sortingOrder();
+        queue.SubmitSprite(part.sprite, d, camera.ortho());
+    }
+    return static_cast<int>(queue.Size() - before);
+}
+
+}  // namespace engine

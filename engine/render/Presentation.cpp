@@ -1,0 +1,185 @@
+#include "engine/render/Presentation.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/app/App.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/components/AudioSource.h"
+#include "engine/components/Physics2D.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/RenderQueue.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Resources.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiPass.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* INSTALLER_NAME = "presentation";
+// Capture requests read the frame after everything else has drawn.
+constexpr int CAPTURE_HOOK_ORDER = 1000000;
+
+std::unique_ptr<Presentation>& Instance() {
+    static std::unique_ptr<Presentation> instance;
+    return instance;
+}
+App* installedFor = nullptr;
+uint64_t generationCounter = 0;
+
+// Linking this layer is enough for every App to get it.
+[[maybe_unused]] const bool registered = [] {
+    App::AddInstaller(INSTALLER_NAME, [](App& app) { Presentation::Install(app); });
+    return true;
+}();
+
+void FillViewport(SDL_Renderer* renderer, const Camera& camera, int screenHeight) {
+    const Rect r = camera.ortho().PixelRect();
+    const Color c = camera.backgroundColor();
+    SDL_Rect fill{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(screenHeight - (r.y + r.height))),
+                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a));
+    SDL_RenderFillRect(renderer, &fill);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
+Presentation* Presentation::Get() { return Instance().get(); }
+
+Presentation::Presentation(SDL_Renderer* renderer) : renderer_(renderer) {
+    textureGeneration_ = ++generationCounter;
+    textures_ = std::make_unique<TextureCache>(renderer);
+    queue_ = std::make_unique<RenderQueue>();
+    fonts_ = std::make_unique<FontLibrary>();
+    text_ = std::make_unique<TextRenderer>(renderer, *fonts_);
+    audio_ = std::make_unique<AudioSystem>();
+    tweens_ = std::make_unique<TweenManager>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    RefreshScreenSize();
+}
+
+Presentation::~Presentation() { Shutdown(); }
+
+void Presentation::Shutdown() {
+    // Everything holding a texture or a voice lets go before the renderer and the mixer close.
+    SpriteLibrary::ReleaseRasters();
+    AudioSource::ReleaseAllVoices();
+    FrameCapture::Clear();
+    if (tweens_) tweens_->Clear();
+    if (text_) text_->Clear();
+    text_.reset();
+    fonts_.reset();
+    if (textures_) textures_->Clear();
+    textures_.reset();
+    queue_.reset();
+    if (audio_) audio_->Shutdown();
+    audio_.reset();
+    tweens_.reset();
+    physics_.reset();
+}
+
+void Presentation::Install(App& app) {
+    if (Instance() && installedFor == &app) return;
+    Instance().reset();
+    if (App::Renderer() == nullptr) {
+        Log::Error("Presentation: no renderer; the presentation layer is not installed");
+        return;
+    }
+    Resources::AddKnownExtensions({".svg", ".png", ".wav", ".ogg"});
+    Input::Reset();
+    EventSystem::current()->Reset();
+    Instance().reset(new Presentation(App::Renderer()));
+    installedFor = &app;
+    Presentation* p = Instance().get();
+    AudioConfig audio;
+    if (app.options().headless) audio.driver = "dummy";
+    p->audio_->Init(audio);
+
+    FrameHooks::AddEvent([](const SDL_Event& e) { Input::HandleEvent(e); });
+    FrameHooks::Add(FramePhase::Input, [] {
+        Input::BeginFrame();
+        if (Presentation* self = Get()) {
+            self->RefreshScreenSize();
+            Canvas::PrepareAll(self->screenWidth(), self->screenHeight());
+        }
+        EventSystem::current()->Process();
+    });
+    FrameHooks::Add(FramePhase::Tweens, [] {
+        if (Presentation* self = Get()) {
+            self->tweens_->Update(Time::deltaTime(), Time::unscaledDeltaTime());
+            self->audio_->Update(Time::unscaledDeltaTime());
+        }
+    });
+    FrameHooks::Add(FramePhase::Physics, [] { Physics2D::Step(); });
+    FrameHooks::Add(FramePhase::Render, [] {
+        if (Presentation* self = Get()) self->RenderFrame(true);
+    });
+    FrameHooks::Add(FramePhase::Render, [] { FrameCapture::ServePending(); }, CAPTURE_HOOK_ORDER);
+    FrameHooks::AddPause([](bool paused) {
+        if (Presentation* self = Get()) self->audio_->SetPaused(paused);
+    });
+    FrameHooks::AddQuit([] {
+        Instance().reset();
+        installedFor = nullptr;
+    });
+}
+
+void Presentation::RefreshScreenSize() {
+    int w = 0, h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    screenWidth_ = std::max(1, w);
+    screenHeight_ = std::max(1, h);
+}
+
+void Presentation::RenderFrame(bool draw) {
+    stats_ = {};
+    RefreshScreenSize();
+    const int w = screenWidth();
+    const int h = screenHeight();
+    auto flush = [&] {
+        if (draw) {
+            stats_.drawn += queue_->Flush(renderer_);
+        } else {
+            queue_->Discard();
+        }
+    };
+    for (Camera* camera : Camera::allCameras()) {
+        ++stats_.cameras;
+        camera->Sync();  // in line with its Transform and the screen, once for every renderer below
+        if (draw && camera->clearFlags() == CameraClearFlags::SolidColor) FillViewport(renderer_, *camera, h);
+        const uint32_t mask = camera->cullingMask();
+        const auto& renderers = Renderer::All();
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            Renderer* r = renderers[i];
+            if (r == nullptr || !r->isActiveAndEnabled()) continue;
+            const int layer = r->gameObject()->layer();
+            if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
+            stats_.sprites += r->Submit(*queue_, *camera);
+        }
+        flush();
+    }
+    Canvas::PrepareAll(w, h);
+    for (Canvas* canvas : Canvas::SortedCanvases()) {
+        ++stats_.canvases;
+        stats_.uiItems += UiPass::Draw(*canvas, *queue_, h);
+    }
+    flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/RenderQueue.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+SpriteRenderer::~SpriteRenderer() = default;
+
+void SpriteRenderer::SetSprite(std::string_view resourceName) {
+    sprite_ = resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName);
+}
+
+bool SpriteRenderer::isVisible() const { return sprite_ != nullptr && isActiveAndEnabled() && color_.a > 0.0f; }
+
+Rect SpriteRenderer::bounds() const {
+    const Transform* t = transform();
+    const Vec3 p = t->position();
+    if (!sprite_) return {p.x, p.y, 0.0f, 0.0f};
+    const Vec2 size = sprite_->worldSize();
+    const Vec3 s = t->lossyScale();
+    const float w = size.x * std::fabs(s.x);
+    const float h = size.y * std::fabs(s.y);
+    const Vec2 pivot = sprite_->pivot();
+    const float px = (flipX_ != (s.x < 0.0f)) ? 1.0f - pivot.x : pivot.x;
+    const float py = (flipY_ != (s.y < 0.0f)) ? 1.0f - pivot.y : pivot.y;
+    const Vec2 corners[4] = {{-px * w, -py * h}, {(1 - px) * w, -py * h}, {(1 - px) * w, (1 - py) * h},
+                             {-px * w, (1 - py) * h}};
+    const float r = t->rotation() * Mathf::Deg2Rad;
+    const float c = std::cos(r), sn = std::sin(r);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vec2& k : corners) {
+        const float x = p.x + k.x * c - k.y * sn;
+        const float y = p.y + k.x * sn + k.y * c;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
+    if (!sprite_ || color_.a <= 0.0f) return 0;
+    const Transform* t = transform();
+    const Vec3 s = t->lossyScale();
+    // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
+    const float needed = camera.ortho().PixelsPerUnit() / sprite_->pixelsPerUnit();
+    const Sprite& sprite = sprite_->At(needed);
+    if (!sprite.Valid()) return 0;
+    WorldSpriteDraw d;
+    const Vec3 p = t->position();
+    d.position = {p.x, p.y};
+    d.rotation = t->rotation();
+    d.scale = {s.x, s.y};
+    d.flipX = flipX_;
+    d.flipY = flipY_;
+    d.color = color_;
+    d.layer = sortingLayerIndex();
+    d.order = sortingOrder();
+    const size_t before = queue.Size();
+    queue.SubmitSprite(sprite, d, camera.ortho());
+    return static_cast<int>(queue.Size() - before);
+}
+
+}  // namespace engine

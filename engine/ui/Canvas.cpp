@@ -1,0 +1,141 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/SortingLayers.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct CanvasList {
+    std::vector<Canvas*> enabled;
+    uint64_t nextOrder = 0;
+};
+
+CanvasList& L() {
+    static CanvasList list;
+    return list;
+}
+
+Canvas* ParentCanvas(const Canvas* c) {
+    Transform* p = c->transform()->parent();
+    return p != nullptr ? p->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
+}
+
+}  // namespace
+
+Canvas::~Canvas() { std::erase(L().enabled, this); }
+
+void Canvas::Awake() {
+    // A canvas lays its children out as rectangles.
+    if (RectTransform::Of(this) == nullptr) gameObject()->AddComponent<RectTransform>();
+    if (isRootCanvas() && GetComponent<GraphicRaycaster>() == nullptr) gameObject()->AddComponent<GraphicRaycaster>();
+    order_ = ++L().nextOrder;
+}
+
+void Canvas::OnEnable() {
+    if (std::find(L().enabled.begin(), L().enabled.end(), this) == L().enabled.end()) L().enabled.push_back(this);
+    fittedWidth_ = -1;
+}
+
+void Canvas::OnDisable() { std::erase(L().enabled, this); }
+
+std::vector<Canvas*> Canvas::SortedCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : L().enabled) {
+        if (c->isActiveAndEnabled() && c->sortingCanvas() == c) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
+        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
+        return a->order_ < b->order_;
+    });
+    return out;
+}
+
+void Canvas::PrepareAll(int screenWidth, int screenHeight) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : L().enabled) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+    for (Canvas* c : roots) {
+        if (!c->IsDestroyed()) c->FitToScreen(screenWidth, screenHeight);
+    }
+}
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+
+void Canvas::SetSortingLayerName(std::string name) {
+    sortingLayer_ = SortingLayers::IndexOf(name);
+    sortingLayerName_ = std::move(name);
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) {
+        if (Canvas* root = rootCanvas(); root != nullptr && root != this) return root->scaleFactor();
+    }
+    return scaleFactor_;
+}
+
+void Canvas::SetScaleFactor(float scale) {
+    if (scale > 0.0f) scaleFactor_ = scale;
+}
+
+bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* p = ParentCanvas(c)) c = p;
+    return const_cast<Canvas*>(c);
+}
+
+Canvas* Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting_) {
+        Canvas* p = ParentCanvas(c);
+        if (p == nullptr) break;
+        c = p;
+    }
+    return const_cast<Canvas*>(c);
+}
+
+bool Canvas::raycasterEnabled() const {
+    auto* r = GetComponent<GraphicRaycaster>();
+    return r != nullptr && r->enabled();
+}
+
+void Canvas::SetRaycasterEnabled(bool on) {
+    auto* r = GetComponent<GraphicRaycaster>();
+    if (r == nullptr) {
+        if (!on) return;
+        r = gameObject()->AddComponent<GraphicRaycaster>();
+    }
+    if (r != nullptr) r->SetEnabled(on);
+}
+
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(this); }
+
+void Canvas::FitToScreen(int screenWidth, int screenHeight) {
+    if (!isRootCanvas()) return;
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+        SetScaleFactor(scaler->ComputeScale(screenWidth, screenHeight));
+    }
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Vec3 p = rt->position();
+    const float cx = screenWidth * 0.5f;
+    const float cy = screenHeight * 0.5f;
+    const bool moved = p.x != cx || p.y != cy;
+    if (!moved && screenWidth == fittedWidth_ && screenHeight == fittedHeight_ && scaleFactor_ == fittedScale_) return;
+    fittedWidth_ = screenWidth;
+    fittedHeight_ = screenHeight;
+    fittedScale_ = scaleFactor_;
+    rt->SetCanvasLayout({cx, cy}, {screenWidth / scaleFactor_, screenHeight / scaleFactor_}, scaleFactor_);
+}
+
+}  // namespace engine

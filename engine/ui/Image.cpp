@@ -1,0 +1,101 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/RenderQueue.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// Design pixels of a sprite per canvas unit at pixelsPerUnit 100, as UI sprites are authored.
+constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
+
+}  // namespace
+
+void Image::SetSprite(std::string_view resourceName) {
+    sprite_ = resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName);
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+
+void Image::SetNativeSize() {
+    const SpritePtr& s = activeSprite();
+    RectTransform* rt = rectTransform();
+    if (!s || rt == nullptr) return;
+    const float k = REFERENCE_PIXELS_PER_UNIT / s->pixelsPerUnit();
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta({s->designSize().x * k, s->designSize().y * k});
+}
+
+void Image::Draw(UiDrawContext& context) {
+    Rect rect;
+    float rotation = 0.0f;
+    Vec2 pivot;
+    if (!RenderRect(context, rect, rotation, pivot)) return;
+    Color c = color_ * tint_;
+    c.a *= context.alpha;
+    if (c.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+
+    UiImageDraw d;
+    d.type = type_;
+    d.fillMethod = fillMethod_;
+    d.fillOrigin = fillOrigin_;
+    d.fillAmount = fillAmount_;
+    d.fillClockwise = fillClockwise_;
+    d.rotation = rotation;
+    d.pivot = pivot;
+    d.color = c;
+    d.layer = context.layer;
+    d.order = context.order;
+    d.clip = context.clip;
+
+    const SpritePtr& asset = activeSprite();
+    if (!asset) {
+        d.rect = rect;
+        context.queue->SubmitImage(nullptr, d);
+        ++context.submitted;
+        return;
+    }
+    const Vec2 design = asset->designSize();
+    const RectTransform* rt = rectTransform();
+    const Rect local = rt->rect();
+    const float canvasUnitsPerDesignPixel = REFERENCE_PIXELS_PER_UNIT / asset->pixelsPerUnit() / ppuMultiplier_;
+    // Rasterise for the layout size, not the animated scale, so that scale tweens never re-rasterise.
+    float needed = 1.0f;
+    if (type_ == ImageType::Sliced) {
+        needed = context.scaleFactor * canvasUnitsPerDesignPixel;
+    } else if (design.x > 0.0f && design.y > 0.0f) {
+        needed = std::max(local.width / design.x, local.height / design.y) * context.scaleFactor;
+    }
+    const Sprite& sprite = asset->At(needed);
+
+    if (preserveAspect_ && type_ != ImageType::Sliced && design.x > 0.0f && design.y > 0.0f) {
+        const float aspect = design.x / design.y;
+        const float px = rect.x + pivot.x * rect.width;
+        const float py = rect.y + pivot.y * rect.height;
+        float w = rect.width, h = rect.height;
+        if (w / h > aspect) {
+            w = h * aspect;
+        } else {
+            h = w / aspect;
+        }
+        // Centred in the rect, as the rect's pivot is where the rect itself sits.
+        const float cx = rect.x + rect.width * 0.5f;
+        const float cy = rect.y + rect.height * 0.5f;
+        rect = {cx - w * 0.5f, cy - h * 0.5f, w, h};
+        d.pivot = {(px - rect.x) / w, (py - rect.y) / h};
+    }
+    d.rect = rect;
+    if (type_ == ImageType::Sliced && sprite.Valid() && design.x > 0.0f) {
+        const float texturePerDesign = static_cast<float>(sprite.region.w) / design.x;
+        const float scaleX = std::fabs(rt->lossyScale().x);
+        d.borderScale = canvasUnitsPerDesignPixel * scaleX / texturePerDesign;
+    }
+    context.queue->SubmitImage(&sprite, d);
+    ++context.submitted;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/ui/UiPass.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/SortingLayers.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool raycasts = true;
+    bool hasClip = false;
+    Rect clip;  // screen pixels, origin bottom-left
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+/// Calls visit(graphic, state) for every graphic of the sorting canvas `root`, in draw order.
+template <class F>
+void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    const Mask* mask = nullptr;
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        Component* c = go->ComponentAt(i);
+        if (c->IsDestroyed()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas != &root) {
+            if (!canvas->enabled()) return;                // a disabled canvas hides what it holds
+            if (canvas->overrideSorting()) return;         // drawn in its own pass
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c); group != nullptr && group->enabled()) {
+            if (group->ignoreParentGroups()) {
+                state.alpha = group->alpha();
+                state.raycasts = group->blocksRaycasts();
+            } else {
+                state.alpha *= group->alpha();
+                state.raycasts = state.raycasts && group->blocksRaycasts();
+            }
+        } else if (auto* m = dynamic_cast<Mask*>(c); m != nullptr && m->enabled()) {
+            mask = m;
+        }
+    }
+    if (mask != nullptr) {
+        if (auto* rt = RectTransform::Of(go)) {
+            const Rect r = rt->WorldRect();
+            state.clip = state.hasClip ? Intersect(state.clip, r) : r;
+            state.hasClip = true;
+        }
+    }
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(go->ComponentAt(i));
+        if (g == nullptr || g->IsDestroyed() || !g->enabled()) continue;
+        const bool hiddenByMask = mask != nullptr && !mask->showMaskGraphic();
+        visit(*g, state, hiddenByMask);
+    }
+    const auto& children = t->children();
+    for (size_t i = 0; i < children.size(); ++i) Walk(children[i], root, state, visit);
+}
+
+}  // namespace
+
+int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight) {
+    UiDrawContext ctx;
+    ctx.queue = &queue;
+    ctx.layer = canvas.sortingLayerIndex();
+    ctx.order = canvas.sortingOrder();
+    ctx.scaleFactor = canvas.scaleFactor();
+    ctx.screenHeight = screenHeight;
+    auto visit = [&](Graphic& g, const WalkState& state, bool hidden) {
+        if (hidden || state.alpha <= 0.0f) return;
+        ctx.alpha = state.alpha;
+        if (state.hasClip) {
+            if (state.clip.width <= 0.0f || state.clip.height <= 0.0f) return;
+            ctx.clip = Rect{state.clip.x, screenHeight - state.clip.yMax(), state.clip.width, state.clip.height};
+        } else {
+            ctx.clip.reset();
+        }
+        g.Draw(ctx);
+    };
+    Walk(canvas.transform(), canvas, WalkState{}, visit);
+    return ctx.submitted;
+}
+
+void UiPass::Raycast(Canvas& canvas, Vec2 screenPoint, std::vector<RaycastResult>& hits) {
+    std::vector<RaycastResult> found;
+    int depth = 0;
+    Camera* camera = canvas.renderMode() == RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
+    auto visit = [&](Graphic& g, const WalkState& state, bool) {
+        ++depth;
+        if (!g.raycastTarget() || !state.raycasts) return;
+        if (state.hasClip && !state.clip.Contains(screenPoint)) return;
+        if (!g.HitTest(screenPoint)) return;
+        RaycastResult r;
+        r.gameObject = g.gameObject();
+        r.screenPosition = screenPoint;
+        r.sortingLayer = canvas.sortingLayerIndex();
+        r.sortingOrder = canvas.sortingOrder();
+        r.depth = depth;
+        r.eventCamera = camera;
+        found.push_back(r);
+    };
+    Walk(canvas.transform(), canvas, WalkState{}, visit);
+    hits.insert(hits.end(), found.rbegin(), found.rend());
+}
+
+}  // namespace engine
