@@ -29,6 +29,8 @@ const std::string& NoName() {
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation() = default;
+
+void SkeletonAnimation::ClearRigCache() { RigCache().clear(); }
 SkeletonAnimation::~SkeletonAnimation() = default;
 
 bool SkeletonAnimation::SetRig(std::string_view name) {

@@ -54,6 +54,8 @@ public:
     /// Queues the parts for `camera`.
     int Submit(RenderQueue& queue, const Camera& camera) override;
     RigInstance* instance() { return instance_.get(); }
+    /// Forgets the rigs read so far (a new App; its assets folder may differ).
+    static void ClearRigCache();
 
 protected:
     void Update() override;

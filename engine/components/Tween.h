@@ -25,7 +25,6 @@ namespace engine {
 
 class GameObject;
 class Object;
-class Image;
 class Text;
 class Graphic;
 class SpriteRenderer;

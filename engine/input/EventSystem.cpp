@@ -171,8 +171,21 @@ void EventSystem::HandleEnterExit(PointerRecord& rec, GameObject* over) {
     auto exitAll = [&] {
         std::vector<Ref<GameObject>> hovered;
         hovered.swap(rec.hovered);
+        // Deepest first: up from the entered object, then whatever else was still marked hovered.
+        std::vector<GameObject*> order;
+        for (Transform* t = entered != nullptr ? entered->transform() : nullptr; t != nullptr; t = t->parent()) {
+            order.push_back(t->gameObject());
+        }
         for (auto& ref : hovered) {
-            ExecuteEvents::Execute<IPointerExitHandler>(ref.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+            GameObject* g = ref.get();
+            if (g != nullptr && std::find(order.begin(), order.end(), g) == order.end()) order.push_back(g);
+        }
+        for (GameObject* g : order) {
+            const bool wasHovered = std::any_of(hovered.begin(), hovered.end(), [g](const Ref<GameObject>& r) {
+                return r.get() == g;
+            });
+            if (!wasHovered) continue;
+            ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
         }
         d.pointerEnter = nullptr;
     };

@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/ScreenCapture.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 struct Request {
     int id;
     Rect rect;
-    std::function<void(const Image&)> done;
+    std::function<void(const CapturedPixels&)> done;
 };
 
 struct CaptureState {
@@ -27,15 +28,20 @@ CaptureState& S() {
 
 }  // namespace
 
-int FrameCapture::Capture(Rect screenRect, std::function<void(const Image&)> done) {
+int FrameCapture::Capture(Rect screenRect, std::function<void(const CapturedPixels&)> done) {
     const int id = ++S().nextId;
     S().pending.push_back({id, screenRect, std::move(done)});
     return id;
 }
 
 int FrameCapture::CaptureToPng(Rect screenRect, std::string path, std::function<void(bool)> done) {
-    return Capture(screenRect, [path = std::move(path), done = std::move(done)](const Image& image) {
-        const bool ok = !image.Empty() && image.SavePng(path);
+    return Capture(screenRect, [path = std::move(path), done = std::move(done)](const CapturedPixels& pixels) {
+        bool ok = false;
+        if (!pixels.empty()) {
+            Image image(pixels.width, pixels.height);
+            image.Bytes() = pixels.rgba;
+            ok = image.SavePng(path);
+        }
         if (done) done(ok);
     });
 }
@@ -55,8 +61,9 @@ void FrameCapture::ServePending() {
         Image image = renderer != nullptr ? ScreenCapture::ReadPixels(renderer, r.rect) : Image{};
         if (image.Empty()) Log::Error("FrameCapture: nothing could be read");
         if (!r.done) continue;
+        CapturedPixels pixels{image.Width(), image.Height(), image.Bytes()};
         try {
-            r.done(image);
+            r.done(pixels);
         } catch (const std::exception& e) {
             Log::Error(std::string("FrameCapture: a completion failed: ") + e.what());
         } catch (...) {

@@ -6,7 +6,9 @@
 
 #include "engine/app/App.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/components/AnimatorAsset.h"
 #include "engine/components/AudioSource.h"
+#include "engine/components/SkeletonAnimation.h"
 #include "engine/components/Physics2D.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
@@ -66,15 +68,39 @@ Presentation::Presentation(SDL_Renderer* renderer) : renderer_(renderer) {
     textureGeneration_ = ++generationCounter;
     textures_ = std::make_unique<TextureCache>(renderer);
     queue_ = std::make_unique<RenderQueue>();
-    fonts_ = std::make_unique<FontLibrary>();
+    // Fonts packaged with the assets in use first, then the source tree's.
+    fonts_ = std::make_unique<FontLibrary>((Resources::AssetsDir() / "Fonts").string());
+    if (FontLibrary::DefaultFontsDir() != (Resources::AssetsDir() / "Fonts").string()) {
+        fonts_->AddSearchDirectory(FontLibrary::DefaultFontsDir());
+    }
     text_ = std::make_unique<TextRenderer>(renderer, *fonts_);
     audio_ = std::make_unique<AudioSystem>();
     tweens_ = std::make_unique<TweenManager>();
     physics_ = std::make_unique<PhysicsWorld>();
     RefreshScreenSize();
+    SDL_RendererInfo info;
+    software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Presentation::~Presentation() { Shutdown(); }
+
+SDL_Surface* Presentation::DirectTarget() {
+    // The software renderer draws into the window's surface; the queue blends straight into it when it is
+    // 32-bit ARGB. The dummy and most desktop drivers give XRGB, the same bytes with the alpha unused, so a
+    // second, ARGB view of the same pixels serves (the alpha written there is never read).
+    if (!software_ || App::Window() == nullptr) return nullptr;
+    SDL_Surface* window = SDL_GetWindowSurface(App::Window());
+    if (window == nullptr || SDL_MUSTLOCK(window)) return nullptr;
+    if (window->format->format == SDL_PIXELFORMAT_ARGB8888) return window;
+    if (window->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    if (directView_ == nullptr || directView_->pixels != window->pixels || directView_->w != window->w ||
+        directView_->h != window->h || directView_->pitch != window->pitch) {
+        if (directView_ != nullptr) SDL_FreeSurface(directView_);
+        directView_ = SDL_CreateRGBSurfaceWithFormatFrom(window->pixels, window->w, window->h, 32, window->pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    }
+    return directView_;
+}
 
 void Presentation::Shutdown() {
     // Everything holding a texture or a voice lets go before the renderer and the mixer close.
@@ -92,6 +118,8 @@ void Presentation::Shutdown() {
     audio_.reset();
     tweens_.reset();
     physics_.reset();
+    if (directView_ != nullptr) SDL_FreeSurface(directView_);
+    directView_ = nullptr;
 }
 
 void Presentation::Install(App& app) {
@@ -102,8 +130,13 @@ void Presentation::Install(App& app) {
         return;
     }
     Resources::AddKnownExtensions({".svg", ".png", ".wav", ".ogg"});
+    // Names resolve afresh for each App: its assets folder may differ from the last one's.
+    SpriteLibrary::Clear();
+    AnimatorAsset::Clear();
+    SkeletonAnimation::ClearRigCache();
     Input::Reset();
     EventSystem::current()->Reset();
+    AudioSource::SetGlobalVolume(1.0f);
     Instance().reset(new Presentation(App::Renderer()));
     installedFor = &app;
     Presentation* p = Instance().get();
@@ -152,9 +185,10 @@ void Presentation::RenderFrame(bool draw) {
     RefreshScreenSize();
     const int w = screenWidth();
     const int h = screenHeight();
+    SDL_Surface* target = draw ? DirectTarget() : nullptr;
     auto flush = [&] {
         if (draw) {
-            stats_.drawn += queue_->Flush(renderer_);
+            stats_.drawn += queue_->Flush(renderer_, target);
         } else {
             queue_->Discard();
         }

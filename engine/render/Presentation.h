@@ -14,6 +14,7 @@
 #include "engine/render/GfxBridge.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -71,7 +72,7 @@ public:
 private:
     explicit Presentation(SDL_Renderer* renderer);
     void Shutdown();
-    void PhysicsStep();
+    SDL_Surface* DirectTarget();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
     uint64_t textureGeneration_ = 0;
+    bool software_ = false;
+    SDL_Surface* directView_ = nullptr;  // an ARGB view of the window surface's pixels
     int screenWidth_ = 1;
     int screenHeight_ = 1;
     RenderStats stats_;

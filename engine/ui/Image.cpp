@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+inline namespace ui {
 namespace {
 
 // Design pixels of a sprite per canvas unit at pixelsPerUnit 100, as UI sprites are authored.
@@ -54,6 +55,19 @@ void Image::Draw(UiDrawContext& context) {
 
     const SpritePtr& asset = activeSprite();
     if (!asset) {
+        // A plain colour fills along its axis too (radial fills need a sprite's texture).
+        if (type_ == ImageType::Filled && fillMethod_ != FillMethod::Radial360) {
+            if (fillAmount_ <= 0.0f) return;
+            if (fillMethod_ == FillMethod::Horizontal) {
+                const float w = rect.width * fillAmount_;
+                if (fillOrigin_ == 1) rect.x += rect.width - w;
+                rect.width = w;
+            } else {
+                const float h = rect.height * fillAmount_;
+                if (fillOrigin_ != 1) rect.y += rect.height - h;  // origin 0 is the bottom; render y runs down
+                rect.height = h;
+            }
+        }
         d.rect = rect;
         context.queue->SubmitImage(nullptr, d);
         ++context.submitted;
@@ -98,4 +112,5 @@ void Image::Draw(UiDrawContext& context) {
     ++context.submitted;
 }
 
+}  // namespace ui
 }  // namespace engine

@@ -44,6 +44,7 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
+    Remember();
     return Vec2{localPosition_.x, localPosition_.y} - AnchorReference(ParentRect());
 }
 

@@ -7,7 +7,9 @@
 //   offsetMin/offsetMax  the lower-left / upper-right corner relative to the anchor box's corners
 // As in the engine the game was written for, the local position stays the truth underneath (Transform's
 // position APIs and tweens work on UI objects): anchoredPosition is derived from it, and when a parent's rect
-// changes size every child keeps its anchoredPosition while its local position follows.
+// changes size every child keeps its anchoredPosition while its local position follows. SetParent(p, false)
+// keeps the anchored position when the local position is one this class last placed or saw (read, laid out or
+// drawn); a local position set through Transform in the same frame, just before, is kept as it is instead.
 //
 // World space of a UI object is canvas space: a root Canvas puts its rect over the screen with its scale
 // factor, so a UI object's world position is its screen position in pixels (origin bottom-left).
@@ -63,6 +65,8 @@ public:
 
     /// Re-applies the layout below this rect (what a parent's resize does). Rarely needed by game code.
     void RefreshLayout();
+    /// Remembers the local position as one the layout saw (the canvas pass calls it; see the header comment).
+    void Remember() const { knownLocal_ = {localPosition_.x, localPosition_.y}; }
 
 protected:
     void OnParentChanged(Transform* oldParent) override;
@@ -81,8 +85,6 @@ private:
     void ChildrenFollow(const Rect& before);
     /// Canvas use: centre (world), size and uniform scale at once.
     void SetCanvasLayout(Vec2 center, Vec2 size, float scale);
-    /// Remembers the local position as one this class placed (see OnParentChanged).
-    void Remember() { knownLocal_ = {localPosition_.x, localPosition_.y}; }
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -90,7 +92,7 @@ private:
     Vec2 sizeDelta_{100.0f, 100.0f};
     // The local position as this class last placed or read it: when a reparent leaves it untouched (the local
     // pose kept), the anchored position is kept instead, as UI reparenting does.
-    Vec2 knownLocal_;
+    mutable Vec2 knownLocal_;
 };
 
 }  // namespace engine

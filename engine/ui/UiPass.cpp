@@ -53,6 +53,7 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
             mask = m;
         }
     }
+    if (auto* rt = RectTransform::Of(go)) rt->Remember();
     if (mask != nullptr) {
         if (auto* rt = RectTransform::Of(go)) {
             const Rect r = rt->WorldRect();

@@ -108,6 +108,7 @@ TEST_F(FrameLoopTest, PhysicsRunsAtFiftyStepsPerSecondOfScaledTime) {
 TEST_F(FrameLoopTest, HooksRunByOrderAndCanBeRemovedFromInsideAHook) {
     int late = 0;
     int selfId = 0;
+    const int installed = FrameHooks::Count(FramePhase::Tweens);  // the presentation layer's own
     FrameHooks::Add(FramePhase::Tweens, [this] { lines.push_back("b"); }, 5);
     FrameHooks::Add(FramePhase::Tweens, [this] { lines.push_back("a"); }, -5);
     selfId = FrameHooks::Add(FramePhase::Tweens, [&] {
@@ -118,7 +119,7 @@ TEST_F(FrameLoopTest, HooksRunByOrderAndCanBeRemovedFromInsideAHook) {
     host.Step(2);
     EXPECT_EQ(lines, (Lines{"a", "once", "b", "c", "a", "b", "c"}));
     FrameHooks::Remove(late);
-    EXPECT_EQ(FrameHooks::Count(FramePhase::Tweens), 2);
+    EXPECT_EQ(FrameHooks::Count(FramePhase::Tweens), installed + 2);
 }
 
 TEST_F(FrameLoopTest, ScreenshotIsTheRenderedFrameAtTheWindowSize) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -57,6 +58,6 @@ TEST(LoadingScreenTest, TheBootSceneShowsABackgroundAndAFillingProgressBar) {
     engine::SceneManager::LoadScene(SceneList::HOME);
     host.Step();
     EXPECT_EQ(engine::FindObjectOfType<LoadingScreen>(), nullptr);
-    EXPECT_EQ(engine::FrameHooks::Count(engine::FramePhase::Render), 0);
+    EXPECT_EQ(engine::FindObjectOfType<engine::Canvas>(), nullptr);
     engine::SceneRegistry::Clear();
 }

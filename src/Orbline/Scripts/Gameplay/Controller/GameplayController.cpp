@@ -1,0 +1,641 @@
+// The level controller's start, its frame step, the two start phases, the HUD, freed birds, and the kill and drop
+// lists with the bubbles' pop and fall waits.
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleStepTimings.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
+#include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Gameplay/MapData.h"
+#include "Scripts/BonusLevelManager.h"
+#include "Scripts/ItemManager.h"
+#include "Scripts/LevelUpMonitor.h"
+#include "Scripts/UnlockManager.h"
+#include "engine/core/Log.h"
+
+GameplayController::GameplayController(GameplayControllerDef settings, GameplayHooks sceneHooks)
+    : FLYING_SPEED(settings.FLYING_SPEED),
+      SHOOT_GAP(settings.SHOOT_GAP),
+      LOADING_BUBBLE_TIME(settings.LOADING_BUBBLE_TIME),
+      LOADING_BUBBLE_SWAP_TIME(settings.LOADING_BUBBLE_SWAP_TIME),
+      continueOffer(*this),
+      loseOffer(timeline),
+      hooks(std::move(sceneHooks)),
+      def(std::move(settings)),
+      _bubbleBoard(std::make_unique<BubbleBoard>(*this)),
+      LoadedPosition(def.LoadedPosition),
+      WaitingPosition(def.WaitingPosition),
+      BonusWaitingPosition(def.BonusWaitingPosition) {
+    _shootArrow.startPoint = def.LoadedPosition;
+    _shootArrow.bounceYOffset = def.bounceYOffset;
+    _flyingBubbles.reserve(8);
+    flightScratch.reserve(8);
+    KillList.reserve(512);
+    DropList.reserve(512);
+    runner.Reserve(512);
+    events.reserve(256);
+}
+
+// ---- events ------------------------------------------------------------------------------------------------------
+
+GameplayEvent& GameplayController::EmitEvent(GameplayEventKind kind) {
+    GameplayEvent e;
+    e.kind = kind;
+    e.frame = frameCount;
+    events.push_back(e);
+    return events.back();
+}
+
+void GameplayController::Emit(GameplayEventKind kind, int value, int bubble) {
+    GameplayEvent& e = EmitEvent(kind);
+    e.value = value;
+    e.bubble = bubble;
+}
+
+void GameplayController::EmitAnim(GameplayAnim anim, bool final) {
+    GameplayEvent& e = EmitEvent(GameplayEventKind::Anim);
+    e.value = static_cast<int>(anim);
+    e.flag = final;
+}
+
+void GameplayController::EmitSound(GameplaySound sound, float volume) {
+    GameplayEvent& e = EmitEvent(GameplayEventKind::Sound);
+    e.value = static_cast<int>(sound);
+    e.amount = volume;
+}
+
+void GameplayController::SetPhase(LevelPhase p) {
+    if (phase_ == p) return;
+    phase_ = p;
+    Emit(GameplayEventKind::PhaseChanged, static_cast<int>(p));
+}
+
+float GameplayController::Now() const { return static_cast<float>(timeline.frame()) * BoardGeometry::FRAME_TIME; }
+
+void GameplayController::MoveCamera(float height, float seconds) {
+    cameraY = height;
+    GameplayEvent& e = EmitEvent(GameplayEventKind::CameraMove);
+    e.amount = height;
+    e.amount2 = seconds;
+}
+
+// ---- queries -----------------------------------------------------------------------------------------------------
+
+bool GameplayController::IsPlayingMaxUnlockedLevel() const {
+    const int max = UnlockManager::HasInstance() ? UnlockManager::Instance()->MaxLevelUnlocked()
+                                                 : std::clamp(LevelPlayerPrefs::GetMaxUnlockedLevel(), 1,
+                                                              UnlockManager::MAX_LEVEL);
+    return GlobalData::GetCurrentLevel() == max;
+}
+
+int GameplayController::ShotCounter() const {
+    return RemainBubbleShoot + (_waitingBubble >= 0 ? 1 : 0) + (_loadedBubble >= 0 ? 1 : 0);
+}
+
+float GameplayController::DragonBarFill() const {
+    if (RequiredSquirrel_ <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(RequiredSquirrel_ - CurrentSquirrel) / static_cast<float>(RequiredSquirrel_),
+                      0.0f, 1.0f);
+}
+
+int GameplayController::CodeOf(int bubble) const {
+    if (bubble < 0 || bubble >= _bubbleBoard->BubbleCount()) return -1;
+    const Bubble& b = _bubbleBoard->bubble(bubble);
+    return b.special != 0 ? b.ID * 100 + b.special : b.ID;
+}
+
+bool GameplayController::HasAnyChance() const {
+    // The third slot counts too: a bubble on its way there must still be shot. A popped plus-one or minus-one
+    // changes the shots only when its pop breaks; the end is tested again once it has acted.
+    return !_flyingBubbles.empty() || _loadedBubble >= 0 || _waitingBubble >= 0 || _bonusWaitingBubble >= 0 ||
+           pendingShotExtras > 0;
+}
+
+bool GameplayController::IsStill() const {
+    if (!_flyingBubbles.empty() || !KillList.empty() || !DropList.empty() || !runner.Empty()) return false;
+    if (!queueMoves.empty() || pendingShotExtras > 0 || pendingBirdLandings > 0 || pendingScoreSequences > 0)
+        return false;
+    if (pointer.phase != PointerInput::Phase::None || scriptedShot.stage != 0) return false;
+    const BubbleBoard& b = *_bubbleBoard;
+    if (!b.didFinishLoading) return false;
+    if (!PlayRuns()) return true;
+    if (b.needUpdateBoard || b.needEndTest || b.needUpdateMoving) return false;
+    if (needUpdateBullet && !b.getBubbleList()->empty()) return false;
+    if (_waitingBubble < 0 && CanStillDeal()) return false;
+    if (isUsingBonusBubble && _bonusWaitingBubble < 0 && _waitingBubble >= 0) return false;
+    if (_loadedBubble < 0 && (_waitingBubble >= 0 || _bonusWaitingBubble >= 0)) return false;
+    return true;
+}
+
+// ---- the scene start ---------------------------------------------------------------------------------------------
+
+bool GameplayController::CannotStart(const std::string& reason) {
+    engine::Log::Error("Level " + std::to_string(levelNumber) + " cannot start: " + reason);
+    // The life spent on the play button comes back; the scene returns to the map.
+    if (ItemManager* items = ItemManager::Instance()) items->AddLife(1, false, false);
+    Emit(GameplayEventKind::LevelCannotStart, levelNumber);
+    SetPhase(LevelPhase::NotStarted);
+    levelOver = true;
+    return false;
+}
+
+bool GameplayController::ReadConfiguration(bool forSecondAttack) {
+    // The row of this attack gives the shots and birds; the stars are judged by the level's own row everywhere.
+    const int key = forSecondAttack ? GlobalData::GetCurrentLevelMapped(true) : GlobalData::GetMaxSupportedLevel();
+    const auto row = GlobalData::LevelConfigDataMap.find(key);
+    if (key <= 0 || row == GlobalData::LevelConfigDataMap.end()) {
+        engine::Log::Error("Config not found for level: " + std::to_string(key));
+        return false;
+    }
+    const auto judge = GlobalData::GetLevelConfig(GlobalData::level);
+    if (!judge) return false;
+    RequiredSquirrel_ = row->second.SquirrelBirds;
+    RemainBubbleShoot = row->second.Balls;
+    if (RemainBubbleShoot < 0) {
+        engine::Log::Warning("Level " + std::to_string(key) + " has " + std::to_string(RemainBubbleShoot) +
+                             " shots; played with none");
+        RemainBubbleShoot = 0;
+    }
+    StarTargets = {judge->StarOneScore, judge->StarTwoScore, judge->StarThreeScore};
+    return true;
+}
+
+bool GameplayController::LoadBoard(bool forSecondAttack) {
+    if (forSecondAttack && def.secondAttackLayout) {
+        layout = *def.secondAttackLayout;
+        return true;
+    }
+    if (!forSecondAttack && def.layout) {
+        layout = *def.layout;
+        return true;
+    }
+    const int boardLevel = bonusLevel ? GlobalData::BONUS_BOARD_LEVEL : GlobalData::GetCurrentLevelMapped(forSecondAttack);
+    MapData map;
+    if (boardLevel <= 0 || !map.LoadData(boardLevel)) return false;
+    layout = BoardLayout::FromBubbleData(map.isStartWithLeft, map.MapSizeY, map.BubbleData);
+    return true;
+}
+
+void GameplayController::InitBubbleBoard() {
+    _bubbleBoard->InitBubbleBoard(layout);
+    flightStart.assign(_bubbleBoard->getMapData()->BubbleData().size() + BubbleBoard::SHOT_CAPACITY, 0);
+    MoveCamera(_bubbleBoard->cameraHeight, 0.0f);
+}
+
+bool GameplayController::Start() {
+    scoreMultiplier = 1;
+    levelNumber = GlobalData::GetCurrentLevel();
+    bonusLevel = BonusLevelManager::IsBonusLevelActive;
+    dragonLevel = !bonusLevel && GlobalData::IsDragonLevel();
+    witchLevel = !bonusLevel && GlobalData::IsDragonWitchLevel();
+    // A restart inside the second attack plays the second attack's row and board with the normal start phases.
+    secondAttackRow = witchLevel && MapHandOver::IsSecondWitchAttack;
+    secondAttackPhases = false;
+    SetPhase(LevelPhase::Loading);
+    engine::Log::Info("Loading level : " + std::to_string(GlobalData::GetCurrentLevelMapped(secondAttackRow)));
+
+    if (bonusLevel) {
+        RemainBubbleShoot = BONUS_LEVEL_SHOTS;
+        uiCoin = uiBooster = 0;
+        FLYING_SPEED *= 1.5f;
+        SHOOT_GAP *= 0.5f;
+        LOADING_BUBBLE_TIME *= 0.5f;
+        LOADING_BUBBLE_SWAP_TIME *= 0.5f;
+    } else {
+        if (!ReadConfiguration(secondAttackRow)) return CannotStart("no configuration row");
+        scoreBoard.Initialize(StarTargets);
+        MapHandOver::needUpdateMoveSquirrelIcon = false;
+        MapHandOver::NewUnlockedLevel = -1;
+        if (LevelPlayMonitor* monitor = LevelPlayMonitor::Instance()) monitor->LevelStarted(levelNumber);
+        LevelUpMonitor::LevelStarted(levelNumber);
+        const int extra = LevelUpMonitor::GetExtraBalls(levelNumber);
+        if (extra >= 0)
+            RemainBubbleShoot += std::min(extra, static_cast<int>(std::floor(RemainBubbleShoot * MAX_ADD_PERCENT)));
+    }
+    if (!LoadBoard(secondAttackRow)) return CannotStart("no board file");
+    isBossDeathAnimationStart = !dragonLevel;
+    continueOffer.LevelStarted();
+    Emit(GameplayEventKind::LevelLoading, GlobalData::GetCurrentLevelMapped(secondAttackRow));
+    events.back().flag = secondAttackRow;
+
+    UpdateHUD();
+    allLoadingDone = false;
+    gameStarted_ = false;
+    gameEnded_ = false;
+    InitBubbleBoard();
+    CreateBubbleBullet(0);
+    ResetArrow();
+    Emit(GameplayEventKind::BottomPanelShown);
+    return true;
+}
+
+void GameplayController::OnDestroy() {
+    if (pendingLifeAdd && ItemManager::HasInstance()) GrantLifeRefund();
+    *aliveToken = false;
+    aliveToken.reset();
+}
+
+// ---- frames ------------------------------------------------------------------------------------------------------
+
+void GameplayController::StepFrame() {
+    ++frameCount;
+    if (!def.keepEvents) {
+        events.clear();
+        _bubbleBoard->Events().clear();
+    }
+    _bubbleBoard->eventFrame = frameCount;
+    if (!timeStopped) timeline.Advance();
+    if (scriptedShot.stage == 1) {
+        pointer = {PointerInput::Phase::Began, scriptedShot.target, TouchArea::Aiming};
+        scriptedShot.stage = 2;
+    } else if (scriptedShot.stage == 2) {
+        pointer = {PointerInput::Phase::Ended, scriptedShot.target, TouchArea::Aiming};
+        pendingShotCode = scriptedShot.code;
+        scriptedShot.stage = 0;
+    }
+    if (phase_ != LevelPhase::NotStarted) {
+        ControllerStep();
+        _bubbleBoard->FrameStep();
+        if (!timeStopped) RunWaits();
+    }
+    pointer = {};
+    pendingShotCode = 0;
+    tapped = false;
+}
+
+void GameplayController::ControllerStep() {
+    if (!gameStarted_ || gameEnded_ || gamePaused) {
+        if (_bubbleBoard->isDoneLoading() && !allLoadingDone && !gameStarted_) {
+            StartGamePhase1();
+        } else if (allLoadingDone && !startGamePhase1Ended && !secondAttackPhases &&
+                   (tapped || pointer.phase == PointerInput::Phase::Began)) {
+            // A tap skips the rest of the pan.
+            startGamePhase1Ended = true;
+            timeline.Stop(LevelTimeline::Tag::Phase);
+            StartGamePhase2();
+        }
+        // The new board of a second attack waits out of sight until it has loaded.
+        if (secondAttackPhases && !allLoadingDone) _bubbleBoard->position = {0.0f, 20.0f};
+    } else {
+        if (bonusLevel && !timeStopped) {
+            playTime += BoardGeometry::FRAME_TIME;
+            if (playTime > BONUS_LEVEL_TIME) {
+                engine::Log::Info("Bonus: PlayTime = " + std::to_string(playTime));
+                AnnounceVictory();
+            }
+        }
+        if (PlayRuns()) {
+            RefillQueue();
+            UpdateFlyingBubbles();
+            if (needUpdateBullet) UpdateBulletBubbles();
+            if (IsGameTouchActive) UpdateTouchInput();
+            UpdateArrow();
+        }
+    }
+    if (!KillList.empty() || !DropList.empty()) ExecuteLists();
+    UpdateHUD();
+}
+
+void GameplayController::RunWaits() {
+    const int now = timeline.frame();
+    runner.RunDue(now, false, [this](BubbleStep& step) { return RunBubbleStep(step); });
+    timeline.Step();
+    StepQueueMoves();
+    if (boardMover.active) {
+        boardMover.t += BoardGeometry::FRAME_TIME;
+        const float p = std::clamp(boardMover.t / boardMover.duration, 0.0f, 1.0f);
+        _bubbleBoard->position = boardMover.from + (boardMover.to - boardMover.from) * p;
+        if (p >= 1.0f) boardMover.active = false;
+    }
+}
+
+void GameplayController::UpdateHUD() {
+    // The scene reads the counters from the controller every frame; only the request is cleared here.
+    needUpdateHUD_ = false;
+}
+
+// ---- the two start phases ----------------------------------------------------------------------------------------
+
+void GameplayController::StartGamePhase1() {
+    SetPhase(LevelPhase::Phase1);
+    allLoadingDone = true;
+    if (!secondAttackPhases) {
+        origY = cameraY;
+        startingBubbleBoardPosY = _bubbleBoard->position.y;
+        camMoveTime = origY * 0.55f;
+        camMoveStartTime = Now();
+        timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase1Pan(); });
+        return;
+    }
+    startingBubbleBoardPosY = boardOrigPos.y;
+    MoveCamera(0.0f, 0.0f);
+    const BoardVec2 above{boardOrigPos.x, boardOrigPos.y + 5.0f};
+    _bubbleBoard->position = above;
+    boardMover = {true, 0.0f, 2.0f, above, boardOrigPos};
+    GameplayEvent& e = EmitEvent(GameplayEventKind::BoardMove);
+    e.point = above;
+    e.point2 = boardOrigPos;
+    e.amount = 2.0f;
+    timeline.After(1.5f, LevelTimeline::Tag::Phase, [this] { EndPhase1(); });
+}
+
+void GameplayController::Phase1Pan() {
+    MoveCamera(0.0f, camMoveTime);
+    timeline.After(camMoveTime, LevelTimeline::Tag::Phase, [this] { EndPhase1(); });
+}
+
+void GameplayController::EndPhase1() {
+    startGamePhase1Ended = true;
+    StartGamePhase2();
+}
+
+void GameplayController::StartGamePhase2() {
+    SetPhase(LevelPhase::Phase2);
+    if (secondAttackPhases) {
+        Phase2Step1();
+        return;
+    }
+    if (camMoveStartTime < 0.0f) camMoveStartTime = Now();
+    const float d = std::clamp((camMoveStartTime + camMoveTime - Now()) / 2.5f, 0.5f, 3.0f);
+    MoveCamera(0.0f, d);
+    timeline.After(d + 0.2f, LevelTimeline::Tag::Phase, [this] { Phase2Step1(); });
+}
+
+void GameplayController::Phase2Step1() {
+    MoveCamera(0.0f, 0.0f);
+    EmitAnim(GameplayAnim::GameStarting);
+    if (secondAttackPhases) {
+        timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase2Step6(); });
+        return;
+    }
+    auto readyGo = [this] {
+        Emit(GameplayEventKind::ReadyGo);
+        timeline.After(1.0f, LevelTimeline::Tag::Phase, [this] {
+            EmitSound(GameplaySound::ReadyGo, 1.0f);
+            timeline.After(0.2f, LevelTimeline::Tag::Phase, [this] {
+                if (def.isAmazonUnderground) {
+                    timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase2Step5(); });
+                } else {
+                    Phase2Step5();
+                }
+            });
+        });
+    };
+    if (def.isAmazonUnderground) {
+        timeline.After(1.5f, LevelTimeline::Tag::Phase, readyGo);
+    } else {
+        readyGo();
+    }
+}
+
+void GameplayController::Phase2Step5() {
+    GameplayEvent& e = EmitEvent(GameplayEventKind::TopPanelShown);
+    e.flag = !bonusLevel;
+    timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase2Step6(); });
+}
+
+void GameplayController::Phase2Step6() {
+    if (def.isAmazonUnderground) {
+        timeline.After(1.0f, LevelTimeline::Tag::Phase, [this] { Phase2Step7(); });
+    } else {
+        Phase2Step7();
+    }
+}
+
+void GameplayController::Phase2Step7() {
+    gameStarted_ = true;
+    if (!gameEnded_) SetPhase(IsGameAboutToWin_ ? LevelPhase::AboutToWin : LevelPhase::Play);
+    CreateBubbleBullet(0);
+    // A level with one shot, or with no colour to deal, never fills both slots: the phase still goes on, so that
+    // its free boosts and the boosters chosen before it are not lost.
+    timeline.When([this] { return _loadedBubble >= 0 || (_waitingBubble < 0 && !CanStillDeal()); },
+                  LevelTimeline::Tag::Phase, [this] {
+                      timeline.When([this] { return _waitingBubble >= 0 || !CanStillDeal(); },
+                                    LevelTimeline::Tag::Phase, [this] { Phase2FreeBoosts(0); });
+                  });
+}
+
+void GameplayController::Phase2FreeBoosts(int step) {
+    // The free-boost step runs at about 0, 3, 13, 25 and 40 s after the first two queue bubbles stand ready.
+    static constexpr float WAITS[] = {3.0f, 10.0f, 12.0f, 15.0f};
+    if (bonusLevel) return;
+    CheckBoosterLevel();
+    if (step == 0) {
+        Emit(GameplayEventKind::PreLevelBoosts);
+        Emit(GameplayEventKind::LevelHelp);
+    }
+    if (step >= 4) return;
+    timeline.After(WAITS[step], LevelTimeline::Tag::Phase, [this, step] { Phase2FreeBoosts(step + 1); });
+}
+
+// ---- birds -------------------------------------------------------------------------------------------------------
+
+void GameplayController::IncreaseSquirrel() {
+    ++futureCurrentSquirrel;
+    Emit(GameplayEventKind::BirdFreed, futureCurrentSquirrel);
+    // "At least": a count that ever passed the requirement still ends the level.
+    if (RequiredSquirrel_ > 0 && futureCurrentSquirrel >= RequiredSquirrel_ && !IsGameAboutToWin_) {
+        IsGameTouchActive = false;
+        IsGameAboutToWin_ = true;
+        _displayingArrow = false;
+        if (!gameEnded_) SetPhase(LevelPhase::AboutToWin);
+    }
+    ++pendingBirdLandings;
+    timeline.After(BIRD_LANDING_DELAY, LevelTimeline::Tag::Level, [this] { BirdLands(); });
+}
+
+void GameplayController::BirdLands() {
+    --pendingBirdLandings;
+    needUpdateHUD_ = true;
+    ++CurrentSquirrel;
+    GameplayEvent& e = EmitEvent(GameplayEventKind::BirdLanded);
+    e.value = CurrentSquirrel;
+    e.flag = CurrentSquirrel == RequiredSquirrel_;
+    if (RequiredSquirrel_ > 0 && CurrentSquirrel >= RequiredSquirrel_) {
+        ReportFinalBird();
+        if (!droppedEverything) {
+            droppedEverything = true;
+            Emit(GameplayEventKind::DropEverything);
+            _bubbleBoard->DropEveryThing();
+        }
+    }
+}
+
+void GameplayController::ReportFinalBird() {
+    if (finalBirdReported) return;
+    finalBirdReported = true;
+    // On a dragon level the final bird kills the dragon; its death animation decides when the level goes on.
+    if (!dragonLevel || isBossDeathAnimationStart) return;
+    if (hooks.dragonDeath) {
+        hooks.dragonDeath();
+    } else {
+        isBossDeathAnimationStart = true;
+    }
+}
+
+// ---- the kill and drop lists and the bubbles' waits --------------------------------------------------------------
+
+void GameplayController::AddBubbleToKillList(int bubble) {
+    if (std::find(KillList.begin(), KillList.end(), bubble) != KillList.end()) return;
+    if (std::find(DropList.begin(), DropList.end(), bubble) != DropList.end()) return;
+    KillList.push_back(bubble);
+}
+
+void GameplayController::AddBubbleToDropList(int bubble) {
+    if (std::find(KillList.begin(), KillList.end(), bubble) != KillList.end()) return;
+    if (std::find(DropList.begin(), DropList.end(), bubble) != DropList.end()) return;
+    DropList.push_back(bubble);
+}
+
+void GameplayController::ExecuteLists() {
+    for (int id : KillList) StartKill(id);
+    KillList.clear();
+    for (int id : DropList) StartDrop(id);
+    DropList.clear();
+}
+
+void GameplayController::StartKill(int id) {
+    Bubble& b = _bubbleBoard->bubble(id);
+    if (b.destroyed) return;
+    b.markedToKill = true;
+    b.isMoving = false;
+    const float wait = BubbleStepTimings::PopDelay(b);
+    BubbleStep step;
+    step.kind = BubbleStepKind::Kill;
+    step.bubble = id;
+    step.stage = 1;
+    step.due = timeline.frame() + BubbleStepTimings::Frames(wait);
+    step.holdsShotExtra = !b.isKilledSpecial && (b.special == BubbleSpecialIds::PLUS_ONE_BUBBLE ||
+                                                 b.special == BubbleSpecialIds::MINUS_ONE_BUBBLE);
+    if (step.holdsShotExtra) ++pendingShotExtras;
+    runner.Add(step);
+    BoardEvent e;
+    e.kind = BoardEventKind::PopStarted;
+    e.bubble = id;
+    e.amount = wait;
+    _bubbleBoard->Emit(e);
+}
+
+void GameplayController::StartDrop(int id) {
+    Bubble& b = _bubbleBoard->bubble(id);
+    if (b.destroyed) return;
+    b.markedToKill = true;
+    b.isMoving = false;
+    BubbleStep step;
+    step.kind = BubbleStepKind::Drop;
+    step.bubble = id;
+    step.stage = 1;
+    step.due = timeline.frame() + BubbleStepTimings::Frames(b.delayedDrop);
+    runner.Add(step);
+}
+
+bool GameplayController::RunBubbleStep(BubbleStep& step) {
+    switch (step.kind) {
+    case BubbleStepKind::Kill: return RunKill(step);
+    case BubbleStepKind::Drop: return RunDrop(step);
+    default: return false;
+    }
+}
+
+void GameplayController::ReleaseShotExtra(BubbleStep& step) {
+    if (!step.holdsShotExtra) return;
+    step.holdsShotExtra = false;
+    // The shot count may have changed: the end of the level is tested again.
+    if (--pendingShotExtras == 0) _bubbleBoard->RequestEndOfLevelTest();
+}
+
+bool GameplayController::RunKill(BubbleStep& step) {
+    Bubble& b = _bubbleBoard->bubble(step.bubble);
+    BoardEvent e;
+    e.bubble = step.bubble;
+    if (step.stage == 1 && !b.destroyed) {
+        b.KillSpecial(*_bubbleBoard);
+        ReleaseShotExtra(step);
+        e.kind = BoardEventKind::PopBreak;
+        e.flag = b.ID == BubbleIds::BOMB;
+        _bubbleBoard->Emit(e);
+        step.stage = 2;
+        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::POP_WAIT);
+        return true;
+    }
+    ReleaseShotExtra(step);
+    if (!b.destroyed) {
+        b.destroyed = true;
+        e.kind = BoardEventKind::PopRemoved;
+        _bubbleBoard->Emit(e);
+    }
+    // Every popped bubble scores, also one whose object vanished meanwhile.
+    GiveBubblePoint(10);
+    return false;
+}
+
+bool GameplayController::RunDrop(BubbleStep& step) {
+    Bubble& b = _bubbleBoard->bubble(step.bubble);
+    BoardEvent e;
+    e.bubble = step.bubble;
+    switch (step.stage) {
+    case 1:
+        if (b.destroyed) return false;
+        b.position = _bubbleBoard->WorldPosition(step.bubble);
+        b.onBoard = false;
+        e.kind = BoardEventKind::FallStarted;
+        e.flag = b.flatDrop;
+        _bubbleBoard->Emit(e);
+        b.DropSpecial(*_bubbleBoard);
+        step.stage = 2;
+        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::FALL_TIME);
+        return true;
+    case 2:
+        if (b.destroyed) return false;
+        e.kind = BoardEventKind::FallBreak;
+        e.flag = b.ID == BubbleIds::BOMB;
+        _bubbleBoard->Emit(e);
+        step.stage = 3;
+        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::FALL_BREAK_TIME);
+        return true;
+    case 3:
+        if (b.destroyed) return false;
+        GiveBubblePoint(10);
+        step.stage = 4;
+        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::FALL_DESTROY_DELAY);
+        return true;
+    default:
+        if (!b.destroyed) {
+            b.destroyed = true;
+            e.kind = BoardEventKind::FallRemoved;
+            _bubbleBoard->Emit(e);
+        }
+        return false;
+    }
+}
+
+// ---- what bubbles' extras do -------------------------------------------------------------------------------------
+
+void GameplayController::SpawnBabyBirdAt(int bubble, BoardVec2, bool byFall) {
+    BoardEvent e;
+    e.kind = BoardEventKind::BirdReleased;
+    e.bubble = bubble;
+    e.flag = byFall;
+    _bubbleBoard->Emit(e);
+}
+
+void GameplayController::IncreaseShootTrigger() {
+    ++RemainBubbleShoot;
+    needUpdateHUD_ = false;  // the HUD is refreshed at once
+    Emit(GameplayEventKind::ShotsText, 1);
+    EmitSound(GameplaySound::PlusOne, 1.0f);
+}
+
+void GameplayController::ReduceShootTrigger() {
+    RemainBubbleShoot = std::max(RemainBubbleShoot - 1, 0);
+    needUpdateHUD_ = false;
+    Emit(GameplayEventKind::ShotsText, -1);
+    EmitSound(GameplaySound::MinusOne, 1.0f);
+}

@@ -1,0 +1,511 @@
+#pragma once
+// The controller of one running level, without a screen: it builds the level's board from its configuration
+// row and board file, runs the two start phases, and then every frame of play: the three-slot shot queue, touch
+// aiming and the flight of shots (with the 0.35 s shot gap), the aim guide, the kill and drop lists the board
+// fills and the bubbles' pops and falls, freed birds landing 3 s later, the score with its combos, table rewards,
+// multiplier and stars, the in-level boosts, and the end: the victory sequence (with a witch level's second
+// attack), or the defeat with its continue offers. It implements IBoardController, so the board talks to it as
+// it does to the headless BoardSession.
+//
+// Level kinds: a normal level takes its shots and birds from its configuration row (plus extra shots for a
+// stuck player); a dragon level (every 20th) shows a dragon bar and ends 1 s after the last bird landed; a witch
+// level (every 100th) plays a second attack on the board and row keyed 10000 + L with the score kept; a bonus
+// level runs 90 s instead of a shot limit, with faster flight and loading, reward counters and no free boosts,
+// star or score reward steps. Stars are judged everywhere by the row GlobalData::GetLevelConfig gives (so the
+// win menu and the saved progress agree).
+//
+// Frames: StepFrame() is one frame of 1/60 s: the controller's step (queue refill, flight steps, the queue's
+// colour test, touch input and the aim guide, then the kill and drop lists and the HUD), the board's step, then
+// the waits that end in this frame (bubbles' pops and falls, the level's step sequences and delayed calls, the
+// queue's moves). Waits count frames of game time (LevelTimeline); SetTimeStopped(true) holds them, as the
+// engine's time scale 0 does. Random draws go through engine::Random: seed it before Start().
+//
+// Scene layer (the game scene's component wraps one controller): it calls Start() from its scene start,
+// SetPointer() with the pointer of the frame and the area under it and then StepFrame() from its Update,
+// OnDestroy() from its destruction, and reads after each frame Events() (GameplayEvent: phases, the queue's
+// bubbles and moves, shots, score and combo texts, boosts and toasts, birds, the victory's and the defeat's steps,
+// the continue menu) and board().Events() (BoardEvent: the board's bubbles), clearing both. The HUD reads the
+// state below (ShotCounter(), CurrentSquirrel / RequiredSquirrel, DragonBarFill(), CurrentScore, StarTargets,
+// BonusTimeLeft()). The aim guide's dots are _shootArrow's. The few moments at which the rules wait for the
+// scene are GameplayHooks; unset hooks complete at once. The continue and lose menus' buttons call continueOffer and loseOffer.
+//
+// Source files: GameplayController.cpp (start, frame step, phases, HUD, birds, lists and the bubbles' waits),
+// GameplayControllerQueue.cpp (the queue, aiming and shooting), GameplayControllerScore.cpp (score, combos,
+// stars, boosts, bonus rewards), GameplayControllerEnd.cpp (second attack, victory, defeat and continue).
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <optional>
+#include <vector>
+
+#include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
+#include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleBoard.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleStepRunner.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleTween.h"
+#include "Orbline/Scripts/Gameplay/Board/IBoardController.h"
+#include "Orbline/Scripts/Gameplay/Board/MotionDetectionDelegate.h"
+#include "Orbline/Scripts/Gameplay/Controller/ArrowController.h"
+#include "Orbline/Scripts/Gameplay/Controller/ContinueOffer.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameLoseOffer.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayEvent.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayHooks.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayScoreBoard.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
+#include "Scripts/BoostType.h"
+
+/// An axis-aligned area of the play field (the aiming area and the swap button are colliders in the scene).
+struct BoardRect {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    bool Contains(BoardVec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+};
+
+/// What lies under the pointer (the scene's point-overlap query).
+enum class TouchArea : uint8_t { None, Aiming, Swap };
+
+/// The pointer of one frame, as the input system reports it.
+struct PointerInput {
+    enum class Phase : uint8_t { None, Began, Held, Ended };
+    Phase phase = Phase::None;
+    BoardVec2 world{};
+    TouchArea area = TouchArea::None;
+};
+
+/// The scene's settings of the controller; the defaults are the game's.
+struct GameplayControllerDef {
+    float FLYING_SPEED = 0.16f;
+    float SHOOT_GAP = 0.35f;
+    float LOADING_BUBBLE_TIME = 0.38f;
+    float LOADING_BUBBLE_SWAP_TIME = 0.35f;
+    float SHOOT_WIN_BUBBLE_DELAY = 0.1f;
+    float PACK_BUBBLE_TIME = 0.3f;
+    BoardVec2 LOADING_BUBBLE_MANIPULATE_UP{0.0f, 2.5f};
+    BoardVec2 LOADING_BUBBLE_MANIPULATE_DOWN{0.0f, -2.5f};
+    BoardVec2 waitingBubbleRelatingPos{0.0f, -0.2f};
+    /// The three queue slot markers (the last two change places when the third slot opens).
+    BoardVec2 LoadedPosition = BoardGeometry::LoadedPosition;
+    BoardVec2 WaitingPosition{-1.0f, -3.35f};
+    BoardVec2 BonusWaitingPosition{-1.55f, -3.45f};
+    /// The aiming area and the swap button, for SetPointer's headless callers (the scene passes its own answer).
+    BoardRect touchableArea{BoardGeometry::LeftWall, -2.6f, BoardGeometry::RightWall, BoardGeometry::TopWall};
+    BoardRect swapBubbleArea{-1.9f, -3.9f, 0.4f, -2.65f};
+    float TopLimit = BoardGeometry::TopLimit;
+    /// The aim guide's extender offset (scene setting).
+    float bounceYOffset = 0.0f;
+    /// Build flavours.
+    bool isAmazon = false;
+    bool isAmazonUnderground = false;
+    /// Plays these layouts instead of the level's board files (tests and tools); the configuration rows still
+    /// count.
+    std::optional<BoardLayout> layout;
+    std::optional<BoardLayout> secondAttackLayout;
+    /// A shot still flying after this many frames is given up (a level shot never comes near it).
+    int maxFlightFrames = 3600;
+    /// Keep the event lists for the caller, who clears them; otherwise each frame starts with empty lists.
+    bool keepEvents = false;
+};
+
+class GameplayController : public IBoardController, public MotionDetectionDelegate {
+public:
+    static constexpr float MAX_ADD_PERCENT = 0.75f;
+    static constexpr float BONUS_LEVEL_TIME = 90.0f;
+    static constexpr float SHOOT_WIN_BUBBLE_INITIAL_DELAY = 1.0f;
+    static constexpr float TIME_BONUS = 2.0f;
+    static constexpr float BIRD_LANDING_DELAY = 3.0f;
+    static constexpr int COMBO_BOOST_STEP = 25;
+    static constexpr float LOADED_SCALE = 0.65f;
+    static constexpr float QUEUE_SCALE = 0.4f;
+    static constexpr int PLUS_BALLS_COUNT = 5;
+    /// A new waiting bubble rises into its slot in this time; a bubble moves into the third slot in THIRD_SLOT_TIME.
+    static constexpr float WAITING_BUBBLE_TIME = 0.2f;
+    static constexpr float THIRD_SLOT_TIME = 0.3f;
+    static constexpr float TOAST_SECONDS = 4.0f;
+    /// Bonus levels never run out of shots: the largest int minus 1,000.
+    static constexpr int BONUS_LEVEL_SHOTS = 2147482647;
+    /// Seconds of a bonus level left when the tension begins.
+    static constexpr float CRITICAL_TIME = 11.0f;
+    static constexpr int HIGHEST_LEVEL = 20000;
+
+    explicit GameplayController(GameplayControllerDef def = {}, GameplayHooks hooks = {});
+    GameplayController(const GameplayController&) = delete;
+    GameplayController& operator=(const GameplayController&) = delete;
+
+    // ---- life cycle -----------------------------------------------------------------------------------------
+    /// The scene start for GlobalData's current level. False when the level cannot start (no configuration row,
+    /// no redirect row, no board file): logged, the life refunded, LevelCannotStart raised, phase NotStarted.
+    bool Start();
+    /// One frame.
+    void StepFrame();
+    /// The destruction step: a pending life refund is granted.
+    void OnDestroy();
+    /// Game time stands still (the engine's time scale 0): no wait runs down, no queue move advances.
+    void SetTimeStopped(bool stopped) { timeStopped = stopped; }
+
+    // ---- input ------------------------------------------------------------------------------------------------
+    /// The pointer of the next frame (read once, in that frame's controller step).
+    void SetPointer(PointerInput input) { pointer = input; }
+    /// What lies under a world point, by the settings' areas.
+    TouchArea AreaAt(BoardVec2 world) const;
+    /// A press at a world point (the area found by AreaAt) for the next frame.
+    void PointerDown(BoardVec2 world) { SetPointer({PointerInput::Phase::Began, world, AreaAt(world)}); }
+    void PointerHeld(BoardVec2 world) { SetPointer({PointerInput::Phase::Held, world, AreaAt(world)}); }
+    void PointerUp(BoardVec2 world) { SetPointer({PointerInput::Phase::Ended, world, AreaAt(world)}); }
+    /// A tap anywhere (skips the rest of phase 1).
+    void Tap() { tapped = true; }
+    /// A scripted shot: a press in the aiming area at `target` in the next frame and the release in the frame after
+    /// (with `code` other than 0 the loaded bubble first becomes that code). False when it would not shoot.
+    bool Shoot(BoardVec2 target, int code = 0);
+    /// A scripted press on the swap button in the next frame; false when it would swap nothing.
+    bool Swap();
+
+    // ---- queries ----------------------------------------------------------------------------------------------
+    bool IsGameActive() const { return gameStarted_ && !gameEnded_ && !IsGameAboutToWin_; }
+    bool IsGameTouchable() const { return IsGameActive() && IsGameTouchActive && !gamePaused; }
+    bool AllBabyBirdSquirrelsLanded() const { return CurrentSquirrel >= RequiredSquirrel_; }
+    bool IsBossDeathAnimationStart() const { return isBossDeathAnimationStart; }
+    /// Bonus level clock: fewer than 11 s left.
+    bool CriticalTime() const { return BONUS_LEVEL_TIME - playTime < CRITICAL_TIME; }
+    bool IsPlayingMaxUnlockedLevel() const;
+    /// Whether a release in the aiming area would shoot in the next frame.
+    bool CanShoot() const;
+    /// Shots as the counter shows them: remaining + waiting + loaded (the third slot is not counted).
+    int ShotCounter() const;
+    /// The dragon bar's fill: the share of birds still to land (0 on a level without birds).
+    float DragonBarFill() const;
+    float BonusTimeLeft() const { return BONUS_LEVEL_TIME - playTime; }
+    LevelPhase phase() const { return phase_; }
+    int level() const { return levelNumber; }
+    bool isBonusLevel() const { return bonusLevel; }
+    bool isDragonLevel() const { return dragonLevel; }
+    bool isWitchLevel() const { return witchLevel; }
+    /// The victory sequence or the lose menu has finished its steps (the level is over as far as the rules go).
+    bool IsLevelOver() const { return levelOver; }
+    int frame() const { return frameCount; }
+    /// The shots turned into points at the victory (the shot count and the queue when it was announced).
+    int ShotsLeftAtVictory() const { return shotsLeftAtVictory; }
+    /// A witch level's first attack, once its board has given way to the second attack's.
+    bool FirstAttackEnded() const { return firstAttackEnded; }
+    const BoardStats& FirstAttackStats() const { return firstAttackStats; }
+    int FirstAttackBirds() const { return firstAttackBirds; }
+    /// Nothing flies, loads, moves or waits to be resolved, and no pop, fall or bird landing is pending.
+    bool IsStill() const;
+    BubbleBoard& board() { return *_bubbleBoard; }
+    const BubbleBoard& board() const { return *_bubbleBoard; }
+    std::vector<GameplayEvent>& Events() { return events; }
+    const std::vector<GameplayEvent>& Events() const { return events; }
+    int loadedBubble() const { return _loadedBubble; }
+    int waitingBubble() const { return _waitingBubble; }
+    int bonusWaitingBubble() const { return _bonusWaitingBubble; }
+    /// A bubble's code, -1 for none.
+    int CodeOf(int bubble) const;
+    BoardVec2 WaitingMarker() const { return WaitingPosition; }
+    BoardVec2 BonusWaitingMarker() const { return BonusWaitingPosition; }
+    float CameraHeight() const { return cameraY; }
+
+    // ---- the queue (shot queue) -------------------------------------------------------------------------------
+    /// Creates the waiting bubble; id 0 = a random board colour.
+    void CreateBubbleBullet(int id);
+    void InitBubbles() { CreateBubbleBullet(0); }
+    void CreateBonusWaitingBubble();
+    void LoadBubbleBullet();
+    /// The colour test.
+    void UpdateBulletBubbles();
+    /// The swap button (a touch that began on `area`); true when the swap ran.
+    bool CheckSwap(TouchArea area);
+    bool HasLoadedBubble() const { return _loadedBubble >= 0; }
+    bool HasWaitingBubble() const { return _waitingBubble >= 0; }
+    BoardVec2 GetLoadedBubblePos() const;
+    void ConvertToBoostBubble(int id);
+    void ConvertWaitingToBoostBubble(int id);
+    bool HasLoadedBoostBall(int id) const;
+    bool HasLoadedBoostBall(const std::vector<int>& idList) const;
+    bool HasWaitingBoostBall(int id) const;
+    bool HasWaitingBoostBall(const std::vector<int>& idList) const;
+    bool CanAwardBonusWaitingBubble() const { return !isUsingBonusBubble && RemainBubbleShoot > 0; }
+    void AddMoreBall(int count);
+    void RefreshLevelUpMinBalls();
+
+    // ---- aiming and shooting ----------------------------------------------------------------------------------
+    void ShootBubble(BoardVec2 pos);
+    /// Ends any aim and rebuilds the guide.
+    void ResetArrow();
+    void UpdateDotColor(bool forceUpdate);
+
+    // ---- score, combos and stars -------------------------------------------------------------------------------
+    void GiveBubblePoint(int p);
+    void GiveComboReward() { AddScore(1, ComboCount_); }
+    void GiveDropReward(int size) { AddScoreSequence(2, size, 0.1f, 0.0f); }
+    void GiveWinBubbleReward(int remainingBubble);
+    /// The end-of-level multiplier sequence; `done` runs when it has ended.
+    void StartScoreMultiplier(std::function<void()> done = nullptr);
+    int GetStar() const;
+    int GetHighScore() const;
+    bool HasDoubleScore() const { return isDoubleScoreActivated; }
+
+    // ---- boosts -------------------------------------------------------------------------------------------------
+    /// The free-boost step (phase 2, five times).
+    void CheckBoosterLevel();
+    void ActivateDoubleScoreBoost();
+    void ActivatePlusBallsBoost();
+    void ActivateBonusWaitingBubbleBoost();
+    void AwardPeekUp();
+    void AddSeconds() { playTime -= TIME_BONUS; }
+
+    // ---- the end ------------------------------------------------------------------------------------------------
+    void GameEnded(bool win);
+    void HideFlyingBubbles();
+    void GameContinued();
+    void GameOverAfterContinue();
+    /// The dragon's death animation has begun (the dragon's character component).
+    void SetBossDeathAnimationStart() { isBossDeathAnimationStart = true; }
+    void SetPaused(bool paused) { gamePaused = paused; }
+
+    // ---- IBoardController ---------------------------------------------------------------------------------------
+    bool gameStarted() const override { return gameStarted_; }
+    bool gameEnded() const override { return gameEnded_; }
+    std::vector<int>& FlyingBubbles() override { return _flyingBubbles; }
+    /// A shot in flight, a bubble in the launcher or a queue slot, or a popped plus-one or minus-one that has not
+    /// acted yet: the level is not lost while one is left.
+    bool HasAnyChance() const override;
+    bool needUpdateHUD() const override { return needUpdateHUD_; }
+    bool IsGameAboutToWin() const override { return IsGameAboutToWin_; }
+    float TopLimit() const override { return def.TopLimit; }
+    int RequiredSquirrel() const override { return RequiredSquirrel_; }
+    void SetRequiredSquirrel(int count) override { RequiredSquirrel_ = count; }
+    void IncreaseSquirrel() override;
+    int ComboCount() const override { return ComboCount_; }
+    void ClearComboCount() override { ComboCount_ = 0; }
+    void SetComboCount(int inc, int toBurst) override;
+    void AddScore(int col, int size) override;
+    void AddScoreSequence(int col, int size, float delay, float initialDelay) override;
+    void AddBubbleToKillList(int bubble) override;
+    void AddBubbleToDropList(int bubble) override;
+    void SetNeedUpdateBullet() override { needUpdateBullet = true; }
+    void SetNeedUpdateArrowPosition() override { needUpdateArrowPosition = true; }
+    void SetLowestBubblePos(float height) override { lowestBubblePos = height; }
+    void AnnounceVictory() override;
+    void AnnounceDefeated() override;
+    void SpawnBabyBirdAt(int bubble, BoardVec2 worldPosition, bool byFall) override;
+    void IncreaseShootTrigger() override;
+    void ReduceShootTrigger() override;
+    void OnRewardBubbleBurst(int special, BoardVec2 worldPosition) override;
+
+    // ---- MotionDetectionDelegate --------------------------------------------------------------------------------
+    int OnBubbleMove(BoardVec2 position, Bubble& bubble) override;
+
+    // ---- state (the game's fields) ------------------------------------------------------------------------------
+    float FLYING_SPEED;
+    float SHOOT_GAP;
+    float LOADING_BUBBLE_TIME;
+    float LOADING_BUBBLE_SWAP_TIME;
+    int CurrentScore = 0;
+    std::array<int, 3> StarTargets{};
+    int scoreMultiplier = 1;
+    int futureCurrentSquirrel = 0;
+    int CurrentSquirrel = 0;
+    int RemainBubbleShoot = 25;
+    int LevelUpMinBalls = 0;
+    float playTime = 0.0f;
+    int uiCoin = 0;
+    int uiBooster = 0;
+    bool freeBoosterAwarded = false;
+    bool pendingLifeAdd = false;
+    bool gamePaused = false;
+    bool allLoadingDone = false;
+    bool startGamePhase1Ended = false;
+    bool needUpdateBullet = false;
+    bool needUpdateArrowPosition = true;
+    bool IsGameTouchActive = true;
+    bool IsPeeking = false;
+    bool isUsingBonusBubble = false;
+    bool isDoubleScoreActivated = false;
+    bool _usingArrow = false;
+    bool _displayingArrow = false;
+    ArrowController _shootArrow;
+    /// The level's step sequences and delayed calls (declared before the offers that wait on it).
+    LevelTimeline timeline;
+    ContinueOffer continueOffer;
+    /// The lose menu's offers.
+    GameLoseOffer loseOffer;
+    /// The score board's flags and bar (the scene ticks it).
+    GameplayScoreBoard scoreBoard;
+    GameplayHooks hooks;
+
+private:
+    friend class ContinueOffer;
+
+    struct QueueMove {
+        int bubble = -1;
+        BubbleTween tween;
+    };
+
+    struct ScriptedShot {
+        int stage = 0;  ///< 1: press next frame, 2: release next frame
+        BoardVec2 target{};
+        int code = 0;
+    };
+
+    struct BoardMover {
+        bool active = false;
+        float t = 0.0f;
+        float duration = 0.0f;
+        BoardVec2 from{};
+        BoardVec2 to{};
+    };
+
+    // Start and frames (GameplayController.cpp).
+    bool CannotStart(const std::string& reason);
+    bool ReadConfiguration(bool forSecondAttack);
+    bool LoadBoard(bool forSecondAttack);
+    void InitBubbleBoard();
+    void StartGamePhase1();
+    void Phase1Pan();
+    void EndPhase1();
+    void StartGamePhase2();
+    void Phase2Step1();
+    void Phase2Step5();
+    void Phase2Step6();
+    void Phase2Step7();
+    void Phase2FreeBoosts(int step);
+    void ControllerStep();
+    void RunWaits();
+    void UpdateHUD();
+    void SetPhase(LevelPhase p);
+    void ExecuteLists();
+    void StartKill(int bubble);
+    void StartDrop(int bubble);
+    bool RunBubbleStep(BubbleStep& step);
+    bool RunKill(BubbleStep& step);
+    bool RunDrop(BubbleStep& step);
+    void ReleaseShotExtra(BubbleStep& step);
+    void BirdLands();
+    void ReportFinalBird();
+    void MoveCamera(float height, float seconds);
+    bool PlayRuns() const { return gameStarted_ && !gameEnded_ && !gamePaused; }
+    float Now() const;
+    void Emit(GameplayEventKind kind, int value = 0, int bubble = -1);
+    GameplayEvent& EmitEvent(GameplayEventKind kind);
+    void EmitAnim(GameplayAnim anim, bool final = false);
+    void EmitSound(GameplaySound sound, float volume);
+
+    // Queue, aiming, shooting (GameplayControllerQueue.cpp).
+    void RefillQueue();
+    void MoveQueueBubble(int bubble, QueueSlot slot, BoardVec2 to, float time, BoardVec2 bend);
+    void StopQueueMove(int bubble);
+    bool IsIdle(int bubble) const;
+    void StepQueueMoves();
+    bool BoardMatchesColour(int id) const;
+    bool CanStillDeal() const;
+    void UpdateTouchInput();
+    void TouchBegan(BoardVec2 p, TouchArea area);
+    void TouchMoved(BoardVec2 p, TouchArea area);
+    void TouchEnded(BoardVec2 p, TouchArea area);
+    void UpdateArrow();
+    float AimAngle(BoardVec2 p) const;
+    void UpdateFlyingBubbles();
+    void OpenThirdSlot();
+
+    // Score and boosts (GameplayControllerScore.cpp).
+    void ScoreStep(int col, int size, int delayFrames);
+    void MultiplierStep(int remaining, int step, int finalScore, std::function<void()> done);
+    void PeekBack();
+    void ShowReward(int special, BoardVec2 position);
+
+    // The end (GameplayControllerEnd.cpp).
+    void RestartQuenfordSecondAttack();
+    void AnnounceVictoryEnd();
+    void VictoryStep4();
+    void StartVictorySequence();
+    void VictoryPackWaiting();
+    void VictoryPackLoaded();
+    void VictoryStep4Wait();
+    void VictoryWin();
+    void VictoryShootUp();
+    void VictoryStep7();
+    void VictoryStep8();
+    void VictoryStep9();
+    void VictoryStep10(int highScore, int star);
+    void VictoryStarFlights(int index, int stars);
+    void GrantLifeRefund();
+    void PromptForIosNativeRate(int level);
+    void PromptForNativeRate(int level);
+    void StartDefeatSequence();
+
+    GameplayControllerDef def;
+    /// Callbacks that may outlive the controller (ads, the store) hold it weakly.
+    std::shared_ptr<bool> aliveToken = std::make_shared<bool>(true);
+    std::unique_ptr<BubbleBoard> _bubbleBoard;
+    BubbleStepRunner runner;
+    std::vector<GameplayEvent> events;
+    std::vector<QueueMove> queueMoves;
+
+    // Level.
+    int levelNumber = 0;
+    bool bonusLevel = false;
+    bool dragonLevel = false;
+    bool witchLevel = false;
+    /// The second attack's row and board are played (after the first attack, or on a restart inside it).
+    bool secondAttackRow = false;
+    /// The start phases take their second-attack form (only after a first attack won in this scene).
+    bool secondAttackPhases = false;
+    BoardLayout layout;
+    LevelPhase phase_ = LevelPhase::Loading;
+    bool levelOver = false;
+
+    // Play flags with accessors above.
+    bool gameStarted_ = false;
+    bool gameEnded_ = false;
+    bool IsGameAboutToWin_ = false;
+    bool needUpdateHUD_ = true;
+    bool isBossDeathAnimationStart = false;
+    int RequiredSquirrel_ = 1;
+    int ComboCount_ = 0;
+    bool timeStopped = false;
+    bool tapped = false;
+    bool finalBirdReported = false;
+    bool droppedEverything = false;
+    bool victoryAnnounced = false;
+    bool thirdSlotOpening = false;
+    bool arrowShown = false;
+    bool usedLevelUpAtWin = false;
+    int shotsLeftAtVictory = 0;
+    bool firstAttackEnded = false;
+    BoardStats firstAttackStats;
+    int firstAttackBirds = 0;
+    int pendingBirdLandings = 0;
+    int pendingScoreSequences = 0;
+    float lowestBubblePos = 0.0f;
+    BoardMover boardMover;
+
+    // Queue and flight.
+    int _loadedBubble = -1;
+    int _waitingBubble = -1;
+    int _bonusWaitingBubble = -1;
+    std::vector<int> _flyingBubbles;
+    std::vector<int> flightStart;
+    std::vector<int> flightScratch;
+    std::vector<int> KillList;
+    std::vector<int> DropList;
+    int pendingShotExtras = 0;
+    int lastShoot = -1000000;  ///< game-time frame of the last shot
+    BoardVec2 LoadedPosition;
+    BoardVec2 WaitingPosition;
+    BoardVec2 BonusWaitingPosition;
+    PointerInput pointer;
+    BoardVec2 MouseLastPosition{};
+    ScriptedShot scriptedShot;
+    int pendingShotCode = 0;
+
+    // Camera.
+    float origY = 0.0f;
+    float camMoveTime = 0.0f;
+    float camMoveStartTime = -1.0f;
+    float startingBubbleBoardPosY = 0.0f;
+    BoardVec2 boardOrigPos{};
+    float cameraY = 0.0f;
+    int frameCount = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// What the pack offer dialog needs from the store and the inventory: the seasonal pack kinds, what a pack grants,
+// the current life cap, marking a pack as seen and theming an item after a pack. The store and the inventory plug
+// their own answers in here; until they do, the life cap is the starting cap, nothing is stored and items keep
+// their look.
+#include <functional>
+
+namespace engine {
+class Component;
+}
+
+class PackOffer {
+public:
+    PackOffer() = delete;
+
+    /// The seasonal packs (values as stored).
+    enum class PackType { NONE = 0, WELCOME = 1, PREMIUM = 2, INDEPENDENCE = 3, CHRISTMAS = 4 };
+
+    /// What a product grants.
+    struct Currency {
+        int Gold = 0;
+        int Diamond = 0;
+        int Bomb = 0;
+        int Colorful = 0;
+        int Hearts = 0;
+        int InfiniteLifeHours = 0;
+        int Fireball = 0;
+        int Snake = 0;
+    };
+
+    /// The life cap a new player starts with.
+    static constexpr int DEFAULT_LIFE_CAP = 5;
+
+    /// The current maximum number of lives.
+    static inline std::function<int()> capOfLife;
+    /// Remembers that the player has seen the offer of `pack`.
+    static inline std::function<void(PackType)> setPackSeen;
+    /// Gives a themed item (an image or colour item of the dialog) the look of `pack`.
+    static inline std::function<void(engine::Component*, PackType)> setTheme;
+
+    static int CapOfLife() { return capOfLife ? capOfLife() : DEFAULT_LIFE_CAP; }
+    static void SetPackSeen(PackType pack) {
+        if (setPackSeen) setPackSeen(pack);
+    }
+    static void SetTheme(engine::Component* item, PackType pack) {
+        if (setTheme && item != nullptr) setTheme(item, pack);
+    }
+};

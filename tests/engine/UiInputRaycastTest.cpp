@@ -1,0 +1,223 @@
+// UI pointer events through injected mouse events: what a click reaches, what lets it through, and the order of
+// press, drag and drop events.
+#include <gtest/gtest.h>
+
+#include "CompTestSupport.h"
+#include "engine/input/EventSystem.h"
+#include "engine/testing/Host.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+
+namespace {
+
+using comp_test::MakeCanvas;
+using comp_test::MakeImage;
+using comp_test::PointerProbe;
+using engine::Vec2;
+
+class UiInputRaycast : public ::testing::Test {
+protected:
+    engine::testing::Host host;
+    engine::testing::InputDriver input{host};
+    std::vector<std::string> log;
+
+    PointerProbe* Probe(engine::Image* image, bool drags = false) {
+        return image->gameObject()->AddComponent<PointerProbe>(&log, drags);
+    }
+};
+
+TEST_F(UiInputRaycast, AClickReachesOnlyTheTopmostRaycastTarget) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* below = MakeImage("Below", canvas->transform(), {270, 480}, {200, 200});
+    engine::Image* above = MakeImage("Above", canvas->transform(), {300, 480}, {200, 200});
+    // A decoration on top that does not take raycasts must not steal the click.
+    engine::Image* glare = MakeImage("Glare", canvas->transform(), {270, 480}, {300, 300});
+    glare->SetRaycastTarget(false);
+    Probe(below);
+    Probe(above);
+    host.Step();
+
+    input.Tap({280, 480});  // where both overlap
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Above:click"});
+    EXPECT_TRUE(comp_test::Only(log, "down") == std::vector<std::string>{"Above:down"});
+
+    log.clear();
+    input.Tap({190, 480});  // only the lower one is there
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Below:click"});
+
+    log.clear();
+    input.Tap({500, 900});  // nothing there
+    EXPECT_TRUE(comp_test::Only(log, "click").empty());
+}
+
+TEST_F(UiInputRaycast, ACanvasGroupThatDoesNotBlockRaycastsLetsTheClickThrough) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* back = MakeImage("Back", canvas->transform(), {270, 480}, {300, 300});
+    engine::Image* front = MakeImage("Front", canvas->transform(), {270, 480}, {100, 100});
+    Probe(back);
+    Probe(front);
+    auto* group = front->gameObject()->AddComponent<engine::CanvasGroup>();
+    host.Step();
+
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Front:click"});
+
+    log.clear();
+    group->SetBlocksRaycasts(false);
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Back:click"});
+    EXPECT_FALSE(engine::EventSystem::current()->RaycastAll({270, 480}).empty());
+}
+
+TEST_F(UiInputRaycast, CanvasesStackBySortOrderAndASwitchedOffRaycasterIsNotHit) {
+    engine::Canvas* low = MakeCanvas("Low", 0);
+    engine::Canvas* high = MakeCanvas("High", 5);
+    Probe(MakeImage("LowImage", low->transform(), {270, 480}, {200, 200}));
+    Probe(MakeImage("HighImage", high->transform(), {270, 480}, {200, 200}));
+    host.Step();
+
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"HighImage:click"});
+
+    log.clear();
+    high->SetRaycasterEnabled(false);
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"LowImage:click"});
+
+    // A blockable canvas sits above every ordinary one, whatever their orders.
+    log.clear();
+    high->SetRaycasterEnabled(true);
+    engine::Canvas* popup = MakeCanvas("Popup", -10);
+    popup->SetSortingLayerName(engine::Canvas::BLOCKABLE_LAYER);
+    Probe(MakeImage("PopupImage", popup->transform(), {270, 480}, {100, 100}));
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"PopupImage:click"});
+}
+
+TEST_F(UiInputRaycast, ANestedCanvasThatOverridesSortingRisesAboveLaterSiblings) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* popup = MakeImage("Popup", canvas->transform(), {270, 480}, {200, 200});
+    engine::Image* later = MakeImage("Later", canvas->transform(), {270, 480}, {200, 200});
+    Probe(popup);
+    Probe(later);
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Later:click"});  // hierarchy order
+
+    log.clear();
+    auto* nested = popup->gameObject()->AddComponent<engine::Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(10);
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Popup:click"});
+
+    // A disabled nested canvas hides what it holds, from raycasts too.
+    log.clear();
+    nested->SetEnabled(false);
+    host.Step();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Later:click"});
+}
+
+TEST_F(UiInputRaycast, AMaskHidesWhatLiesOutsideItFromRaycasts) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* window = MakeImage("Window", canvas->transform(), {270, 480}, {100, 100});
+    window->SetRaycastTarget(false);
+    window->gameObject()->AddComponent<engine::Mask>();
+    // A child far larger than its mask: only the part inside the mask counts.
+    engine::Image* inner = MakeImage("Inner", window->transform(), {50, 50}, {400, 400});
+    Probe(inner);
+    host.Step();
+
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Inner:click"});
+    log.clear();
+    input.Tap({270, 600});  // inside the child's rect, outside the mask
+    EXPECT_TRUE(comp_test::Only(log, "down").empty());
+    EXPECT_TRUE(comp_test::Only(log, "click").empty());
+}
+
+TEST_F(UiInputRaycast, DragEventsArriveInOrderAndTheDropReachesWhatIsUnderThePointer) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* target = MakeImage("Target", canvas->transform(), {270, 800}, {200, 100});
+    engine::Image* piece = MakeImage("Piece", canvas->transform(), {270, 200}, {100, 100});
+    Probe(target);
+    PointerProbe* dragged = Probe(piece, true);
+    // The dragged piece lets the pointer see through it, as drag-and-drop code does.
+    piece->gameObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    host.Step();
+
+    // Pressing a piece that takes no raycasts reaches what is below it: nothing here.
+    input.Drag({270, 200}, {270, 800}, 6);
+    EXPECT_TRUE(comp_test::Only(log, "beginDrag").empty());
+
+    log.clear();
+    piece->GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
+    input.MouseMove({270, 200});
+    input.MouseDown({270, 200});
+    host.Step();
+    piece->GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    for (int i = 1; i <= 6; ++i) {
+        input.MouseMove({270.0f, 200.0f + 100.0f * i});
+        host.Step();
+    }
+    input.MouseUp({270, 800});
+    host.Step();
+
+    std::vector<std::string> order;
+    for (const auto& e : log) {
+        if (e.find("enter") == std::string::npos && e.find("exit") == std::string::npos) order.push_back(e);
+    }
+    // The press and the drag are the same object: its up waits for the release, then the drop, then the end.
+    const std::vector<std::string> expected = {"Piece:down", "Piece:beginDrag", "Piece:drag", "Piece:drag",
+                                               "Piece:drag", "Piece:drag",      "Piece:drag", "Piece:drag",
+                                               "Piece:up",   "Target:drop",     "Piece:endDrag"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(dragged->lastUnder, "Target");
+    EXPECT_EQ(dragged->lastPosition, (Vec2{270, 800}));
+}
+
+TEST_F(UiInputRaycast, TheEventSystemKnowsWhetherThePointerIsOverTheUi) {
+    engine::Canvas* canvas = MakeCanvas();
+    MakeImage("Panel", canvas->transform(), {270, 480}, {200, 200});
+    host.Step();
+    input.MouseMove({270, 480});
+    host.Step();
+    EXPECT_TRUE(engine::EventSystem::current()->IsPointerOverGameObject());
+    input.MouseMove({20, 20});
+    host.Step();
+    EXPECT_FALSE(engine::EventSystem::current()->IsPointerOverGameObject());
+}
+
+TEST_F(UiInputRaycast, HoveringTheMouseEntersAndLeaves) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* outer = MakeImage("Outer", canvas->transform(), {270, 480}, {300, 300});
+    engine::Image* inner = MakeImage("Inner", outer->transform(), {150, 150}, {100, 100});
+    Probe(outer);
+    Probe(inner);
+    host.Step();
+    input.MouseMove({150, 480});
+    host.Step();
+    input.MouseMove({270, 480});
+    host.Step();
+    input.MouseMove({10, 10});
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Outer:enter", "Inner:enter", "Inner:exit", "Outer:exit"}));
+}
+
+TEST_F(UiInputRaycast, SwitchingTheEventSystemOffStopsUiEvents) {
+    engine::Canvas* canvas = MakeCanvas();
+    Probe(MakeImage("Panel", canvas->transform(), {270, 480}, {200, 200}));
+    host.Step();
+    engine::EventSystem::current()->SetEnabled(false);
+    input.Tap({270, 480});
+    EXPECT_TRUE(comp_test::Only(log, "click").empty());
+    engine::EventSystem::current()->SetEnabled(true);
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), std::vector<std::string>{"Panel:click"});
+}
+
+}  // namespace
