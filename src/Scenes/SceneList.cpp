@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/LoadingScreen.h"
+#include "Scenes/MapScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -14,7 +15,7 @@ void SceneList::RegisterAll() {
     engine::SceneRegistry::Register(LOADER1, "Loader1", [] { engine::GameObject::Create("Loader1"); });
     engine::SceneRegistry::Register(LOADER2, "Loader2", [] { engine::GameObject::Create("Loader2"); });
     engine::SceneRegistry::Register(HOME, "Home", [] { engine::GameObject::Create("Home"); });
-    engine::SceneRegistry::Register(MAP, "Map", [] { engine::GameObject::Create("Map"); });
+    engine::SceneRegistry::Register(MAP, MapScene::SCENE_NAME, &MapScene::Build);
     engine::SceneRegistry::Register(GAME, "Game", [] { engine::GameObject::Create("Game"); });
 }
 
