@@ -61,6 +61,7 @@ engine::Steps MapWorld::InitLevelCor() {
             while (lastBatchFrame == engine::Time::frameCount()) co_await engine::NextFrame{};
             lastBatchFrame = engine::Time::frameCount();
             lastBatchCount = 0;
+            if (i >= levels.size()) break;
         }
         if (LevelButtonParent* holder = levels[i].get()) {
             const bool hadButton = static_cast<bool>(holder->child);
