@@ -75,7 +75,9 @@ TEST_F(MapUnlockSequenceTest, WinningLevel20OpensTheGateThenWalksThroughItWithTh
         if (animation < 0 && opening->anim->enabled()) animation = now;
         if (sparkles < 0 && opening->childrenSpawned == 1) sparkles = now;
         if (arrived < 0 && MarkerToTarget(21) < 1e-3f) arrived = now;
-        if (arrived < 0) EXPECT_NEAR(CameraY(), Marker()->transform()->position().y, 0.05f) << "at " << now;
+        if (arrived < 0) {
+            EXPECT_NEAR(CameraY(), Marker()->transform()->position().y, 0.05f) << "at " << now;
+        }
     }
     EXPECT_NEAR(light, 3.5f, 0.08f);
     EXPECT_NEAR(animation, 4.7f, 0.08f);

@@ -19,7 +19,9 @@ void MapWorld::Awake() {
     }
 }
 
-void MapWorld::Start() {
+void MapWorld::OnEnable() {
+    if (started) return;
+    started = true;
     if (visibility) visibility->VisibilityChanged.Add(this, [this] { CheckVisibility(); });
     CheckVisibility();
 }

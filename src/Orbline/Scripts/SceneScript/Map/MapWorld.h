@@ -51,10 +51,14 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    /// The section's start (it has no per-frame work, so it stays off the frame's update walk: 2,000 sections
+    /// would cost every frame for nothing).
+    void OnEnable() override;
     void OnDestroy() override;
+    bool IsBehaviour() const override { return false; }
 
 private:
     engine::Steps InitLevelCor();
     engine::StepsHandle initSteps;
+    bool started = false;
 };

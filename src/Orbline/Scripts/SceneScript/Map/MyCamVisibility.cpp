@@ -10,7 +10,9 @@ constexpr float BAND_LOW = -1.0f;
 constexpr float BAND_HIGH = 2.0f;
 }  // namespace
 
-void MyCamVisibility::Start() {
+void MyCamVisibility::OnEnable() {
+    if (started) return;
+    started = true;
     engine::Ref<MyCamVisibility> self(this);
     Zorv::ZorvTween::Instance()->DelayFrame([self] {
         if (self) self->Check();

@@ -20,8 +20,11 @@ public:
     static bool IsNearCamera(float worldX, float worldY);
 
 protected:
-    void Start() override;
+    /// Its start: no per-frame work, so it stays off the frame's update walk (there is one per map section).
+    void OnEnable() override;
+    bool IsBehaviour() const override { return false; }
 
 private:
     void ShowMe(bool state);
+    bool started = false;
 };
