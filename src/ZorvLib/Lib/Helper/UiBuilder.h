@@ -31,6 +31,10 @@ public:
     static constexpr const char* BODY_FONT = "Comfortaa-Bold";
     static constexpr const char* NUMBER_FONT = "DejaVuSans-Bold";
 
+    /// Panels and ribbons draw their frames at twice the art's borders: thick rounded frames that read well on a
+    /// phone, with slice edges on whole pixels at the usual canvas scales.
+    static constexpr float FRAME_SCALE = 2.0f;
+
     /// Ink, the deep outline colour of the art.
     static engine::Color Ink() { return engine::Color::FromBytes(0x3a, 0x2a, 0x5a); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The texts the toolkit itself shows (the exit question and its answers, the loading line, the pack dialog's
-// infinite-life line), looked up by row id. Until the text runtime is in place this reads the English column of
-// the text table; screens compare reported button texts with what these return, so both sides must use it.
+// infinite-life line), looked up by row id: through the text runtime (TextStrings) in the player's language when
+// the build has it and it exists, else from the English column of the text table. Screens compare reported
+// button texts with what these return, so both sides must use it.
 #include <string>
 
 #include "Localization/Localization.h"

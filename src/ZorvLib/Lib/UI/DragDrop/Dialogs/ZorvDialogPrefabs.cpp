@@ -42,10 +42,12 @@ GameObject* Backdrop(const char* name, engine::Transform* parent) {
 GameObject* Window(engine::Transform* parent, Vec2 size, const char* panelSprite, engine::Text** title) {
     GameObject* window = UiBuilder::Rect("Window", parent, CENTER, CENTER, {0.0f, 0.0f}, size)->gameObject();
     engine::Image* panel = UiBuilder::AddImage(window, panelSprite, Color::white(), true);
-    panel->SetPixelsPerUnitMultiplier(1.5f);
-    GameObject* ribbon = UiBuilder::Rect("Ribbon", window->transform(), TOP, CENTER, {0.0f, -6.0f},
-                                         {size.x - 20.0f, 170.0f})->gameObject();
-    UiBuilder::AddImage(ribbon, "UI/Panels/Ribbon", Color::white(), true)->SetPixelsPerUnitMultiplier(1.4f);
+    panel->SetPixelsPerUnitMultiplier(UiBuilder::FRAME_SCALE);
+    // The ribbon is wider than the window, so that its folded ends stand out at both sides.
+    GameObject* ribbon = UiBuilder::Rect("Ribbon", window->transform(), TOP, CENTER, {0.0f, 10.0f},
+                                         {size.x + 60.0f, 180.0f})->gameObject();
+    // Stretched whole: the band's arc and its folded ends keep their shape.
+    UiBuilder::AddImage(ribbon, "UI/Panels/Ribbon", Color::white(), false)->SetRaycastTarget(false);
     GameObject* titleGo = UiBuilder::Stretch("Title", ribbon->transform(), {150.0f, 46.0f}, {150.0f, 54.0f})
                               ->gameObject();
     *title = UiBuilder::AddText(titleGo, "", UiBuilder::TITLE_FONT, 64, Color::white(), TextAnchor::MiddleCenter, 5);
@@ -56,8 +58,8 @@ GameObject* Window(engine::Transform* parent, Vec2 size, const char* panelSprite
 
 /// A round red close button with its cross, at the window's top right corner.
 engine::Button* CloseButton(engine::Transform* window) {
-    GameObject* go = UiBuilder::Rect("CloseButton", window, {1.0f, 1.0f}, CENTER, {-40.0f, -40.0f},
-                                     {124.0f, 124.0f})->gameObject();
+    GameObject* go = UiBuilder::Rect("CloseButton", window, {1.0f, 1.0f}, CENTER, {-62.0f, -150.0f},
+                                     {112.0f, 112.0f})->gameObject();
     engine::Button* button = UiBuilder::AddButton(go, "UI/Buttons/RoundRed");
     GameObject* cross = UiBuilder::Stretch("Cross", go->transform(), {28.0f, 28.0f}, {28.0f, 28.0f})->gameObject();
     UiBuilder::AddImage(cross, "Icons/Close", Color::white(), false)->SetRaycastTarget(false);
