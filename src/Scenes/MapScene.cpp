@@ -56,8 +56,8 @@ constexpr float PIN_SCALE = 0.62f;
 constexpr float FACE_Y = 0.12f;
 constexpr float FACE_SCALE = 0.36f;
 // The scroll limits' gaps of this map, drawn so that a closed gate stays in full view.
-constexpr float MAP_IPAD_GAP = -1.2f;
-constexpr float MAP_IPHONE_GAP = -2.4f;
+constexpr float MAP_IPAD_GAP = -0.5f;
+constexpr float MAP_IPHONE_GAP = -1.4f;
 
 std::shared_ptr<engine::AnimationClip> CurrentPulse() {
     auto clip = std::make_shared<engine::AnimationClip>();

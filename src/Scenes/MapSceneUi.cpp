@@ -114,7 +114,7 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     engine::Ref<LevelSelectController> map(controller);
 
     // A cloud drifts over the top of the map and comes round again.
-    engine::RectTransform* cloud = Box("Cloud", root, {0.5f, 1.0f}, {260.0f, -250.0f}, {440.0f, 220.0f});
+    engine::RectTransform* cloud = Box("Cloud", root, {0.5f, 1.0f}, {260.0f, -330.0f}, {440.0f, 220.0f});
     engine::Image* cloudImage = UiBuilder::AddImage(cloud->gameObject(), "Map/Decor/Cloud-1", {1, 1, 1, 0.92f}, false);
     cloudImage->SetRaycastTarget(false);
     auto* drift = cloud->gameObject()->AddComponent<ParallaxScrolling>();

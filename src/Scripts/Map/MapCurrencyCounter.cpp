@@ -10,19 +10,16 @@ void MapCurrencyCounter::Bind(Kind k, ZorvText* text) {
     label = text;
 }
 
-void MapCurrencyCounter::Refresh() {
-    if (!label) return;
-    ItemManager::Instance();
-    label->Set(std::to_string(kind == Kind::Lives ? ItemManager::Lifes : ItemManager::Gems));
-}
-
 void MapCurrencyCounter::OnEnable() {
-    Refresh();
-    auto& changed = kind == Kind::Lives ? ItemManager::LifesChanged : ItemManager::GemsChanged;
-    changed.Add(this, [this](int) { Refresh(); });
+    ItemManager::Instance();
+    Refresh(true);
 }
 
-void MapCurrencyCounter::OnDisable() {
-    ItemManager::LifesChanged.Remove(this);
-    ItemManager::GemsChanged.Remove(this);
+void MapCurrencyCounter::Update() { Refresh(false); }
+
+void MapCurrencyCounter::Refresh(bool force) {
+    const int count = kind == Kind::Lives ? ItemManager::Lifes : ItemManager::Gems;
+    if (!force && count == shown) return;
+    shown = count;
+    if (label) label->Set(std::to_string(count));
 }

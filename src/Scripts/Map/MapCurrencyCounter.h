@@ -1,5 +1,5 @@
 #pragma once
-// A counter at the top of the map: the lives or the gems held, kept up to date as they change.
+// A counter at the top of the map: the lives or the gems held, refreshed as soon as they change.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -10,13 +10,17 @@ public:
     enum class Kind { Lives, Gems };
 
     void Bind(Kind kind, ZorvText* label);
-    void Refresh();
+    /// The count shown now.
+    int Shown() const { return shown; }
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
+    /// Reads the count each frame and rewrites the label only when it changed (two integers compared).
+    void Update() override;
 
 private:
+    void Refresh(bool force);
     Kind kind = Kind::Gems;
     engine::Ref<ZorvText> label;
+    int shown = -1;
 };
