@@ -146,8 +146,7 @@ void MapScene::Build() {
     camera->SetOrthographicSize(LevelSelectController::MAP_CAMERA_SIZE);
 
     engine::GameObject* controllerObject = engine::GameObject::Create("LevelSelectController");
-    auto* scroller = controllerObject->AddComponent<TouchScroller>();
-    (void)scroller;
+    controllerObject->AddComponent<TouchScroller>();
     auto* controller = controllerObject->AddComponent<LevelSelectController>();
     controller->IpadGap = MAP_IPAD_GAP;
     controller->IphoneGap = MAP_IPHONE_GAP;

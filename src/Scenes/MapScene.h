@@ -26,7 +26,7 @@ private:
     static engine::GameObject* BuildWorld(LevelSelectController* controller);
     static void BuildScreen(LevelSelectController* controller);
     static void BuildPlayDialog(LevelSelectController* controller, engine::Transform* canvas);
-    static void BuildPanels(LevelSelectController* controller, engine::Transform* canvas);
+    static void BuildPanels(engine::Transform* canvas);
     static void BuildButtons(LevelSelectController* controller, engine::Transform* canvas);
     static void BuildThemes(engine::Transform* canvas);
     static void EnsureManagers();

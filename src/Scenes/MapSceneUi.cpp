@@ -111,7 +111,6 @@ PlaneTweener* Popup(engine::Transform* parent, const std::string& name, Vec2 pan
 void MapScene::BuildScreen(LevelSelectController* controller) {
     engine::Canvas* canvas = UiBuilder::CreateCanvas("MapUI", engine::Canvas::DEFAULT_LAYER, 0);
     engine::Transform* root = canvas->transform();
-    engine::Ref<LevelSelectController> map(controller);
 
     // A cloud drifts over the top of the map and comes round again.
     engine::RectTransform* cloud = Box("Cloud", root, {0.5f, 1.0f}, {260.0f, -330.0f}, {440.0f, 220.0f});
@@ -144,7 +143,7 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
 
     BuildButtons(controller, root);
     BuildPlayDialog(controller, root);
-    BuildPanels(controller, root);
+    BuildPanels(root);
     BuildThemes(root);
 
     // The life that Play spends flies from the play button to the lives counter.
@@ -156,7 +155,6 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     UiBuilder::AddImage(layover->gameObject(), "", engine::Color::clear(), false);
     layover->gameObject()->SetActive(false);
     controller->PlayButtonLayover = layover->gameObject();
-    (void)map;
 }
 
 void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transform* canvas) {
@@ -208,8 +206,7 @@ void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transf
     controller->lifeSpawnerIcon = engine::RectTransform::Of(life);
 }
 
-void MapScene::BuildPanels(LevelSelectController* controller, engine::Transform* canvas) {
-    (void)controller;
+void MapScene::BuildPanels(engine::Transform* canvas) {
     // The unlock announcement.
     {
         engine::GameObject* host = UiBuilder::Stretch("UnlockUI", canvas)->gameObject();
