@@ -2,6 +2,7 @@
 // level 1, a closed gate, a gate opening, the play dialog, an announcement, the themes screen, and level 19,990.
 // The README and docs/screens show copies of them.
 #include "MapTestSupport.h"
+#include "Orbline/Scripts/SceneScript/Map/MapLayout.h"
 #include "Scripts/Map/ThemeUI.h"
 #include "Scripts/Map/UnlockUI.h"
 
@@ -63,6 +64,30 @@ TEST_F(MapScreensTest, PanelsOverTheMap) {
     Wait(0.2f);
     Screenshot("map-themes");
 }
+
+}  // namespace
+}  // namespace map_test
+
+namespace map_test {
+namespace {
+
+class MapScreenShapesTest : public MapTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    MapScreenShapesTest() : MapTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(MapScreenShapesTest, TheMapFillsTheWidthOfEveryScreenShape) {
+    Progress(7, 2);
+    LoadMap();
+    Wait(1.0f);
+    // The map's width is the screen's: the camera sees 5.4 world units across, whatever the shape.
+    const engine::Camera* camera = engine::Camera::main();
+    EXPECT_NEAR(camera->worldBounds().width, MapLayout::MAP_WIDTH, 1e-3f);
+    Screenshot("map-shape-" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapScreenShapesTest,
+                         ::testing::Values(std::pair{768, 1024}, std::pair{540, 960}, std::pair{540, 1170}));
 
 }  // namespace
 }  // namespace map_test
