@@ -163,6 +163,9 @@ void LevelSelectController::PlaceMarkerOn(int level) {
 
 void LevelSelectController::OpenPlayDialog() {
     needShowPlayDialog = false;
+    // Whoever queued the dialog, it shows a level of the map with its saved stars.
+    QueuedLevel = std::clamp(QueuedLevel, 1, MAXLEVEL);
+    QueuedStar = LevelPlayerPrefs::GetStar(QueuedLevel);
     char number[16];
     std::snprintf(number, sizeof(number), "%03d", QueuedLevel);
     if (LevelText) LevelText->SetText(number);
