@@ -4,6 +4,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingScreen.h"
+#include "Scenes/MapScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -17,7 +18,7 @@ void SceneList::RegisterAll() {
     engine::SceneRegistry::Register(LOADER1, "Loader1", [] { engine::GameObject::Create("Loader1"); });
     engine::SceneRegistry::Register(LOADER2, "Loader2", [] { engine::GameObject::Create("Loader2"); });
     engine::SceneRegistry::Register(HOME, "Home", &HomeScene::Build);
-    engine::SceneRegistry::Register(MAP, "Map", [] { engine::GameObject::Create("Map"); });
+    engine::SceneRegistry::Register(MAP, MapScene::SCENE_NAME, &MapScene::Build);
     engine::SceneRegistry::Register(GAME, GameScene::NAME, &GameScene::Build);
 }
 

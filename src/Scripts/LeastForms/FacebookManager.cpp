@@ -5,3 +5,15 @@
 void FacebookManager::Init() { LeastFormNotice::Write(TypeLabel(), "no social-network SDK, never logged in"); }
 
 void FacebookManager::Login() { ZorvLog::Warn(TypeLabel() + ": no social-network login on this build"); }
+
+void FacebookManager::LoginCompleted() {
+    loggedIn = true;
+    needToShowLastLevel = true;
+    OnLogin.Invoke();
+}
+
+void FacebookManager::Logout() {
+    if (!loggedIn) return;
+    loggedIn = false;
+    OnLogout.Invoke();
+}

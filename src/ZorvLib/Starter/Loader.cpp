@@ -29,7 +29,7 @@
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvIosRecorder.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
-#include "Scripts/LeastForms/ZorvMapAchievementManager.h"
+#include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/LeastForms/ZorvPushManager.h"
 #include "Scripts/LeastForms/ZorvQuestManager.h"
 #include "Scripts/LeastForms/ZorvSocialRewarder.h"

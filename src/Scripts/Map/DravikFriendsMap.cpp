@@ -1,0 +1,25 @@
+#include "Scripts/Map/DravikFriendsMap.h"
+
+#include "Scripts/Map/DravikLBFriendUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
+
+void DravikFriendsMap::SetFriends(const std::vector<DravikLBFriend>& friends) {
+    byLevel.clear();
+    for (const DravikLBFriend& entry : friends) {
+        if (entry.level > 0) byLevel[entry.level].push_back(entry);
+    }
+    FriendsUpdated.Invoke();
+}
+
+std::vector<DravikLBFriend> DravikFriendsMap::GetMapFriends(int level) const {
+    auto it = byLevel.find(level);
+    return it != byLevel.end() ? it->second : std::vector<DravikLBFriend>{};
+}
+
+DravikLBFriendUI* DravikFriendsMap::GetNewFriend() {
+    engine::GameObject* marker = engine::Resources::Instantiate(MARKER_PREFAB, transform());
+    if (marker == nullptr) return nullptr;
+    marker->SetActive(false);
+    return marker->GetComponent<DravikLBFriendUI>();
+}

@@ -1,0 +1,140 @@
+#include "Scripts/Map/UnlockUI.h"
+
+#include "Scripts/Map/MapThemeStage.h"
+#include "Scripts/SpriteLoader.h"
+#include "Scripts/Theme/Extensions.h"
+#include "Scripts/UnlockManager.h"
+#include "ZorvLib/Core/ZorvEnum.h"
+#include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Localization/TextStrings.h"
+#include "ZorvLib/Lib/Localization/ZorvText.h"
+#include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "engine/components/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace {
+template <class Item>
+std::optional<int> LevelIn(const std::optional<UnlockTable<Item>>& table, Item item) {
+    return table ? table->Find(item) : std::nullopt;
+}
+}  // namespace
+
+void UnlockUI::SetTexts(bool unlocked, std::optional<int> level, const std::string& name) {
+    if (unlocked || !level) {
+        if (titleText) titleText->Refresh();
+        if (descriptionText) descriptionText->Set(name);
+        return;
+    }
+    if (titleText) titleText->Set(name);
+    if (descriptionText) descriptionText->Set(TextStrings::GetFmt(Localization::rowIds::ID_MEET_AT_LEVEL, *level));
+}
+
+void UnlockUI::UnlockAnimal(Animals toUnlock, std::function<void()> close) {
+    ZorvLog::Info("UnlockAnimal:  " + Zorv::ZorvEnum::ToText(toUnlock));
+    UnlockManager* unlocks = UnlockManager::Instance();
+    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->animalUnlockMap, toUnlock), Extensions::GetName(toUnlock));
+    onClose = std::move(close);
+    engine::Ref<UnlockUI> self(this);
+    Show([self, toUnlock] {
+        if (self && self->stage) self->stage->Show(toUnlock);
+    }, false);
+}
+
+void UnlockUI::UnlockCharacterTheme(CharacterTheme toUnlock, std::function<void()> close) {
+    UnlockManager* unlocks = UnlockManager::Instance();
+    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->characterThemeUnlockMap, toUnlock),
+             Extensions::GetName(toUnlock));
+    onClose = std::move(close);
+    engine::Ref<UnlockUI> self(this);
+    Show([self, toUnlock] {
+        if (self && self->stage) self->stage->Show(toUnlock);
+    }, false);
+}
+
+void UnlockUI::UnlockDragonTheme(DragonTheme toUnlock, std::function<void()> close) {
+    UnlockManager* unlocks = UnlockManager::Instance();
+    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->dragonThemeUnlockMap, toUnlock),
+             Extensions::GetName(toUnlock));
+    onClose = std::move(close);
+    engine::Ref<UnlockUI> self(this);
+    Show([self, toUnlock] {
+        if (self && self->stage) self->stage->Show(toUnlock);
+    }, false);
+}
+
+void UnlockUI::UnlockBabyBirdTheme(BabyBirdTheme toUnlock, std::function<void()> close) {
+    UnlockManager* unlocks = UnlockManager::Instance();
+    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->babyBirdThemeUnlockMap, toUnlock),
+             Extensions::GetName(toUnlock));
+    onClose = std::move(close);
+    engine::Ref<UnlockUI> self(this);
+    Show([self, toUnlock] {
+        if (self && self->stage) self->stage->Show(toUnlock);
+    }, false);
+}
+
+void UnlockUI::UnlockBoost(BoostType toUnlock, std::function<void()> close) {
+    boostKind = toUnlock;
+    if (boostItem && SpriteLoader::HasInstance()) {
+        const std::optional<SpriteHandle> icon = SpriteLoader::Instance()->GetBoostIconSprite(toUnlock);
+        boostItem->SetSprite(icon ? icon->name : std::string());
+        boostItem->SetPreserveAspect(true);
+    }
+    UnlockManager* unlocks = UnlockManager::Instance();
+    const std::optional<int> level = LevelIn(unlocks->boostUnlockMap, toUnlock);
+    if (titleText) titleText->Set(Extensions::GetName(toUnlock));
+    if (descriptionText) {
+        descriptionText->Set(unlocks->IsUnlocked(toUnlock) || !level
+                                 ? Extensions::GetDescription(toUnlock)
+                                 : TextStrings::GetFmt(Localization::rowIds::ID_MEET_AT_LEVEL, *level));
+    }
+    onClose = std::move(close);
+    Show(nullptr, true);
+}
+
+void UnlockUI::ShowDragonMeet(DragonTheme toShow, const std::string& title, const std::string& desc) {
+    if (titleText) titleText->Set(title);
+    if (descriptionText) descriptionText->Set(desc);
+    onClose = nullptr;
+    engine::Ref<UnlockUI> self(this);
+    Show([self, toShow] {
+        if (self && self->stage) self->stage->Show(toShow);
+    }, false);
+}
+
+void UnlockUI::Show(std::function<void()> onShow, bool isBoost) {
+    if (boostItem) boostItem->gameObject()->SetActive(isBoost);
+    if (stage) stage->CloseAll();
+    float showTime = 0.0f;
+    if (myTweener) {
+        myTweener->gameObject()->SetActive(true);
+        myTweener->Show();
+        showTime = myTweener->showTime;
+    }
+    engine::Ref<UnlockUI> self(this);
+    if (onShow) {
+        engine::Tween::DelayedCall(gameObject(), CHARACTER_UI_OPEN_TWEEN_DELAY_MULTI * showTime, [self, onShow] {
+            if (self) onShow();
+        }, true);
+    }
+    engine::Tween::DelayedCall(gameObject(), MAX_LIFE, [self] {
+        if (self) self->Close();
+    }, true);
+}
+
+void UnlockUI::Close() {
+    engine::Tween::CancelAll(gameObject());
+    if (stage) stage->CloseAll();
+    std::function<void()> done = onClose;
+    if (myTweener) {
+        myTweener->Close(done);
+    } else if (done) {
+        done();
+    }
+}
+
+bool UnlockUI::IsOpen() const { return myTweener && myTweener->gameObject()->activeSelf(); }
+
+void UnlockUI::OnDisable() { engine::Tween::CancelAll(gameObject()); }

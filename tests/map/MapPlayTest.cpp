@@ -1,0 +1,148 @@
+// The play dialog and Play: a life is spent and flies before the game scene loads; without lives the life shop
+// opens instead. Also the dialog's queue, its blockers, and the camera's limits.
+#include "MapTestSupport.h"
+#include "Scripts/Map/LifeShopPanel.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
+#include "engine/ui/Text.h"
+
+namespace map_test {
+namespace {
+
+class MapPlayTest : public MapTest {
+protected:
+    void OpenDialog(int level) {
+        LevelSelectController::ShowPlayDialog(level);
+        ASSERT_TRUE(WaitUntil([] { return Map()->IsPlayDialogOpen(); }, 1.0f));
+        Wait(0.4f);
+    }
+};
+
+TEST_F(MapPlayTest, ShowPlayDialogClampsTheLevelAndTakesItsStars) {
+    Progress(30, 2);
+    const std::pair<int, int> levels[] = {{0, 1}, {-5, 1}, {7, 7}, {25000, 20000}};
+    for (auto [asked, queued] : levels) {
+        LevelSelectController::ShowPlayDialog(asked);
+        EXPECT_EQ(LevelSelectController::QueuedLevel, queued) << asked;
+        EXPECT_TRUE(LevelSelectController::needShowPlayDialog);
+    }
+    LevelSelectController::ShowPlayDialog(7);
+    EXPECT_EQ(LevelSelectController::QueuedStar, 2);
+}
+
+TEST_F(MapPlayTest, PlaySpendsALifeFliesItAndLoadsTheGameScene) {
+    Progress(9, 3);
+    LoadMap();
+    const int lives = ItemManager::Lifes;
+    ASSERT_GT(lives, 0);
+    OpenDialog(8);
+    EXPECT_EQ(Map()->LevelText->text(), "008");
+    EXPECT_EQ(Map()->highScoreText->text(), std::to_string(LevelPlayerPrefs::GetScore(8)));
+    for (const auto& star : Map()->HighestStars) EXPECT_TRUE(star->activeSelf());
+
+    Map()->PlayGame();
+    EXPECT_TRUE(Map()->PlayButtonLayover->activeSelf()) << "taps are blocked while Play runs";
+    Wait(0.15f);
+    EXPECT_EQ(GlobalData::GetCurrentLevel(), 8);
+    EXPECT_EQ(ItemManager::Lifes, lives - 1);
+    EXPECT_NE(engine::GameObject::Find("LifeIcon(Clone)"), nullptr) << "the life flies to the counter";
+    EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), SceneList::MAP);
+    ASSERT_TRUE(WaitUntil([] { return engine::SceneManager::ActiveSceneIndex() == SceneList::GAME; }, 2.0f));
+    EXPECT_NEAR(SinceLoad(), 0.1f + 0.8f + 0.4f + 0.1f, 0.5f);
+    EXPECT_FALSE(LevelSelectController::HasInstance());
+}
+
+TEST_F(MapPlayTest, PlayWithNoLivesOpensTheLifeShopAndSpendsNothing) {
+    Progress(4);
+    ItemManager::Instance();
+    ItemManager::Lifes = 0;
+    LoadMap();
+    OpenDialog(3);
+    Map()->PlayGame();
+    Wait(0.15f);
+    ASSERT_TRUE(LifeShopPanel::HasInstance());
+    EXPECT_TRUE(LifeShopPanel::Instance()->IsOpen());
+    EXPECT_EQ(LifeShopPanel::Instance()->openCount, 1);
+    EXPECT_EQ(ItemManager::Lifes, 0);
+    EXPECT_EQ(log.Count("Cannot spend life,no life"), 0);
+    EXPECT_TRUE(Map()->PlayButtonLayover->activeSelf());
+    Wait(0.35f);
+    EXPECT_FALSE(Map()->PlayButtonLayover->activeSelf()) << "the block goes 0.3 s later";
+    Wait(2.0f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), SceneList::MAP);
+
+    // An installed life shop takes the place of the map's own panel.
+    int opened = 0;
+    LevelSelectController::openLifeShop = [&] { ++opened; };
+    Map()->PlayGame();
+    Wait(0.2f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(LifeShopPanel::Instance()->openCount, 1);
+}
+
+TEST_F(MapPlayTest, ClosingTheDialogDeactivatesItAfterItsTween) {
+    Progress(4);
+    LoadMap();
+    OpenDialog(2);
+    Map()->ClosePlayDialog();
+    EXPECT_TRUE(Map()->IsPlayDialogOpen());
+    Wait(0.4f);
+    EXPECT_FALSE(Map()->IsPlayDialogOpen());
+}
+
+TEST_F(MapPlayTest, AScreenOnTopHoldsTheQueuedDialogBackUntilItIsGone) {
+    Progress(4);
+    LoadMap();
+    bool busy = true;
+    LevelSelectController::playDialogBlockers.push_back([&] { return busy; });
+    LevelSelectController::ShowPlayDialog(2);
+    Wait(0.5f);
+    EXPECT_FALSE(Map()->IsPlayDialogOpen());
+    EXPECT_TRUE(LevelSelectController::needShowPlayDialog);
+    busy = false;
+    Wait(0.1f);
+    EXPECT_TRUE(Map()->IsPlayDialogOpen());
+}
+
+TEST_F(MapPlayTest, TheScrollerStaysWithinTheCameraLimits) {
+    Progress(30);
+    LoadMap();
+    TouchScroller* scroller = Map()->myScroller.get();
+    ASSERT_NE(scroller, nullptr);
+    scroller->scrollPosition = {250.0f, 1e6f};
+    host.Step();
+    EXPECT_EQ(scroller->scrollPosition.x, 0.0f);
+    EXPECT_NEAR(scroller->scrollPosition.y, LevelSelectController::maxCam * 100.0f, 1e-2f);
+    EXPECT_NEAR(CameraY(), LevelSelectController::maxCam, 1e-4f);
+    EXPECT_NEAR(LevelSelectController::maxCam, HolderPosition(40).y + Map()->maxCamDelta, 1e-4f);
+    scroller->scrollPosition = {0.0f, -1e6f};
+    host.Step();
+    EXPECT_NEAR(CameraY(), LevelSelectController::minCam, 1e-4f);
+    EXPECT_NEAR(scroller->scrollSpeedFactor, 40.0f / 1000.0f + 1.0f, 1e-5f);
+
+    // A drag moves the map with the finger.
+    Map()->MoveCam(HolderPosition(20).y);
+    host.Step();
+    const float before = CameraY();
+    input.Drag({270.0f, 300.0f}, {270.0f, 500.0f}, 10);
+    host.Step();
+    EXPECT_LT(CameraY(), before - 1.0f) << "dragging up shows the levels below";
+}
+
+TEST_F(MapPlayTest, WinningTheLastLevelShowsTheAllLevelsCompletedDialogOnce) {
+    Progress(20000, 0);
+    Win(19999);
+    LevelSelectController::needShowLevelsComplete = true;  // as a win of level 20000 leaves it
+    LevelSelectController::NewUnlockedLevel = 20000;
+    LoadMap();
+    EXPECT_FALSE(LevelSelectController::needShowLevelsComplete);
+    Wait(0.5f);
+    const auto dialogs = engine::FindObjectsOfType<ZorvDialogUI>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->titleText->text(), "Thank you");
+    EXPECT_EQ(LevelSelectController::NewUnlockedLevel == 20000 || LevelSelectController::LastVisit == 20000, true);
+    EXPECT_NEAR(LevelSelectController::maxCam, HolderPosition(20000).y + Map()->maxCamDelta + Map()->ComingSoonGap,
+                1e-3f);
+}
+
+}  // namespace
+}  // namespace map_test

@@ -1,0 +1,93 @@
+// What the map looks like, saved as test artifacts under the build folder (map-screens/): a fresh player near
+// level 1, a closed gate, a gate opening, the play dialog, an announcement, the themes screen, and level 19,990.
+// The README and docs/screens show copies of them.
+#include "MapTestSupport.h"
+#include "Orbline/Scripts/SceneScript/Map/MapLayout.h"
+#include "Scripts/Map/ThemeUI.h"
+#include "Scripts/Map/UnlockUI.h"
+
+namespace map_test {
+namespace {
+
+class MapScreensTest : public MapTest {};
+
+TEST_F(MapScreensTest, AtLevelOne) {
+    Progress(1, 0);
+    LoadMap();
+    Wait(1.0f);
+    Screenshot("map-level-1");
+}
+
+TEST_F(MapScreensTest, EarlyProgressWithStarsAndABox) {
+    Progress(7, 2);
+    LevelSelectController::LastVisit = 7;
+    LoadMap();
+    Wait(1.0f);
+    Screenshot("map-level-7");
+}
+
+TEST_F(MapScreensTest, AtAClosedGateAndAsItOpens) {
+    Progress(20, 3);
+    LoadMap();
+    Map()->MoveCam(LevelSelectController::maxCam);
+    Wait(1.0f);
+    Screenshot("map-gate");
+    Win(20);
+    LoadMap();
+    Wait(3.6f);
+    Screenshot("map-gate-opening");
+}
+
+TEST_F(MapScreensTest, DeepInTheMap) {
+    Progress(19990, 0);
+    LoadMap();
+    Wait(1.0f);
+    Screenshot("map-level-19990");
+}
+
+TEST_F(MapScreensTest, PanelsOverTheMap) {
+    Progress(12, 3);
+    LoadMap();
+    LevelSelectController::ShowPlayDialog(11);
+    Wait(1.0f);
+    Screenshot("map-play-dialog");
+    Map()->ClosePlayDialog();
+    Wait(0.5f);
+    UnlockUI::Instance()->UnlockCharacterTheme(CharacterTheme::Cat, nullptr);
+    Wait(1.0f);
+    Screenshot("map-announcement");
+    UnlockUI::Instance()->Close();
+    Wait(0.5f);
+    ThemeUI::Instance()->ShowTheme(ThemeBrowser::TabType::DRAGON);
+    Wait(0.6f);
+    ThemeUI::Instance()->Next();
+    Wait(0.2f);
+    Screenshot("map-themes");
+}
+
+}  // namespace
+}  // namespace map_test
+
+namespace map_test {
+namespace {
+
+class MapScreenShapesTest : public MapTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    MapScreenShapesTest() : MapTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(MapScreenShapesTest, TheMapFillsTheWidthOfEveryScreenShape) {
+    Progress(7, 2);
+    LoadMap();
+    Wait(1.0f);
+    // The map's width is the screen's: the camera sees 5.4 world units across, whatever the shape.
+    const engine::Camera* camera = engine::Camera::main();
+    EXPECT_NEAR(camera->worldBounds().width, MapLayout::MAP_WIDTH, 1e-3f);
+    Screenshot("map-shape-" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapScreenShapesTest,
+                         ::testing::Values(std::pair{768, 1024}, std::pair{540, 960}, std::pair{540, 1170}));
+
+}  // namespace
+}  // namespace map_test

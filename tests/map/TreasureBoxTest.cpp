@@ -1,0 +1,90 @@
+// The map treasure boxes: the table's answers and the box's look by progress.
+#include "MapTestSupport.h"
+#include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
+#include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
+#include "Scripts/Map/MapAchievementBox.h"
+#include "Scripts/Map/ZorvMapAchievementManager.h"
+#include "engine/components/SimpleAnimation.h"
+
+namespace map_test {
+namespace {
+
+class TreasureBoxTest : public MapTest {
+protected:
+    static MapAchievementBox* BoxOf(int level) {
+        LevelButtonParent* holder = BranchPairSetup::Instance->GetLevel(level);
+        if (!holder->child) holder->SetLevel(level, true);
+        return holder->child->myAchievementBox.get();
+    }
+};
+
+TEST_F(TreasureBoxTest, TheTableNamesTheBoxLevelsAndNothingOutsideTheMap) {
+    ZorvMapAchievementManager* boxes = ZorvMapAchievementManager::Instance();
+    boxes->Initialize();
+    ASSERT_TRUE(boxes->IsRead());
+    ASSERT_EQ(boxes->achievements.size(), 2u);
+    const ZorvMapAchievement* five = boxes->GetAchievement(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->RewardGems, (std::array<int32_t, 3>{5, 10, 15}));
+    EXPECT_EQ(five->OpeningAnim, "Opening");
+    EXPECT_TRUE(boxes->IsAchievementLevel(10));
+    EXPECT_FALSE(boxes->IsAchievementLevel(11));
+    // Levels outside the map never carry a box, whatever the table says.
+    boxes->achievements.push_back({0, "Locked", "Unlocked", "Opening", {1, 1, 1}});
+    boxes->achievements.push_back({20001, "Locked", "Unlocked", "Opening", {1, 1, 1}});
+    EXPECT_FALSE(boxes->IsAchievementLevel(0));
+    EXPECT_FALSE(boxes->IsAchievementLevel(20001));
+    EXPECT_NE(boxes->GetAchievement(20001), nullptr);
+}
+
+TEST_F(TreasureBoxTest, ABoxStaysClosedWhileItsLevelIsTheHighestAndOpensOnlyRightAfterItsWin) {
+    Progress(5);
+    LoadMap();
+    MapAchievementBox* box = BoxOf(5);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isOpening);
+    EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Locked"));
+    Wait(5.0f);
+    EXPECT_EQ(box->paidGems, 0);
+
+    // Passed, but another level has been unlocked since: open, no opening, no reward.
+    Progress(8);
+    LoadMap();
+    box = BoxOf(5);
+    EXPECT_FALSE(box->isOpening);
+    EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Unlocked"));
+}
+
+TEST_F(TreasureBoxTest, WinningTheBoxLevelAgainWhileTheNextIsStillTheHighestPaysAgain) {
+    Progress(6);
+    ItemManager::Instance();
+    const int before = ItemManager::Gems;
+    Win(5);
+    LoadMap();
+    Wait(4.5f);
+    const int first = ItemManager::Gems - before;
+    EXPECT_GT(first, 0);
+    Wait(4.0f);
+    Win(5);
+    LoadMap();
+    Wait(4.5f);
+    EXPECT_GT(ItemManager::Gems - before, first) << "a replay of the box level pays once more";
+}
+
+TEST_F(TreasureBoxTest, TheOpeningPlaysItsAnimationsInTurn) {
+    Progress(5);
+    Win(5);
+    LoadMap();
+    Wait(0.2f);
+    MapAchievementBox* box = BoxOf(5);
+    ASSERT_TRUE(box->isOpening);
+    Wait(1.0f);
+    EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Opening"));
+    Wait(1.0f);
+    EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Unlocked"));
+    box->PlayAnim("NoSuchAnimation", true);
+    EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Unlocked")) << "an unknown animation changes nothing";
+}
+
+}  // namespace
+}  // namespace map_test
