@@ -1,70 +1,9 @@
 #pragma once
-// Value types of the presentation layer. The engine's core math header owns Vec2, Vec3, Color and Rect; where
-// it is not part of the build yet, stand-ins of the same shape take its place, so this layer compiles either
-// way and the two layers share one set of types once they meet.
+// Value helpers of the presentation layer over the engine's core math types.
 #include <algorithm>
 #include <cmath>
 
-#if __has_include("engine/core/Math.h")
 #include "engine/core/Math.h"
-#else
-namespace engine {
-
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-    constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator-() const { return {-x, -y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr bool operator==(const Vec2&) const = default;
-};
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-
-struct Vec3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    constexpr Vec3() = default;
-    constexpr Vec3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-    constexpr Vec3(Vec2 v, float z_ = 0.0f) : x(v.x), y(v.y), z(z_) {}
-    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr bool operator==(const Vec3&) const = default;
-};
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-
-/// Channels 0..1, not premultiplied; opaque white by default (the neutral tint).
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-    constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    constexpr bool operator==(const Color&) const = default;
-};
-
-/// (x, y) is the corner with the smallest coordinates.
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    constexpr bool operator==(const Rect&) const = default;
-};
-
-}  // namespace engine
-#endif
 
 namespace engine {
 

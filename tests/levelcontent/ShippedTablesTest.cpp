@@ -14,7 +14,9 @@
 #include "Orbline/Scripts/Gameplay/LevelGen/BoardCells.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/BoardDesigner.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/ShapeTemplates.h"
+#include "Orbline/Scripts/Gameplay/LevelGen/LevelTables.h"
 #include "Orbline/Scripts/Utilities/ZorvMapAchievementReader.h"
+#include "engine/scene/Resources.h"
 
 namespace levelcontent_test {
 namespace {
@@ -239,13 +241,35 @@ TEST_F(ShippedTablesTest, TreasureBoxesReadCleanlyWithGrowingRewards) {
     ASSERT_EQ(boxes.size(), 1000u);
     for (size_t i = 0; i < boxes.size(); ++i) {
         const ZorvMapAchievement& box = boxes[i];
-        EXPECT_EQ(box.Level, static_cast<int>(i) * 20 + 10);
+        EXPECT_EQ(box.Level, static_cast<int>(i) * LevelTables::BOX_GAP + LevelTables::BOX_OFFSET);
         EXPECT_EQ(box.LockedAnim, "Locked");
         EXPECT_EQ(box.UnlockedAnim, "Unlocked");
         EXPECT_EQ(box.OpeningAnim, "Opening");
         EXPECT_GT(box.RewardGems[0], 0);
         EXPECT_LT(box.RewardGems[0], box.RewardGems[1]);
         EXPECT_LT(box.RewardGems[1], box.RewardGems[2]);
+    }
+}
+
+TEST_F(ShippedTablesTest, TreasureBoxesAreTheGeneratorsAndKeepClearOfLevelsThatAnnounceSomething) {
+    const std::optional<std::string> shipped = engine::Resources::LoadText("MapData/config_achievement_boxes");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(*shipped, LevelTables::AchievementBoxes()) << "regenerate the table with plinkory-levels";
+
+    // A box hides its level's number and announcement: on an unlock level the player would never hear of it.
+    UnlockManager* unlocks = UnlockManager::Instance();
+    unlocks->Initialize();
+    std::set<int> special(unlocks->DragonLevels.begin(), unlocks->DragonLevels.end());
+    special.insert(unlocks->gateLevels.begin(), unlocks->gateLevels.end());
+    for (const NewBall& ball : unlocks->newBalls) special.insert(ball.Level);
+    for (const ZorvMapAchievement& box : ZorvMapAchievementReader::ReadAchievementsFromFile()) {
+        const int level = box.Level;
+        EXPECT_FALSE(special.count(level)) << "box on dragon, gate or new-bubble level " << level;
+        EXPECT_EQ(unlocks->ToUnlockAnimal(level, false), Animals::None) << level;
+        EXPECT_EQ(unlocks->ToUnlockBoost(level, false), BoostType::None) << level;
+        EXPECT_EQ(unlocks->ToUnlockCharacterTheme(level, false), CharacterTheme::None) << level;
+        EXPECT_EQ(unlocks->ToUnlockBabyBirdTheme(level, false), BabyBirdTheme::None) << level;
+        EXPECT_EQ(unlocks->ToUnlockDragonTheme(level, false), DragonTheme::None) << level;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(LevelButtonTest, LooksFollowTheSavedProgress) {
     EXPECT_FALSE(locked->btn->interactable());
     EXPECT_FALSE(locked->myAnimation->isPlaying());
 
-    SelectLevel* box = Button(10);
+    SelectLevel* box = Button(17);  // the first treasure box
     ASSERT_TRUE(box->myAchievementBox);
     EXPECT_FALSE(box->MapName->gameObject()->activeSelf());
     EXPECT_LT(box->bgroundSprite->color().a, 0.05f) << "invisible but still tappable";
@@ -154,12 +154,12 @@ TEST_F(LevelButtonTest, ATapOnALockedButtonOpensNothing) {
 }
 
 TEST_F(LevelButtonTest, ATreasureBoxLevelIsPlayedLikeAnyOther) {
-    Progress(11);
+    Progress(18);
     LoadMap();
-    SelectLevel* box = Button(10);
+    SelectLevel* box = Button(17);  // the first treasure box
     box->FireClick();
     EXPECT_TRUE(LevelSelectController::needShowPlayDialog);
-    EXPECT_EQ(LevelSelectController::QueuedLevel, 10);
+    EXPECT_EQ(LevelSelectController::QueuedLevel, 17);
 }
 
 TEST_F(LevelButtonTest, FriendsStandInAFanAboveTheirLevel) {

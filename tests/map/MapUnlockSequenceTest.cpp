@@ -113,18 +113,19 @@ TEST_F(MapUnlockSequenceTest, ReplayingLevel19OpensNothingAndWinningLevel20Again
 }
 
 TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForIt) {
-    Progress(5);
+    constexpr int BOX = 17;  // the first box of the shipped table
+    Progress(BOX);
     ItemManager::Instance();
     const int before = ItemManager::Gems;
-    Win(5);
+    Win(BOX);
     LoadMap();
     const engine::Vec3 start = Marker()->transform()->position();
-    SelectLevel* five = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (five = BranchPairSetup::Instance->FindSpawnedLevelButton(5)) != nullptr; }, 1.0f));
-    ASSERT_TRUE(five->myAchievementBox);
-    MapAchievementBox* box = five->myAchievementBox.get();
+    SelectLevel* boxed = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (boxed = BranchPairSetup::Instance->FindSpawnedLevelButton(BOX)) != nullptr; }, 1.0f));
+    ASSERT_TRUE(boxed->myAchievementBox);
+    MapAchievementBox* box = boxed->myAchievementBox.get();
     EXPECT_TRUE(box->isOpening);
-    EXPECT_FALSE(five->MapName->gameObject()->activeSelf()) << "a box level shows neither number nor stars";
+    EXPECT_FALSE(boxed->MapName->gameObject()->activeSelf()) << "a box level shows neither number nor stars";
 
     ASSERT_TRUE(WaitUntil([&] { return ItemManager::Gems != before; }, 5.0f));
     EXPECT_NEAR(SinceLoad(), MapAchievementBox::OPENING_TIME, 0.15f);
@@ -143,7 +144,7 @@ TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForI
     LoadMap();
     Wait(5.0f);
     EXPECT_EQ(ItemManager::Gems, before + paid);
-    SelectLevel* again = BranchPairSetup::Instance->FindSpawnedLevelButton(5);
+    SelectLevel* again = BranchPairSetup::Instance->FindSpawnedLevelButton(BOX);
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->myAchievementBox);
     EXPECT_FALSE(again->myAchievementBox->isOpening);
@@ -180,7 +181,7 @@ TEST_F(MapUnlockSequenceTest, AnAnnouncementClosingAfterTheMapIsGoneStartsNoWalk
     LoadMap();
     ASSERT_TRUE(WaitUntil([] { return UnlockUI::Instance()->IsOpen(); }, 1.0f));
     std::function<void()> close = UnlockUI::Instance()->onClose;
-    engine::SceneManager::LoadSceneNow(SceneList::GAME);
+    engine::SceneManager::LoadSceneNow(SceneList::HOME);
     host.Step();
     ASSERT_TRUE(close);
     close();  // the map controller is gone: nothing happens

@@ -11,6 +11,9 @@ namespace {
 
 class TreasureBoxTest : public MapTest {
 protected:
+    /// The first level with a box in the shipped table.
+    static constexpr int BOX = 17;
+
     static MapAchievementBox* BoxOf(int level) {
         LevelButtonParent* holder = BranchPairSetup::Instance->GetLevel(level);
         if (!holder->child) holder->SetLevel(level, true);
@@ -22,13 +25,13 @@ TEST_F(TreasureBoxTest, TheTableNamesTheBoxLevelsAndNothingOutsideTheMap) {
     ZorvMapAchievementManager* boxes = ZorvMapAchievementManager::Instance();
     boxes->Initialize();
     ASSERT_TRUE(boxes->IsRead());
-    ASSERT_EQ(boxes->achievements.size(), 2u);
-    const ZorvMapAchievement* five = boxes->GetAchievement(5);
-    ASSERT_NE(five, nullptr);
-    EXPECT_EQ(five->RewardGems, (std::array<int32_t, 3>{5, 10, 15}));
-    EXPECT_EQ(five->OpeningAnim, "Opening");
-    EXPECT_TRUE(boxes->IsAchievementLevel(10));
-    EXPECT_FALSE(boxes->IsAchievementLevel(11));
+    ASSERT_EQ(boxes->achievements.size(), 1000u);
+    const ZorvMapAchievement* first = boxes->GetAchievement(BOX);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->RewardGems, (std::array<int32_t, 3>{5, 10, 15}));
+    EXPECT_EQ(first->OpeningAnim, "Opening");
+    EXPECT_TRUE(boxes->IsAchievementLevel(BOX + 20));
+    EXPECT_FALSE(boxes->IsAchievementLevel(BOX + 21));
     // Levels outside the map never carry a box, whatever the table says.
     boxes->achievements.push_back({0, "Locked", "Unlocked", "Opening", {1, 1, 1}});
     boxes->achievements.push_back({20001, "Locked", "Unlocked", "Opening", {1, 1, 1}});
@@ -38,9 +41,9 @@ TEST_F(TreasureBoxTest, TheTableNamesTheBoxLevelsAndNothingOutsideTheMap) {
 }
 
 TEST_F(TreasureBoxTest, ABoxStaysClosedWhileItsLevelIsTheHighestAndOpensOnlyRightAfterItsWin) {
-    Progress(5);
+    Progress(BOX);
     LoadMap();
-    MapAchievementBox* box = BoxOf(5);
+    MapAchievementBox* box = BoxOf(BOX);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isOpening);
     EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Locked"));
@@ -48,35 +51,35 @@ TEST_F(TreasureBoxTest, ABoxStaysClosedWhileItsLevelIsTheHighestAndOpensOnlyRigh
     EXPECT_EQ(box->paidGems, 0);
 
     // Passed, but another level has been unlocked since: open, no opening, no reward.
-    Progress(8);
+    Progress(BOX + 2);
     LoadMap();
-    box = BoxOf(5);
+    box = BoxOf(BOX);
     EXPECT_FALSE(box->isOpening);
     EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Unlocked"));
 }
 
 TEST_F(TreasureBoxTest, WinningTheBoxLevelAgainWhileTheNextIsStillTheHighestPaysAgain) {
-    Progress(6);
+    Progress(BOX + 1);
     ItemManager::Instance();
     const int before = ItemManager::Gems;
-    Win(5);
+    Win(BOX);
     LoadMap();
     Wait(4.5f);
     const int first = ItemManager::Gems - before;
     EXPECT_GT(first, 0);
     Wait(4.0f);
-    Win(5);
+    Win(BOX);
     LoadMap();
     Wait(4.5f);
     EXPECT_GT(ItemManager::Gems - before, first) << "a replay of the box level pays once more";
 }
 
 TEST_F(TreasureBoxTest, TheOpeningPlaysItsAnimationsInTurn) {
-    Progress(5);
-    Win(5);
+    Progress(BOX);
+    Win(BOX);
     LoadMap();
     Wait(0.2f);
-    MapAchievementBox* box = BoxOf(5);
+    MapAchievementBox* box = BoxOf(BOX);
     ASSERT_TRUE(box->isOpening);
     Wait(1.0f);
     EXPECT_TRUE(box->skeletonAnimation->IsPlaying("Opening"));

@@ -1,17 +1,3 @@
 #pragma once
-// The back-key handler interface. The foundation's back-key stack declares it in ZorvLib/Core/IEscape.h; builds
-// without that stack get this same declaration, so that handlers are written once against either.
-#if __has_include("ZorvLib/Core/IEscape.h")
+// Back-key handlers are written against the foundation's back-key stack interface.
 #include "ZorvLib/Core/IEscape.h"
-#else
-namespace Zorv {
-
-class IEscape {
-public:
-    virtual ~IEscape() = default;
-    /// The back key was delivered to this handler.
-    virtual void Escaped() = 0;
-};
-
-}  // namespace Zorv
-#endif

@@ -26,9 +26,10 @@ public:
     static constexpr int LAST_MAP_LEVEL = 20000;
     /// Levels 4001 .. 10000 replay designs from here on.
     static constexpr int FIRST_REPLAYED_DESIGN = 1001;
-    /// A treasure box stands every this many levels, in the middle of each region.
+    /// A treasure box stands every this many levels, late in each region: a box hides its level's number and
+    /// announcement, so it keeps clear of the unlock, new-bubble, dragon and gate levels.
     static constexpr int BOX_GAP = 20;
-    static constexpr int BOX_OFFSET = 10;
+    static constexpr int BOX_OFFSET = 17;
 
     /// The design a level of 4001 .. 10000 replays; the level itself up to 4000.
     static int ReplayedDesign(int level);

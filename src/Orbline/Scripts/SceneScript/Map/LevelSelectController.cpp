@@ -8,6 +8,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
+#include "ZorvLib/Lib/UI/Widgets/CancelAutoPlayButton.h"
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/UnlockManager.h"
@@ -31,11 +32,16 @@ constexpr float FLING_LEVELS = 1000.0f;
 
 void LevelSelectController::Awake() {
     ZorvSingletonScene<LevelSelectController>::Awake();
+    // A tap on another map button means the player chose something else than the queued play dialog.
+    CancelAutoPlayButton::clearAutoPlay = [] { needShowPlayDialog = false; };
     myScroller = GetComponent<TouchScroller>();
     UnlockManager::NewUnlockedLevelSource = [] { return NewUnlockedLevel; };
 }
 
-void LevelSelectController::OnDestroy() { ZorvSingletonScene<LevelSelectController>::OnDestroy(); }
+void LevelSelectController::OnDestroy() {
+    CancelAutoPlayButton::clearAutoPlay = nullptr;
+    ZorvSingletonScene<LevelSelectController>::OnDestroy();
+}
 
 void LevelSelectController::ShowPlayDialog(int level) {
     level = std::clamp(level, 1, MAXLEVEL);
