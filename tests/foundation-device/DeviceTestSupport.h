@@ -1,6 +1,7 @@
 #pragma once
 // Scopes the device tests share: a log recorder, a scripted device installed as the current one, the library
 // settings back to the shipped asset afterwards, a temporary folder, environment variables.
+#include "support/LogRecorder.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,55 +20,7 @@
 
 namespace device_test {
 
-/// Records every engine log entry while alive; console output is silenced.
-class LogRecorder {
-public:
-    LogRecorder() {
-        engine::Log::SetConsole(false);
-        engine::Log::SetStackTraceCapture(false);
-        previousMin_ = engine::Log::MinLevel();
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back(entry);
-        });
-    }
-    ~LogRecorder() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetMinLevel(previousMin_);
-    }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-
-    std::vector<engine::LogEntry> Entries() const {
-        std::lock_guard lock(mutex_);
-        return entries_;
-    }
-    /// Texts of one level, in order.
-    std::vector<std::string> Texts(engine::LogLevel level) const {
-        std::vector<std::string> out;
-        for (const auto& e : Entries()) {
-            if (e.level == level) out.push_back(e.text);
-        }
-        return out;
-    }
-    /// Entries of one level whose text contains `fragment`.
-    int Count(engine::LogLevel level, const std::string& fragment) const {
-        int n = 0;
-        for (const auto& text : Texts(level)) n += text.find(fragment) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        entries_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<engine::LogEntry> entries_;
-    int id_ = 0;
-    engine::LogLevel previousMin_ = engine::LogLevel::Info;
-};
+using LogRecorder = testsupport::LogRecorder;
 
 /// Installs a TestDevice as the current device; the desktop device comes back at the end of the scope.
 class ScopedDevice {

@@ -29,10 +29,7 @@ protected:
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
     static constexpr int FPS = 60;
 
-    NetFixture() : zone_("EET-2"), host_(Options()) {
-        // A proxy from the environment must not take loopback traffic.
-        setenv("no_proxy", "127.0.0.1", 1);
-        setenv("NO_PROXY", "127.0.0.1", 1);
+    NetFixture() : zone_("EET-2"), host_((KeepProxiesOffLoopback(), Options())) {
         Zorv::ZorvEngineClock::Install();
         engine::Clock::FreezeAtMs(START_UTC_MS);
         ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
@@ -43,6 +40,17 @@ protected:
     ~NetFixture() override {
         Zorv::ZorvNetworkStatus::SetSource({});
         ZorvLog::loggingLevel = ZorvLog::LEVEL_INFO;
+    }
+
+    /// A proxy from the environment must not take loopback traffic. The environment is written once, before the
+    /// first host starts SDL's threads: setenv while another thread reads the environment can crash it.
+    static int KeepProxiesOffLoopback() {
+        static const bool done = [] {
+            setenv("no_proxy", "127.0.0.1", 1);
+            setenv("NO_PROXY", "127.0.0.1", 1);
+            return true;
+        }();
+        return done ? 0 : 1;
     }
 
     static engine::testing::HostOptions Options() {

@@ -12,62 +12,20 @@
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Core/NumberCulture.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "support/LogRecorder.h"
 #include "engine/core/Log.h"
 
 namespace foundation_test {
 
 /// Records every engine log entry while alive; console output is silenced.
-class LogRecorder {
+class LogRecorder : public testsupport::LogRecorder {
 public:
-    LogRecorder() {
-        engine::Log::SetConsole(false);
-        engine::Log::SetStackTraceCapture(false);
-        previousMin_ = engine::Log::MinLevel();
-        previousZorv_ = ZorvLog::loggingLevel;
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back(entry);
-        });
-    }
-    ~LogRecorder() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetMinLevel(previousMin_);
-        ZorvLog::loggingLevel = previousZorv_;
-    }
+    LogRecorder() : previousZorv_(ZorvLog::loggingLevel) {}
+    ~LogRecorder() { ZorvLog::loggingLevel = previousZorv_; }
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
-    std::vector<engine::LogEntry> Entries() const {
-        std::lock_guard lock(mutex_);
-        return entries_;
-    }
-    std::vector<std::string> Texts(engine::LogLevel level) const {
-        std::vector<std::string> texts;
-        for (const auto& entry : Entries()) {
-            if (entry.level == level) texts.push_back(entry.text);
-        }
-        return texts;
-    }
-    std::vector<std::string> Errors() const { return Texts(engine::LogLevel::Error); }
-    size_t Count() const { return Entries().size(); }
-    /// Whether any entry's text contains `fragment`.
-    bool Contains(const std::string& fragment) const {
-        for (const auto& entry : Entries()) {
-            if (entry.text.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        entries_.clear();
-    }
-
 private:
-    mutable std::mutex mutex_;
-    std::vector<engine::LogEntry> entries_;
-    int id_ = 0;
-    engine::LogLevel previousMin_ = engine::LogLevel::Info;
     int previousZorv_ = ZorvLog::LEVEL_INFO;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the level-content tests share: a recorder of the engine's log lines, the shipped configuration table and
 // board files read with the game's own readers, and the content rules from the game's unlock tables.
+#include "support/LogRecorder.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,33 +21,7 @@
 
 namespace levelcontent_test {
 
-/// Records log lines of warning level and above while alive.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetConsole(false);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            if (entry.level < engine::LogLevel::Warning) return;
-            std::lock_guard lock(mutex_);
-            lines_.push_back(entry.text);
-        });
-    }
-    ~LogLines() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetConsole(true);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    std::vector<std::string> Lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-    int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 /// The shipped configuration table, read as the game reads it.
 inline const FileData& ShippedConfig() {

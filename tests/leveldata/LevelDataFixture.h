@@ -2,6 +2,7 @@
 // What the level-data tests share: a headless Host (fresh world, data folder and settings store, singletons of a
 // new run) over the real assets, a recorder of every log line, the device clock frozen at a known instant, and the
 // static level state of a fresh run. UseTestAssets() points resource names at tests/data/leveldata instead.
+#include "support/LogRecorder.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,63 +26,7 @@
 
 namespace leveldata_test {
 
-/// Records every engine log line while alive; the console stays quiet.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetConsole(false);
-        engine::Log::SetStackTraceCapture(false);
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back(entry);
-        });
-    }
-    ~LogLines() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetMinLevel(engine::LogLevel::Info);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    /// Lines of `level` that contain `fragment`.
-    int Count(engine::LogLevel level, const std::string& fragment) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& entry : entries_) n += entry.level == level && entry.text.find(fragment) != std::string::npos;
-        return n;
-    }
-    /// Lines of any level that contain `fragment`.
-    int Count(const std::string& fragment) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& entry : entries_) n += entry.text.find(fragment) != std::string::npos;
-        return n;
-    }
-    int CountLevel(engine::LogLevel level) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& entry : entries_) n += entry.level == level;
-        return n;
-    }
-    std::vector<std::string> Texts(engine::LogLevel level) const {
-        std::lock_guard lock(mutex_);
-        std::vector<std::string> texts;
-        for (const auto& entry : entries_) {
-            if (entry.level == level) texts.push_back(entry.text);
-        }
-        return texts;
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        entries_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<engine::LogEntry> entries_;
-    int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 inline engine::testing::HostOptions RealAssets() {
     engine::testing::HostOptions options;

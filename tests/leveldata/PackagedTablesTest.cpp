@@ -46,7 +46,7 @@ TEST_F(PackagedTablesTest, TreasureBoxTableReads) {
         EXPECT_GT(box.Level, 0);
         EXPECT_FALSE(box.OpeningAnim.empty());
     }
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(TreasureBoxTable, LinesAndSeparators) {
@@ -67,7 +67,7 @@ TEST(TreasureBoxTable, LinesAndSeparators) {
     EXPECT_EQ(boxes[2], seven);
     EXPECT_EQ(boxes[3].Level, 10);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "Game has 7 map achievements "), 1);
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(SpriteLoaderTest, EveryListedPictureResolves) {
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(sprites->effects.DragonDeathEffect.size(), 3u);
     EXPECT_EQ(sprites->levelSprites.size(), 8u);
     EXPECT_EQ(sprites->views.size(), static_cast<size_t>(SpriteLoader::REGION_COUNT));

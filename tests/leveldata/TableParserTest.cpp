@@ -49,7 +49,7 @@ TEST_F(TableParserTest, SeparatorRunsCountAsOne) {
         EXPECT_EQ(data.Data(0, 0), 1);
         EXPECT_EQ(data.Data(0, 1), 2);
         EXPECT_TRUE(data.IsComplete());
-        EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(TableParserTest, CellsThatAreNoIntegerReadAsMinusOneWithoutAWarning) {
     EXPECT_EQ(data.InvalidCells, 5);
     EXPECT_EQ(data.InvalidLines, 0);
     EXPECT_FALSE(data.IsComplete());
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(TableParserTest, ShortAndLongLinesAreWarnedAndReadAsFarAsTheyGo) {

@@ -57,7 +57,7 @@ TEST_F(ThemeTest, ValuesWithoutANameAreEmptyAndSomeAreLogged) {
     EXPECT_EQ(Extensions::GetName(CharacterTheme::None), "");
     EXPECT_EQ(Extensions::GetName(DragonTheme::None), "");
     EXPECT_EQ(Extensions::GetName(static_cast<CharacterTheme>(42)), "");
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(Extensions::GetName(BoostType::ThreeBomber), "");
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unknown Boost Get Name: ThreeBomber"), 1);
     EXPECT_EQ(Extensions::GetDescription(BoostType::None), "");

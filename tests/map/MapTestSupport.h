@@ -3,6 +3,7 @@
 // settings store, singletons of a new run, fixed 1/60 s steps), every log line recorded, a seeded random source,
 // the level data loaded, the map's hand-over fields at their start values, and helpers that set up saved progress,
 // win a level as the level controller does, and load the map.
+#include "support/LogRecorder.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,57 +44,7 @@
 
 namespace map_test {
 
-/// Records every engine log line while alive; the console stays quiet.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetConsole(false);
-        engine::Log::SetStackTraceCapture(false);
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back(entry);
-        });
-    }
-    ~LogLines() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetMinLevel(engine::LogLevel::Info);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    int Count(const std::string& fragment) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& entry : entries_) n += entry.text.find(fragment) != std::string::npos;
-        return n;
-    }
-    int Count(engine::LogLevel level, const std::string& fragment = {}) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& entry : entries_) {
-            n += entry.level == level && entry.text.find(fragment) != std::string::npos;
-        }
-        return n;
-    }
-    std::vector<std::string> Texts(engine::LogLevel level) const {
-        std::lock_guard lock(mutex_);
-        std::vector<std::string> texts;
-        for (const auto& entry : entries_) {
-            if (entry.level == level) texts.push_back(entry.text);
-        }
-        return texts;
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        entries_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<engine::LogEntry> entries_;
-    int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 inline void ResetStatics() {
     GlobalData::ResetForTests();

@@ -1,6 +1,7 @@
 #pragma once
 // What the screen tests share: a headless Host, a log recorder, the player's settings, a recording audio output and
 // steps measured in seconds of the Host's fixed 1/60 s frames.
+#include "support/LogRecorder.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,40 +21,7 @@
 
 namespace screens_test {
 
-/// Records every engine log line while alive; console output is silenced.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetConsole(false);
-        previous_ = engine::Log::MinLevel();
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back(entry);
-        });
-    }
-    ~LogLines() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetMinLevel(previous_);
-        engine::Log::SetConsole(true);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    /// Lines of `level` that contain `fragment`.
-    int Count(engine::LogLevel level, const std::string& fragment) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& e : entries_) n += e.level == level && e.text.find(fragment) != std::string::npos;
-        return n;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<engine::LogEntry> entries_;
-    engine::LogLevel previous_ = engine::LogLevel::Info;
-    int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 /// An audio output that records what it is asked.
 class FakeOutput : public engine::Component, public Zorv::ZorvAudioOutput {

@@ -119,7 +119,7 @@ TEST_F(BlockableCanvasTest, ACanvasDestroyedOnTheStackLeavesItAndTheOneBeneathTa
     c->blockable->Hide();
     a->blockable->Hide();
     EXPECT_EQ(manager->Size(), 0);
-    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(CanvasMatching, TallScreensFollowTheWidthAndSquatOnesTheHeight) {

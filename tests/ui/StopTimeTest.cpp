@@ -38,7 +38,7 @@ TEST_F(UiTest, SwitchingOffAfterTheTimeScalerIsGoneDoesNothing) {
     ASSERT_FALSE(Zorv::TimeScalor::HasInstance());
     popup->gameObject()->SetActive(false);
     EXPECT_FALSE(Zorv::TimeScalor::HasInstance()) << "no scaler is made on the way out";
-    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The fixture of the UI toolkit tests: a headless 540 x 960 Host (fresh world, fixed 1/60 s steps), every log line
 // recorded, the game's log at debug level, the toolkit's prefabs registered, the scenes 3 to 5 as empty scenes, and
 // the toolkit's shared switches and hooks back at their defaults.
+#include "support/LogRecorder.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,56 +31,7 @@
 
 namespace ui_test {
 
-/// Records every engine log line while alive; console output is silenced.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetConsole(false);
-        engine::Log::SetStackTraceCapture(false);
-        previousMin_ = engine::Log::MinLevel();
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        id_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back(entry);
-        });
-    }
-    ~LogLines() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetMinLevel(previousMin_);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    /// Lines (of any level, or of `level`) that contain `fragment`.
-    int Count(const std::string& fragment) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& e : entries_) n += e.text.find(fragment) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    int Count(engine::LogLevel level, const std::string& fragment) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& e : entries_) n += (e.level == level && e.text.find(fragment) != std::string::npos) ? 1 : 0;
-        return n;
-    }
-    int Errors() const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& e : entries_) n += e.level >= engine::LogLevel::Error ? 1 : 0;
-        return n;
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        entries_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<engine::LogEntry> entries_;
-    int id_ = 0;
-    engine::LogLevel previousMin_ = engine::LogLevel::Info;
-};
+using LogLines = testsupport::LogRecorder;
 
 class UiTest : public ::testing::Test {
 protected:
