@@ -101,10 +101,6 @@ void GameScene::BuildBoosters(Parts& parts) {
         button->bar = bar;
         button->myImg = go->GetComponent<engine::Image>();
         button->group = go->AddComponent<engine::CanvasGroup>();
-        engine::RectTransform* lock = UiBuilder::Rect("Lock", rt, {1.0f, 0.0f}, {0.5f, 0.5f}, {-16.0f, 20.0f},
-                                                      {52.0f, 52.0f});
-        Picture(lock, "Icons/Lock");
-        button->lockedObj = lock->gameObject();
         engine::RectTransform* badge = UiBuilder::Rect("Count", rt, {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f},
                                                        {58.0f, 58.0f});
         UiBuilder::AddImage(badge->gameObject(), "UI/Counter", Color::white(), false)->SetRaycastTarget(false);

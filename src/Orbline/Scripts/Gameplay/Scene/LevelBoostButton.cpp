@@ -33,6 +33,7 @@ void LevelBoostButton::OnDisable() { BoostManager::BoostChanged.Remove(this); }
 
 void LevelBoostButton::RefreshMe() {
     const bool unlocked = IsUnlocked();
+    showsLock_ = !unlocked;
     if (myImg) {
         std::string sprite = "Boosters/Buttons/Locked";
         if (unlocked && SpriteLoader::HasInstance()) {
@@ -69,8 +70,6 @@ void LevelBoostButton::OnClick() {
     }
     if (bar) bar->BoostButtonPressed(myBoost, transform()->position());
 }
-
-bool LevelBoostButton::ShowsLock() const { return lockedObj && lockedObj->activeSelf(); }
 
 std::string LevelBoostButton::ShownCount() const {
     if (!counterText || !counterObj || !counterObj->activeSelf()) return {};

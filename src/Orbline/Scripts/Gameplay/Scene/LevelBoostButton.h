@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::Image> myImg;
     engine::Ref<engine::GameObject> counterObj;
     engine::Ref<engine::Text> counterText;
+    /// The lock notice (optional: the locked picture already shows a padlock).
     engine::Ref<engine::GameObject> lockedObj;
     engine::Ref<engine::CanvasGroup> group;
     engine::Ref<LevelBoostBar> bar;
@@ -37,7 +38,7 @@ public:
 
     bool toastShown = false;
     /// What the button shows (tests).
-    bool ShowsLock() const;
+    bool ShowsLock() const { return showsLock_; }
     bool LooksUsable() const { return usable_; }
     std::string ShownCount() const;
 
@@ -48,4 +49,5 @@ protected:
 
 private:
     bool usable_ = false;
+    bool showsLock_ = false;
 };
