@@ -10,7 +10,8 @@
 // and 21:9.
 //
 // Source files: GameScene.cpp (services, world), GameSceneHud.cpp (the heads-up display and its texts),
-// GameScenePanels.cpp (the menus), GameSceneTutorials.cpp (the tutorial cards and the new-bubble card).
+// GameScenePanels.cpp (the menus), GameSceneTutorials.cpp (the tutorial cards and the new-bubble card),
+// GameSceneBoosters.cpp (the booster drawer, the bonus level's top panel, the level's music).
 #include <string>
 
 namespace engine {
@@ -38,5 +39,8 @@ private:
     static void BuildHud(Parts& parts);
     static void BuildPanels(Parts& parts);
     static void BuildCard(Parts& parts, engine::Transform* parent);
+    static void BuildBoosters(Parts& parts);
+    static void BuildBonusPanel(Parts& parts);
+    static void BuildMusic();
     static void Wire(Parts& parts);
 };

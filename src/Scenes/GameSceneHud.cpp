@@ -266,4 +266,8 @@ void GameScene::BuildHud(Parts& parts) {
     megaScore->visibleDuration = 1.6f;
     mega->gameObject()->SetActive(false);
     scoreTexts->megaScoreTxt = megaScore;
+
+    BuildBonusPanel(parts);
+    BuildBoosters(parts);
+    BuildMusic();
 }

@@ -116,6 +116,17 @@ TEST_F(GameSceneScreensTest, TabletAndTallPhone) {
         auto* panel = engine::RectTransform::Of(engine::GameObject::Find("GameCanvas/Column/TopPanel"));
         ASSERT_NE(panel, nullptr);
         EXPECT_NEAR(panel->WorldRect().y, ceiling.y, 2.0f) << "the panel's lower edge on the ceiling line";
+        // The booster drawer opens inside the screen, below the panel and clear of the launcher's queue.
+        ASSERT_TRUE(TapUi("GameCanvas/Column/BottomBar/Boosters/BoostToggle"));
+        host->Step(20);
+        auto* drawer = engine::RectTransform::Of(engine::GameObject::Find("GameCanvas/Column/BottomBar/Boosters/Drawer"));
+        ASSERT_NE(drawer, nullptr);
+        const engine::Rect d = drawer->WorldRect();
+        EXPECT_GE(d.x, -0.5f);
+        EXPECT_LT(d.y + d.height, panel->WorldRect().y);
+        EXPECT_LT(d.x + d.width, ScreenOf(Rules().WaitingMarker()).x) << "left of the waiting bubble";
+        ASSERT_TRUE(TapUi("GameCanvas/Column/BottomBar/Boosters/BoostToggle"));
+        host->Step(20);
         EXPECT_TRUE(Screenshot(shape.file));
     }
 }

@@ -1,11 +1,13 @@
 #include "gamescene/GameSceneTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/BubbleView.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
@@ -26,6 +28,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/InputDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/components/AudioSource.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 
 namespace gamescene_test {
 
@@ -38,6 +43,40 @@ std::vector<ScriptedShot> WinScript() {
 
 // One bird freed, then a shot into the ceiling's corner: the three shots are gone with a bird still trapped.
 std::vector<ScriptedShot> LoseScript() { return {{{1.75f, 0.5f}, 5}, {{-1.25f, 2.0f}, 2}, {{2.0f, 3.3f}, 1}}; }
+
+SoundProbe* SoundProbe::Create(bool persistent) {
+    engine::GameObject* go = engine::GameObject::Create("SoundProbe");
+    if (persistent) engine::Object::DontDestroyOnLoad(go);
+    return go->AddComponent<SoundProbe>();
+}
+
+int SoundProbe::Count(const std::string& part) const {
+    int n = 0;
+    for (const std::string& name : started) n += name.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+void SoundProbe::LateUpdate() {
+    if (!BaseManager::HasInstance()) return;
+    for (const auto& ref : BaseManager::Instance()->audioSources) {
+        const engine::AudioSource* source = ref.get();
+        if (source == nullptr) continue;
+        auto it = std::find_if(seen_.begin(), seen_.end(), [&](const auto& p) { return p.first == source; });
+        if (it == seen_.end()) it = seen_.insert(seen_.end(), {source, Seen{}});
+        const engine::AudioClip* clip = source->clip().get();
+        const bool playing = source->isPlaying();
+        if (playing && clip != nullptr && (!it->second.playing || it->second.clip != clip)) started.push_back(clip->Name());
+        it->second = {clip, playing};
+    }
+}
+
+std::string ToastText() {
+    if (!ZorvToast::HasInstance()) return {};
+    ZorvToast* toast = ZorvToast::Instance();
+    if (!toast->pendingToast.empty()) return toast->pendingToast.back()->message;
+    if (toast->IsVisible() && toast->textUI) return toast->textUI->text();
+    return {};
+}
 
 FixtureAssets::FixtureAssets() {
     std::random_device rd;

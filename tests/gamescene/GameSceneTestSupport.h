@@ -13,7 +13,13 @@
 
 #include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "engine/core/Component.h"
 #include "engine/testing/Host.h"
+
+namespace engine {
+class AudioSource;
+class AudioClip;
+}  // namespace engine
 
 namespace gamescene_test {
 
@@ -41,6 +47,29 @@ private:
     ~FixtureAssets();
     std::filesystem::path dir_;
 };
+
+/// Notes every sound effect that starts on the effect player's pool (one entry per start, by clip name), so a
+/// test can ask which moments were heard. It survives scene loads when asked to.
+class SoundProbe : public engine::Component {
+public:
+    std::vector<std::string> started;
+    /// Starts of clips whose name contains `part`.
+    int Count(const std::string& part) const;
+    static SoundProbe* Create(bool persistent = false);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Seen {
+        const engine::AudioClip* clip = nullptr;
+        bool playing = false;
+    };
+    std::vector<std::pair<const engine::AudioSource*, Seen>> seen_;
+};
+
+/// The text the toast shows or is about to show; empty when none.
+std::string ToastText();
 
 class GameSceneTest : public ::testing::Test {
 protected:

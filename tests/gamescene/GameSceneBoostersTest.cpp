@@ -1,0 +1,189 @@
+// The in-level booster drawer: what its buttons show, a booster's flight onto the loaded bubble with play held,
+// the refusals that spend nothing, the lock notice, and that the drawer holds the aim while it is open.
+#include "gamescene/GameSceneTestSupport.h"
+
+#include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Orbline/Scripts/Gameplay/Scene/LevelBoostBar.h"
+#include "Orbline/Scripts/Gameplay/Scene/LevelBoostButton.h"
+#include "Scripts/BonusLevelManager.h"
+#include "Scripts/LeastForms/BoostManager.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gamescene_test {
+namespace {
+
+constexpr const char* TOGGLE = "GameCanvas/Column/BottomBar/Boosters/BoostToggle";
+constexpr const char* DRAWER = "GameCanvas/Column/BottomBar/Boosters/Drawer";
+
+class GameSceneBoostersTest : public GameSceneTest {
+protected:
+    GameSceneBoostersTest() {
+        BoostManager::Instance()->Initialize();
+        for (auto& [name, count] : BoostManager::Instance()->boostPurchased) count = 1;
+    }
+
+    static LevelBoostBar* Bar() { return engine::FindObjectOfType<LevelBoostBar>(); }
+    static LevelBoostButton* Button(const std::string& kind) {
+        engine::GameObject* go = engine::GameObject::Find(std::string(DRAWER) + "/Boost" + kind);
+        return go != nullptr ? go->GetComponent<LevelBoostButton>() : nullptr;
+    }
+    static void SetStock(const std::string& kind, int count) {
+        BoostManager::Instance()->boostPurchased[kind] = count;
+        BoostManager::BoostChanged.Invoke();
+    }
+    void OpenDrawer() {
+        ASSERT_TRUE(TapUi(TOGGLE));
+        host->Step(20);
+        ASSERT_TRUE(Bar()->IsOpen());
+    }
+};
+
+TEST_F(GameSceneBoostersTest, TheDrawerShowsTheUnlockedBoostersWithTheirCountsAndLocksTheOthers) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    ASSERT_NE(engine::GameObject::Find(TOGGLE), nullptr);
+    EXPECT_EQ(engine::GameObject::Find(DRAWER), nullptr) << "closed until asked";
+    OpenDrawer();
+    host->Step(2);
+    struct Case {
+        const char* kind;
+        bool locked;  // level 25 is past the bomb's 6 and the rainbow's 7, short of the fireball's 76
+    };
+    for (const Case& c : {Case{"Bomb", false}, Case{"Magic", false}, Case{"Fireball", true}, Case{"Snake", true}}) {
+        SCOPED_TRACE(c.kind);
+        LevelBoostButton* button = Button(c.kind);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ShowsLock(), c.locked);
+        EXPECT_EQ(button->ShownCount(), c.locked ? "" : "1");
+        EXPECT_EQ(button->LooksUsable(), !c.locked);
+    }
+    // The drawer stands clear of the top panel and inside the screen.
+    const engine::Rect drawer = engine::RectTransform::Of(engine::GameObject::Find(DRAWER))->WorldRect();
+    const engine::Rect panel =
+        engine::RectTransform::Of(engine::GameObject::Find("GameCanvas/Column/TopPanel"))->WorldRect();
+    EXPECT_GE(drawer.x, 0.0f);
+    EXPECT_LT(drawer.y + drawer.height, panel.y);
+    EXPECT_TRUE(Screenshot("game-boosters.png"));
+
+    SetStock("Magic", 0);
+    host->Step();
+    EXPECT_EQ(Button("Magic")->ShownCount(), "0");
+    EXPECT_FALSE(Button("Magic")->LooksUsable()) << "none held: dimmed";
+}
+
+TEST_F(GameSceneBoostersTest, ABoosterFliesOntoTheLoadedBubbleWhilePlayWaitsAndIsSpentOnce) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    SoundProbe* sounds = SoundProbe::Create();
+    SetStock("Bomb", 2);
+    const int shotsCounted = LevelPlayMonitor::Instance()->myBallCount;
+    OpenDrawer();
+    ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
+    host->Step();
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Bomb"), 1);
+    EXPECT_TRUE(Bar()->IsFlying());
+    EXPECT_TRUE(Level()->IsPaused()) << "play waits for the icon";
+    EXPECT_FALSE(Bar()->IsOpen()) << "the drawer gets out of the way";
+    ASSERT_TRUE(StepUntil([] { return !Bar()->IsFlying(); }, 120));
+    EXPECT_EQ(Rules().CodeOf(Rules().loadedBubble()), BubbleIds::BOMB);
+    EXPECT_FALSE(Level()->IsPaused());
+    EXPECT_TRUE(Rules().IsGameTouchActive);
+    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shotsCounted + LevelBoostBar::ShotWeight(BoostType::Bomb));
+    host->Step(2);
+    EXPECT_EQ(sounds->Count("boosterApplied"), 1);
+
+    // A second bomb on a bomb would be wasted: refused, nothing spent.
+    OpenDrawer();
+    ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
+    host->Step();
+    EXPECT_FALSE(Bar()->IsFlying());
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Bomb"), 1);
+    EXPECT_EQ(ToastText(), "You are already using bomb boost");
+
+    // Shot, the bomb bursts with its own sound.
+    ASSERT_TRUE(TapUi(TOGGLE));
+    host->Step(20);
+    ASSERT_TRUE(WaitForShot());
+    ShootAt({0.0f, 1.0f});
+    ASSERT_TRUE(StepUntil([this] { return Rules().IsStill(); }));
+    EXPECT_EQ(sounds->Count("sfxBomb"), 1);
+    EXPECT_GE(sounds->Count("sfxThrow"), 1);
+}
+
+TEST_F(GameSceneBoostersTest, APressThatCannotHelpSpendsNothing) {
+    struct Case {
+        const char* name;
+        int stock;
+        bool playing;
+        bool pause;
+    };
+    for (const Case& c : {Case{"none held", 0, true, false}, Case{"paused", 1, true, true},
+                          Case{"before play starts", 1, false, false}}) {
+        SCOPED_TRACE(c.name);
+        OpenLevel(kWinLevel);
+        if (c.playing) {
+            ASSERT_TRUE(WaitForShot());
+        }
+        SetStock("Magic", c.stock);
+        const int loaded = Rules().loadedBubble() >= 0 ? Rules().CodeOf(Rules().loadedBubble()) : -1;
+        if (c.pause) GameSceneController::Instance()->PauseGame();
+        EXPECT_FALSE(Bar()->BoostButtonPressed(BoostType::Magic, {100.0f, 300.0f, 0.0f}));
+        EXPECT_FALSE(Bar()->IsFlying());
+        EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Magic"), c.stock);
+        if (c.stock == 0) {
+            EXPECT_EQ(Rules().CodeOf(Rules().loadedBubble()), loaded);
+            EXPECT_FALSE(ToastText().empty()) << "the player hears why";
+        }
+    }
+}
+
+TEST_F(GameSceneBoostersTest, ALockedButtonSaysOnceThatThePlayerMustPlayOn) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    OpenDrawer();
+    ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostFireball"));
+    host->Step();
+    EXPECT_EQ(ToastText(), "Play more to unlock new boost");
+    ZorvToast::Instance()->ClearToast();
+    ZorvToast::Instance()->pendingToast.clear();
+    host->Step(100);
+    ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostFireball"));
+    host->Step();
+    EXPECT_EQ(ToastText(), "") << "once per button";
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Fireball"), 1);
+}
+
+TEST_F(GameSceneBoostersTest, TheOpenDrawerHoldsTheAimAndClosingGivesItBack) {
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    OpenDrawer();
+    ShootAt({0.0f, 1.0f});
+    host->Step(3);
+    EXPECT_TRUE(Rules().FlyingBubbles().empty()) << "no shot while the drawer is open";
+    ASSERT_TRUE(TapUi(TOGGLE));
+    host->Step(20);
+    EXPECT_FALSE(Bar()->IsOpen());
+    ASSERT_TRUE(WaitForShot());
+    ShootAt({0.0f, 1.0f});
+    EXPECT_FALSE(Rules().FlyingBubbles().empty());
+}
+
+TEST_F(GameSceneBoostersTest, EveryBoosterIsLockedInABonusLevel) {
+    BonusLevelManager::IsBonusLevelActive = true;
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    OpenDrawer();
+    host->Step(2);
+    for (const char* kind : {"Bomb", "Magic", "Fireball", "Snake"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(Button(kind)->ShowsLock());
+        EXPECT_FALSE(Button(kind)->LooksUsable());
+    }
+}
+
+}  // namespace
+}  // namespace gamescene_test
