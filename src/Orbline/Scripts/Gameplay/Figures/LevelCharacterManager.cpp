@@ -6,6 +6,7 @@
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "Scripts/Theme/Extensions.h"
 #include "Scripts/UnlockManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -18,10 +19,14 @@ bool IsWitchLevel(int level) { return level > 0 && level % UnlockManager::DRAGON
 }  // namespace
 
 LevelCharacterManager::LevelCharacterManager(GameplayAnimReporter& reporter, const GameplayController* gameplay,
-                                             DragonPlacement placement)
-    : reporter(reporter), gameplay(gameplay), placement(std::move(placement)) {}
+                                             DragonPlacement placement, BirdPlacement birdPlacement)
+    : babyBirdTemplate(&reporter), reporter(reporter), gameplay(gameplay), placement(std::move(placement)) {
+    babyBirdTemplate.landingAreas = std::move(birdPlacement.landingAreas);
+    babyBirdTemplate.flyAwayBirdScreenOutPoint = std::move(birdPlacement.flyAwayBirdScreenOutPoint);
+}
 
 LevelCharacterManager::~LevelCharacterManager() {
+    birds_.clear();
     if (character) reporter.Remove(character.get());
     if (dragon) reporter.Remove(dragon.get());
 }
@@ -100,7 +105,52 @@ DragonTheme LevelCharacterManager::ChooseDragon(int level, bool secondWitchAttac
     return d;
 }
 
-void LevelCharacterManager::PickBabyBird() { selectedBabyBird = ChooseBabyBird(GlobalData::GetCurrentLevel()); }
+std::vector<BabyBirdItem> LevelCharacterManager::DefaultFaces() {
+    std::vector<BabyBirdItem> faces;
+    for (BabyBirdTheme b : {BabyBirdTheme::BirdyPink, BabyBirdTheme::BirdyLightGreen, BabyBirdTheme::BirdyPurple,
+                            BabyBirdTheme::BirdyOragne, BabyBirdTheme::BirdyDarkGreen, BabyBirdTheme::BirdyRed,
+                            BabyBirdTheme::BirdyYellow, BabyBirdTheme::BirdyGreen, BabyBirdTheme::DragonBlackBird,
+                            BabyBirdTheme::DragonPumpkinBird}) {
+        // The birds' art faces right.
+        faces.push_back({b, FaceDirection::RIGHT, false});
+    }
+    return faces;
+}
+
+void LevelCharacterManager::PickBabyBird() {
+    const int level = GlobalData::GetCurrentLevel();
+    const BabyBirdTheme b = presetBabyBird != BabyBirdTheme::None ? presetBabyBird : ChooseBabyBird(level);
+    selectedBabyBird = BabyBirdTheme::None;
+    for (const BabyBirdItem& face : babyBirdFaces) {
+        if (face.me != b) continue;
+        selectedBabyBird = b;
+        babyBirdTemplate.InitializeForLevel(face, IsDragonLevel(level));
+        break;
+    }
+    if (selectedBabyBird == BabyBirdTheme::None) {
+        engine::Log::Error("LevelCharacterManager : No baby bird is selected ");
+        // A face that stays: the first one, so freed birds still have a look.
+        if (!babyBirdFaces.empty()) {
+            selectedBabyBird = babyBirdFaces.front().me;
+            babyBirdTemplate.InitializeForLevel(babyBirdFaces.front(), IsDragonLevel(level));
+        }
+    }
+}
+
+BabyBirdController* LevelCharacterManager::SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset) {
+    if (selectedBabyBird == BabyBirdTheme::None) return nullptr;
+    auto bird = std::make_unique<BabyBirdController>(babyBirdTemplate);
+    bird->dragonPath.clear();
+    for (BoardVec2 p : dragonPath_) bird->dragonPath.push_back(p + pathOffset);
+    bird->ActivateAt(pos);
+    birds_.push_back(std::move(bird));
+    return birds_.back().get();
+}
+
+void LevelCharacterManager::StepBirds(float dt) {
+    // A bird's step never adds a bird, so the list holds still while it is walked.
+    for (const auto& bird : birds_) bird->Step(dt);
+}
 
 void LevelCharacterManager::PickCharacter() {
     if (character) reporter.Remove(character.get());

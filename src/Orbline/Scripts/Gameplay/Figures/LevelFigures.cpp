@@ -7,10 +7,13 @@ void LevelFigures::FillHooks(GameplayHooks& hooks) {
     hooks.dragonDeath = [this] { deathAsked_ = true; };
 }
 
-void LevelFigures::Bind(GameplayController& controller, DragonPlacement placement) {
+void LevelFigures::Bind(GameplayController& controller, DragonPlacement placement, BirdPlacement birds,
+                        BabyBirdTheme presetLook) {
     gameplay = &controller;
     reporter_.SetController(&controller);
-    manager_ = std::make_unique<LevelCharacterManager>(reporter_, &controller, std::move(placement));
+    manager_ = std::make_unique<LevelCharacterManager>(reporter_, &controller, std::move(placement), std::move(birds));
+    manager_->babyBirdTemplate.landingDelay = GameplayController::BIRD_LANDING_DELAY;
+    manager_->PresetBabyBird(presetLook);
     manager_->PickAll();
     if (DragonItem* dragon = manager_->selectedDragon()) {
         dragon->onBossDeathStart = [this] {
@@ -51,8 +54,13 @@ void LevelFigures::Consume(const std::vector<GameplayEvent>& events) {
     }
 }
 
+BabyBirdController* LevelFigures::SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset) {
+    return manager_ ? manager_->SpawnBabyBirdAt(pos, pathOffset) : nullptr;
+}
+
 void LevelFigures::Step(float dt) {
     if (!manager_) return;
+    manager_->StepBirds(dt);
     if (CharacterItem* c = manager_->selectedCharacter()) c->Step(dt);
     if (DragonItem* d = manager_->selectedDragon()) d->Step(dt);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The figures of one running level wired to its controller: the reporter, the picks (character, dragon, bird
 // look) and the freed birds in flight. After each controller frame the scene hands over the frame's events
-// (Consume) and advances the figures by the frame time (Step). The dragon's final hit is what starts the boss
+// (Consume) and advances the figures, freed birds included, by the frame time (Step). The dragon's final hit is what starts the boss
 // death, so the controller's dragon-death hook is left to the dragon (Hooks()).
 #include <memory>
 #include <vector>
@@ -23,7 +23,10 @@ public:
     void FillHooks(GameplayHooks& hooks);
     /// Binds the started controller and makes the level's picks.
     void Bind(GameplayController& controller) { Bind(controller, DragonPlacement{}); }
-    void Bind(GameplayController& controller, DragonPlacement placement);
+    void Bind(GameplayController& controller, DragonPlacement placement, BirdPlacement birds = {},
+              BabyBirdTheme presetLook = BabyBirdTheme::None);
+    /// A bird left its bubble at the world point `pos` (`pathOffset`: where the dragon's path is drawn now).
+    BabyBirdController* SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset = {});
     /// The events of one controller frame, in order.
     void Consume(const std::vector<GameplayEvent>& events);
     /// Advances every figure by `dt` seconds.
