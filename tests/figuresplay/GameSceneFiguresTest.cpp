@@ -135,6 +135,8 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     ASSERT_TRUE(StepUntil([&] { return bird.Now() > 1.0f + 1.1f; }));
     ASSERT_NE(view->BirdView(0), nullptr);
     EXPECT_GT(BoardVec2::Distance(bird.position(), {at.x, at.y}), 0.3f);
+    EXPECT_TRUE(view->BirdView(0)->valid());
+    EXPECT_TRUE(view->BirdView(0)->gameObject()->activeInHierarchy());
     EXPECT_TRUE(Screenshot("game-dragon.png"));
     ASSERT_TRUE(StepUntil([&] { return bird.current().name == "Hit"; }, 600));
     EXPECT_EQ(view->BirdView(0)->AnimationName(), "Hit");

@@ -54,7 +54,9 @@ TEST_F(ThemeStageTest, LockedThemesHideOrShowTheirLockMarker) {
     ASSERT_NE(stage.Shown(), nullptr);
     EXPECT_EQ(stage.Shown()->figure, "CharacterUI/Dragons/DragonWitch");
     EXPECT_TRUE(stage.Shown()->lockShown);
+    LevelPlayerPrefs::SetUnlock(120);  // past the red dragon's level
     stage.Show(DragonTheme::DragonRed);
+    ASSERT_NE(stage.Shown(), nullptr);
     EXPECT_FALSE(stage.Shown()->lockShown);
     stage.Show(BabyBirdTheme::BirdyPink);
     ASSERT_NE(stage.Shown(), nullptr);

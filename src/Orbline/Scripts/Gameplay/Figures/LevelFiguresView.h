@@ -21,7 +21,7 @@ public:
     static constexpr int ORDER_DRAGON = 60;
     static constexpr int ORDER_BIRD = 80;
     static constexpr float DRAGON_SCALE = 0.42f;
-    static constexpr float BIRD_SCALE = 0.3f;
+    static constexpr float BIRD_SCALE = 0.6f;
 
     /// Scene settings, in world units; the dragon and its path move with the camera rig.
     DragonPlacement dragonPlacement{{1.25f, 2.3f}, {1.25f, 8.0f}, {1.25f, 2.3f},
