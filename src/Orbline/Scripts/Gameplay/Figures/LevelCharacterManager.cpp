@@ -7,12 +7,13 @@
 #include "Scripts/Theme/Extensions.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 
 namespace {
 template <typename T>
 T AnyOf(const std::vector<T>& list) {
-    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    // The picks are for the eyes only: the rules' own random draws must stay as a replay deals them.
+    return list[static_cast<size_t>(VisualRandom::Range(0, static_cast<int>(list.size())))];
 }
 bool IsDragonLevel(int level) { return level > 0 && level % UnlockManager::DRAGON_GAP == 0; }
 bool IsWitchLevel(int level) { return level > 0 && level % UnlockManager::DRAGON_WITCH_GAP == 0; }
