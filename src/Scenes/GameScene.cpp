@@ -21,6 +21,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/TextEffects.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
+#include "Scenes/GameSceneFigures.h"
 #include "Scenes/GameSceneParts.h"
 #include "Scripts/Art/FigureNames.h"
 #include "Scripts/LeastForms/ItemManager.h"
@@ -254,4 +255,5 @@ void GameScene::Build() {
     engine::GameObject* levelGo = engine::GameObject::Create("GameplayController");
     parts.level = levelGo->AddComponent<GameplayControllerComponent>();
     Wire(parts);
+    GameSceneFigures::Build(parts.level, parts.boardView);
 }

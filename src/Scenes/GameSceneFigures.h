@@ -1,0 +1,12 @@
+#pragma once
+// The game scene's level figures: the character, the dragon and the freed birds, and the decorative animals,
+// hooked to the level controller component and the board's view once the rest of the scene stands.
+class BoardView;
+class GameplayControllerComponent;
+class LevelFiguresView;
+
+class GameSceneFigures {
+public:
+    /// Adds the figures' object and hooks it up; the character's anchor and the camera rig are found by name.
+    static LevelFiguresView* Build(GameplayControllerComponent* level, BoardView* board);
+};

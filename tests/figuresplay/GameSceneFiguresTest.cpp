@@ -1,0 +1,148 @@
+// The level's figures in the game scene itself, on the packaged level 20 (a dragon level): the dragon flies in,
+// the trapped birds wear the level's look, and a freed bird flies from its bubble at the dragon and hits it.
+// Leaves a screenshot of the bird mid-flight (game-dragon.png, under screens/ or PLINKORY_SCREENS_DIR).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
+#include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
+#include "Orbline/Scripts/Gameplay/Figures/LevelThemeManager.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
+#include "Orbline/Scripts/Gameplay/Scene/BubbleView.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
+#include "Scenes/SceneList.h"
+#include "Scripts/AppConfig.h"
+#include "Scripts/BonusLevelManager.h"
+#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/SpriteLoader.h"
+#include "Scripts/Theme/Extensions.h"
+#include "Scripts/UnlockManager.h"
+#include "ZorvLib/Core/ZorvEnum.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::GameObject* FindNamed(engine::Transform* t, const std::string& name) {
+    if (t->gameObject()->name() == name) return t->gameObject();
+    for (engine::Transform* child : t->children()) {
+        if (engine::GameObject* found = FindNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+class GameSceneFiguresTest : public ::testing::Test {
+protected:
+    GameSceneFiguresTest() {
+        engine::Log::SetConsole(false);
+        GlobalData::ResetForTests();
+        MapHandOver::Reset();
+        BonusLevelManager::IsBonusLevelActive = false;
+        AppConfig::TEST = false;
+        engine::testing::HostOptions options;
+        options.assetsDir = PLINKORY_ASSETS_DIR;
+        host = std::make_unique<engine::testing::Host>(options);
+        SceneList::RegisterAll();
+    }
+    ~GameSceneFiguresTest() override {
+        host.reset();
+        GlobalData::ResetForTests();
+        MapHandOver::Reset();
+        engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
+        engine::Log::SetConsole(true);
+    }
+    void OpenLevel(int level) {
+        GlobalData::LoadLevelData(true);
+        UnlockManager::Instance()->Initialize();
+        engine::Random::Seed(0);
+        VisualRandom::Seed(3);
+        GlobalData::SetCurrentLevel(level);
+        LevelPlayerPrefs::SetUnlock(level);
+        ItemManager::Instance();
+        ItemManager::Lifes = 5;
+        engine::SceneManager::LoadSceneNow(SceneList::GAME);
+        host->Step();
+    }
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 6000) { return host->StepUntil(pred, maxFrames); }
+    bool Screenshot(const std::string& name) {
+        const char* chosen = std::getenv("PLINKORY_SCREENS_DIR");
+        const fs::path dir = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::current_path() / "screens";
+        fs::create_directories(dir);
+        return host->SaveScreenshot((dir / name).string());
+    }
+
+    std::unique_ptr<engine::testing::Host> host;
+};
+
+TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) {
+    OpenLevel(20);
+    auto* view = engine::FindObjectOfType<LevelFiguresView>();
+    ASSERT_NE(view, nullptr);
+    auto* level = GameplayControllerComponent::Instance();
+    ASSERT_TRUE(StepUntil([&] { return level->rules() != nullptr && level->rules()->CanShoot(); }));
+    ASSERT_TRUE(view->bound());
+    LevelCharacterManager& picks = view->figures().manager();
+    EXPECT_TRUE(Extensions::IsDragonBird(picks.selectedBabyBird));
+    EXPECT_EQ(picks.selectedBabyBird, view->look());
+    ASSERT_NE(picks.selectedCharacter(), nullptr);
+    ASSERT_NE(view->CharacterView(), nullptr);
+    EXPECT_EQ(view->CharacterView()->rigName(), "Players/" + Zorv::ZorvEnum::ToText(picks.selectedCharacter()->me));
+    // The dragon flies in and hovers.
+    ASSERT_NE(picks.selectedDragon(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return view->DragonView() != nullptr && view->DragonView()->gameObject()->activeInHierarchy() &&
+                                       picks.selectedDragon()->current().name == "Idle" &&
+                                       picks.selectedDragon()->Now() > 4.0f; }));
+    // The region's music track is the one its view names.
+    ASSERT_TRUE(SpriteLoader::HasInstance());
+    const auto& views = SpriteLoader::Instance()->views;
+    ASSERT_FALSE(views.empty());
+    EXPECT_FALSE(LevelThemeManager::RegionMusicName(20).empty());
+
+    // A trapped bird leaves its bubble as a popped one does.
+    BubbleView* cage = nullptr;
+    engine::GameObject* trapped = nullptr;
+    for (BubbleView* v : engine::FindObjectsOfType<BubbleView>()) {
+        if (engine::GameObject* bird = FindNamed(v->transform(), "Bird")) {
+            cage = v;
+            trapped = bird;
+            break;
+        }
+    }
+    ASSERT_NE(cage, nullptr) << "level 20 traps birds";
+    BoardView* board = level->boardView.get();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->birdReleased);
+    const engine::Vec3 at = cage->transform()->position();
+    engine::Object::Destroy(trapped);
+    board->birdReleased({at.x, at.y}, false);
+    ASSERT_EQ(picks.birds().size(), 1u);
+    const BabyBirdController& bird = *picks.birds()[0];
+    EXPECT_EQ(bird.babybirdType, BabyBirdType::DragonBird);
+    // Mid-flight: it sits in its bubble for a second, then flies for 1.8 s.
+    ASSERT_TRUE(StepUntil([&] { return bird.Now() > 1.0f + 1.1f; }));
+    ASSERT_NE(view->BirdView(0), nullptr);
+    EXPECT_GT(BoardVec2::Distance(bird.position(), {at.x, at.y}), 0.3f);
+    EXPECT_TRUE(view->BirdView(0)->valid());
+    EXPECT_TRUE(view->BirdView(0)->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Screenshot("game-dragon.png"));
+    ASSERT_TRUE(StepUntil([&] { return bird.current().name == "Hit"; }, 600));
+    EXPECT_EQ(view->BirdView(0)->AnimationName(), "Hit");
+    ASSERT_TRUE(StepUntil([&] { return bird.destroyed(); }, 600));
+    host->Step(2);
+    EXPECT_EQ(view->BirdView(0), nullptr);
+}
+
+}  // namespace
