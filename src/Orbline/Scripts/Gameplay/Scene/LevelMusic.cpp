@@ -1,23 +1,16 @@
 #include "Orbline/Scripts/Gameplay/Scene/LevelMusic.h"
 
+#include "Orbline/Scripts/Gameplay/Figures/LevelThemeManager.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/Music/BgMusicManager.h"
-#include "Scripts/SpriteLoader.h"
-#include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/components/AudioSource.h"
 
 std::string LevelMusic::ClipName(int level) {
-    if (SpriteLoader::HasInstance() && UnlockManager::HasInstance()) {
-        const auto& views = SpriteLoader::Instance()->views;
-        const int region = level > 0 ? UnlockManager::Instance()->GetMyRegion(level) : 0;
-        if (region >= 0 && region < static_cast<int>(views.size())) {
-            const std::string& name = views[static_cast<size_t>(region)].bgClipName;
-            if (!name.empty() && AudioClipNames::Find(name) != nullptr) return name;
-        }
-    }
-    return DEFAULT_CLIP;
+    // The region's look names the track; a name the game has no clip for falls back to the farm track.
+    const std::string name = LevelThemeManager::RegionMusicName(level);
+    return AudioClipNames::Find(name) != nullptr ? name : std::string(DEFAULT_CLIP);
 }
 
 bool LevelMusic::Play(int level) {
