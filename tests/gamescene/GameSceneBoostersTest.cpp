@@ -9,6 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/LevelBoostButton.h"
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/LeastForms/BoostManager.h"
+#include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -85,6 +86,10 @@ TEST_F(GameSceneBoostersTest, ABoosterFliesOntoTheLoadedBubbleWhilePlayWaitsAndI
     ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
     host->Step();
     EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Bomb"), 1);
+    // The spend is stored at once: the stock read back from the store has it.
+    EXPECT_EQ((Zorv::ZorvJsonPrefs::DeserializeObscuredPrefs<std::map<std::string, int>>(BoostManager::PP_KEY, {})
+                   .at("Bomb")),
+              1);
     EXPECT_TRUE(Bar()->IsFlying());
     EXPECT_TRUE(Level()->IsPaused()) << "play waits for the icon";
     EXPECT_FALSE(Bar()->IsOpen()) << "the drawer gets out of the way";

@@ -1,7 +1,7 @@
 #pragma once
 // Least form of the booster stock until the inventory subsystem is built: it loads the stored stock, gives every
-// booster kind that has no count one booster and announces the stock. Buying, spending and the pre-level picks come
-// with the inventory; the stored record is not rewritten here.
+// booster kind that has no count one booster, spends boosters used in a level and stores the stock at once, in the
+// record the full inventory reads. Buying and the pre-level picks come with the inventory.
 #include <array>
 #include <map>
 #include <string>
@@ -18,7 +18,7 @@ public:
         "None", "Arrow", "DoubleScore", "ThreeBubbles", "PlusBalls", "Magic",
         "Bomb", "PeekUp", "Fireball", "Snake", "ThreeBomber"};
 
-    /// Raised after the stock changed (here: after loading).
+    /// Raised after the stock changed (loaded or spent).
     static inline engine::Event<> BoostChanged;
 
     BoostManager() = default;
@@ -28,6 +28,10 @@ public:
     void Initialize();
     /// The count of a kind by its name; 0 for a kind without an entry.
     int GetBoostCount(const std::string& name) const;
+    /// Takes one booster of `name` and stores the stock; false (nothing changes) when there is none.
+    bool SpendBoost(const std::string& name);
+    /// Writes the stock to the protected store.
+    void Save() const;
 
     std::map<std::string, int> boostPurchased;
 };

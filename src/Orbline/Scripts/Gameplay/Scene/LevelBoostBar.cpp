@@ -111,7 +111,7 @@ bool LevelBoostBar::BoostButtonPressed(BoostType kind, engine::Vec3 from) {
         return false;
     }
     BoostManager* boosts = Stock();
-    if (boosts == nullptr || boosts->GetBoostCount(name) <= 0) {
+    if (boosts == nullptr || !boosts->SpendBoost(name)) {
         // No shop to buy boosters from yet.
         Notice(TextStrings::Get(Localization::rowIds::ID_BOOSTER_SHOP) + ": " +
                    TextStrings::Get(Localization::rowIds::ID_COMING_SOON),
@@ -119,8 +119,6 @@ bool LevelBoostBar::BoostButtonPressed(BoostType kind, engine::Vec3 from) {
         return false;
     }
     ZorvLog::Info("Awarding boost: " + name);
-    boosts->boostPurchased[name] -= 1;
-    BoostManager::BoostChanged.Invoke();
 
     // Play waits while the icon flies onto the loaded bubble.
     SetOpen(false);
