@@ -29,6 +29,11 @@ private:
     int previousZorv_ = ZorvLog::LEVEL_INFO;
 };
 
+/// The system's own zone, spelled so that TZ can stay defined: adding a variable to the environment while SDL's
+/// threads read it can crash them, so TZ is defined once, before main, and only ever replaced afterwards.
+inline constexpr const char* SYSTEM_ZONE = ":/etc/localtime";
+inline const bool tzDefinedBeforeMain = [] { return std::getenv("TZ") != nullptr || setenv("TZ", SYSTEM_ZONE, 0) == 0; }();
+
 /// Sets TZ (POSIX rule such as "EET-2" for UTC+2, or "UTC0") for the scope.
 class ScopedTimeZone {
 public:
@@ -38,8 +43,7 @@ public:
         tzset();
     }
     ~ScopedTimeZone() {
-        if (previous_) setenv("TZ", previous_->c_str(), 1);
-        else unsetenv("TZ");
+        setenv("TZ", previous_ ? previous_->c_str() : SYSTEM_ZONE, 1);
         tzset();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
