@@ -31,48 +31,31 @@ void UnlockUI::SetTexts(bool unlocked, std::optional<int> level, const std::stri
     if (descriptionText) descriptionText->Set(TextStrings::GetFmt(Localization::rowIds::ID_MEET_AT_LEVEL, *level));
 }
 
-void UnlockUI::UnlockAnimal(Animals toUnlock, std::function<void()> close) {
-    ZorvLog::Info("UnlockAnimal:  " + Zorv::ZorvEnum::ToText(toUnlock));
-    UnlockManager* unlocks = UnlockManager::Instance();
-    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->animalUnlockMap, toUnlock), Extensions::GetName(toUnlock));
+template <class Item>
+void UnlockUI::ShowItem(Item toUnlock, const std::optional<UnlockTable<Item>>& table, std::function<void()> close) {
+    SetTexts(UnlockManager::Instance()->IsUnlocked(toUnlock), LevelIn(table, toUnlock), Extensions::GetName(toUnlock));
     onClose = std::move(close);
     engine::Ref<UnlockUI> self(this);
     Show([self, toUnlock] {
         if (self && self->stage) self->stage->Show(toUnlock);
     }, false);
+}
+
+void UnlockUI::UnlockAnimal(Animals toUnlock, std::function<void()> close) {
+    ZorvLog::Info("UnlockAnimal:  " + Zorv::ZorvEnum::ToText(toUnlock));
+    ShowItem(toUnlock, UnlockManager::Instance()->animalUnlockMap, std::move(close));
 }
 
 void UnlockUI::UnlockCharacterTheme(CharacterTheme toUnlock, std::function<void()> close) {
-    UnlockManager* unlocks = UnlockManager::Instance();
-    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->characterThemeUnlockMap, toUnlock),
-             Extensions::GetName(toUnlock));
-    onClose = std::move(close);
-    engine::Ref<UnlockUI> self(this);
-    Show([self, toUnlock] {
-        if (self && self->stage) self->stage->Show(toUnlock);
-    }, false);
+    ShowItem(toUnlock, UnlockManager::Instance()->characterThemeUnlockMap, std::move(close));
 }
 
 void UnlockUI::UnlockDragonTheme(DragonTheme toUnlock, std::function<void()> close) {
-    UnlockManager* unlocks = UnlockManager::Instance();
-    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->dragonThemeUnlockMap, toUnlock),
-             Extensions::GetName(toUnlock));
-    onClose = std::move(close);
-    engine::Ref<UnlockUI> self(this);
-    Show([self, toUnlock] {
-        if (self && self->stage) self->stage->Show(toUnlock);
-    }, false);
+    ShowItem(toUnlock, UnlockManager::Instance()->dragonThemeUnlockMap, std::move(close));
 }
 
 void UnlockUI::UnlockBabyBirdTheme(BabyBirdTheme toUnlock, std::function<void()> close) {
-    UnlockManager* unlocks = UnlockManager::Instance();
-    SetTexts(unlocks->IsUnlocked(toUnlock), LevelIn(unlocks->babyBirdThemeUnlockMap, toUnlock),
-             Extensions::GetName(toUnlock));
-    onClose = std::move(close);
-    engine::Ref<UnlockUI> self(this);
-    Show([self, toUnlock] {
-        if (self && self->stage) self->stage->Show(toUnlock);
-    }, false);
+    ShowItem(toUnlock, UnlockManager::Instance()->babyBirdThemeUnlockMap, std::move(close));
 }
 
 void UnlockUI::UnlockBoost(BoostType toUnlock, std::function<void()> close) {

@@ -3,6 +3,7 @@
 // available now or at which level it will be met, and shows its figure (a booster its icon). Opened by the map's
 // unlock sequence after a won level and by the what's-next button; closes itself after 10 s.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Scripts/BoostType.h"
@@ -10,6 +11,7 @@
 #include "Scripts/Theme/BabyBirdTheme.h"
 #include "Scripts/Theme/CharacterTheme.h"
 #include "Scripts/Theme/DragonTheme.h"
+#include "Scripts/UnlockTable.h"
 #include "ZorvLib/Core/ZorvSingletonSafe.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -57,4 +59,7 @@ private:
     /// Title and description of an item: its own row and its name when available or never unlocked, else its
     /// name and the level it is met at.
     void SetTexts(bool unlocked, std::optional<int> level, const std::string& name);
+    /// The title, the "meet me at" line and the stage for a theme or animal, then the panel.
+    template <class Item>
+    void ShowItem(Item toUnlock, const std::optional<UnlockTable<Item>>& table, std::function<void()> close);
 };
