@@ -4,7 +4,7 @@
 // more comes it opens the all-levels-completed dialog. Prepared each time it is enabled.
 #include <functional>
 
-#include "Scripts/Map/CancelAutoPlayButton.h"
+#include "ZorvLib/Lib/UI/Widgets/CancelAutoPlayButton.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 

@@ -47,12 +47,13 @@ public:
     static inline float maxCam = 500.0f;
     static inline float minCam = 0.0f;
     /// The map has been enabled since the last reset; the per-frame work waits for it.
-    static inline bool FinishedSetup = false;
-    /// Level of the play dialog (and the level Play starts) and its saved stars.
-    static inline int QueuedLevel = 0;
-    static inline int QueuedStar = 0;
+    static inline bool& FinishedSetup = MapHandOver::FinishedSetup;
+    /// Level of the play dialog (and the level Play starts) and its saved stars. The game scene's next-level
+    /// action queues its dialog through the same variables.
+    static inline int& QueuedLevel = MapHandOver::QueuedLevel;
+    static inline int& QueuedStar = MapHandOver::QueuedStar;
     /// Open the play dialog for QueuedLevel as soon as the map is free.
-    static inline bool needShowPlayDialog = false;
+    static inline bool& needShowPlayDialog = MapHandOver::needShowPlayDialog;
     /// The level whose button the marker stands on; -1: not yet known.
     static inline int LastVisit = -1;
     /// The level the marker must walk to; -1: nothing to walk to.

@@ -1,8 +1,0 @@
-#include "Scripts/Map/CancelAutoPlayButton.h"
-
-#include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
-
-void CancelAutoPlayButton::OnClick() {
-    ZorvButtonInteractable::OnClick();
-    LevelSelectController::needShowPlayDialog = false;
-}
