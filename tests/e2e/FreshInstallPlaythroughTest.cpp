@@ -18,6 +18,7 @@
 #include "Scripts/LeastForms/ItemManager.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,8 @@ float MarkerTo(int level) {
     const engine::Vec3 h = Holder(level);
     return engine::Vec2::Distance({m.x, m.y}, {h.x, h.y});
 }
+
+float CameraY() { return engine::Camera::main()->transform()->position().y; }
 
 std::string Background(SelectLevel* button) {
     return button != nullptr && button->bgroundSprite && button->bgroundSprite->sprite() != nullptr
@@ -159,6 +162,28 @@ TEST_F(FreshInstallPlaythroughTest, LevelsOneAndTwoAreWonThroughTheScenesAndTheP
     EXPECT_EQ(Background(MapButton(4)).find("/Locked") != std::string::npos, true) << Background(MapButton(4));
     EXPECT_LT(MarkerTo(3), 0.05f) << "the marker stands on the highest level";
     Screenshot("second-run-map");
+
+    // By mouse: a click on level 2 opens its dialog with its stars; the wheel and a drag move the map.
+    input->Tap(ScreenOf(Holder(2)));
+    ASSERT_TRUE(WaitFor([] { return Map()->IsPlayDialogOpen(); }, 2.0f)) << "a click on level 2 opened nothing";
+    StepFor(0.6f);
+    EXPECT_EQ(Map()->LevelText->text(), "002");
+    int litStars = 0;
+    for (const auto& star : Map()->HighestStars) litStars += star->activeSelf() ? 1 : 0;
+    EXPECT_EQ(litStars, stars2);
+    Screenshot("second-run-dialog-002");
+    TapRect(DialogPart("CloseButton"));
+    ASSERT_TRUE(WaitFor([] { return !Map()->IsPlayDialogOpen(); }, 2.0f));
+
+    const float before = CameraY();
+    input->Wheel({270.0f, 480.0f}, 3);
+    host->Step(2);
+    EXPECT_NEAR(CameraY(), before + 2.4f, 0.05f) << "three steps of the wheel up show the levels ahead";
+    Screenshot("second-run-wheel-up");
+    const float wheeled = CameraY();
+    input->Drag({270.0f, 300.0f}, {270.0f, 600.0f}, 10);
+    host->Step(2);
+    EXPECT_LT(CameraY(), wheeled - 1.0f) << "dragging up shows the levels below";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The level map (scene 4): keeps the map camera between its limits and turns the touch scroller's drags into
-// camera moves, places the player's marker, and after a won level plays the unlock sequence (a gate opening, a
-// treasure box opening or one announcement, then the marker's walk to the new level). It opens the play dialog
-// of a queued level and runs Play: a life is spent (or the life shop opens) and the game scene loads.
+// The level map (scene 4): keeps the map camera between its limits and turns the touch scroller's drags (and a
+// mouse wheel's steps) into camera moves, places the player's marker, and after a won level plays the unlock
+// sequence (a gate opening, a treasure box opening or one announcement, then the marker's walk to the new level).
+// It opens the play dialog of a queued level and runs Play: a life is spent (or the life shop opens) and the game
+// scene loads.
 //
 // The static fields below are the hand-over between the map, the game scene and the home screen. They keep
 // their values for as long as the app runs and are never saved. The ones the level controller writes are the
@@ -154,6 +155,7 @@ private:
     engine::Steps MovingIcon(float delay);
     engine::Steps PlayGameCorountine();
     void Positioning();
+    void ScrollByWheel();
     void OpenPlayDialog();
     void PlaceMarkerOn(int level);
     void FlyLifeIcon();
