@@ -81,7 +81,7 @@ protected:
         EXPECT_EQ(LevelSelectController::LastVisit, won + 1);
     }
 
-    /// Home screen's Play, then the game scene on `level`.
+    /// The home screen's Play.
     void PlayFromHome() {
         Screenshot("home");
         ASSERT_TRUE(TapNamed("PlayButton"));
