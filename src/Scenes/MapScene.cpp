@@ -23,6 +23,7 @@
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
+#include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -30,6 +31,8 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogPrefabs.h"
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
+#include "ZorvLib/Lib/UI/Widgets/CancelAutoPlayButton.h"
+#include "engine/app/App.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/components/SimpleAnimation.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +61,17 @@ constexpr float FACE_SCALE = 0.36f;
 // The scroll limits' gaps of this map, drawn so that a closed gate stays in full view.
 constexpr float MAP_IPAD_GAP = -0.5f;
 constexpr float MAP_IPHONE_GAP = -1.4f;
+
+// The map owns the flags other screens set on their way to it: the home screen's Play (a fresh player's first
+// level is the one the marker stands on afterwards) and the buttons that drop a queued play dialog.
+const bool linked = [] {
+    engine::App::AddInstaller("Map.Links", [](engine::App&) {
+        HomeCanvas::mapLinks.resetAllValue = &BranchPairSetup::ResetAllValue;
+        HomeCanvas::mapLinks.setLastVisit = [](int level) { LevelSelectController::LastVisit = level; };
+        CancelAutoPlayButton::clearAutoPlay = [] { LevelSelectController::needShowPlayDialog = false; };
+    });
+    return true;
+}();
 
 std::shared_ptr<engine::AnimationClip> CurrentPulse() {
     auto clip = std::make_shared<engine::AnimationClip>();
@@ -135,6 +149,7 @@ void MapScene::EnsureManagers() {
 }
 
 void MapScene::Build() {
+    (void)linked;
     RegisterPrefabs();
     UiBuilder::RegisterArtBorders();
     EnsureManagers();

@@ -1,7 +1,6 @@
 #pragma once
-// What the level map and the game scene hand each other through the map scene controller's static fields
-// (LevelSelectController). They are never saved. The map scene controller owns them; until it exists they live
-// here under the same names, and it should take these over (or alias them) when it comes.
+// What the level map and the game scene hand each other. They are never saved. The map scene controller
+// (LevelSelectController) reads and writes them under the same names: its fields are these variables.
 struct MapHandOver {
     /// The witch level's second attack is being played (set by its first victory; cleared by the map).
     static inline bool IsSecondWitchAttack = false;

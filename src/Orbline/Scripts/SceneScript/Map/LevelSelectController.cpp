@@ -8,7 +8,6 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
-#include "ZorvLib/Lib/UI/Widgets/CancelAutoPlayButton.h"
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/UnlockManager.h"
@@ -20,6 +19,7 @@
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 
@@ -28,20 +28,17 @@ namespace {
 constexpr float IPAD_ASPECT = 1.333333f;
 constexpr float MIN_CAM_AT_16_9 = 1.26f;
 constexpr float FLING_LEVELS = 1000.0f;
+// World units one mouse-wheel step moves the map (about a level button and a half).
+constexpr float WHEEL_STEP = 0.8f;
 }  // namespace
 
 void LevelSelectController::Awake() {
     ZorvSingletonScene<LevelSelectController>::Awake();
-    // A tap on another map button means the player chose something else than the queued play dialog.
-    CancelAutoPlayButton::clearAutoPlay = [] { needShowPlayDialog = false; };
     myScroller = GetComponent<TouchScroller>();
     UnlockManager::NewUnlockedLevelSource = [] { return NewUnlockedLevel; };
 }
 
-void LevelSelectController::OnDestroy() {
-    CancelAutoPlayButton::clearAutoPlay = nullptr;
-    ZorvSingletonScene<LevelSelectController>::OnDestroy();
-}
+void LevelSelectController::OnDestroy() { ZorvSingletonScene<LevelSelectController>::OnDestroy(); }
 
 void LevelSelectController::ShowPlayDialog(int level) {
     level = std::clamp(level, 1, MAXLEVEL);
@@ -112,6 +109,7 @@ void LevelSelectController::Update() {
         if (comingSoonButton) comingSoonButton->FireClick();
         needShowLevelsComplete = false;
     }
+    ScrollByWheel();
     if (needUpdateMoveSquirrelIcon) StartSteps(UnlockingAnimations());
     if (!FinishedPositioning) Positioning();
     if (needShowPlayDialog && FinishedSetup && FinishedMoveSquirrelIcon) {
@@ -119,6 +117,14 @@ void LevelSelectController::Update() {
                                          [](const std::function<bool()>& busy) { return busy && busy(); });
         if (!blocked) OpenPlayDialog();
     }
+}
+
+void LevelSelectController::ScrollByWheel() {
+    // A mouse has no drag to fling: its wheel moves the map instead (up shows the levels ahead), the same limits.
+    const float steps = engine::Input::mouseScrollDelta().y;
+    if (steps == 0.0f || !myScroller || !TouchScroller::Enabled || IsPlayDialogOpen()) return;
+    myScroller->scrollVelocity = {};
+    myScroller->scrollPosition.y += steps * WHEEL_STEP * SCROLL_UNITS;
 }
 
 void LevelSelectController::Positioning() {

@@ -1,8 +1,9 @@
 #pragma once
-// The level map (scene 4): keeps the map camera between its limits and turns the touch scroller's drags into
-// camera moves, places the player's marker, and after a won level plays the unlock sequence (a gate opening, a
-// treasure box opening or one announcement, then the marker's walk to the new level). It opens the play dialog
-// of a queued level and runs Play: a life is spent (or the life shop opens) and the game scene loads.
+// The level map (scene 4): keeps the map camera between its limits and turns the touch scroller's drags (and a
+// mouse wheel's steps) into camera moves, places the player's marker, and after a won level plays the unlock
+// sequence (a gate opening, a treasure box opening or one announcement, then the marker's walk to the new level).
+// It opens the play dialog of a queued level and runs Play: a life is spent (or the life shop opens) and the game
+// scene loads.
 //
 // The static fields below are the hand-over between the map, the game scene and the home screen. They keep
 // their values for as long as the app runs and are never saved. The ones the level controller writes are the
@@ -48,10 +49,11 @@ public:
     static inline float minCam = 0.0f;
     /// The map has been enabled since the last reset; the per-frame work waits for it.
     static inline bool& FinishedSetup = MapHandOver::FinishedSetup;
-    /// Level of the play dialog (and the level Play starts) and its saved stars.
+    /// Level of the play dialog (and the level Play starts) and its saved stars. The game scene's next-level
+    /// action queues its dialog through the same variables.
     static inline int& QueuedLevel = MapHandOver::QueuedLevel;
     static inline int& QueuedStar = MapHandOver::QueuedStar;
-    /// Open the play dialog for QueuedLevel as soon as the map is free (the game's win menu queues it too).
+    /// Open the play dialog for QueuedLevel as soon as the map is free.
     static inline bool& needShowPlayDialog = MapHandOver::needShowPlayDialog;
     /// The level whose button the marker stands on; -1: not yet known.
     static inline int LastVisit = -1;
@@ -153,6 +155,7 @@ private:
     engine::Steps MovingIcon(float delay);
     engine::Steps PlayGameCorountine();
     void Positioning();
+    void ScrollByWheel();
     void OpenPlayDialog();
     void PlaceMarkerOn(int level);
     void FlyLifeIcon();
