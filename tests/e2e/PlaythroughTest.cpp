@@ -237,7 +237,7 @@ int PlaythroughTest::StarsShown(int level) {
 }
 
 std::vector<std::string> PlaythroughTest::Errors() const {
-    static const char* const everyRun[] = {"----LittleSquirrelController------", " is not initilized"};
+    static const char* const everyRun[] = {"----LittleSquirrelController------"};
     std::lock_guard lock(logMutex);
     std::vector<std::string> unexpected;
     for (const std::string& line : errors) {

@@ -90,13 +90,14 @@ TEST_F(MapSectionsTest, SectionsFindTheirWorldAndHolderByLevelOrByName) {
         ASSERT_NE(world, nullptr) << level;
         EXPECT_EQ(world->minLevel, min) << level;
     }
-    // A section never shown: the holder carries no level yet and is found by its name.
+    // A section never shown: its holders know their levels before any button is built, so a lookup says nothing.
     log.Clear();
     LevelButtonParent* far = BranchPairSetup::Instance->GetLevel(12345);
     ASSERT_NE(far, nullptr);
-    EXPECT_EQ(far->ID, 0);
+    EXPECT_EQ(far->ID, 12345);
+    EXPECT_FALSE(far->child);
     EXPECT_EQ(far->gameObject()->name(), "12345.Holder");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level [ 12345 is not initilized"), 1);
+    EXPECT_TRUE(log.Errors().empty());
     const engine::Vec2 spot = MapLayout::LevelPosition(12345);
     EXPECT_NEAR(far->transform()->position().x, spot.x, 1e-3f);
     EXPECT_NEAR(far->transform()->position().y, spot.y, 1e-2f);

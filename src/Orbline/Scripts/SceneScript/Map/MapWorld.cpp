@@ -80,6 +80,8 @@ engine::Steps MapWorld::InitLevelCor() {
 void MapWorld::CheckLevelInitialized() {
     if (!levels.empty()) return;
     for (LevelButtonParent* holder : gameObject()->GetComponentsInChildren<LevelButtonParent>(true)) {
+        // A holder knows its level from the start, so that it is found by level before its button is built.
+        holder->SetLevel(minLevel + static_cast<int>(levels.size()), false);
         levels.emplace_back(holder);
     }
     const int expected = maxLevel - minLevel + 1;
