@@ -30,9 +30,6 @@ protected:
     static constexpr int FPS = 60;
 
     NetFixture() : zone_("EET-2"), host_(Options()) {
-        // A proxy from the environment must not take loopback traffic.
-        setenv("no_proxy", "127.0.0.1", 1);
-        setenv("NO_PROXY", "127.0.0.1", 1);
         Zorv::ZorvEngineClock::Install();
         engine::Clock::FreezeAtMs(START_UTC_MS);
         ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
@@ -79,7 +76,17 @@ protected:
     }
 
 private:
+    /// A proxy from the environment must not take loopback traffic. Set before the Host exists: once SDL's threads
+    /// run, they read the environment, and a setenv that moves it under them crashes the process.
+    struct LoopbackWithoutProxy {
+        LoopbackWithoutProxy() {
+            setenv("no_proxy", "127.0.0.1", 1);
+            setenv("NO_PROXY", "127.0.0.1", 1);
+        }
+    };
+
     foundation_test::ScopedTimeZone zone_;
+    LoopbackWithoutProxy noProxy_;
     engine::testing::Host host_;
 
 protected:
