@@ -303,9 +303,11 @@ TEST_F(DownloadImageTest, ASecondDownloadWaitsForTheFirstOrTenSecondsOfGameTime)
     engine::Time::SetTimeScale(1.0f);
     StepSeconds(9.5);
     EXPECT_EQ(RequestCount(), 2u);
-    // Past the 10 s the held download goes out. (Its answer races the game clock on a loaded machine, so only
-    // the request is checked here; answers are covered above.)
+    // Past the 10 s the held download goes out and its answer arrives.
     ASSERT_TRUE(StepUntil([&] { return RequestCount() == 3u; }, 600));
+    ASSERT_TRUE(WaitCalls(third, 1));
+    EXPECT_EQ(third[0].width, 64);
+    EXPECT_EQ(Requests().back(), "/three.png");
 }
 
 TEST_F(DownloadImageTest, ClearInTheMiddleOfARunKeepsDownloadsAndMemoryWorking) {

@@ -29,7 +29,7 @@ protected:
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
     static constexpr int FPS = 60;
 
-    NetFixture() : zone_("EET-2"), host_((KeepProxiesOffLoopback(), Options())) {
+    NetFixture() : zone_("EET-2"), host_(Options()) {
         Zorv::ZorvEngineClock::Install();
         engine::Clock::FreezeAtMs(START_UTC_MS);
         ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
@@ -40,17 +40,6 @@ protected:
     ~NetFixture() override {
         Zorv::ZorvNetworkStatus::SetSource({});
         ZorvLog::loggingLevel = ZorvLog::LEVEL_INFO;
-    }
-
-    /// A proxy from the environment must not take loopback traffic. The environment is written once, before the
-    /// first host starts SDL's threads: setenv while another thread reads the environment can crash it.
-    static int KeepProxiesOffLoopback() {
-        static const bool done = [] {
-            setenv("no_proxy", "127.0.0.1", 1);
-            setenv("NO_PROXY", "127.0.0.1", 1);
-            return true;
-        }();
-        return done ? 0 : 1;
     }
 
     static engine::testing::HostOptions Options() {
@@ -87,7 +76,17 @@ protected:
     }
 
 private:
+    /// A proxy from the environment must not take loopback traffic. Set before the Host exists: once SDL's threads
+    /// run, they read the environment, and a setenv that moves it under them crashes the process.
+    struct LoopbackWithoutProxy {
+        LoopbackWithoutProxy() {
+            setenv("no_proxy", "127.0.0.1", 1);
+            setenv("NO_PROXY", "127.0.0.1", 1);
+        }
+    };
+
     foundation_test::ScopedTimeZone zone_;
+    LoopbackWithoutProxy noProxy_;
     engine::testing::Host host_;
 
 protected:

@@ -1,5 +1,8 @@
 #pragma once
 // PNG pictures made on the fly for the image tests.
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +13,15 @@
 
 namespace net_test {
 
-/// A width x height PNG filled with one colour.
+/// A width x height PNG filled with one colour. Safe to call from a server's threads while other test processes
+/// do the same: every call goes through a file of its own.
 inline std::string PngBytes(int width, int height, SDL_Color color = {0x33, 0x66, 0x99, 0xff}) {
+    static std::atomic<unsigned> calls{0};
     Zorv::Texture2D picture(width, height, Zorv::Texture2D::Format::RGBA32);
     SDL_FillRect(picture.Surface(), nullptr, SDL_MapRGBA(picture.Surface()->format, color.r, color.g, color.b, color.a));
-    auto path = std::filesystem::temp_directory_path() / ("plinkory-png-" + std::to_string(width) + "x" +
-                                                          std::to_string(height) + ".png");
+    auto path = std::filesystem::temp_directory_path() /
+                ("plinkory-png-" + std::to_string(getpid()) + "-" + std::to_string(calls.fetch_add(1)) + "-" +
+                 std::to_string(width) + "x" + std::to_string(height) + ".png");
     if (!picture.SavePng(path)) return {};
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,5 +1,6 @@
 // Pictures from outside: the PNG header check before decoding, the limits, and a round trip through a file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -51,7 +52,9 @@ TEST(Texture2DTest, DecodesIntoItsOwnFormatAndSavesAPng) {
     EXPECT_EQ(pixel.g, 0x88);
     EXPECT_EQ(pixel.b, 0xee);
 
-    auto path = std::filesystem::temp_directory_path() / "plinkory-texture-roundtrip.png";
+    // A name of its own: copies of this test may run side by side.
+    auto path = std::filesystem::temp_directory_path() /
+                ("plinkory-texture-roundtrip-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(texture.SavePng(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
     Texture2D back(1, 1, Texture2D::Format::RGB24);

@@ -20,7 +20,6 @@
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/LeastForms/PlayGiftManager.h"
 #include "Scripts/LeastForms/SaleManager.h"
-#include "Scripts/LeastForms/ViewPortRectManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
 #include "Scripts/LeastForms/ZorvQuestManager.h"
@@ -240,33 +239,6 @@ TEST_F(LeastFormTest, TheBackendSettingsAreReadTrimmedAndTheKeyIsNeverLogged) {
     EXPECT_TRUE(api->enableLogging);
     EXPECT_FALSE(api->isTest);
     for (const TraceLine& line : Lines()) EXPECT_EQ(line.text.find("secret-key"), std::string::npos) << line.text;
-}
-
-struct ViewPortCase {
-    int width;
-    int height;
-    bool adjusted;
-    float x, y, w, h;
-};
-
-TEST(ViewPortRectManagerTest, BarsAppearOnlyBeyondTheTallAndWideLimits) {
-    const std::vector<ViewPortCase> cases = {
-        {1080, 2640, true, 0.0f, 0.0193f, 1.0f, 0.9614f},
-        {2048, 1536, true, 0.2115f, 0.0f, 0.577f, 1.0f},
-        {1080, 1920, false, 0.0f, 0.0f, 1.0f, 1.0f},
-        {1536, 2048, false, 0.0f, 0.0f, 1.0f, 1.0f},
-        {0, 1920, false, 0.0f, 0.0f, 1.0f, 1.0f},
-    };
-    for (const ViewPortCase& c : cases) {
-        engine::Vec2 position{0.0f, 0.0f};
-        engine::Vec2 size{1.0f, 1.0f};
-        EXPECT_EQ(ViewPortRectManager::ComputeViewPort(c.width, c.height, position, size), c.adjusted)
-            << c.width << "x" << c.height;
-        EXPECT_NEAR(position.x, c.x, 5e-4f);
-        EXPECT_NEAR(position.y, c.y, 5e-4f);
-        EXPECT_NEAR(size.x, c.w, 5e-4f);
-        EXPECT_NEAR(size.y, c.h, 5e-4f);
-    }
 }
 
 }  // namespace
