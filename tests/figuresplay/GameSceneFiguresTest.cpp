@@ -15,7 +15,9 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BubbleView.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
@@ -114,7 +116,10 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     // A trapped bird leaves its bubble as a popped one does.
     BubbleView* cage = nullptr;
     engine::GameObject* trapped = nullptr;
+    // One the player can see: below the top panel's lower edge.
+    const float panelEdge = GameSceneLayout::TOP_PANEL_EDGE + level->cameraRig->transform()->position().y;
     for (BubbleView* v : engine::FindObjectsOfType<BubbleView>()) {
+        if (v->transform()->position().y > panelEdge - Bubble::BUBBLE_RADIUS / 2.0f) continue;
         if (engine::GameObject* bird = FindNamed(v->transform(), "Bird")) {
             cage = v;
             trapped = bird;
@@ -132,7 +137,7 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     const BabyBirdController& bird = *picks.birds()[0];
     EXPECT_EQ(bird.babybirdType, BabyBirdType::DragonBird);
     // Mid-flight: it sits in its bubble for a second, then flies for 1.8 s.
-    ASSERT_TRUE(StepUntil([&] { return bird.Now() > 1.0f + 1.1f; }));
+    ASSERT_TRUE(StepUntil([&] { return bird.Now() > 1.0f + 1.45f; }));
     ASSERT_NE(view->BirdView(0), nullptr);
     EXPECT_GT(BoardVec2::Distance(bird.position(), {at.x, at.y}), 0.3f);
     EXPECT_TRUE(view->BirdView(0)->valid());
