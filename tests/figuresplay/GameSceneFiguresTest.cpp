@@ -127,6 +127,10 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
         }
     }
     ASSERT_NE(cage, nullptr) << "level 20 traps birds";
+    // It idles there as the level's look.
+    auto* caged = trapped->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(caged, nullptr);
+    EXPECT_EQ(caged->AnimationName(), "IdleInBubble-" + Zorv::ZorvEnum::ToText(view->look()));
     BoardView* board = level->boardView.get();
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(board->birdReleased);
