@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
+#include "Orbline/Scripts/Gameplay/Figures/DecorativeAnimalsView.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelThemeManager.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Theme/Extensions.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEnum.h"
+#include "ZorvLib/Core/ZorvSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -152,6 +154,63 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     ASSERT_TRUE(StepUntil([&] { return bird.destroyed(); }, 600));
     host->Step(2);
     EXPECT_EQ(view->BirdView(0), nullptr);
+}
+
+// The decorative animals: the flyer rests in the sky over the beach while the walker strolls along the sand, each
+// as its animal's figure; the level's end lets no new walk start. Leaves game-animals.png.
+TEST_F(GameSceneFiguresTest, TheDecorativeAnimalsShowOnTheirPathsAndMakeNoNewRoundAfterTheLevel) {
+    OpenLevel(5);
+    auto* animals = engine::FindObjectOfType<DecorativeAnimalsView>();
+    ASSERT_NE(animals, nullptr);
+    auto* level = GameplayControllerComponent::Instance();
+    ASSERT_TRUE(StepUntil([&] { return level->rules() != nullptr && level->rules()->CanShoot(); }));
+    // Quick walks, so that a walk meets the flyer's rest.
+    animals->walker().isTest = true;
+    animals->gameObject()->SetActive(false);
+    animals->gameObject()->SetActive(true);
+    ASSERT_TRUE(animals->flyer().active());
+    ASSERT_TRUE(animals->walker().active());
+    ASSERT_TRUE(StepUntil([&] {
+        return animals->walker().walking() && animals->walker().position() > 0.25f &&
+               animals->walker().position() < 0.75f && !animals->flyer().moving();
+    }, 1200));
+    engine::SkeletonAnimation* flyer = animals->FlyerView();
+    engine::SkeletonAnimation* walker = animals->WalkerView();
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(flyer->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(walker->gameObject()->activeInHierarchy());
+    EXPECT_EQ(flyer->rigName(), "Animals/" + Zorv::ZorvEnum::ToText(animals->flyer().bird()));
+    EXPECT_EQ(flyer->AnimationName(), "Idle");  // resting at its point on screen
+    EXPECT_EQ(walker->rigName(), "Animals/" + Zorv::ZorvEnum::ToText(animals->walker().animal()));
+    // Both stay on the screen's width while they show.
+    const float camX = engine::GameObject::Find("Main Camera")->transform()->position().x;
+    EXPECT_LT(std::abs(flyer->transform()->position().x - camX), GameSceneLayout::FIT_RIGHT);
+    EXPECT_LT(std::abs(walker->transform()->position().x - camX), GameSceneLayout::FIT_RIGHT);
+    EXPECT_TRUE(Screenshot("game-animals.png"));
+
+    // The level ends: the walk under way finishes, and no other starts.
+    GameplayEvent ended;
+    ended.kind = GameplayEventKind::LevelEnded;
+    level->onEvent.Invoke(ended);
+    const int walks = animals->walker().walks();
+    host->Step(60 * 30);
+    EXPECT_EQ(animals->walker().walks(), walks);
+    EXPECT_FALSE(walker->gameObject()->activeInHierarchy());
+}
+
+TEST_F(GameSceneFiguresTest, WithTheAnimalSettingOffNoAnimalShows) {
+    Zorv::ZorvSetting::Instance()->Initialize();
+    Zorv::ZorvSetting::Instance()->userSetting()->animalOn = false;
+    OpenLevel(5);
+    auto* animals = engine::FindObjectOfType<DecorativeAnimalsView>();
+    ASSERT_NE(animals, nullptr);
+    host->Step(60 * 20);
+    EXPECT_FALSE(animals->flyer().active());
+    EXPECT_FALSE(animals->walker().active());
+    EXPECT_FALSE(animals->FlyerView()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(animals->WalkerView()->gameObject()->activeInHierarchy());
+    Zorv::ZorvSetting::Instance()->userSetting()->animalOn = true;
 }
 
 }  // namespace
