@@ -1,5 +1,6 @@
 #include "Scenes/GameSceneFigures.h"
 
+#include "Orbline/Scripts/Gameplay/Figures/DecorativeAnimalsView.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
 #include "Scenes/GameScene.h"
 #include "engine/core/GameObject.h"
@@ -11,5 +12,7 @@ LevelFiguresView* GameSceneFigures::Build(GameplayControllerComponent* level, Bo
     auto* figures = go->AddComponent<LevelFiguresView>();
     figures->Attach(level, board, anchor != nullptr ? anchor->transform() : nullptr,
                     rig != nullptr ? rig->transform() : nullptr);
+    engine::GameObject* animals = engine::GameObject::Create("DecorativeAnimals");
+    animals->AddComponent<DecorativeAnimalsView>()->Attach(level, rig != nullptr ? rig->transform() : nullptr);
     return figures;
 }

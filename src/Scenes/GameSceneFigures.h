@@ -7,6 +7,6 @@ class LevelFiguresView;
 
 class GameSceneFigures {
 public:
-    /// Adds the figures' object and hooks it up; the character's anchor and the camera rig are found by name.
+    /// Adds the figures' object and the decorative animals' and hooks them up; the character's anchor and the camera rig are found by name.
     static LevelFiguresView* Build(GameplayControllerComponent* level, BoardView* board);
 };

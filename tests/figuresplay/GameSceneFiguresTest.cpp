@@ -9,13 +9,16 @@
 #include <memory>
 
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
+#include "Orbline/Scripts/Gameplay/Figures/DecorativeAnimalsView.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelThemeManager.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BubbleView.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
@@ -25,6 +28,7 @@
 #include "Scripts/Theme/Extensions.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEnum.h"
+#include "ZorvLib/Core/ZorvSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -114,7 +118,10 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     // A trapped bird leaves its bubble as a popped one does.
     BubbleView* cage = nullptr;
     engine::GameObject* trapped = nullptr;
+    // One the player can see: below the top panel's lower edge.
+    const float panelEdge = GameSceneLayout::TOP_PANEL_EDGE + level->cameraRig->transform()->position().y;
     for (BubbleView* v : engine::FindObjectsOfType<BubbleView>()) {
+        if (v->transform()->position().y > panelEdge - Bubble::BUBBLE_RADIUS / 2.0f) continue;
         if (engine::GameObject* bird = FindNamed(v->transform(), "Bird")) {
             cage = v;
             trapped = bird;
@@ -122,6 +129,10 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
         }
     }
     ASSERT_NE(cage, nullptr) << "level 20 traps birds";
+    // It idles there as the level's look.
+    auto* caged = trapped->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(caged, nullptr);
+    EXPECT_EQ(caged->AnimationName(), "IdleInBubble-" + Zorv::ZorvEnum::ToText(view->look()));
     BoardView* board = level->boardView.get();
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(board->birdReleased);
@@ -132,7 +143,7 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     const BabyBirdController& bird = *picks.birds()[0];
     EXPECT_EQ(bird.babybirdType, BabyBirdType::DragonBird);
     // Mid-flight: it sits in its bubble for a second, then flies for 1.8 s.
-    ASSERT_TRUE(StepUntil([&] { return bird.Now() > 1.0f + 1.1f; }));
+    ASSERT_TRUE(StepUntil([&] { return bird.Now() > 1.0f + 1.45f; }));
     ASSERT_NE(view->BirdView(0), nullptr);
     EXPECT_GT(BoardVec2::Distance(bird.position(), {at.x, at.y}), 0.3f);
     EXPECT_TRUE(view->BirdView(0)->valid());
@@ -143,6 +154,63 @@ TEST_F(GameSceneFiguresTest, OnADragonLevelAFreedBirdFliesAtTheDragonAndHitsIt) 
     ASSERT_TRUE(StepUntil([&] { return bird.destroyed(); }, 600));
     host->Step(2);
     EXPECT_EQ(view->BirdView(0), nullptr);
+}
+
+// The decorative animals: the flyer rests in the sky over the beach while the walker strolls along the sand, each
+// as its animal's figure; the level's end lets no new walk start. Leaves game-animals.png.
+TEST_F(GameSceneFiguresTest, TheDecorativeAnimalsShowOnTheirPathsAndMakeNoNewRoundAfterTheLevel) {
+    OpenLevel(5);
+    auto* animals = engine::FindObjectOfType<DecorativeAnimalsView>();
+    ASSERT_NE(animals, nullptr);
+    auto* level = GameplayControllerComponent::Instance();
+    ASSERT_TRUE(StepUntil([&] { return level->rules() != nullptr && level->rules()->CanShoot(); }));
+    // Quick walks, so that a walk meets the flyer's rest.
+    animals->walker().isTest = true;
+    animals->gameObject()->SetActive(false);
+    animals->gameObject()->SetActive(true);
+    ASSERT_TRUE(animals->flyer().active());
+    ASSERT_TRUE(animals->walker().active());
+    ASSERT_TRUE(StepUntil([&] {
+        return animals->walker().walking() && animals->walker().position() > 0.25f &&
+               animals->walker().position() < 0.75f && !animals->flyer().moving();
+    }, 1200));
+    engine::SkeletonAnimation* flyer = animals->FlyerView();
+    engine::SkeletonAnimation* walker = animals->WalkerView();
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(flyer->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(walker->gameObject()->activeInHierarchy());
+    EXPECT_EQ(flyer->rigName(), "Animals/" + Zorv::ZorvEnum::ToText(animals->flyer().bird()));
+    EXPECT_EQ(flyer->AnimationName(), "Idle");  // resting at its point on screen
+    EXPECT_EQ(walker->rigName(), "Animals/" + Zorv::ZorvEnum::ToText(animals->walker().animal()));
+    // Both stay on the screen's width while they show.
+    const float camX = engine::GameObject::Find("Main Camera")->transform()->position().x;
+    EXPECT_LT(std::abs(flyer->transform()->position().x - camX), GameSceneLayout::FIT_RIGHT);
+    EXPECT_LT(std::abs(walker->transform()->position().x - camX), GameSceneLayout::FIT_RIGHT);
+    EXPECT_TRUE(Screenshot("game-animals.png"));
+
+    // The level ends: the walk under way finishes, and no other starts.
+    GameplayEvent ended;
+    ended.kind = GameplayEventKind::LevelEnded;
+    level->onEvent.Invoke(ended);
+    const int walks = animals->walker().walks();
+    host->Step(60 * 30);
+    EXPECT_EQ(animals->walker().walks(), walks);
+    EXPECT_FALSE(walker->gameObject()->activeInHierarchy());
+}
+
+TEST_F(GameSceneFiguresTest, WithTheAnimalSettingOffNoAnimalShows) {
+    Zorv::ZorvSetting::Instance()->Initialize();
+    Zorv::ZorvSetting::Instance()->userSetting()->animalOn = false;
+    OpenLevel(5);
+    auto* animals = engine::FindObjectOfType<DecorativeAnimalsView>();
+    ASSERT_NE(animals, nullptr);
+    host->Step(60 * 20);
+    EXPECT_FALSE(animals->flyer().active());
+    EXPECT_FALSE(animals->walker().active());
+    EXPECT_FALSE(animals->FlyerView()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(animals->WalkerView()->gameObject()->activeInHierarchy());
+    Zorv::ZorvSetting::Instance()->userSetting()->animalOn = true;
 }
 
 }  // namespace

@@ -11,17 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
-namespace {
-std::vector<CharacterTheme> UnlockedCharacters() {
-    std::vector<CharacterTheme> out;
-    for (int v = 1; v <= 6; ++v) {
-        const auto theme = static_cast<CharacterTheme>(v);
-        if (UnlockManager::HasInstance() && UnlockManager::Instance()->IsUnlocked(theme)) out.push_back(theme);
-    }
-    return out;
-}
-}  // namespace
-
 std::string MapThemeStage::PictureOf(CharacterTheme theme) {
     if (!Extensions::IsSpecific(theme)) return {};
     return "CharacterUI/Players/" + Zorv::ZorvEnum::ToText(theme);
@@ -40,48 +29,63 @@ std::string MapThemeStage::PictureOf(Animals animal) {
     return icon ? icon->name : std::string();
 }
 
-void MapThemeStage::CloseAll() {
-    cycling = false;
-    shown.clear();
-    if (figure) figure->gameObject()->SetActive(false);
+std::string MapThemeStage::PictureOf(const CharactersUI::Item& item) {
+    switch (item.kind) {
+    case CharactersUI::Item::Kind::Character: return PictureOf(static_cast<CharacterTheme>(item.me));
+    case CharactersUI::Item::Kind::Dragon: return PictureOf(static_cast<DragonTheme>(item.me));
+    case CharactersUI::Item::Kind::BabyBird: return PictureOf(static_cast<BabyBirdTheme>(item.me));
+    case CharactersUI::Item::Kind::Animal: return item.figure.empty() ? PictureOf(static_cast<Animals>(item.me)) : item.figure;
+    }
+    return {};
 }
 
-void MapThemeStage::ShowPicture(const std::string& picture, const std::string& what) {
-    CloseAll();
-    if (picture.empty()) {
-        ZorvLog::Error("No char found: " + what);
+MapThemeStage::MapThemeStage() {
+    for (CharactersUI::Item& item : stage_.items) item.unlockedOnly = false;
+}
+
+void MapThemeStage::Refresh(const std::string& what) {
+    showing_ = stage_.Shown();
+    shown = showing_ != nullptr ? PictureOf(*showing_) : std::string();
+    // An item without a portrait leaves the stage empty, as a value without an item does.
+    if (showing_ != nullptr && shown.empty() && !what.empty()) ZorvLog::Error("No char found: " + what);
+    if (!figure) return;
+    if (shown.empty()) {
+        figure->gameObject()->SetActive(false);
         return;
     }
-    shown = picture;
-    if (figure) {
-        figure->SetSprite(picture);
-        figure->SetPreserveAspect(true);
-        figure->gameObject()->SetActive(true);
-    }
+    figure->SetSprite(shown);
+    figure->SetPreserveAspect(true);
+    figure->gameObject()->SetActive(true);
+}
+
+void MapThemeStage::CloseAll() {
+    stage_.CloseAll();
+    Refresh();
 }
 
 void MapThemeStage::Show(CharacterTheme theme) {
-    if (theme == CharacterTheme::Random) {
-        // The Random choice cycles through the characters the player has.
-        std::vector<CharacterTheme> unlocked = UnlockedCharacters();
-        ShowPicture(unlocked.empty() ? std::string() : PictureOf(unlocked.front()), "Random");
-        cycling = unlocked.size() > 1;
-        cycleIndex = 0;
-        lastSwitch = engine::Time::time();
-        return;
-    }
-    ShowPicture(PictureOf(theme), Zorv::ZorvEnum::ToText(theme));
+    stage_.Tick(engine::Time::time());
+    stage_.Show(theme);
+    Refresh(Zorv::ZorvEnum::ToText(theme));
 }
-void MapThemeStage::Show(DragonTheme theme) { ShowPicture(PictureOf(theme), Zorv::ZorvEnum::ToText(theme)); }
-void MapThemeStage::Show(BabyBirdTheme theme) { ShowPicture(PictureOf(theme), Zorv::ZorvEnum::ToText(theme)); }
-void MapThemeStage::Show(Animals animal) { ShowPicture(PictureOf(animal), Zorv::ZorvEnum::ToText(animal)); }
+void MapThemeStage::Show(DragonTheme theme) {
+    stage_.Show(theme);
+    Refresh(Zorv::ZorvEnum::ToText(theme));
+}
+void MapThemeStage::Show(BabyBirdTheme theme) {
+    stage_.Show(theme);
+    Refresh(Zorv::ZorvEnum::ToText(theme));
+}
+void MapThemeStage::Show(Animals animal) {
+    stage_.Show(animal);
+    Refresh(Zorv::ZorvEnum::ToText(animal));
+}
 
 void MapThemeStage::Update() {
-    if (!cycling || engine::Time::time() - lastSwitch < DELTA_SWITCH) return;
-    const std::vector<CharacterTheme> unlocked = UnlockedCharacters();
-    if (unlocked.empty()) return;
-    lastSwitch = engine::Time::time();
-    cycleIndex = (cycleIndex + 1) % static_cast<int>(unlocked.size());
-    shown = PictureOf(unlocked[static_cast<size_t>(cycleIndex)]);
-    if (figure) figure->SetSprite(shown);
+    // The stage's throttled tick: real time between ticks, game time for the Random cycle.
+    sinceTick_ += engine::Time::unscaledDeltaTime();
+    if (sinceTick_ < CharactersUI::TICK) return;
+    sinceTick_ = 0.0f;
+    stage_.Tick(engine::Time::time());
+    if (stage_.Shown() != showing_) Refresh();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The stage the map's panels show a theme on, in its least form: the item's portrait (a character's or dragon's
-// theme picture, a baby bird's or an animal's icon) in one UI image, one item at a time. The shared animated
-// stage of the theme screens takes its place once it is built.
+// The stage the map's panels show a theme on: the shared theme stage (CharactersUI) decides which item shows,
+// whether a locked one hides, and cycles the Random character on its half-second tick; this component shows the
+// item's portrait (a character's or dragon's theme picture, a baby bird's or an animal's icon) in one UI image.
 #include <string>
 
 #include "Scripts/Theme/Animals.h"
+#include "Scripts/Theme/CharactersUI.h"
 #include "Scripts/Theme/BabyBirdTheme.h"
 #include "Scripts/Theme/CharacterTheme.h"
 #include "Scripts/Theme/DragonTheme.h"
@@ -15,8 +16,10 @@
 
 class MapThemeStage : public engine::Component {
 public:
+    /// The map's panels also preview what is still locked (the announcement names the level it is met at).
+    MapThemeStage();
     /// Seconds between the characters of the Random display.
-    static constexpr float DELTA_SWITCH = 1.0f;
+    static constexpr float DELTA_SWITCH = CharactersUI::DELTA_SWITCH;
 
     engine::Ref<engine::Image> figure;
     /// The picture shown now; empty when the stage is empty.
@@ -33,13 +36,17 @@ public:
     static std::string PictureOf(DragonTheme theme);
     static std::string PictureOf(BabyBirdTheme theme);
     static std::string PictureOf(Animals animal);
+    /// The shared stage behind the picture.
+    const CharactersUI& stage() const { return stage_; }
 
 protected:
     void Update() override;
 
 private:
-    void ShowPicture(const std::string& picture, const std::string& what);
-    bool cycling = false;
-    float lastSwitch = 0.0f;
-    int cycleIndex = 0;
+    /// Shows the portrait of the stage's shown item (nothing when the stage is empty).
+    void Refresh(const std::string& what = {});
+    static std::string PictureOf(const CharactersUI::Item& item);
+    CharactersUI stage_;
+    const CharactersUI::Item* showing_ = nullptr;
+    float sinceTick_ = 0.0f;
 };

@@ -18,14 +18,17 @@ class GameplayControllerComponent;
 
 class LevelFiguresView : public engine::Component {
 public:
-    static constexpr int ORDER_DRAGON = 60;
+    /// The dragon hovers at the top of the field, where the top panel leaves no room above the board: it is
+    /// drawn behind the bubbles (order 0 and up) and in front of the walls, so it never hides one the player
+    /// aims at and comes into full view as the board is cleared.
+    static constexpr int ORDER_DRAGON = -1;
     static constexpr int ORDER_BIRD = 80;
     static constexpr float DRAGON_SCALE = 0.42f;
     static constexpr float BIRD_SCALE = 0.6f;
 
     /// Scene settings, in world units; the dragon and its path move with the camera rig.
-    DragonPlacement dragonPlacement{{1.25f, 2.3f}, {1.25f, 8.0f}, {1.25f, 2.3f},
-                                    {{1.05f, 2.35f}, {0.55f, 1.95f}, {3.6f, 7.5f}}};
+    DragonPlacement dragonPlacement{{0.9f, 2.85f}, {0.9f, 8.0f}, {0.9f, 2.85f},
+                                    {{0.7f, 2.9f}, {0.2f, 2.5f}, {3.4f, 7.5f}}};
     BirdPlacement birdPlacement;
     /// Where the character walks in from, relative to its place.
     BoardVec2 characterWalkFrom{1.4f, 0.0f};

@@ -6,10 +6,12 @@
 #include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
 #include "Orbline/Scripts/Gameplay/Scene/BubbleAnimations.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
+#include "Scripts/Art/FigureNames.h"
 #include "Scripts/Art/SpriteNames.h"
 #include "Scripts/Special/BubbleHolder.h"
 #include "engine/components/CircleCollider2D.h"
 #include "engine/components/Rigidbody2D.h"
+#include "engine/components/SkeletonAnimation.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 
@@ -22,6 +24,8 @@ constexpr float VISUAL_SCALE = BubbleView::DIAMETER / SPRITE_WORLD_SIZE;
 constexpr int ORDER_EXTRA = 1;
 constexpr int ORDER_FROST = 2;
 constexpr int ORDER_EFFECT = 3;
+// The trapped bird's figure inside its bubble (its in-bubble pose shrinks it further to fit).
+constexpr float TRAPPED_BIRD_SCALE = 1.35f;
 // The kicks of the fall and of the victory launch (force units over one physics step, on a body of mass 1).
 constexpr float LAUNCH_FORCE_X_MIN = 10.0f;
 constexpr float LAUNCH_FORCE_X_MAX = 140.0f;
@@ -114,6 +118,19 @@ engine::SpriteRenderer* BubbleView::AddSprite(engine::Transform* parent, const s
     return r;
 }
 
+void BubbleView::AddTrappedBird(engine::Transform* parent) {
+    const std::string look = birdLook.empty() ? std::string(FigureNames::DEFAULT_IN_BUBBLE_LOOK) : birdLook;
+    engine::GameObject* go = engine::GameObject::Create("Bird", parent);
+    go->transform()->SetLocalScale({TRAPPED_BIRD_SCALE, TRAPPED_BIRD_SCALE, 1.0f});
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    skeleton->SetSortingOrder(sortingBase_ + ORDER_EXTRA);
+    const std::string pose = std::string(FigureNames::IN_BUBBLE_PREFIX) + look;
+    if (skeleton->SetRig("BabyBirds/" + look) && skeleton->SetAnimation(0, pose, true)) return;
+    // Without its figure the bird still shows, as the look's still picture.
+    engine::Object::DestroyImmediate(go);
+    AddSprite(parent, "Bird", "Icons/BabyBirds/" + look, ORDER_EXTRA, 0.72f);
+}
+
 void BubbleView::ClearVisual() {
     if (showingPart_) engine::Object::Destroy(showingPart_.get());
     if (frosty_) engine::Object::Destroy(frosty_.get());
@@ -138,7 +155,7 @@ void BubbleView::SyncLook(const Bubble& b) {
         showingPart_ = part;
         switch (b.look) {
         case BubbleLook::RingSquirrel:
-            AddSprite(part->transform(), "Bird", "Icons/BabyBirds/" + birdLook, ORDER_EXTRA, 0.72f);
+            AddTrappedBird(part->transform());
             break;
         case BubbleLook::Blank:
             AddSprite(part->transform(), "Sign",
@@ -188,7 +205,7 @@ void BubbleView::SetSortingBase(int order) {
     if (order == sortingBase_) return;
     const int shift = order - sortingBase_;
     sortingBase_ = order;
-    for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
         r->SetSortingOrder(r->sortingOrder() + shift);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player sees of one bubble of the level's board pool: its visible part (a copy of the look template the
 // bubble's code asks for, named after it: "TheBubble", "TheChangingBubble", "TheRingSquirrel", "TheBlankBubble",
-// "theRewardBubble"), the extra drawn on it (a trapped bird, a plus or minus sign, a bonus reward), the frost
+// "theRewardBubble"), the extra drawn on it (a trapped bird idling in its in-bubble pose, a plus or minus sign, a bonus reward), the frost
 // cover, the fire and snake effects, and its animations: the touch wobble, the burst, the fall on a 2D body.
 // The rules (BubbleBoard, GameplayController) decide everything; BoardView tells this view what happened.
 //
@@ -82,6 +82,8 @@ protected:
 private:
     void Play(const std::string& state);
     void ClearVisual();
+    /// The trapped bird: the look's figure in its in-bubble pose ("IdleInBubble-" + look).
+    void AddTrappedBird(engine::Transform* parent);
     engine::SpriteRenderer* AddSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                       int orderOffset, float scale);
     engine::Steps BurnSteps(float destroyDelay);
