@@ -140,16 +140,18 @@ TEST_F(ScoringTest, TheMultiplierAddsATenthTenTimesThenSetsTheProduct) {
     EXPECT_TRUE(at);
 }
 
-TEST_F(ScoringTest, StarsAtTheirThresholdsAndFlagsOnlyPastThem) {
+TEST_F(ScoringTest, StarsAndTheirFlagsComeAtTheirThresholds) {
     auto c = Ready(9);  // 100 / 300 / 500
     struct Case {
         int score;
         int stars;
         std::array<bool, 3> lit;
     };
-    for (const Case& k : {Case{99, 0, {false, false, false}}, Case{100, 1, {false, false, false}},
-                          Case{101, 1, {true, false, false}}, Case{300, 2, {true, false, false}},
-                          Case{500, 3, {true, true, false}}, Case{501, 3, {true, true, true}}}) {
+    // A flag lights with its star: a score exactly on a threshold earns the star and shows it.
+    for (const Case& k : {Case{99, 0, {false, false, false}}, Case{100, 1, {true, false, false}},
+                          Case{101, 1, {true, false, false}}, Case{300, 2, {true, true, false}},
+                          Case{499, 2, {true, true, false}}, Case{500, 3, {true, true, true}},
+                          Case{501, 3, {true, true, true}}}) {
         c->CurrentScore = k.score;
         EXPECT_EQ(c->GetStar(), k.stars) << k.score;
         c->scoreBoard.Tick(k.score);

@@ -17,7 +17,9 @@ bool GameplayScoreBoard::Tick(int score, std::array<bool, 3>* newlyLit) {
     if (newlyLit != nullptr) newlyLit->fill(false);
     if (score == prevScore) return false;
     for (int i = 0; i < 3; ++i) {
-        if (starsUnlocked[i] || !(StarTargetScores[i] < score)) continue;
+        // Lit as the star is earned (at its threshold, as the stars count), so the bar never shows fewer stars
+        // than the win menu; a zero target is a missing row and lights nothing.
+        if (starsUnlocked[i] || StarTargetScores[i] <= 0 || score < StarTargetScores[i]) continue;
         starsUnlocked[i] = true;
         if (newlyLit != nullptr) (*newlyLit)[i] = true;
     }
