@@ -18,13 +18,13 @@ bool OutputSize(SDL_Renderer* renderer, int& w, int& h) {
 
 }  // namespace
 
-Image ScreenCapture::ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, int border) {
+Bitmap ScreenCapture::ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, int border) {
     border = std::max(0, border);
     const int x = static_cast<int>(std::floor(screenRect.x));
     const int y = static_cast<int>(std::floor(screenRect.y));
     const int w = std::max(0, static_cast<int>(screenRect.width));
     const int h = std::max(0, static_cast<int>(screenRect.height));
-    Image image(w + 2 * border, h + 2 * border);
+    Bitmap image(w + 2 * border, h + 2 * border);
     int screenW = 0, screenH = 0;
     if (!OutputSize(renderer, screenW, screenH) || w == 0 || h == 0) return image;
     // Clip to the screen; convert the bottom-left rectangle to SDL's top-left rows.
@@ -37,7 +37,7 @@ Image ScreenCapture::ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, 
         Log::Error(std::string("Screen capture failed: ") + SDL_GetError());
         return image;
     }
-    // Image rows run from the top: the rectangle's top row (screen y1 - 1) lands at image row border + (y+h - y1).
+    // Bitmap rows run from the top: the rectangle's top row (screen y1 - 1) lands at image row border + (y+h - y1).
     for (int row = 0; row < area.h; ++row) {
         const int imageRow = border + (y + h - y1) + row;
         const int imageCol = border + (x0 - x);
@@ -49,14 +49,14 @@ Image ScreenCapture::ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, 
     return image;
 }
 
-Image ScreenCapture::ReadScreen(SDL_Renderer* renderer) {
+Bitmap ScreenCapture::ReadScreen(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     if (!OutputSize(renderer, w, h)) return {};
     return ReadPixels(renderer, Rect{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)}, 0);
 }
 
 bool ScreenCapture::SaveScreenPng(SDL_Renderer* renderer, const std::string& path) {
-    const Image image = ReadScreen(renderer);
+    const Bitmap image = ReadScreen(renderer);
     if (image.Empty()) {
         Log::Error("Screen capture: no output to save to " + path);
         return false;

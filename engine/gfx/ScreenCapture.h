@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/gfx/GfxMath.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 struct SDL_Renderer;
 
@@ -15,9 +15,9 @@ public:
     /// into an image of (width + 2·border) × (height + 2·border), the rectangle's lower-left corner at
     /// (border, border) and the margin left transparent black. Parts of the rectangle outside the screen also
     /// stay transparent black. Opaque pixels otherwise.
-    static Image ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, int border = 0);
+    static Bitmap ReadPixels(SDL_Renderer* renderer, const Rect& screenRect, int border = 0);
     /// The whole output.
-    static Image ReadScreen(SDL_Renderer* renderer);
+    static Bitmap ReadScreen(SDL_Renderer* renderer);
     /// The whole output as a PNG file; false (logged) on failure.
     static bool SaveScreenPng(SDL_Renderer* renderer, const std::string& path);
 };

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -141,7 +141,7 @@ std::shared_ptr<Texture> TextureCache::FromSurface(SDL_Surface* surface) {
     return Texture::FromSurface(renderer_, surface);
 }
 
-std::shared_ptr<Texture> TextureCache::FromImage(const Image& image) {
+std::shared_ptr<Texture> TextureCache::FromBitmap(const Bitmap& image) {
     SDL_Surface* surface = image.ToSurface();
     if (!surface) return nullptr;
     auto texture = FromSurface(surface);

@@ -18,7 +18,7 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Image;
+class Bitmap;
 
 /// How a sprite is cut from its file.
 struct SpriteDef {
@@ -47,7 +47,7 @@ public:
     std::shared_ptr<Texture> Placeholder();
     Sprite PlaceholderSprite(float pixelsPerUnit = 100.0f);
     /// Uploads an image (not cached).
-    std::shared_ptr<Texture> FromImage(const Image& image);
+    std::shared_ptr<Texture> FromBitmap(const Bitmap& image);
     /// Uploads a surface (not cached, the surface stays the caller's). Null on failure.
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 

@@ -4,7 +4,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/ScreenCapture.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ int FrameCapture::CaptureToPng(Rect screenRect, std::string path, std::function<
     return Capture(screenRect, [path = std::move(path), done = std::move(done)](const CapturedPixels& pixels) {
         bool ok = false;
         if (!pixels.empty()) {
-            Image image(pixels.width, pixels.height);
+            Bitmap image(pixels.width, pixels.height);
             image.Bytes() = pixels.rgba;
             ok = image.SavePng(path);
         }
@@ -58,7 +58,7 @@ void FrameCapture::ServePending() {
     batch.swap(S().pending);
     SDL_Renderer* renderer = App::Renderer();
     for (Request& r : batch) {
-        Image image = renderer != nullptr ? ScreenCapture::ReadPixels(renderer, r.rect) : Image{};
+        Bitmap image = renderer != nullptr ? ScreenCapture::ReadPixels(renderer, r.rect) : Bitmap{};
         if (image.Empty()) Log::Error("FrameCapture: nothing could be read");
         if (!r.done) continue;
         CapturedPixels pixels{image.Width(), image.Height(), image.Bytes()};

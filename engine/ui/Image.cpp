@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-inline namespace ui {
 namespace {
 
 // Design pixels of a sprite per canvas unit at pixelsPerUnit 100, as UI sprites are authored.
@@ -112,5 +111,4 @@ void Image::Draw(UiDrawContext& context) {
     ++context.submitted;
 }
 
-}  // namespace ui
 }  // namespace engine

@@ -12,10 +12,6 @@
 #include "engine/gfx/ImageGeometry.h"
 
 namespace engine {
-// The presentation layer's pixel buffer (engine/gfx/Image.h) is also called engine::Image. Until it is renamed,
-// this component lives in an inline namespace: game code still writes engine::Image, and the two classes keep
-// distinct symbols in the program. A file that needs both must not include both headers.
-inline namespace ui {
 
 class Image : public Graphic {
 public:
@@ -66,5 +62,4 @@ private:
     float ppuMultiplier_ = 1.0f;
 };
 
-}  // namespace ui
 }  // namespace engine

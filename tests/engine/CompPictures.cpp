@@ -1,16 +1,16 @@
 #include "CompPictures.h"
 
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace comp_test {
 
 PictureDiff ComparePictures(const std::string& actualPng, const std::string& referencePng, int tolerance) {
     PictureDiff out;
-    auto a = engine::Image::Load(actualPng);
-    auto b = engine::Image::Load(referencePng);
+    auto a = engine::Bitmap::Load(actualPng);
+    auto b = engine::Bitmap::Load(referencePng);
     if (!a || !b) return out;
     out.loaded = true;
-    const engine::ImageDiff d = engine::Image::Compare(*a, *b, tolerance);
+    const engine::ImageDiff d = engine::Bitmap::Compare(*a, *b, tolerance);
     out.sameSize = d.sameSize;
     out.width = a->Width();
     out.height = a->Height();
@@ -21,12 +21,12 @@ PictureDiff ComparePictures(const std::string& actualPng, const std::string& ref
 }
 
 bool CopyPicture(const std::string& fromPng, const std::string& toPng) {
-    auto a = engine::Image::Load(fromPng);
+    auto a = engine::Bitmap::Load(fromPng);
     return a && a->SavePng(toPng);
 }
 
 Rgba PixelOf(const std::string& png, int x, int y) {
-    auto a = engine::Image::Load(png);
+    auto a = engine::Bitmap::Load(png);
     if (!a || x < 0 || y < 0 || x >= a->Width() || y >= a->Height()) return {};
     const engine::Rgba8 p = a->At(x, y);
     return {p.r, p.g, p.b, p.a};

@@ -83,7 +83,7 @@ TEST(SoftwareBlitter, DirectFlushDrawsWhatTheRendererDraws) {
         sprite.texture = texture;
         sprite.region = {0, 0, 16, 16};
         RenderQueue queue;
-        Image result;
+        Bitmap result;
         for (int frame = 0; frame < 3; ++frame) {  // later frames use the baked copies
             target.Clear(20, 40, 60);
             for (int i = 0; i < 12; ++i) {
@@ -100,9 +100,9 @@ TEST(SoftwareBlitter, DirectFlushDrawsWhatTheRendererDraws) {
         }
         return result;
     };
-    const Image viaSdl = draw(false);
-    const Image direct = draw(true);
-    EXPECT_EQ(Image::Compare(viaSdl, direct, 0).pixelsOverTolerance, 0);
+    const Bitmap viaSdl = draw(false);
+    const Bitmap direct = draw(true);
+    EXPECT_EQ(Bitmap::Compare(viaSdl, direct, 0).pixelsOverTolerance, 0);
 }
 
 }  // namespace

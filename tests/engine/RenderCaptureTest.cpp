@@ -20,7 +20,7 @@ TEST(ScreenCapture, ReadsARectangleMeasuredFromTheBottomLeftWithAMargin) {
     SDL_RenderFillRect(target.Renderer(), &block);
     SDL_RenderFlush(target.Renderer());
 
-    const Image image = ScreenCapture::ReadPixels(target.Renderer(), Rect{0, 0, 20, 15}, 2);
+    const Bitmap image = ScreenCapture::ReadPixels(target.Renderer(), Rect{0, 0, 20, 15}, 2);
     ASSERT_EQ(image.Width(), 24);
     ASSERT_EQ(image.Height(), 19);
     // The rectangle's lower-left corner lands at (border, border) from the image's bottom.
@@ -36,7 +36,7 @@ TEST(ScreenCapture, ReadsARectangleMeasuredFromTheBottomLeftWithAMargin) {
 TEST(ScreenCapture, PartsOutsideTheScreenStayEmpty) {
     SoftwareTarget target(10, 10);
     target.Clear(0, 255, 0);
-    const Image image = ScreenCapture::ReadPixels(target.Renderer(), Rect{5, 5, 10, 10}, 0);
+    const Bitmap image = ScreenCapture::ReadPixels(target.Renderer(), Rect{5, 5, 10, 10}, 0);
     ASSERT_EQ(image.Width(), 10);
     EXPECT_EQ(image.At(0, 9).g, 255);   // screen (5, 5)
     EXPECT_EQ(image.At(9, 0).a, 0);     // screen (14, 14): off the screen
@@ -48,11 +48,11 @@ TEST(ScreenCapture, SavesTheScreenAsPng) {
     target.Clear(10, 20, 30);
     const std::string path = (std::filesystem::temp_directory_path() / "plinkory-capture.png").string();
     ASSERT_TRUE(ScreenCapture::SaveScreenPng(target.Renderer(), path));
-    const auto back = Image::Load(path);
+    const auto back = Bitmap::Load(path);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->Width(), 16);
     EXPECT_EQ(back->At(3, 3).b, 30);
-    EXPECT_FALSE(Image(0, 0).SavePng(path));
+    EXPECT_FALSE(Bitmap(0, 0).SavePng(path));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ public:
         camera_.orthographicSize = 8.0f;  // 40 pixels per unit
     }
 
-    Image Draw() {
+    Bitmap Draw() {
         target_.Clear(0, 0, 0);
         DrawWorld();
         DrawPanel();
@@ -207,7 +207,7 @@ private:
 
 TEST(RenderGallery, MatchesTheReferencePicture) {
     Gallery gallery;
-    const Image actual = gallery.Draw();
+    const Bitmap actual = gallery.Draw();
     ASSERT_EQ(actual.Width(), kWidth);
     const std::string reference = RenderData("gallery.png");
     const char* update = std::getenv("PLINKORY_UPDATE_REFERENCE");
@@ -215,9 +215,9 @@ TEST(RenderGallery, MatchesTheReferencePicture) {
         ASSERT_TRUE(actual.SavePng(reference));
         GTEST_SKIP() << "reference written to " << reference;
     }
-    const auto expected = Image::Load(reference);
+    const auto expected = Bitmap::Load(reference);
     ASSERT_TRUE(expected.has_value()) << "no reference picture at " << reference;
-    const ImageDiff diff = Image::Compare(actual, *expected, kTolerance);
+    const ImageDiff diff = Bitmap::Compare(actual, *expected, kTolerance);
     const std::string saved = std::string(PLINKORY_BINARY_DIR) + "/gallery-actual.png";
     const bool close = diff.sameSize && diff.pixelsOverTolerance <= kMaxPixelsOff * kWidth * kHeight;
     if (!close) actual.SavePng(saved);
@@ -230,9 +230,9 @@ TEST(RenderGallery, LaterFramesMatchTheFirst) {
     // From the second frame on, the software renderer draws repeated scaled and tinted quads from baked
     // copies: the picture must stay the same within rounding.
     Gallery gallery;
-    const Image first = gallery.Draw();
+    const Bitmap first = gallery.Draw();
     for (int frame = 0; frame < 3; ++frame) {
-        const ImageDiff diff = Image::Compare(first, gallery.Draw(), 2);
+        const ImageDiff diff = Bitmap::Compare(first, gallery.Draw(), 2);
         EXPECT_LE(diff.pixelsOverTolerance, 0) << "frame " << frame + 2 << ", largest " << diff.maxChannelDiff;
     }
 }

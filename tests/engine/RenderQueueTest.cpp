@@ -28,7 +28,7 @@ protected:
 
     Sprite Solid(Rgba8 color, int w, int h, float ppu = 10.0f) {
         Sprite sprite;
-        sprite.texture = cache.FromImage(Image(w, h, color));
+        sprite.texture = cache.FromBitmap(Bitmap(w, h, color));
         sprite.region = {0, 0, w, h};
         sprite.pixelsPerUnit = ppu;
         return sprite;
@@ -163,14 +163,14 @@ TEST_F(RenderQueueTest, SpritesOutsideTheViewAreCulled) {
 
 TEST_F(RenderQueueTest, SlicedImageStretchesOnlyTheMiddle) {
     // A 30×30 picture: a 10-pixel blue frame around a red middle.
-    Image picture(30, 30, {255, 0, 0, 255});
+    Bitmap picture(30, 30, {255, 0, 0, 255});
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x) {
             if (x < 10 || y < 10 || x >= 20 || y >= 20) picture.Set(x, y, {0, 0, 255, 255});
         }
     }
     Sprite sprite;
-    sprite.texture = cache.FromImage(picture);
+    sprite.texture = cache.FromBitmap(picture);
     sprite.region = {0, 0, 30, 30};
     sprite.border = {10, 10, 10, 10};
     UiImageDraw image;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/ScreenCapture.h"
 
 namespace engine::testing_support {
@@ -41,7 +41,7 @@ public:
         SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
         return {p[0], p[1], p[2], p[3]};
     }
-    Image Capture() {
+    Bitmap Capture() {
         SDL_RenderFlush(renderer_);
         return ScreenCapture::ReadScreen(renderer_);
     }

@@ -45,7 +45,7 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtTheRequestedSizeAndCachedPerSize) {
 }
 
 TEST_F(TextureCacheTest, PngLoadsAtItsOwnSizeWhateverSizeIsAsked) {
-    Image image(7, 5, {10, 200, 30, 255});
+    Bitmap image(7, 5, {10, 200, 30, 255});
     const std::string path = TempFile("small.png", "");
     ASSERT_TRUE(image.SavePng(path));
     auto texture = cache.Load(path, 100, 100);

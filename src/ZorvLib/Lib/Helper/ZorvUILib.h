@@ -21,9 +21,7 @@
 namespace engine {
 class SpriteAsset;
 using SpritePtr = std::shared_ptr<const SpriteAsset>;
-inline namespace ui {
 class Image;
-}
 }  // namespace engine
 
 namespace Zorv {
@@ -75,7 +73,7 @@ public:
     /// A sprite over `rect` of the picture (pixels, origin top-left); logs both sizes first.
     static engine::SpritePtr SpriteFromTexture2d(const Texture2D& image, engine::Rect rect);
     /// The image's override sprite when one is set, else its sprite; null for no image.
-    static engine::SpritePtr GetImageSprite(const engine::ui::Image* img);
+    static engine::SpritePtr GetImageSprite(const engine::Image* img);
     /// ipadVal + (iphoneVal - ipadVal) x the factor clamped to 0..1.
     static float LerpResolution(float ipadVal, float iphoneVal);
     /// The band of the last computed aspect; LOWER_IPAD until the factor is first computed.

@@ -5,7 +5,7 @@
 
 namespace Zorv {
 
-engine::SpritePtr ZorvUILib::GetImageSprite(const engine::ui::Image* img) {
+engine::SpritePtr ZorvUILib::GetImageSprite(const engine::Image* img) {
     if (img == nullptr) return nullptr;
     return img->overrideSprite() ? img->overrideSprite() : img->sprite();
 }

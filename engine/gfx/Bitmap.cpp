@@ -1,4 +1,4 @@
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-Image::Image(int width, int height, Rgba8 fill) : width_(std::max(0, width)), height_(std::max(0, height)) {
+Bitmap::Bitmap(int width, int height, Rgba8 fill) : width_(std::max(0, width)), height_(std::max(0, height)) {
     bytes_.resize(static_cast<size_t>(width_) * height_ * 4);
     for (size_t i = 0; i < bytes_.size(); i += 4) {
         bytes_[i] = fill.r;
@@ -21,13 +21,13 @@ Image::Image(int width, int height, Rgba8 fill) : width_(std::max(0, width)), he
     }
 }
 
-Rgba8 Image::At(int x, int y) const {
+Rgba8 Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::Set(int x, int y, Rgba8 value) {
+void Bitmap::Set(int x, int y, Rgba8 value) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = value.r;
@@ -36,11 +36,11 @@ void Image::Set(int x, int y, Rgba8 value) {
     p[3] = value.a;
 }
 
-Image Image::FromSurface(SDL_Surface* surface) {
+Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
     if (!surface) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(&image.bytes_[static_cast<size_t>(y) * rgba->w * 4],
@@ -52,7 +52,7 @@ Image Image::FromSurface(SDL_Surface* surface) {
     return image;
 }
 
-SDL_Surface* Image::ToSurface() const {
+SDL_Surface* Bitmap::ToSurface() const {
     if (Empty()) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
@@ -65,28 +65,28 @@ SDL_Surface* Image::ToSurface() const {
     return surface;
 }
 
-std::optional<Image> Image::Load(const std::string& path) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return std::nullopt;
-    Image image = FromSurface(surface);
+    Bitmap image = FromSurface(surface);
     SDL_FreeSurface(surface);
     if (image.Empty()) return std::nullopt;
     return image;
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const {
     SDL_Surface* surface = ToSurface();
     if (!surface) {
-        Log::Error("Image: nothing to save to " + path);
+        Log::Error("Bitmap: nothing to save to " + path);
         return false;
     }
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::Error("Image: cannot write " + path + ": " + IMG_GetError());
+    if (!ok) Log::Error("Bitmap: cannot write " + path + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }
 
-ImageDiff Image::Compare(const Image& a, const Image& b, int tolerance) {
+ImageDiff Bitmap::Compare(const Bitmap& a, const Bitmap& b, int tolerance) {
     ImageDiff diff;
     diff.sameSize = a.width_ == b.width_ && a.height_ == b.height_;
     if (!diff.sameSize) return diff;

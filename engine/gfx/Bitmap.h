@@ -24,11 +24,11 @@ struct ImageDiff {
     double meanChannelDiff = 0.0;
 };
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     /// A width × height image filled with `fill`.
-    Image(int width, int height, Rgba8 fill = {});
+    Bitmap(int width, int height, Rgba8 fill = {});
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -40,16 +40,16 @@ public:
     std::vector<uint8_t>& Bytes() { return bytes_; }
 
     /// Copies any surface (converted to RGBA). Empty image on failure.
-    static Image FromSurface(SDL_Surface* surface);
+    static Bitmap FromSurface(SDL_Surface* surface);
     /// A new RGBA32 surface of this image; the caller frees it. Null when empty.
     SDL_Surface* ToSurface() const;
     /// Reads a PNG (or any format SDL_image reads). None when the file cannot be read.
-    static std::optional<Image> Load(const std::string& path);
+    static std::optional<Bitmap> Load(const std::string& path);
     /// Writes a PNG; false (and a log line) on failure.
     bool SavePng(const std::string& path) const;
 
     /// Pixels whose largest channel difference exceeds `tolerance` are counted.
-    static ImageDiff Compare(const Image& a, const Image& b, int tolerance);
+    static ImageDiff Compare(const Bitmap& a, const Bitmap& b, int tolerance);
 
 private:
     int width_ = 0;
