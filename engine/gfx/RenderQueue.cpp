@@ -283,8 +283,15 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 if (!tex) break;
                 const SDL_Rect src = RoundRect(item.src);
-                const SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.width), SnapSize(item.dst.height)};
                 const bool straight = item.angle == 0.0f && !item.flipX && !item.flipY;
+                SDL_FRect dst{item.dst.x, item.dst.y, SnapSize(item.dst.width), SnapSize(item.dst.height)};
+                if (straight) {
+                    // Whole-pixel edges, each rounded once: pieces that meet (a sliced frame, tiles) share their
+                    // edge pixel, where truncating position and size apart leaves a one-pixel seam between them.
+                    const SDL_Rect edges = RoundRect(item.dst);
+                    dst = {static_cast<float>(edges.x), static_cast<float>(edges.y), static_cast<float>(edges.w),
+                           static_cast<float>(edges.h)};
+                }
                 if ((bake || direct) && straight) {
                     // The software renderer copies at its own size: as SDL does, whole pixels by truncation.
                     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);

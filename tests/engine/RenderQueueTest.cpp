@@ -184,5 +184,20 @@ TEST_F(RenderQueueTest, SlicedImageStretchesOnlyTheMiddle) {
     EXPECT_TRUE(Near(target.Pixel(95, 55), kBlue));
 }
 
+TEST_F(RenderQueueTest, PiecesThatMeetAtFractionalEdgesLeaveNoSeam) {
+    const Sprite white = Solid({255, 255, 255, 255}, 10, 10);
+    UiImageDraw image;
+    // Where the pieces of a sliced frame or a row of tiles meet between pixels.
+    for (const Rect& piece : {Rect{10.6f, 0.0f, 20.7f, 100.0f}, Rect{31.3f, 0.0f, 20.45f, 100.0f},
+                              Rect{51.75f, 0.0f, 30.5f, 100.0f}}) {
+        image.rect = piece;
+        queue.SubmitImage(&white, image);
+    }
+    queue.Flush(target.Renderer());
+    for (int x = 11; x < 82; ++x) EXPECT_TRUE(Near(target.Pixel(x, 50), {255, 255, 255, 255})) << "column " << x;
+    EXPECT_TRUE(Near(target.Pixel(9, 50), kBlack));
+    EXPECT_TRUE(Near(target.Pixel(83, 50), kBlack));
+}
+
 }  // namespace
 }  // namespace engine
