@@ -5,6 +5,7 @@
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scenes/MapScene.h"
+#include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Map/LifeShopPanel.h"
 #include "Scripts/Map/MapEventButtonHandler.h"
 #include "Scripts/Map/ParallaxScrolling.h"
@@ -38,8 +39,7 @@ namespace {
 
 using engine::Vec2;
 const engine::Color WHITE = engine::Color::white();
-const engine::Color DIM = engine::Color{0.05f, 0.03f, 0.12f, 0.62f};
-const engine::Color INK = engine::Color::FromBytes(0x3a, 0x2a, 0x5a);
+const engine::Color INK = UiBuilder::Ink();
 const engine::Color GOLD = engine::Color::FromBytes(0xff, 0xd8, 0x4a);
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 
@@ -89,20 +89,14 @@ TButton* TapButton(engine::Transform* parent, const std::string& name, const cha
 
 /// A popup: a dimmed backdrop over the whole screen (it swallows taps), and the panel scaling in on top of it.
 PlaneTweener* Popup(engine::Transform* parent, const std::string& name, Vec2 panelSize, engine::Transform** panelOut) {
-    engine::RectTransform* root = UiBuilder::Stretch(name, parent);
-    UiBuilder::AddImage(root->gameObject(), "", DIM, false);
-    root->gameObject()->AddComponent<DisableTouchScroller>();
-    engine::RectTransform* panel = Box("Panel", root, CENTRE, {0.0f, 40.0f}, panelSize);
+    engine::GameObject* root = PopupPanels::Root(name, parent);
+    // Over the map a drag on the backdrop must not scroll the map beneath.
+    root->AddComponent<DisableTouchScroller>();
+    engine::RectTransform* panel = Box("Panel", root->transform(), CENTRE, {0.0f, 40.0f}, panelSize);
     UiBuilder::AddImage(panel->gameObject(), "UI/Panels/Panel", WHITE, true);
-    auto* tweener = root->gameObject()->AddComponent<PlaneTweener>();
-    tweener->tweenObject = panel->gameObject();
-    tweener->showEffect = TweenMe::ShowEffect::Scale0to1;
-    tweener->enableTweenType = engine::Ease::BackOut;
-    tweener->disableTweenType = engine::Ease::BackIn;
-    tweener->showTime = 0.35f;
-    tweener->closeTime = 0.2f;
+    PlaneTweener* tweener = PopupPanels::Tweener(root, panel->gameObject());
     *panelOut = panel;
-    root->gameObject()->SetActive(false);
+    root->SetActive(false);
     return tweener;
 }
 

@@ -192,6 +192,18 @@ TEST_F(MapUnlockSequenceTest, AnAnnouncementClosingAfterTheMapIsGoneStartsNoWalk
     ASSERT_TRUE(WaitUntil([] { return UnlockUI::Instance()->IsOpen(); }, 1.0f));
 }
 
+TEST_F(MapUnlockSequenceTest, WithoutAMarkerThereIsNoWalkAndTheQueuedDialogStillOpens) {
+    Progress(4);
+    Win(4);
+    LevelSelectController::ShowPlayDialog(5);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::MAP));
+    engine::Object::DestroyImmediate(Marker());
+    ASSERT_TRUE(WaitUntil([] { return Map()->IsPlayDialogOpen(); }, 2.0f));
+    EXPECT_TRUE(LevelSelectController::FinishedMoveSquirrelIcon);
+    EXPECT_EQ(LevelSelectController::LastVisit, 5);
+    EXPECT_EQ(LevelSelectController::NewUnlockedLevel, -1);
+}
+
 TEST_F(MapUnlockSequenceTest, ASocialLoginPutsTheMarkerOnTheHighestLevelAsAfterAWin) {
     Progress(20);
     LevelSelectController::LastVisit = 3;

@@ -66,6 +66,9 @@ TEST_F(UnlockAnnouncementTest, ClosingRunsTheCloseActionOnceAndAPreviewHasNone) 
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "UnlockAnimal:  AniBlueBird"), 1);
     Wait(0.3f);
     Ui()->Close();
+    Ui()->Close();  // tapped again while it closes
+    Wait(0.5f);
+    Ui()->Close();
     Wait(0.5f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Ui()->IsOpen());

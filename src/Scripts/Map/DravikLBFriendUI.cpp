@@ -4,6 +4,7 @@
 #include "Scripts/Map/DravikFriendsMap.h"
 #include "ZorvLib/Core/ZorvStringLib.h"
 #include "ZorvLib/Core/Utf8.h"
+#include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
@@ -40,7 +41,7 @@ void DravikLBFriendUI::RegisterPrefab() {
         initial->SetSortingLayerName(LAYER);
         initial->SetSortingOrder(21);
         initial->settings().size = 20;
-        initial->settings().color = engine::Color::FromBytes(0x3a, 0x2a, 0x5a);
+        initial->settings().color = UiBuilder::Ink();
         ui->initial = initial;
 
         engine::GameObject* label = engine::GameObject::Create("Name", root->transform());
@@ -50,7 +51,7 @@ void DravikLBFriendUI::RegisterPrefab() {
         name->SetSortingOrder(21);
         name->settings().size = 14;
         name->outlineWidth = 2.0f;
-        name->settings().outlineColor = engine::Color::FromBytes(0x3a, 0x2a, 0x5a);
+        name->settings().outlineColor = UiBuilder::Ink();
         ui->nameText = name;
 
         engine::GameObject* crown = engine::GameObject::Create("Crown", root->transform());

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Scripts/Map/MapAudioOutput.h"
+#include "Scripts/Music/AudioSourceOutput.h"
 #include "ZorvLib/Lib/Helper/ZorvAudioSource.h"
 #include "engine/components/Animator.h"
 #include "engine/components/ParticleSystem.h"
@@ -77,8 +77,8 @@ void GateOpening::RegisterPrefabs() {
         auto* animator = root->AddComponent<engine::Animator>();
         animator->SetController(controller);
 
-        auto* output = root->AddComponent<MapAudioOutput>();
-        output->engine::AudioSource::SetClip(std::string_view(UNLOCK_CLIP));
+        root->AddComponent<engine::AudioSource>()->SetClip(std::string_view(UNLOCK_CLIP));
+        auto* output = root->AddComponent<AudioSourceOutput>();
         auto* sound = root->AddComponent<ZorvAudioSource>();
         sound->binding = ZorvAudioSource::SettingBinding::SOUND;
         sound->SetSource(output);

@@ -1,5 +1,7 @@
 #include "Scripts/Map/UnlockUI.h"
 
+#include <utility>
+
 #include "Scripts/Map/MapThemeStage.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/Extensions.h"
@@ -110,10 +112,15 @@ void UnlockUI::Show(std::function<void()> onShow, bool isBoost) {
 void UnlockUI::Close() {
     engine::Tween::CancelAll(gameObject());
     if (stage) stage->CloseAll();
-    std::function<void()> done = onClose;
+    // The close action is taken when the panel has closed, so that it runs once however often Close comes.
+    engine::Ref<UnlockUI> self(this);
+    auto done = [self] {
+        if (!self) return;
+        if (std::function<void()> action = std::exchange(self->onClose, nullptr)) action();
+    };
     if (myTweener) {
         myTweener->Close(done);
-    } else if (done) {
+    } else {
         done();
     }
 }

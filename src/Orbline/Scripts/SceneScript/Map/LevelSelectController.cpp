@@ -38,8 +38,6 @@ void LevelSelectController::Awake() {
     UnlockManager::NewUnlockedLevelSource = [] { return NewUnlockedLevel; };
 }
 
-void LevelSelectController::OnDestroy() { ZorvSingletonScene<LevelSelectController>::OnDestroy(); }
-
 void LevelSelectController::ShowPlayDialog(int level) {
     level = std::clamp(level, 1, MAXLEVEL);
     needShowPlayDialog = true;

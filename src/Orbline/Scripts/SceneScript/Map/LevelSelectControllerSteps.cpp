@@ -36,7 +36,8 @@ constexpr float PLAY_LAST_WAIT = 0.3f;
 
 engine::Steps LevelSelectController::UnlockingAnimations() {
     needUpdateMoveSquirrelIcon = false;
-    FinishedMoveSquirrelIcon = false;
+    // Without a marker there is nothing to walk: the walk counts as done, or the play dialog would wait forever.
+    FinishedMoveSquirrelIcon = !SquirrelIcon;
     if (!SquirrelIcon) co_return;
     PlaceMarkerOn(LastVisit);
     UnlockManager* unlocks = UnlockManager::Instance();
