@@ -73,8 +73,8 @@ protected:
     /// Stars the map button of `level` shows, from its star strip (-1 when hidden or missing).
     static int StarsShown(int level);
 
-    /// Error lines written since the run started, but for those the game writes on every normal run (a landing
-    /// bird's trace, a map holder found by its name while its section is still cloning buttons).
+    /// Error lines written since the run started, but for the one the game writes on every normal run (a landing
+    /// bird's trace).
     std::vector<std::string> Errors() const;
 
     std::unique_ptr<engine::testing::Host> host;
