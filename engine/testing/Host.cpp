@@ -44,7 +44,8 @@ Host::Host(HostOptions options) {
     Clock::Reset();
     Random::Seed(HOST_SEED);
 
-    dataDir_ = MakeTempDir();
+    ownsDataDir_ = options.dataDir.empty();
+    dataDir_ = ownsDataDir_ ? MakeTempDir() : fs::path(options.dataDir);
     AppOptions app;
     app.headless = true;
     app.fixedStep = 1.0 / 60.0;
@@ -56,8 +57,7 @@ Host::Host(HostOptions options) {
     app.initialScene = options.initialScene;
     app_ = std::make_unique<App>(app);
     if (!app_->Init()) {
-        std::error_code ec;
-        fs::remove_all(dataDir_, ec);
+        RemoveOwnDataDir();
         throw std::runtime_error("Host: the app did not start (see the log)");
     }
 }
@@ -67,6 +67,11 @@ Host::~Host() {
     app_.reset();
     Time::Reset();
     Clock::Reset();
+    RemoveOwnDataDir();
+}
+
+void Host::RemoveOwnDataDir() {
+    if (!ownsDataDir_) return;
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
 }

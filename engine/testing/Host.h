@@ -1,7 +1,8 @@
 #pragma once
 // engine::testing::Host: the App's loop, headless, for tests. Dummy video and audio drivers, the software
 // renderer, a fixed 1/60 s step (Time::realtimeSinceStartup follows it), no pacing, a fresh temporary data folder
-// removed at the end, and a clean engine state (world, time, clock, hooks, delayed calls, scene state).
+// removed at the end (or a given one, kept), and a clean engine state (world, time, clock, hooks, delayed calls,
+// scene state).
 //
 //     engine::testing::Host host;                        // no scene loaded unless options say so
 //     auto* go = engine::GameObject::Create("Probe");
@@ -28,6 +29,9 @@ struct HostOptions {
     int height = 960;
     int initialScene = -1;    ///< a scene to load before the first frame, -1 for none
     std::string assetsDir;    ///< empty: PLINKORY_ASSETS_DIR
+    /// Empty: a fresh temporary folder, removed at the end. Otherwise this folder (created when missing), used as
+    /// a restarted game finds it and left in place, so that a later Host can start over what an earlier one saved.
+    std::string dataDir;
 };
 
 class Host {
@@ -60,12 +64,15 @@ public:
 
     /// Renders the current state now (clear + render hooks) and saves it as PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
-    /// The temporary data folder of this Host.
+    /// The data folder of this Host: the temporary one, or HostOptions::dataDir.
     const std::filesystem::path& DataDir() const { return dataDir_; }
     App& app() { return *app_; }
 
 private:
+    void RemoveOwnDataDir();
+
     std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
     std::unique_ptr<App> app_;
 };
 

@@ -144,8 +144,7 @@ TEST_F(FreshInstallPlaythroughTest, LevelsOneAndTwoAreWonThroughTheScenesAndTheP
     const fs::path saved = QuitKeepingData("data-after-level2");
     StartRun(START_UTC_MS + NEXT_DAY_MS);
     ASSERT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 1) << "a new run starts from its data folder only";
-    UseDataFolder(saved);
-    ASSERT_FALSE(HasFatalFailure());
+    StartRun(START_UTC_MS + NEXT_DAY_MS, saved);
     BootToHome();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 3);

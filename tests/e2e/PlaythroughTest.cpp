@@ -40,8 +40,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/screen/Display.h"
 
 namespace e2e_test {
 namespace {
@@ -132,12 +132,13 @@ void PlaythroughTest::ResetStatics() {
     LoaderBatches::Reset();
 }
 
-void PlaythroughTest::StartRun(int64_t utcMs) {
+void PlaythroughTest::StartRun(int64_t utcMs, const fs::path& dataDir) {
     input.reset();
     host.reset();
     ResetStatics();
     engine::testing::HostOptions options;
     options.assetsDir = PLINKORY_ASSETS_DIR;
+    options.dataDir = dataDir.string();
     host = std::make_unique<engine::testing::Host>(options);
     input = std::make_unique<engine::testing::InputDriver>(*host);
     Zorv::ZorvEngineClock::Install();
@@ -159,19 +160,6 @@ fs::path PlaythroughTest::QuitKeepingData(const std::string& name) {
     input.reset();
     host.reset();
     return to;
-}
-
-void PlaythroughTest::UseDataFolder(const fs::path& saved) {
-    const fs::path dir = host->DataDir();
-    engine::PlayerPrefs::Close();
-    for (const auto& entry : fs::directory_iterator(saved)) {
-        if (entry.path().filename() == "plinkory.log") continue;
-        std::error_code ec;
-        fs::copy(entry.path(), dir / entry.path().filename(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-        EXPECT_FALSE(ec) << entry.path() << ": " << ec.message();
-    }
-    ASSERT_TRUE(engine::PlayerPrefs::Open(dir.string()));
 }
 
 void PlaythroughTest::StepFor(float seconds) { host->Step(static_cast<int>(std::lround(seconds / FRAME))); }
@@ -263,6 +251,9 @@ std::vector<BoardVec2> PlaythroughTest::AimTargets() const {
     std::vector<BoardVec2> targets;
     engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return targets;
+    const platform::Display::PixelSize screen = platform::Display::Current().Size();
+    const float lastX = static_cast<float>(screen.width - 1);
+    const float lastY = static_cast<float>(screen.height - 1);
     const BoardVec2 from = BoardGeometry::LoadedPosition;
     const BoardRect area{BoardGeometry::LeftWall + AREA_MARGIN, AIM_BOTTOM + AREA_MARGIN,
                          BoardGeometry::RightWall - AREA_MARGIN, BoardGeometry::TopWall - AREA_MARGIN};
@@ -279,7 +270,7 @@ std::vector<BoardVec2> PlaythroughTest::AimTargets() const {
         engine::Vec3 s = camera->WorldToScreenPoint(engine::Vec3{p.x, p.y, 0.0f});
         s.x = std::round(s.x);
         s.y = std::round(s.y);
-        if (s.x < 1.0f || s.y < 1.0f || s.x > 539.0f || s.y > 959.0f) continue;
+        if (s.x < 1.0f || s.y < 1.0f || s.x > lastX || s.y > lastY) continue;
         const engine::Vec3 w = camera->ScreenToWorldPoint(s);
         targets.push_back({w.x, w.y});
     }

@@ -2,8 +2,8 @@
 // The fixture of the whole-game playthrough: the real game (the scene list, the packaged assets and levels) in a
 // headless Host on a fresh data folder, driven only by pointer presses and releases at screen points, with helpers
 // that wait in seconds of game time, tap what is on screen, play a level to its win by reading the board, and
-// keep a screenshot of every step under the build folder (e2e-artifacts/). A run can be quit with its data folder
-// kept, and a later run started over a copy of it, as the same player starting the game again.
+// keep a screenshot of every step under the build folder (e2e-artifacts/). A run can be quit with a copy of its data
+// folder kept, and a later run started over that copy, as the same player starting the game again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,15 +38,12 @@ protected:
     PlaythroughTest();
     ~PlaythroughTest() override;
 
-    /// A new run of the game as a new process starts it: the statics of a fresh start, a new Host on a fresh
-    /// data folder, the clock at `utcMs`; nothing is loaded yet.
-    void StartRun(int64_t utcMs);
+    /// A new run of the game as a new process starts it: the statics of a fresh start, a new Host on `dataDir`
+    /// (empty: a fresh data folder), the clock at `utcMs`; nothing is loaded yet.
+    void StartRun(int64_t utcMs, const std::filesystem::path& dataDir = {});
     /// Quits the game as the player would (everything saved at quit) and keeps a copy of its data folder under
     /// the artifacts as `name`; answers the copy.
     std::filesystem::path QuitKeepingData(const std::string& name);
-    /// Puts the files of `saved` into the running Host's data folder and opens the settings store over them, as
-    /// a start over that folder does before any scene reads it.
-    void UseDataFolder(const std::filesystem::path& saved);
 
     void StepFor(float seconds);
     bool WaitFor(const std::function<bool()>& pred, float seconds);
@@ -76,8 +73,8 @@ protected:
     /// Stars the map button of `level` shows, from its star strip (-1 when hidden or missing).
     static int StarsShown(int level);
 
-    /// Error lines written since the run started, but for those the game writes on every normal run (a landing
-    /// bird's trace, a map holder found by its name while its section is still cloning buttons).
+    /// Error lines written since the run started, but for the one the game writes on every normal run (a landing
+    /// bird's trace).
     std::vector<std::string> Errors() const;
 
     std::unique_ptr<engine::testing::Host> host;
@@ -93,7 +90,6 @@ private:
     mutable std::mutex logMutex;
     std::vector<std::string> errors;
     int logListener = 0;
-    int shotNumber = 0;
 };
 
 }  // namespace e2e_test

@@ -53,6 +53,14 @@ bool ShotPlanner::Load(int level) {
     return true;
 }
 
+BoardSession ShotPlanner::NewSession() const {
+    BoardSessionDef def;
+    def.layout = layout;
+    def.shots = COPY_SHOTS;
+    def.requiredBirds = birds;
+    return BoardSession(def);
+}
+
 bool ShotPlanner::Replay(BoardSession& session) const {
     session.Start();
     session.RunUntilStill(true);
@@ -82,11 +90,7 @@ double ShotPlanner::Value(const BoardSession& session) {
 BoardVec2 ShotPlanner::Choose(int loaded, int waiting, const std::vector<BoardVec2>& targets) const {
     if (targets.empty()) return {};
     return WithOwnRandom([&] {
-        BoardSessionDef def;
-        def.layout = layout;
-        def.shots = COPY_SHOTS;
-        def.requiredBirds = birds;
-        BoardSession now(def);
+        BoardSession now = NewSession();
         if (!Replay(now)) return targets[targets.size() / 2];
 
         struct Trial {
@@ -135,25 +139,9 @@ BoardVec2 ShotPlanner::Choose(int loaded, int waiting, const std::vector<BoardVe
 
 int ShotPlanner::BubblesLeft() const {
     return WithOwnRandom([&] {
-        BoardSessionDef def;
-        def.layout = layout;
-        def.shots = COPY_SHOTS;
-        def.requiredBirds = birds;
-        BoardSession session(def);
+        BoardSession session = NewSession();
         Replay(session);
         return static_cast<int>(session.board().getBubbleList()->size());
-    });
-}
-
-int ShotPlanner::BirdsFreed() const {
-    return WithOwnRandom([&] {
-        BoardSessionDef def;
-        def.layout = layout;
-        def.shots = COPY_SHOTS;
-        def.requiredBirds = birds;
-        BoardSession session(def);
-        Replay(session);
-        return session.futureCurrentSquirrel();
     });
 }
 

@@ -27,10 +27,10 @@ public:
     void Played(BoardVec2 target, int code) { history.push_back({target, code}); }
     /// Bubbles left on the headless copy after every shot so far (a check that it follows the game).
     int BubblesLeft() const;
-    /// Birds freed on the headless copy.
-    int BirdsFreed() const;
 
 private:
+    /// A headless copy of the level, not started.
+    BoardSession NewSession() const;
     /// The level after every shot so far, ready to shoot again; false when it ended.
     bool Replay(BoardSession& session) const;
     static double Value(const BoardSession& session);

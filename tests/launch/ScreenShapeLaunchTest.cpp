@@ -69,7 +69,7 @@ protected:
 
 TEST_P(ScreenShapeLaunchTest, TheMapAfterTheLaunchKeepsItsCameraInTheBand) {
     const LaunchShape& shape = GetParam();
-    engine::SceneManager::LoadSceneNow(SceneList::BOOT);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::BOOT));
     ASSERT_TRUE(host.StepUntil([] { return engine::FindObjectOfType<Loader>(true) == nullptr; }, 900));
     ASSERT_TRUE(ViewPortRectManager::HasInstance());
     ViewPortRectManager* manager = ViewPortRectManager::Instance();

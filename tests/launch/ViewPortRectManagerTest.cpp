@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,16 +291,19 @@ struct Pixel {
     uint8_t r = 0, g = 0, b = 0;
 };
 
-/// The pixel at (x, y) of a PNG, origin top-left.
-Pixel ReadPixel(const std::string& file, int x, int y) {
-    Pixel p;
+/// The pixel at (x, y) of a PNG, origin top-left; none when the file does not load or the point is off it (a
+/// black default would pass for a bar).
+std::optional<Pixel> ReadPixel(const std::string& file, int x, int y) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) return p;
+    if (loaded == nullptr) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return p;
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    p = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    if (rgba == nullptr) return std::nullopt;
+    std::optional<Pixel> p;
+    if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        p = Pixel{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    }
     SDL_FreeSurface(rgba);
     return p;
 }
@@ -313,22 +317,35 @@ struct FrameCase {
     std::pair<int, int> band;
 };
 
-class ViewPortFrameTest : public ::testing::TestWithParam<FrameCase> {};
+class ViewPortFrameTest : public ::testing::TestWithParam<FrameCase> {
+protected:
+    // The log and the scene list are put back however the test ends.
+    ViewPortFrameTest() : host(Options()) {
+        engine::SceneRegistry::Clear();
+        engine::SceneRegistry::Register(TAGGED_SCENE, "Tagged", [] {
+            engine::GameObject* go = engine::GameObject::Create("Main Camera");
+            go->SetTag("MainCamera");
+            auto* camera = go->AddComponent<engine::Camera>();
+            camera->SetBackgroundColor({1.0f, 0.5f, 0.0f, 1.0f});
+        });
+    }
+    ~ViewPortFrameTest() override {
+        engine::SceneRegistry::Clear();
+        engine::Log::SetConsole(true);
+    }
+    static engine::testing::HostOptions Options() {
+        engine::Log::SetConsole(false);
+        engine::testing::HostOptions options;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        return options;
+    }
+
+    engine::testing::Host host;
+};
 
 TEST_P(ViewPortFrameTest, TheBarsAreBlackAndTheBandShowsTheScene) {
     const FrameCase& c = GetParam();
-    engine::Log::SetConsole(false);
-    engine::testing::HostOptions options;
-    options.width = c.width;
-    options.height = c.height;
-    engine::testing::Host host(options);
-    engine::SceneRegistry::Clear();
-    engine::SceneRegistry::Register(TAGGED_SCENE, "Tagged", [] {
-        engine::GameObject* go = engine::GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        auto* camera = go->AddComponent<engine::Camera>();
-        camera->SetBackgroundColor({1.0f, 0.5f, 0.0f, 1.0f});
-    });
     ViewPortRectManager::Instance()->Initialize();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TAGGED_SCENE));
     host.Step();
@@ -337,15 +354,15 @@ TEST_P(ViewPortFrameTest, TheBarsAreBlackAndTheBandShowsTheScene) {
     const std::string file = (dir / (std::string("letterbox-") + c.name + ".png")).string();
     ASSERT_TRUE(host.SaveScreenshot(file));
     for (const auto& [x, y] : c.bars) {
-        const Pixel p = ReadPixel(file, x, y);
-        EXPECT_EQ(p.r + p.g + p.b, 0) << "bar at " << x << "," << y;
+        const std::optional<Pixel> p = ReadPixel(file, x, y);
+        ASSERT_TRUE(p) << "no pixel at " << x << "," << y;
+        EXPECT_EQ(p->r + p->g + p->b, 0) << "bar at " << x << "," << y;
     }
-    const Pixel band = ReadPixel(file, c.band.first, c.band.second);
-    EXPECT_EQ(band.r, 255);
-    EXPECT_NEAR(band.g, 128, 1);
-    EXPECT_EQ(band.b, 0);
-    engine::SceneRegistry::Clear();
-    engine::Log::SetConsole(true);
+    const std::optional<Pixel> band = ReadPixel(file, c.band.first, c.band.second);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->r, 255);
+    EXPECT_NEAR(band->g, 128, 1);
+    EXPECT_EQ(band->b, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
