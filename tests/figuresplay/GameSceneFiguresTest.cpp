@@ -213,4 +213,21 @@ TEST_F(GameSceneFiguresTest, WithTheAnimalSettingOffNoAnimalShows) {
     Zorv::ZorvSetting::Instance()->userSetting()->animalOn = true;
 }
 
+TEST_F(GameSceneFiguresTest, TheWitchsSecondAttackGetsABodyOfItsOwn) {
+    OpenLevel(100);
+    auto* view = engine::FindObjectOfType<LevelFiguresView>();
+    ASSERT_NE(view, nullptr);
+    auto* level = GameplayControllerComponent::Instance();
+    ASSERT_TRUE(StepUntil([&] { return view->bound() && view->DragonView() != nullptr; }));
+    EXPECT_EQ(view->DragonView()->rigName(), "Dragons/DragonQuenford");
+    // The second attack picks a new dragon, which may be made where the first one was freed.
+    MapHandOver::IsSecondWitchAttack = true;
+    GameplayEvent second;
+    second.kind = GameplayEventKind::SecondAttackStarted;
+    level->onEvent.Invoke(second);
+    host->Step();
+    ASSERT_NE(view->DragonView(), nullptr);
+    EXPECT_EQ(view->DragonView()->rigName(), "Dragons/DragonWitch");
+}
+
 }  // namespace

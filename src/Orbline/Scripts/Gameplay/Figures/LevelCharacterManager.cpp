@@ -160,6 +160,7 @@ void LevelCharacterManager::PickCharacter() {
 }
 
 void LevelCharacterManager::PickDragon() {
+    ++dragonPicks_;
     if (dragon) {
         reporter.Remove(dragon.get());
         dragon.reset();

@@ -58,6 +58,8 @@ public:
     const std::vector<std::unique_ptr<BabyBirdController>>& birds() const { return birds_; }
     CharacterItem* selectedCharacter() const { return character.get(); }
     DragonItem* selectedDragon() const { return dragon.get(); }
+    /// Counts the dragon picks: a new dragon may well take the freed one's address, so views tell them apart by it.
+    int dragonPicks() const { return dragonPicks_; }
     const std::vector<BoardVec2>& dragonPath() const { return dragonPath_; }
 
 private:
@@ -69,4 +71,5 @@ private:
     std::vector<BoardVec2> dragonPath_;
     std::vector<std::unique_ptr<BabyBirdController>> birds_;
     BabyBirdTheme presetBabyBird = BabyBirdTheme::None;
+    int dragonPicks_ = 0;
 };

@@ -150,11 +150,11 @@ void LevelFiguresView::SyncCharacter() {
 
 void LevelFiguresView::SyncDragon() {
     const DragonItem* d = figures_.manager().selectedDragon();
-    if (d != dragonShown_) {
+    if (figures_.manager().dragonPicks() != dragonShown_) {
         // A new dragon (the witch's second attack): a new body.
         if (dragon_.object) engine::Object::Destroy(dragon_.object.get());
         dragon_ = {};
-        dragonShown_ = d;
+        dragonShown_ = figures_.manager().dragonPicks();
         if (d != nullptr) {
             engine::GameObject* go = engine::GameObject::Create("Dragon", cameraRig_ ? cameraRig_.get() : nullptr);
             go->transform()->SetLocalScale({DRAGON_SCALE, DRAGON_SCALE, 1.0f});
