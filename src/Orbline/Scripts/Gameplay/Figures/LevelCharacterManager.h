@@ -45,8 +45,8 @@ public:
     /// Makes a freed bird at the world point `pos` (a copy of the template, active). `pathOffset` moves the
     /// dragon's path with the view (the camera's height). Null before the look was picked.
     BabyBirdController* SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset = {});
-    /// Advances every freed bird.
-    void StepBirds(float dt);
+    /// Advances every freed bird by `dt` seconds of game time and `realDt` of real time.
+    void StepBirds(float dt, float realDt);
     /// Uses `theme` as the level's bird look instead of drawing one (the scene draws it before the board shows).
     void PresetBabyBird(BabyBirdTheme theme) { presetBabyBird = theme; }
 

@@ -58,9 +58,9 @@ BabyBirdController* LevelFigures::SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathO
     return manager_ ? manager_->SpawnBabyBirdAt(pos, pathOffset) : nullptr;
 }
 
-void LevelFigures::Step(float dt) {
+void LevelFigures::Step(float dt, float realDt) {
     if (!manager_) return;
-    manager_->StepBirds(dt);
+    manager_->StepBirds(dt, realDt);
     if (CharacterItem* c = manager_->selectedCharacter()) c->Step(dt);
     if (DragonItem* d = manager_->selectedDragon()) d->Step(dt);
 }

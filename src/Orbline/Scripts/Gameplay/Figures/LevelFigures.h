@@ -29,8 +29,11 @@ public:
     BabyBirdController* SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset = {});
     /// The events of one controller frame, in order.
     void Consume(const std::vector<GameplayEvent>& events);
-    /// Advances every figure by `dt` seconds.
-    void Step(float dt);
+    void Consume(const GameplayEvent& e);
+    /// Advances every figure by `dt` seconds of game time; `realDt` seconds of real time pass for what counts it
+    /// (the freed birds' waits for their idle pose).
+    void Step(float dt, float realDt);
+    void Step(float dt) { Step(dt, dt); }
 
     GameplayAnimReporter& reporter() { return reporter_; }
     LevelCharacterManager& manager() { return *manager_; }

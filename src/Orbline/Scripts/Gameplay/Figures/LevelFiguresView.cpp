@@ -131,7 +131,7 @@ void LevelFiguresView::Apply(FigureView& view, const std::vector<FigurePose>& po
 void LevelFiguresView::Update() {
     BindIfReady();
     if (!bound_) return;
-    figures_.Step(engine::Time::deltaTime());
+    figures_.Step(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     SyncCharacter();
     SyncDragon();
     SyncBirds();
