@@ -8,6 +8,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/LevelBoostButton.h"
 #include "Orbline/Scripts/Gameplay/Scene/LevelMusic.h"
 #include "Scenes/GameSceneParts.h"
+#include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/core/GameObject.h"
@@ -88,13 +89,9 @@ void GameScene::BuildBoosters(Parts& parts) {
     for (int i = 0; i < n; ++i) {
         const BoostType kind = LevelBoostBar::KINDS[static_cast<size_t>(i)];
         engine::RectTransform* rt =
-            UiBuilder::Rect("Boost" + std::to_string(i), drawer, {0.5f, 0.0f}, {0.5f, 0.0f},
+            UiBuilder::Rect("Boost" + Zorv::ZorvEnum::ToText(kind), drawer, {0.5f, 0.0f}, {0.5f, 0.0f},
                             {0.0f, DRAWER_PAD + i * (BUTTON + BUTTON_GAP)}, {BUTTON, BUTTON});
         engine::GameObject* go = rt->gameObject();
-        go->SetName(std::string("Boost") + (kind == BoostType::Bomb       ? "Bomb"
-                                            : kind == BoostType::Magic    ? "Magic"
-                                            : kind == BoostType::Fireball ? "Fireball"
-                                                                          : "Snake"));
         UiBuilder::AddButton(go, "Boosters/Buttons/Locked");
         auto* button = go->AddComponent<LevelBoostButton>();
         button->myBoost = kind;

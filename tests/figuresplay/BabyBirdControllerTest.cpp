@@ -161,6 +161,19 @@ TEST_F(BabyBirdControllerTest, ALossWaitsForTheIdlePoseOfALandedBird) {
     EXPECT_GE(bird.hops(), 1);
 }
 
+TEST_F(BabyBirdControllerTest, ALandedBirdTurnsSadOnALossWhileGameTimeIsStopped) {
+    BabyBirdController tmpl = Template(BabyBirdType::LandingBird);
+    BabyBirdController bird(tmpl);
+    bird.ActivateAt({0.0f, 3.0f});
+    Run(bird, 3.0f);
+    reporter.Normal();
+    ASSERT_EQ(bird.current().name, "Idle");
+    reporter.Lose();
+    // The continue menu stops game time; the wait for the sad pose counts real time.
+    for (int i = 0; i < static_cast<int>(1.1f / DT); ++i) bird.Step(0.0f, DT);
+    EXPECT_EQ(bird.current().name, "Sad");
+}
+
 TEST_F(BabyBirdControllerTest, OnlyADragonBirdHasASecondGoal) {
     int errors = 0;
     const int id = engine::Log::AddListener([&](const engine::LogEntry& e) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/Figures/FigureAnimations.h"
+#include "Scripts/Art/FigureNames.h"
 #include "Scripts/Theme/Animals.h"
 #include "Scripts/Theme/BabyBirdTheme.h"
 #include "Scripts/Theme/CharacterTheme.h"
@@ -47,7 +48,7 @@ void ExpectAll(const std::string& rig, const Names& required, std::vector<std::s
 TEST(FigureRigNamesTest, EveryFigureRigHasEveryAnimationItsFigurePlays) {
     std::vector<std::string> inBubble;
     for (int v = 1; v <= 10; ++v) {
-        inBubble.push_back(std::string(FigureAnimations::IN_BUBBLE_PREFIX) +
+        inBubble.push_back(std::string(FigureNames::IN_BUBBLE_PREFIX) +
                            Zorv::ZorvEnum::ToText(static_cast<BabyBirdTheme>(v)));
     }
     for (int v = 1; v <= 6; ++v) {

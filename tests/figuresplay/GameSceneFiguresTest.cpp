@@ -213,4 +213,43 @@ TEST_F(GameSceneFiguresTest, WithTheAnimalSettingOffNoAnimalShows) {
     Zorv::ZorvSetting::Instance()->userSetting()->animalOn = true;
 }
 
+TEST_F(GameSceneFiguresTest, TheDragonDeathAskedBeforeTheFiguresFirstFrameBindsThemInsteadOfFailing) {
+    struct Case {
+        int level;
+        bool dragon;  // a dragon waits for its last hit; without one the death starts at once
+    };
+    for (const Case& c : {Case{20, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.level);
+        OpenLevel(c.level);
+        auto* level = GameplayControllerComponent::Instance();
+        ASSERT_TRUE(StepUntil([&] { return level->rules() != nullptr; }));
+        // Figures hooked up and asked within the same frame, before they ever ran.
+        auto* late = engine::GameObject::Create("LateFigures")->AddComponent<LevelFiguresView>();
+        late->Attach(level, nullptr, nullptr, nullptr);
+        ASSERT_FALSE(late->bound());
+        level->dragonDeath();
+        EXPECT_TRUE(late->bound());
+        EXPECT_TRUE(late->figures().deathAsked());
+        EXPECT_EQ(late->figures().manager().selectedDragon() != nullptr, c.dragon);
+        EXPECT_EQ(level->rules()->IsBossDeathAnimationStart(), !c.dragon);
+    }
+}
+
+TEST_F(GameSceneFiguresTest, TheWitchsSecondAttackGetsABodyOfItsOwn) {
+    OpenLevel(100);
+    auto* view = engine::FindObjectOfType<LevelFiguresView>();
+    ASSERT_NE(view, nullptr);
+    auto* level = GameplayControllerComponent::Instance();
+    ASSERT_TRUE(StepUntil([&] { return view->bound() && view->DragonView() != nullptr; }));
+    EXPECT_EQ(view->DragonView()->rigName(), "Dragons/DragonQuenford");
+    // The second attack picks a new dragon, which may be made where the first one was freed.
+    MapHandOver::IsSecondWitchAttack = true;
+    GameplayEvent second;
+    second.kind = GameplayEventKind::SecondAttackStarted;
+    level->onEvent.Invoke(second);
+    host->Step();
+    ASSERT_NE(view->DragonView(), nullptr);
+    EXPECT_EQ(view->DragonView()->rigName(), "Dragons/DragonWitch");
+}
+
 }  // namespace

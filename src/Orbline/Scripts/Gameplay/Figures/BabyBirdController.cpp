@@ -46,7 +46,7 @@ void BabyBirdController::ActivateAt(BoardVec2 position) {
     timer.After(0.0f, [this] { Begin(); });
 }
 
-void BabyBirdController::Step(float dt) {
+void BabyBirdController::Step(float dt, float realDt) {
     if (!active_ || destroyed_) return;
     timer.Step(dt);
     if (destroyed_) return;
@@ -56,7 +56,7 @@ void BabyBirdController::Step(float dt) {
         flipLeft = std::max(flipLeft - dt, 0.0f);
         rotationY_ = flipTo + (flipFrom - flipTo) * (flipLeft / FLIP_TIME);
     }
-    StepIdleWaits(dt);
+    StepIdleWaits(realDt);
 }
 
 void BabyBirdController::StepFlight(float dt) {

@@ -69,8 +69,10 @@ public:
     void InitializeForLevel(const BabyBirdItem& item, bool dragonLevel);
     /// A copy of this template at `position`, active: its flight starts on its next frame.
     void ActivateAt(BoardVec2 position);
-    /// One frame of `dt` seconds.
-    void Step(float dt);
+    /// One frame: `dt` seconds of game time and `realDt` of real time, which the idle waits count (they go on
+    /// while game time is stopped, as under the continue menu).
+    void Step(float dt, float realDt);
+    void Step(float dt) { Step(dt, dt); }
 
     void PlayAnim(const std::string& name, bool loop, float timeScale);
     /// Runs `action` once the current animation is "Idle" and `delay` more seconds have passed.

@@ -9,10 +9,7 @@
 
 CharacterItem::CharacterItem(CharacterTheme theme, const GameplayAnimReporter* reporter,
                              const GameplayController* gameplay)
-    : me(theme), reporter(reporter), gameplay(gameplay) {
-    bodyPoses.clear();
-    bodyPoses.push_back({});
-}
+    : me(theme), reporter(reporter), gameplay(gameplay) {}
 
 void CharacterItem::Step(float dt) {
     timer.Step(dt);

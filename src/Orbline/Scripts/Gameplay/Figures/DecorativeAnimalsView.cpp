@@ -47,10 +47,16 @@ engine::SkeletonAnimation* DecorativeAnimalsView::MakeView(const std::string& na
     return view;
 }
 
-void DecorativeAnimalsView::Dress(engine::SkeletonAnimation& view, Animals animal, const std::string& animation) {
-    const std::string rig = "Animals/" + Zorv::ZorvEnum::ToText(animal);
-    if (view.rigName() != rig && !view.SetRig(rig)) return;
-    if (view.AnimationName() != animation && view.HasAnimation(animation)) view.SetAnimation(0, animation, true);
+void DecorativeAnimalsView::Dress(engine::SkeletonAnimation& view, Animals& dressedAs, Animals animal,
+                                  std::string_view animation) {
+    // Runs every frame: the rig's name is built only when the animal changes, and a missing rig is tried once.
+    if (dressedAs != animal) {
+        dressedAs = animal;
+        view.SetRig("Animals/" + Zorv::ZorvEnum::ToText(animal));
+    }
+    if (view.AnimationName() == animation) return;
+    const std::string name(animation);
+    if (view.HasAnimation(name)) view.SetAnimation(0, name, true);
 }
 
 void DecorativeAnimalsView::OnEnable() {
@@ -84,7 +90,7 @@ void DecorativeAnimalsView::SyncFlyer() {
         return;
     }
     if (!go->activeSelf()) go->SetActive(true);
-    Dress(*flyerView_, flyer_.bird(), flyer_.animation());
+    Dress(*flyerView_, flyerDressedAs_, flyer_.bird(), flyer_.animation());
     const BoardVec2 p = FlyerAt(flyer_.progress());
     go->transform()->SetLocalPosition(engine::Vec2{p.x, p.y});
     // The figures face right, the way the flyer always crosses.
@@ -97,7 +103,7 @@ void DecorativeAnimalsView::SyncWalker() {
     const bool shown = walker_.active() && walker_.moverShown();
     if (go->activeSelf() != shown) go->SetActive(shown);
     if (!shown) return;
-    Dress(*walkerView_, walker_.animal(), walker_.show() ? "Walk" : "Idle");
+    Dress(*walkerView_, walkerDressedAs_, walker_.animal(), walker_.show() ? "Walk" : "Idle");
     const float x = walkLeft + (walkRight - walkLeft) * walker_.position();
     go->transform()->SetLocalPosition(engine::Vec2{x, walkY});
     // A straight walk goes left to right, the way the figures face; the other is walked turned round.

@@ -4,6 +4,7 @@
 // follow their rules objects (FlyingBird, AnimalWalk), show only while the player's animal setting is on, and
 // make no new round after the level has ended. They hang under the camera rig, so they keep to the screen.
 #include <string>
+#include <string_view>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"
 #include "Orbline/Scripts/Gameplay/Figures/AnimalWalk.h"
@@ -49,7 +50,8 @@ protected:
 private:
     static engine::SkeletonAnimation* MakeView(const std::string& name, engine::Transform* parent, float scale,
                                                int order);
-    static void Dress(engine::SkeletonAnimation& view, Animals animal, const std::string& animation);
+    /// Puts `animal`'s figure on `view` when `dressedAs` says it wears another, and plays `animation` on it.
+    static void Dress(engine::SkeletonAnimation& view, Animals& dressedAs, Animals animal, std::string_view animation);
     void SyncFlyer();
     void SyncWalker();
     BoardVec2 FlyerAt(float progress) const;
@@ -59,4 +61,6 @@ private:
     engine::Ref<GameplayControllerComponent> level_;
     engine::Ref<engine::SkeletonAnimation> flyerView_;
     engine::Ref<engine::SkeletonAnimation> walkerView_;
+    Animals flyerDressedAs_ = Animals::None;
+    Animals walkerDressedAs_ = Animals::None;
 };

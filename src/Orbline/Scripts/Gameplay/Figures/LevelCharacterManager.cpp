@@ -148,9 +148,9 @@ BabyBirdController* LevelCharacterManager::SpawnBabyBirdAt(BoardVec2 pos, BoardV
     return birds_.back().get();
 }
 
-void LevelCharacterManager::StepBirds(float dt) {
+void LevelCharacterManager::StepBirds(float dt, float realDt) {
     // A bird's step never adds a bird, so the list holds still while it is walked.
-    for (const auto& bird : birds_) bird->Step(dt);
+    for (const auto& bird : birds_) bird->Step(dt, realDt);
 }
 
 void LevelCharacterManager::PickCharacter() {
@@ -160,6 +160,7 @@ void LevelCharacterManager::PickCharacter() {
 }
 
 void LevelCharacterManager::PickDragon() {
+    ++dragonPicks_;
     if (dragon) {
         reporter.Remove(dragon.get());
         dragon.reset();

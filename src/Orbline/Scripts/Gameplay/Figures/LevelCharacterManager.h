@@ -45,8 +45,8 @@ public:
     /// Makes a freed bird at the world point `pos` (a copy of the template, active). `pathOffset` moves the
     /// dragon's path with the view (the camera's height). Null before the look was picked.
     BabyBirdController* SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset = {});
-    /// Advances every freed bird.
-    void StepBirds(float dt);
+    /// Advances every freed bird by `dt` seconds of game time and `realDt` of real time.
+    void StepBirds(float dt, float realDt);
     /// Uses `theme` as the level's bird look instead of drawing one (the scene draws it before the board shows).
     void PresetBabyBird(BabyBirdTheme theme) { presetBabyBird = theme; }
 
@@ -58,6 +58,8 @@ public:
     const std::vector<std::unique_ptr<BabyBirdController>>& birds() const { return birds_; }
     CharacterItem* selectedCharacter() const { return character.get(); }
     DragonItem* selectedDragon() const { return dragon.get(); }
+    /// Counts the dragon picks: a new dragon may well take the freed one's address, so views tell them apart by it.
+    int dragonPicks() const { return dragonPicks_; }
     const std::vector<BoardVec2>& dragonPath() const { return dragonPath_; }
 
 private:
@@ -69,4 +71,5 @@ private:
     std::vector<BoardVec2> dragonPath_;
     std::vector<std::unique_ptr<BabyBirdController>> birds_;
     BabyBirdTheme presetBabyBird = BabyBirdTheme::None;
+    int dragonPicks_ = 0;
 };

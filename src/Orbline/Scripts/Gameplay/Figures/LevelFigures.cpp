@@ -4,7 +4,20 @@
 
 void LevelFigures::FillHooks(GameplayHooks& hooks) {
     // The controller asks for the death when the final bird is counted; the dragon starts it after its last hit.
-    hooks.dragonDeath = [this] { deathAsked_ = true; };
+    hooks.dragonDeath = [this] { AskDragonDeath(); };
+}
+
+bool LevelFigures::AskDragonDeath() {
+    deathAsked_ = true;
+    return manager_ && manager_->selectedDragon() != nullptr;
+}
+
+void LevelFigures::WireDragon() {
+    if (DragonItem* dragon = manager_->selectedDragon()) {
+        dragon->onBossDeathStart = [this] {
+            if (gameplay != nullptr) gameplay->SetBossDeathAnimationStart();
+        };
+    }
 }
 
 void LevelFigures::Bind(GameplayController& controller, DragonPlacement placement, BirdPlacement birds,
@@ -15,42 +28,36 @@ void LevelFigures::Bind(GameplayController& controller, DragonPlacement placemen
     manager_->babyBirdTemplate.landingDelay = GameplayController::BIRD_LANDING_DELAY;
     manager_->PresetBabyBird(presetLook);
     manager_->PickAll();
-    if (DragonItem* dragon = manager_->selectedDragon()) {
-        dragon->onBossDeathStart = [this] {
-            if (gameplay != nullptr) gameplay->SetBossDeathAnimationStart();
-        };
-    }
+    WireDragon();
 }
 
 void LevelFigures::Consume(const std::vector<GameplayEvent>& events) {
-    for (const GameplayEvent& e : events) {
-        if (e.kind == GameplayEventKind::BirdLanded) {
-            // The landing of a freed bird is the bird's report; the reporter decides which one is final.
-            reporter_.BirdLanded();
-            continue;
-        }
-        if (e.kind == GameplayEventKind::SecondAttackStarted && manager_) {
-            reporter_.ResetBirdLanded();
-            manager_->PickDragon();
-            if (DragonItem* dragon = manager_->selectedDragon()) {
-                dragon->onBossDeathStart = [this] {
-                    if (gameplay != nullptr) gameplay->SetBossDeathAnimationStart();
-                };
-            }
-            continue;
-        }
-        if (e.kind != GameplayEventKind::Anim) continue;
-        switch (static_cast<GameplayAnim>(e.value)) {
-            case GameplayAnim::GameStarting: reporter_.GameStarting(); break;
-            case GameplayAnim::Throw: reporter_.Throw(); break;
-            case GameplayAnim::BirdLanded: break;  // counted from the landing itself above
-            case GameplayAnim::Normal: reporter_.Normal(); break;
-            case GameplayAnim::Lose: reporter_.Lose(); break;
-            case GameplayAnim::GameOver: reporter_.GameOver(); break;
-            case GameplayAnim::Continue: reporter_.Continue(); break;
-            case GameplayAnim::Win: reporter_.Win(); break;
-            case GameplayAnim::WinOver: reporter_.WinOver(); break;
-        }
+    for (const GameplayEvent& e : events) Consume(e);
+}
+
+void LevelFigures::Consume(const GameplayEvent& e) {
+    if (e.kind == GameplayEventKind::BirdLanded) {
+        // The landing of a freed bird is the bird's report; the reporter decides which one is final.
+        reporter_.BirdLanded();
+        return;
+    }
+    if (e.kind == GameplayEventKind::SecondAttackStarted && manager_) {
+        reporter_.ResetBirdLanded();
+        manager_->PickDragon();
+        WireDragon();
+        return;
+    }
+    if (e.kind != GameplayEventKind::Anim) return;
+    switch (static_cast<GameplayAnim>(e.value)) {
+        case GameplayAnim::GameStarting: reporter_.GameStarting(); break;
+        case GameplayAnim::Throw: reporter_.Throw(); break;
+        case GameplayAnim::BirdLanded: break;  // counted from the landing itself above
+        case GameplayAnim::Normal: reporter_.Normal(); break;
+        case GameplayAnim::Lose: reporter_.Lose(); break;
+        case GameplayAnim::GameOver: reporter_.GameOver(); break;
+        case GameplayAnim::Continue: reporter_.Continue(); break;
+        case GameplayAnim::Win: reporter_.Win(); break;
+        case GameplayAnim::WinOver: reporter_.WinOver(); break;
     }
 }
 
@@ -58,9 +65,9 @@ BabyBirdController* LevelFigures::SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathO
     return manager_ ? manager_->SpawnBabyBirdAt(pos, pathOffset) : nullptr;
 }
 
-void LevelFigures::Step(float dt) {
+void LevelFigures::Step(float dt, float realDt) {
     if (!manager_) return;
-    manager_->StepBirds(dt);
+    manager_->StepBirds(dt, realDt);
     if (CharacterItem* c = manager_->selectedCharacter()) c->Step(dt);
     if (DragonItem* d = manager_->selectedDragon()) d->Step(dt);
 }

@@ -21,6 +21,9 @@ public:
 
     /// Fills the hooks the figures answer (the dragon's death) into `hooks`.
     void FillHooks(GameplayHooks& hooks);
+    /// The controller asks for the dragon's death; true when a dragon is there to start it after its last hit
+    /// (without one the caller must start it at once).
+    bool AskDragonDeath();
     /// Binds the started controller and makes the level's picks.
     void Bind(GameplayController& controller) { Bind(controller, DragonPlacement{}); }
     void Bind(GameplayController& controller, DragonPlacement placement, BirdPlacement birds = {},
@@ -29,8 +32,11 @@ public:
     BabyBirdController* SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset = {});
     /// The events of one controller frame, in order.
     void Consume(const std::vector<GameplayEvent>& events);
-    /// Advances every figure by `dt` seconds.
-    void Step(float dt);
+    void Consume(const GameplayEvent& e);
+    /// Advances every figure by `dt` seconds of game time; `realDt` seconds of real time pass for what counts it
+    /// (the freed birds' waits for their idle pose).
+    void Step(float dt, float realDt);
+    void Step(float dt) { Step(dt, dt); }
 
     GameplayAnimReporter& reporter() { return reporter_; }
     LevelCharacterManager& manager() { return *manager_; }
@@ -38,6 +44,9 @@ public:
     bool deathAsked() const { return deathAsked_; }
 
 private:
+    /// The picked dragon (if any) starts the controller's boss death.
+    void WireDragon();
+
     GameplayAnimReporter reporter_;
     std::unique_ptr<LevelCharacterManager> manager_;
     GameplayController* gameplay = nullptr;

@@ -55,16 +55,15 @@ void LevelFiguresView::Attach(GameplayControllerComponent* level, BoardView* boa
     engine::Ref<LevelFiguresView> self = this;
     level->dragonDeath = [self] {
         if (!self || !self->level_ || self->level_->rules() == nullptr) return;
-        GameplayHooks hooks;
-        self->figures_.FillHooks(hooks);
-        if (hooks.dragonDeath) hooks.dragonDeath();
+        // The final bird may be counted before the figures' first frame: they bind now rather than not at all.
+        self->BindIfReady();
         // Without a dragon to die the death cannot wait for it.
-        if (self->figures_.manager().selectedDragon() == nullptr) self->level_->rules()->SetBossDeathAnimationStart();
+        if (!self->figures_.AskDragonDeath()) self->level_->rules()->SetBossDeathAnimationStart();
     };
     level->onEvent.Add(this, [self](const GameplayEvent& e) {
         if (!self) return;
         self->BindIfReady();
-        if (self->bound_) self->figures_.Consume({e});
+        if (self->bound_) self->figures_.Consume(e);
     });
 }
 
@@ -94,10 +93,10 @@ BoardVec2 LevelFiguresView::RigOffset() const {
 void LevelFiguresView::ReleaseBird(engine::Vec2 position) {
     BindIfReady();
     if (!bound_) return;
-    BabyBirdController* bird = figures_.SpawnBabyBirdAt({position.x, position.y}, RigOffset());
-    if (bird == nullptr) return;
     // Landing places and exits are on the screen, which moves with the camera.
     const BoardVec2 offset = RigOffset();
+    BabyBirdController* bird = figures_.SpawnBabyBirdAt({position.x, position.y}, offset);
+    if (bird == nullptr) return;
     for (auto& area : bird->landingAreas) {
         area.bottom += offset.y;
         area.top += offset.y;
@@ -131,7 +130,7 @@ void LevelFiguresView::Apply(FigureView& view, const std::vector<FigurePose>& po
 void LevelFiguresView::Update() {
     BindIfReady();
     if (!bound_) return;
-    figures_.Step(engine::Time::deltaTime());
+    figures_.Step(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     SyncCharacter();
     SyncDragon();
     SyncBirds();
@@ -150,11 +149,11 @@ void LevelFiguresView::SyncCharacter() {
 
 void LevelFiguresView::SyncDragon() {
     const DragonItem* d = figures_.manager().selectedDragon();
-    if (d != dragonShown_) {
+    if (figures_.manager().dragonPicks() != dragonShown_) {
         // A new dragon (the witch's second attack): a new body.
         if (dragon_.object) engine::Object::Destroy(dragon_.object.get());
         dragon_ = {};
-        dragonShown_ = d;
+        dragonShown_ = figures_.manager().dragonPicks();
         if (d != nullptr) {
             engine::GameObject* go = engine::GameObject::Create("Dragon", cameraRig_ ? cameraRig_.get() : nullptr);
             go->transform()->SetLocalScale({DRAGON_SCALE, DRAGON_SCALE, 1.0f});

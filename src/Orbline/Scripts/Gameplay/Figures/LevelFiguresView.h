@@ -74,7 +74,8 @@ private:
     BabyBirdTheme look_ = BabyBirdTheme::None;
     FigureView character_;
     FigureView dragon_;
-    const DragonItem* dragonShown_ = nullptr;
+    /// The dragon pick the dragon's body was made for (-1 before any).
+    int dragonShown_ = -1;
     std::vector<FigureView> birds_;
     bool bound_ = false;
 };

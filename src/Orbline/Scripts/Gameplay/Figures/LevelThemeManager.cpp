@@ -8,11 +8,14 @@
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 
+int LevelThemeManager::RegionOf(int level) {
+    if (!UnlockManager::HasInstance()) return 0;
+    const UnlockManager& unlocks = *UnlockManager::Instance();
+    return unlocks.GetMyRegion(BonusLevelManager::IsBonusLevelActive ? unlocks.MaxLevelUnlocked() : level);
+}
+
 int LevelThemeManager::RegionIndexFor(int level, int viewCount) {
-    int regionLevel = level;
-    if (BonusLevelManager::IsBonusLevelActive && UnlockManager::HasInstance())
-        regionLevel = UnlockManager::Instance()->MaxLevelUnlocked();
-    int index = UnlockManager::HasInstance() ? UnlockManager::Instance()->GetMyRegion(regionLevel) : 0;
+    int index = RegionOf(level);
     if (index < 0 || index >= viewCount) {
         engine::Log::Error("Invalid Index: " + std::to_string(index) + " for level : " + std::to_string(level));
         index = 0;
@@ -62,10 +65,7 @@ std::string LevelThemeManager::RegionMusicName(int level) {
     if (!SpriteLoader::HasInstance()) return DEFAULT_CLIP;
     const std::vector<GameView>& views = SpriteLoader::Instance()->views;
     if (views.empty()) return DEFAULT_CLIP;
-    int regionLevel = level;
-    if (BonusLevelManager::IsBonusLevelActive && UnlockManager::HasInstance())
-        regionLevel = UnlockManager::Instance()->MaxLevelUnlocked();
-    int index = UnlockManager::HasInstance() ? UnlockManager::Instance()->GetMyRegion(regionLevel) : 0;
+    int index = RegionOf(level);
     if (index < 0 || index >= static_cast<int>(views.size())) index = 0;
     const std::string& clip = views[static_cast<size_t>(index)].bgClipName;
     return clip.empty() ? std::string(DEFAULT_CLIP) : clip;

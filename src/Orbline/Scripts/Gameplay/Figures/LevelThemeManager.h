@@ -43,4 +43,8 @@ public:
     static std::string RegionMusicName(int level);
     /// The music track of the level being played.
     static std::string CurrentMusicName();
+
+private:
+    /// The region `level` is dressed as (unchecked): a bonus level's is the highest unlocked level's.
+    static int RegionOf(int level);
 };

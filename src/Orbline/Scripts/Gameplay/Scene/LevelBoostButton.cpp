@@ -42,17 +42,17 @@ void LevelBoostButton::RefreshMe() {
         myImg->SetSprite(sprite);
     }
     if (lockedObj) lockedObj->SetActive(!unlocked);
-    const int count = unlocked ? LevelBoostBar::Count(myBoost) : 0;
+    count_ = unlocked ? LevelBoostBar::Count(myBoost) : 0;
     if (counterObj) counterObj->SetActive(unlocked);
-    if (counterText) counterText->SetText(Zorv::ZorvStringLib::getNumberString(count, true));
+    if (counterText) counterText->SetText(Zorv::ZorvStringLib::getNumberString(count_, true));
 }
 
 void LevelBoostButton::LateUpdate() {
     GameplayControllerComponent* level =
         GameplayControllerComponent::HasInstance() ? GameplayControllerComponent::Instance() : nullptr;
     const GameplayController* rules = level != nullptr ? level->rules() : nullptr;
-    const bool usable = IsUnlocked() && rules != nullptr && LevelBoostBar::CanAwardBoost(*rules, myBoost) &&
-                        LevelBoostBar::Count(myBoost) > 0 && !(bar && bar->IsFlying());
+    const bool usable = !showsLock_ && count_ > 0 && rules != nullptr && LevelBoostBar::CanAwardBoost(*rules, myBoost) &&
+                        !(bar && bar->IsFlying());
     if (usable != usable_ || !group) {
         usable_ = usable;
         if (group) group->SetAlpha(usable ? 1.0f : DIMMED_ALPHA);

@@ -31,7 +31,8 @@ public:
 
     /// Unlocked by the player's progress, and no bonus level running.
     bool IsUnlocked() const;
-    /// Redraws from the stock and the level (on every stock change, and each frame for the usable look).
+    /// Redraws from the stock and the unlocks (on enabling and on every stock change); the usable look follows the
+    /// level each frame from what this read.
     void RefreshMe();
     /// The button's tap.
     void OnClick();
@@ -50,4 +51,6 @@ protected:
 private:
     bool usable_ = false;
     bool showsLock_ = false;
+    // The stock as RefreshMe read it (showsLock_ holds the unlock): reading stored progress every frame is too dear.
+    int count_ = 0;
 };
