@@ -34,7 +34,8 @@ Camera* Camera::main() {
     for (Camera* c : L().enabled) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject()->CompareTag("MainCamera")) return c;
-        if (first == nullptr) first = c;
+        // A camera that draws nothing (a backdrop that only clears, as behind a letterbox) never stands in.
+        if (first == nullptr && c->cullingMask() != 0) first = c;
     }
     return first;
 }

@@ -22,7 +22,7 @@ public:
     ~Camera() override;
 
     /// The camera to use when the game says "the main camera": the first enabled camera tagged "MainCamera",
-    /// else the first enabled camera; null when none.
+    /// else the first enabled camera that draws something (a culling mask other than 0); null when none.
     static Camera* main();
     /// Enabled cameras in draw order (ascending depth, then creation).
     static std::vector<Camera*> allCameras();

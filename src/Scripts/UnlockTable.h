@@ -24,3 +24,9 @@ public:
 private:
     std::vector<std::pair<Item, int>> entries_;
 };
+
+/// The unlock level of `item` in a table that may not be built yet; none when the table or the entry is missing.
+template <class Item>
+std::optional<int> UnlockLevelIn(const std::optional<UnlockTable<Item>>& table, Item item) {
+    return table ? table->Find(item) : std::nullopt;
+}

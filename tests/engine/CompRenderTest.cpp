@@ -103,6 +103,11 @@ TEST_F(CompRender, TheMainCameraIsTheTaggedOneElseTheFirst) {
     EXPECT_EQ(engine::Camera::main(), second);
     second->SetEnabled(false);
     EXPECT_EQ(engine::Camera::main(), first);
+    // A camera that draws nothing (a backdrop behind a letterbox) never stands in for the main one.
+    first->SetCullingMask(0);
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    engine::Camera* third = MakeCamera();
+    EXPECT_EQ(engine::Camera::main(), third);
 }
 
 TEST_F(CompRender, AMissingPictureDrawsThePlaceholderAndSaysSo) {

@@ -13,11 +13,6 @@
 namespace {
 using Row = Localization::rowIds;
 
-template <class Item>
-std::optional<int> LevelIn(const std::optional<UnlockTable<Item>>& table, Item item) {
-    return table ? table->Find(item) : std::nullopt;
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -126,7 +121,7 @@ void ThemeBrowser::Set(CharacterTheme t) {
         lockedImg->SetSprite(Silhouette(t));
         lockedImg->gameObject()->SetActive(true);
     }
-    SetLockDesc(LevelIn(unlocks->characterThemeUnlockMap, t));
+    SetLockDesc(UnlockLevelIn(unlocks->characterThemeUnlockMap, t));
 }
 
 void ThemeBrowser::Set(DragonTheme t) {
@@ -138,7 +133,7 @@ void ThemeBrowser::Set(DragonTheme t) {
         Show(selectObj, !chosen);
     } else {
         Show(lockObj, true);
-        SetLockDesc(LevelIn(unlocks->dragonThemeUnlockMap, t));
+        SetLockDesc(UnlockLevelIn(unlocks->dragonThemeUnlockMap, t));
     }
     if (stage) stage->Show(t);
 }
@@ -148,7 +143,7 @@ void ThemeBrowser::Set(BabyBirdTheme t) {
     UnlockManager* unlocks = UnlockManager::Instance();
     if (!unlocks->IsUnlocked(t)) {
         Show(lockObj, true);
-        SetLockDesc(LevelIn(unlocks->babyBirdThemeUnlockMap, t));
+        SetLockDesc(UnlockLevelIn(unlocks->babyBirdThemeUnlockMap, t));
     }
     if (stage) stage->Show(t);
 }
@@ -158,7 +153,7 @@ void ThemeBrowser::Set(Animals t) {
     UnlockManager* unlocks = UnlockManager::Instance();
     if (!unlocks->IsUnlocked(t)) {
         Show(lockObj, true);
-        SetLockDesc(LevelIn(unlocks->animalUnlockMap, t));
+        SetLockDesc(UnlockLevelIn(unlocks->animalUnlockMap, t));
     }
     if (stage) stage->Show(t);
 }

@@ -16,13 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
-namespace {
-template <class Item>
-std::optional<int> LevelIn(const std::optional<UnlockTable<Item>>& table, Item item) {
-    return table ? table->Find(item) : std::nullopt;
-}
-}  // namespace
-
 void UnlockUI::SetTexts(bool unlocked, std::optional<int> level, const std::string& name) {
     if (unlocked || !level) {
         if (titleText) titleText->Refresh();
@@ -35,7 +28,7 @@ void UnlockUI::SetTexts(bool unlocked, std::optional<int> level, const std::stri
 
 template <class Item>
 void UnlockUI::ShowItem(Item toUnlock, const std::optional<UnlockTable<Item>>& table, std::function<void()> close) {
-    SetTexts(UnlockManager::Instance()->IsUnlocked(toUnlock), LevelIn(table, toUnlock), Extensions::GetName(toUnlock));
+    SetTexts(UnlockManager::Instance()->IsUnlocked(toUnlock), UnlockLevelIn(table, toUnlock), Extensions::GetName(toUnlock));
     onClose = std::move(close);
     engine::Ref<UnlockUI> self(this);
     Show([self, toUnlock] {
@@ -68,7 +61,7 @@ void UnlockUI::UnlockBoost(BoostType toUnlock, std::function<void()> close) {
         boostItem->SetPreserveAspect(true);
     }
     UnlockManager* unlocks = UnlockManager::Instance();
-    const std::optional<int> level = LevelIn(unlocks->boostUnlockMap, toUnlock);
+    const std::optional<int> level = UnlockLevelIn(unlocks->boostUnlockMap, toUnlock);
     if (titleText) titleText->Set(Extensions::GetName(toUnlock));
     if (descriptionText) {
         descriptionText->Set(unlocks->IsUnlocked(toUnlock) || !level

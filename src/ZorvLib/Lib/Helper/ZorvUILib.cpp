@@ -1,13 +1,12 @@
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 
-#include <SDL2/SDL.h>
 
 #include <cmath>
 #include <string>
 
 #include "ZorvLib/Core/NumberText.h"
 #include "ZorvLib/Core/ZorvLog.h"
-#include "engine/app/App.h"
+#include "platform/screen/Display.h"
 
 namespace Zorv {
 namespace {
@@ -104,12 +103,9 @@ void ZorvUILib::SetScreenSizeSource(std::function<ScreenSize()> source) { SizeSo
 
 ZorvUILib::ScreenSize ZorvUILib::Screen() {
     if (const auto& source = SizeSource()) return source();
-    ScreenSize size;
-    if (SDL_Renderer* renderer = engine::App::Renderer()) {
-        if (SDL_GetRendererOutputSize(renderer, &size.width, &size.height) == 0) return size;
-    }
-    if (SDL_Window* window = engine::App::Window()) SDL_GetWindowSize(window, &size.width, &size.height);
-    return size;
+    // One source of screen facts for the layout maths and the letterbox: the platform's display.
+    const platform::Display::PixelSize size = platform::Display::Current().Size();
+    return {size.width, size.height};
 }
 
 float ZorvUILib::Aspect() {

@@ -7,7 +7,7 @@
 // fixed safe-area offsets by aspect band (MinUIOffset, MaxUIOffset). The aspect is height / width in pixels as a
 // 32-bit float (1080 x 1920 gives 1.777778).
 //
-// Screen facts come from the running App's renderer unless a source is set (SetScreenSizeSource). Camera and
+// Screen facts come from the platform's display (platform::Display) unless a source is set (SetScreenSizeSource). Camera and
 // rectangle maths take plain numbers: world corners of a rectangle, an orthographic camera's position, size and
 // viewport.
 #include <array>

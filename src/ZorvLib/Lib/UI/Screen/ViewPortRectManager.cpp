@@ -54,14 +54,8 @@ void ViewPortRectManager::CalculateViewPortRect(bool forceRefresh) {
 }
 
 engine::Camera* ViewPortRectManager::MainCamera() const {
-    engine::Camera* black = blackCam.get();
-    engine::Camera* main = engine::Camera::main();
-    if (main != nullptr && main != black) return main;
-    // Without a tagged camera the engine answers the first camera it knows, which may be the black one.
-    for (engine::Camera* camera : engine::Camera::allCameras()) {
-        if (camera != black) return camera;
-    }
-    return nullptr;
+    // The black camera draws nothing, so the engine never answers it as the main camera.
+    return engine::Camera::main();
 }
 
 void ViewPortRectManager::OnSceneLoaded() {
