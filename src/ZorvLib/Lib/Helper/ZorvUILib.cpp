@@ -1,6 +1,5 @@
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 
-
 #include <cmath>
 #include <string>
 
