@@ -159,11 +159,11 @@ void GameScene::BuildHud(Parts& parts) {
     hud->subTextRoot = sub;
     panel->gameObject()->SetActive(false);
 
-    // The dragon's health on dragon levels, under the panel.
-    engine::RectTransform* dragon = UiBuilder::Rect("DragonBar", column, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -262.0f},
-                                                    {560.0f, 46.0f});
+    // The dragon's health on dragon levels, on the panel's lower rim: below it would cover the board's top row.
+    engine::RectTransform* dragon = UiBuilder::Rect("DragonBar", column, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -236.0f},
+                                                    {520.0f, 26.0f});
     UiBuilder::AddImage(dragon->gameObject(), "UI/ProgressBar/Back", Color::white(), true)->SetRaycastTarget(false);
-    engine::RectTransform* dragonFill = UiBuilder::Stretch("Fill", dragon, {6.0f, 6.0f}, {6.0f, 6.0f});
+    engine::RectTransform* dragonFill = UiBuilder::Stretch("Fill", dragon, {4.0f, 4.0f}, {4.0f, 4.0f});
     engine::Image* dragonImage = UiBuilder::AddImage(dragonFill->gameObject(), "UI/ProgressBar/Fill",
                                                      Color::FromBytes(0xFF, 0x66, 0x55), false);
     dragonImage->SetType(engine::ImageType::Filled);
