@@ -35,6 +35,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
+#include "support/ResetGameStatics.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ class GameSceneFiguresTest : public ::testing::Test {
 protected:
     GameSceneFiguresTest() {
         engine::Log::SetConsole(false);
-        GlobalData::ResetForTests();
-        MapHandOver::Reset();
-        BonusLevelManager::IsBonusLevelActive = false;
-        AppConfig::TEST = false;
+        testsupport::ResetGameStatics();
         engine::testing::HostOptions options;
         options.assetsDir = PLINKORY_ASSETS_DIR;
         host = std::make_unique<engine::testing::Host>(options);
@@ -63,8 +61,7 @@ protected:
     }
     ~GameSceneFiguresTest() override {
         host.reset();
-        GlobalData::ResetForTests();
-        MapHandOver::Reset();
+        testsupport::ResetGameStatics();
         engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
         engine::Log::SetConsole(true);
     }

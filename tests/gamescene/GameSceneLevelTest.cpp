@@ -48,7 +48,7 @@ protected:
 
     /// The replay tool's run of the same shots, on a fresh run of the same level.
     static LevelReplay::Result Replay(int level, const Played& played) {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::PlayerPrefs::DeleteAll();
         GlobalData::LoadLevelData(true);
         UnlockManager::Instance()->Initialize();

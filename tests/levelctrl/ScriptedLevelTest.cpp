@@ -66,7 +66,7 @@ class ScriptedLevelTest : public LevelTest {};
 TEST_F(ScriptedLevelTest, ScriptsEndWithTheirScoresStarsAndSavedProgress) {
     for (const Script& script : Scripts()) {
         SCOPED_TRACE(script.name);
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::PlayerPrefs::DeleteAll();
         GlobalData::LoadLevelData(false);
         UnlockManager::Instance()->Initialize();
