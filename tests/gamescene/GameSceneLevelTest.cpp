@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "support/ResetGameStatics.h"
 
 namespace gamescene_test {
 namespace {
