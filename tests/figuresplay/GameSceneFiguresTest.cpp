@@ -35,19 +35,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
+#include "support/FindNamed.h"
 #include "support/ResetGameStatics.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-engine::GameObject* FindNamed(engine::Transform* t, const std::string& name) {
-    if (t->gameObject()->name() == name) return t->gameObject();
-    for (engine::Transform* child : t->children()) {
-        if (engine::GameObject* found = FindNamed(child, name)) return found;
-    }
-    return nullptr;
-}
+using testsupport::FindNamed;
 
 class GameSceneFiguresTest : public ::testing::Test {
 protected:
