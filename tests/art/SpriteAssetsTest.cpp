@@ -3,14 +3,15 @@
 #include "Scripts/Art/ContactSheet.h"
 #include "Scripts/Art/FigureNames.h"
 #include "Scripts/Art/SpriteNames.h"
+#include "engine/gfx/Bitmap.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -190,47 +191,29 @@ TEST_F(SpriteAssetsTest, TruncatedOrMissingFileCountsAsFailedNotAsAPicture) {
 
 TEST_F(SpriteAssetsTest, ContactSheetMatchesTheReference) {
     std::vector<std::string> failures;
-    SDL_Surface* sheet = ContactSheet::Render(ReferenceOptions(), &failures);
-    ASSERT_NE(sheet, nullptr);
+    SDL_Surface* rendered = ContactSheet::Render(ReferenceOptions(), &failures);
+    ASSERT_NE(rendered, nullptr);
+    const engine::Bitmap sheet = engine::Bitmap::FromSurface(rendered);
+    SDL_FreeSurface(rendered);
     EXPECT_TRUE(failures.empty()) << Join(failures);
     const std::string actualFile = std::string(PLINKORY_BINARY_DIR) + "/contact-sheet-actual.png";
-    SDL_Surface* loaded = IMG_Load(REFERENCE.c_str());
-    ASSERT_NE(loaded, nullptr) << "no reference at " << REFERENCE << "; make one with: plinkory-contact-sheet"
-                               << " --cell 32 --columns 24 --no-labels --out " << REFERENCE;
-    SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(reference->w, sheet->w);
-    ASSERT_EQ(reference->h, sheet->h);
+    const std::optional<engine::Bitmap> reference = engine::Bitmap::Load(REFERENCE);
+    ASSERT_TRUE(reference.has_value()) << "no reference at " << REFERENCE << "; make one with: plinkory-contact-sheet"
+                                       << " --cell 32 --columns 24 --no-labels --out " << REFERENCE;
+    ASSERT_EQ(reference->Width(), sheet.Width());
+    ASSERT_EQ(reference->Height(), sheet.Height());
 
     // Small per-pixel differences (rounding in the rasteriser) pass; a changed or missing sprite, even one
     // 32-pixel cell of it, does not.
     constexpr int TOLERANCE = 24;
     constexpr long MAX_DIFFERING_PER = 5000;  // at most one differing pixel in this many
-    long differing = 0;
-    SDL_LockSurface(sheet);
-    SDL_LockSurface(reference);
-    for (int y = 0; y < sheet->h; ++y) {
-        const Uint8* a = static_cast<const Uint8*>(sheet->pixels) + y * sheet->pitch;
-        const Uint8* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
-        for (int x = 0; x < sheet->w * 4; x += 4) {
-            for (int c = 0; c < 4; ++c) {
-                if (std::abs(a[x + c] - b[x + c]) > TOLERANCE) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    SDL_UnlockSurface(reference);
-    SDL_UnlockSurface(sheet);
-    const long total = static_cast<long>(sheet->w) * sheet->h;
+    const long differing = engine::Bitmap::Compare(sheet, *reference, TOLERANCE).pixelsOverTolerance;
+    const long total = static_cast<long>(sheet.Width()) * sheet.Height();
     if (differing * MAX_DIFFERING_PER > total) {
-        IMG_SavePNG(sheet, actualFile.c_str());
+        sheet.SavePng(actualFile);
     }
     EXPECT_LE(differing * MAX_DIFFERING_PER, total) << differing << " of " << total << " pixels differ; the sheet drawn now is "
                                        << actualFile;
-    SDL_FreeSurface(reference);
-    SDL_FreeSurface(sheet);
 }
 
 }  // namespace

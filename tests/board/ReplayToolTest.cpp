@@ -1,29 +1,17 @@
 // The replay tool, run as a program on two small board files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "support/CommandRun.h"
 
 namespace {
 
-struct ToolRun {
-    std::string out;
-    int code = -1;
-};
+using ToolRun = testsupport::CommandRun;
 
 ToolRun Replay(const std::string& arguments, bool withErrors = false) {
-    const std::string command = std::string(PLINKORY_BINARY_DIR) + "/plinkory-replay " + arguments +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return ToolRun::Of(std::string(PLINKORY_BINARY_DIR) + "/plinkory-replay " + arguments +
+                       (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 const std::string kData = std::string(PLINKORY_TEST_DATA_DIR) + "/board/";

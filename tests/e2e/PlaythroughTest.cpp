@@ -42,6 +42,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/screen/Display.h"
+#include "support/ResetGameStatics.h"
 
 namespace e2e_test {
 namespace {
@@ -99,43 +100,17 @@ PlaythroughTest::PlaythroughTest() {
 PlaythroughTest::~PlaythroughTest() {
     input.reset();
     host.reset();
-    ResetStatics();
+    testsupport::ResetGameStatics();
     engine::Log::RemoveListener(logListener);
     engine::Log::SetConsole(true);
 }
 
 fs::path PlaythroughTest::Artifacts() { return fs::path(PLINKORY_BINARY_DIR) / "e2e-artifacts"; }
 
-void PlaythroughTest::ResetStatics() {
-    GlobalData::ResetForTests();
-    MapHandOver::Reset();
-    LevelSelectController::ResetHandOver();
-    BranchPairSetup::Instance.reset();
-    MapWorld::buttonsBuilt = 0;
-    MapWorld::lastBatchFrame = 0;
-    MapWorld::lastBatchCount = 0;
-    MapGemFlight::target = nullptr;
-    FacebookManager::needToShowLastLevel = false;
-    TouchScroller::Enabled = true;
-    UnlockManager::NewUnlockedLevelSource = nullptr;
-    TextLookup::languageCode = "EN";
-    BonusLevelManager::IsBonusLevelActive = false;
-    AppConfig::TEST = false;
-    AppConfig::RemoteAdjust = 1.0f;
-    LevelUpMonitor::Reset();
-    Zorv::BillingManager::Reset();
-    Zorv::AdvManager::Reset();
-    ItemManager::Lifes = ItemManager::DEFAULT_CAP_OF_LIFE;
-    ItemManager::infiniteLifeTill = {};
-    ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
-    GameSceneController::ShowPopup = nullptr;
-    LoaderBatches::Reset();
-}
-
 void PlaythroughTest::StartRun(int64_t utcMs, const fs::path& dataDir) {
     input.reset();
     host.reset();
-    ResetStatics();
+    testsupport::ResetGameStatics();
     engine::testing::HostOptions options;
     options.assetsDir = PLINKORY_ASSETS_DIR;
     options.dataDir = dataDir.string();

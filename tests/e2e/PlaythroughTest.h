@@ -85,7 +85,6 @@ private:
     std::vector<BoardVec2> AimTargets() const;
     /// Presses the pointer at `world` and releases it there; answers the world point the level read.
     BoardVec2 ShootAt(BoardVec2 world, const std::string& screenshotWhileAiming);
-    void ResetStatics();
 
     mutable std::mutex logMutex;
     std::vector<std::string> errors;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Steps.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
@@ -130,17 +131,14 @@ TEST_F(FrameLoopTest, ScreenshotIsTheRenderedFrameAtTheWindowSize) {
     host.Step();
     const fs::path file = host.DataDir() / "shots" / "frame.png";
     ASSERT_TRUE(host.SaveScreenshot(file.string()));
-    SDL_Surface* image = IMG_Load(file.string().c_str());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 540);
-    EXPECT_EQ(image->h, 960);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    const Uint8* px = static_cast<const Uint8*>(rgba->pixels) + 100 * rgba->pitch + 100 * 4;
-    EXPECT_EQ(px[0], 10);
-    EXPECT_EQ(px[1], 200);
-    EXPECT_EQ(px[2], 30);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(image);
+    const std::optional<engine::Bitmap> image = engine::Bitmap::Load(file.string());
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->Width(), 540);
+    EXPECT_EQ(image->Height(), 960);
+    const engine::Rgba8 px = image->At(100, 100);
+    EXPECT_EQ(px.r, 10);
+    EXPECT_EQ(px.g, 200);
+    EXPECT_EQ(px.b, 30);
 }
 
 TEST_F(FrameLoopTest, TheHostWritesItsLogIntoItsOwnDataFolder) {

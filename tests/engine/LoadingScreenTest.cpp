@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <optional>
 
 #include "Scenes/LoadingScreen.h"
 #include "Scenes/SceneList.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
 #include "engine/ui/Canvas.h"
-
-namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-}  // namespace
 
 TEST(LoadingScreenTest, TheBootSceneShowsABackgroundAndAFillingProgressBar) {
     // The screen alone: in the game the launch's overlay is drawn over it.
@@ -41,21 +28,18 @@ TEST(LoadingScreenTest, TheBootSceneShowsABackgroundAndAFillingProgressBar) {
 
     const std::string file = (host.DataDir() / "boot.png").string();
     ASSERT_TRUE(host.SaveScreenshot(file));
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const Rgb corner = PixelAt(image, 5, 5);
+    const std::optional<engine::Bitmap> image = engine::Bitmap::Load(file);
+    ASSERT_TRUE(image.has_value());
+    const engine::Rgba8 corner = image->At(5, 5);
     EXPECT_EQ(corner.r, 0x1B);
     EXPECT_EQ(corner.g, 0x2A);
     EXPECT_EQ(corner.b, 0x4A);
     const int barY = 960 * 3 / 5 + 10;
-    const Rgb filled = PixelAt(image, 540 / 6 + 20, barY);
+    const engine::Rgba8 filled = image->At(540 / 6 + 20, barY);
     EXPECT_EQ(filled.r, 0xFF);
     EXPECT_EQ(filled.g, 0xC8);
-    const Rgb empty = PixelAt(image, 540 * 5 / 6 - 20, barY);
+    const engine::Rgba8 empty = image->At(540 * 5 / 6 - 20, barY);
     EXPECT_EQ(empty.r, 0x0E);
-    SDL_FreeSurface(image);
 
     engine::SceneRegistry::Clear();
 }

@@ -35,27 +35,20 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
+#include "support/FindNamed.h"
+#include "support/ResetGameStatics.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-engine::GameObject* FindNamed(engine::Transform* t, const std::string& name) {
-    if (t->gameObject()->name() == name) return t->gameObject();
-    for (engine::Transform* child : t->children()) {
-        if (engine::GameObject* found = FindNamed(child, name)) return found;
-    }
-    return nullptr;
-}
+using testsupport::FindNamed;
 
 class GameSceneFiguresTest : public ::testing::Test {
 protected:
     GameSceneFiguresTest() {
         engine::Log::SetConsole(false);
-        GlobalData::ResetForTests();
-        MapHandOver::Reset();
-        BonusLevelManager::IsBonusLevelActive = false;
-        AppConfig::TEST = false;
+        testsupport::ResetGameStatics();
         engine::testing::HostOptions options;
         options.assetsDir = PLINKORY_ASSETS_DIR;
         host = std::make_unique<engine::testing::Host>(options);
@@ -63,8 +56,7 @@ protected:
     }
     ~GameSceneFiguresTest() override {
         host.reset();
-        GlobalData::ResetForTests();
-        MapHandOver::Reset();
+        testsupport::ResetGameStatics();
         engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
         engine::Log::SetConsole(true);
     }

@@ -11,16 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Host.h"
+#include "support/FindNamed.h"
 
 namespace {
 
-engine::GameObject* FindNamed(engine::Transform* t, const std::string& name) {
-    if (t->gameObject()->name() == name) return t->gameObject();
-    for (engine::Transform* child : t->children()) {
-        if (engine::GameObject* found = FindNamed(child, name)) return found;
-    }
-    return nullptr;
-}
+using testsupport::FindNamed;
 
 class TrappedBirdViewTest : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "support/ResetGameStatics.h"
 
 namespace gamescene_test {
 namespace {
@@ -48,7 +49,7 @@ protected:
 
     /// The replay tool's run of the same shots, on a fresh run of the same level.
     static LevelReplay::Result Replay(int level, const Played& played) {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::PlayerPrefs::DeleteAll();
         GlobalData::LoadLevelData(true);
         UnlockManager::Instance()->Initialize();

@@ -31,6 +31,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/components/AudioSource.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
+#include "support/ResetGameStatics.h"
 
 namespace gamescene_test {
 
@@ -100,23 +101,9 @@ FixtureAssets::~FixtureAssets() {
     fs::remove_all(dir_, ec);
 }
 
-void GameSceneTest::ResetStatics() {
-    GlobalData::ResetForTests();
-    MapHandOver::Reset();
-    BonusLevelManager::IsBonusLevelActive = false;
-    AppConfig::TEST = false;
-    AppConfig::RemoteAdjust = 1.0f;
-    LevelUpMonitor::Reset();
-    Zorv::BillingManager::Reset();
-    Zorv::AdvManager::Reset();
-    ItemManager::infiniteLifeTill = {};
-    ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
-    GameSceneController::ShowPopup = nullptr;
-}
-
 GameSceneTest::GameSceneTest() {
     engine::Log::SetConsole(false);
-    ResetStatics();
+    testsupport::ResetGameStatics();
     engine::testing::HostOptions options;
     options.assetsDir = FixtureAssets::Dir().string();
     host = std::make_unique<engine::testing::Host>(options);
@@ -134,7 +121,7 @@ void GameSceneTest::UseScreen(int width, int height) {
 
 GameSceneTest::~GameSceneTest() {
     host.reset();
-    ResetStatics();
+    testsupport::ResetGameStatics();
     engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
     engine::Log::SetConsole(true);
 }

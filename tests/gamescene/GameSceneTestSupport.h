@@ -78,8 +78,6 @@ protected:
 
     /// Starts again with a screen of `width` x `height` pixels.
     void UseScreen(int width, int height);
-    /// Clears the static level state of a run (level data, hand-over flags, boosts, store, ads, lives).
-    static void ResetStatics();
     /// Opens `level` in the game scene (unlocked first, as the map would let it be played) with `lives` lives.
     void OpenLevel(int level, int lives = 5);
     GameplayControllerComponent* Level() const;

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
+#include "support/ResetGameStatics.h"
 
 namespace launch_test {
 namespace {
@@ -39,15 +40,13 @@ protected:
         Zorv::ZorvEngineClock::Install();
         engine::Clock::FreezeAtMs(1'710'072'000'000);
         engine::Random::Seed(20240310);
-        GlobalData::ResetForTests();
-        LoaderBatches::Reset();
+        testsupport::ResetGameStatics();
         engine::SceneRegistry::Clear();
         SceneList::RegisterAll();
     }
     ~ScreenShapeLaunchTest() override {
-        LoaderBatches::Reset();
         engine::SceneRegistry::Clear();
-        GlobalData::ResetForTests();
+        testsupport::ResetGameStatics();
         engine::Log::SetConsole(true);
     }
     static engine::testing::HostOptions Options() {

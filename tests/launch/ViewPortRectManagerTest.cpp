@@ -1,7 +1,6 @@
 // The letterbox of the main camera: the shape arithmetic over a table of screens, the manager over scene loads on a
 // scripted display, and what the frame really shows at wide and very tall shapes.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "ZorvLib/Lib/UI/Screen/ViewPortRectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -294,18 +294,10 @@ struct Pixel {
 /// The pixel at (x, y) of a PNG, origin top-left; none when the file does not load or the point is off it (a
 /// black default would pass for a bar).
 std::optional<Pixel> ReadPixel(const std::string& file, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return std::nullopt;
-    std::optional<Pixel> p;
-    if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        p = Pixel{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-    }
-    SDL_FreeSurface(rgba);
-    return p;
+    const std::optional<engine::Bitmap> image = engine::Bitmap::Load(file);
+    if (!image || x < 0 || y < 0 || x >= image->Width() || y >= image->Height()) return std::nullopt;
+    const engine::Rgba8 p = image->At(x, y);
+    return Pixel{p.r, p.g, p.b};
 }
 
 struct FrameCase {

@@ -16,19 +16,10 @@
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Host.h"
+#include "support/ResetGameStatics.h"
 
 namespace levelcontent_test {
 namespace {
-
-void ResetStatics() {
-    GlobalData::ResetForTests();
-    MapHandOver::Reset();
-    BonusLevelManager::IsBonusLevelActive = false;
-    AppConfig::TEST = false;
-    LevelUpMonitor::Reset();
-    Zorv::BillingManager::Reset();
-    Zorv::AdvManager::Reset();
-}
 
 /// Levels whose games no random draw of the board can change once the colours are forced: no changing bubbles
 /// (they take random colours), no free boost at the level's start, one attack.
@@ -45,10 +36,10 @@ class ControllerScoreTest : public ::testing::Test {
 protected:
     ControllerScoreTest() : host(Options()) {
         engine::Log::SetConsole(false);
-        ResetStatics();
+        testsupport::ResetGameStatics();
     }
     ~ControllerScoreTest() override {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::Log::SetConsole(true);
     }
     static engine::testing::HostOptions Options() {
@@ -91,7 +82,7 @@ TEST_F(ControllerScoreTest, SolverGamesReplayedThroughTheControllerEndWithTheSco
         EXPECT_EQ(replay.outcome, LevelReplay::Outcome::Win);
         EXPECT_EQ(replay.score, LevelBuilder::FinalScore(counted, row.Balls));
         ++checked;
-        ResetStatics();
+        testsupport::ResetGameStatics();
     }
     EXPECT_GE(checked, 5);
 }

@@ -150,7 +150,7 @@ TEST_F(AimGuideTest, ThePredictedPathEndsWhereTheShotLands) {
                            Aim{-1.6f, 2.0f, false}, Aim{1.4f, 1.0f, true}, Aim{2.0f, 2.0f, true},
                            Aim{-2.0f, 2.2f, true}, Aim{-1.9f, 1.5f, true}, Aim{1.9f, 0.5f, true}}) {
         SCOPED_TRACE(testing::Message() << "aim " << aim.x << ", " << aim.y);
-        ResetStatics();
+        testsupport::ResetGameStatics();
         GlobalData::LoadLevelData(false);
         UnlockManager::Instance()->Initialize();
         auto c = Start(30);

@@ -100,7 +100,7 @@ TEST_F(ContinueOfferTest, GemsExactlyThePriceSufficeAndTooFewOpenTheShop) {
     EXPECT_TRUE(exact->continueOffer.ContinuePressed());
     EXPECT_EQ(ItemManager::Gems, 0);
 
-    ResetStatics();
+    testsupport::ResetGameStatics();
     GlobalData::LoadLevelData(false);
     UnlockManager::Instance()->Initialize();
     auto poor = Lost(9);

@@ -26,23 +26,11 @@
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Host.h"
+#include "support/ResetGameStatics.h"
 
 namespace levelctrl_test {
 
 inline const std::string kLevelData = std::string(PLINKORY_TEST_DATA_DIR) + "/levelctrl";
-
-inline void ResetStatics() {
-    GlobalData::ResetForTests();
-    MapHandOver::Reset();
-    BonusLevelManager::IsBonusLevelActive = false;
-    AppConfig::TEST = false;
-    AppConfig::RemoteAdjust = 1.0f;
-    LevelUpMonitor::Reset();
-    Zorv::BillingManager::Reset();
-    Zorv::AdvManager::Reset();
-    ItemManager::infiniteLifeTill = {};
-    ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
-}
 
 inline engine::testing::HostOptions FixtureAssets() {
     engine::testing::HostOptions options;
@@ -54,13 +42,13 @@ class LevelTest : public ::testing::Test {
 protected:
     LevelTest() : host(FixtureAssets()) {
         engine::Log::SetConsole(false);
-        ResetStatics();
+        testsupport::ResetGameStatics();
         GlobalData::LoadLevelData(false);
         UnlockManager::Instance()->Initialize();
         engine::Random::Seed(7);
     }
     ~LevelTest() override {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
         engine::Log::SetConsole(true);
     }

@@ -83,7 +83,7 @@ TEST_F(ScoringTest, AHangingClusterScoresItsDropStepByStep) {
 TEST_F(ScoringTest, ScoreTablesTooShortGiveNoTableRewards) {
     for (const int rows : {0, 1}) {
         SCOPED_TRACE(rows);
-        ResetStatics();
+        testsupport::ResetGameStatics();
         GlobalData::LoadLevelData(false);
         UnlockManager::Instance()->Initialize();
         GlobalData::PointReward = Table(rows);

@@ -9,15 +9,13 @@
 //   4  as level 1 with 1 shot
 //   100 witch level: 1 1 (bird 1) 2 2 with 5 shots; its second attack 10100: 3 3 (bird 3) 4 4 with 4 shots;
 //       stars 200 / 900 / 1500 from row 100 (row 10100 says 9999)
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "LevelTestSupport.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "support/CommandRun.h"
 
 namespace levelctrl_test {
 namespace {
@@ -66,7 +64,7 @@ class ScriptedLevelTest : public LevelTest {};
 TEST_F(ScriptedLevelTest, ScriptsEndWithTheirScoresStarsAndSavedProgress) {
     for (const Script& script : Scripts()) {
         SCOPED_TRACE(script.name);
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::PlayerPrefs::DeleteAll();
         GlobalData::LoadLevelData(false);
         UnlockManager::Instance()->Initialize();
@@ -116,22 +114,11 @@ TEST_F(ScriptedLevelTest, ALostLevelStoresNothing) {
 
 // ---- the replay tool as a program --------------------------------------------------------------------------------
 
-struct ToolRun {
-    std::string out;
-    int code = -1;
-};
+using ToolRun = testsupport::CommandRun;
 
 ToolRun Replay(const std::string& arguments) {
-    const std::string command = std::string(PLINKORY_BINARY_DIR) + "/plinkory-replay --assets " + kLevelData + " " +
-                                arguments + " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return ToolRun::Of(std::string(PLINKORY_BINARY_DIR) + "/plinkory-replay --assets " + kLevelData + " " + arguments +
+                       " 2>/dev/null");
 }
 
 class ReplayLevelTool : public ::testing::Test {

@@ -93,7 +93,7 @@ TEST_F(VictoryTest, AnUnflownLifeIconStillGivesTheLifeWhenTheSceneCloses) {
 TEST_F(VictoryTest, ThePiggyBankFillsOnlyOnTheHighestUnlockedLevel) {
     for (const bool highest : {true, false}) {
         SCOPED_TRACE(highest ? "highest unlocked level" : "an earlier level");
-        ResetStatics();
+        testsupport::ResetGameStatics();
         engine::PlayerPrefs::DeleteAll();
         GlobalData::LoadLevelData(false);
         UnlockManager::Instance()->Initialize();

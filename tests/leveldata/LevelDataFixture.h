@@ -23,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/Host.h"
+#include "support/ResetGameStatics.h"
 
 namespace leveldata_test {
 
@@ -34,29 +35,20 @@ inline engine::testing::HostOptions RealAssets() {
     return options;
 }
 
-inline void ResetStatics() {
-    GlobalData::ResetForTests();
-    MyUtilities::fname.clear();
-    BonusLevelManager::IsBonusLevelActive = false;
-    AppConfig::TEST = false;
-    UnlockManager::NewUnlockedLevelSource = nullptr;
-    TextLookup::languageCode = "EN";
-}
-
 class LevelDataTest : public ::testing::Test {
 protected:
     /// 2024-03-10 12:00:00 UTC.
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
 
     LevelDataTest() : host(RealAssets()) {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         Zorv::ZorvEngineClock::Install();
         engine::Clock::FreezeAtMs(START_UTC_MS);
         engine::Random::Seed(20240310);
         ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
     }
     ~LevelDataTest() override {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         ZorvLog::loggingLevel = ZorvLog::LEVEL_INFO;
         engine::Resources::SetAssetsDir(PLINKORY_ASSETS_DIR);
     }

@@ -41,26 +41,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
 #include "engine/testing/InputDriver.h"
+#include "support/ResetGameStatics.h"
 
 namespace map_test {
 
 using LogLines = testsupport::LogRecorder;
-
-inline void ResetStatics() {
-    GlobalData::ResetForTests();
-    AppConfig::TEST = false;
-    UnlockManager::NewUnlockedLevelSource = nullptr;
-    TextLookup::languageCode = "EN";
-    LevelSelectController::ResetHandOver();
-    MapHandOver::Reset();
-    FacebookManager::needToShowLastLevel = false;
-    MapGemFlight::target = nullptr;
-    MapWorld::buttonsBuilt = 0;
-    MapWorld::lastBatchFrame = 0;
-    MapWorld::lastBatchCount = 0;
-    TouchScroller::Enabled = true;
-    BranchPairSetup::Instance.reset();
-}
 
 inline engine::testing::HostOptions RealAssets(int width = 540, int height = 960) {
     engine::testing::HostOptions options;
@@ -77,14 +62,14 @@ protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     explicit MapTest(int width = 540, int height = 960) : host(RealAssets(width, height)), input(host) {
-        ResetStatics();
+        testsupport::ResetGameStatics();
         Zorv::ZorvEngineClock::Install();
         engine::Clock::FreezeAtMs(START_UTC_MS);
         engine::Random::Seed(20240310);
         GlobalData::LoadLevelData(false);
         SceneList::RegisterAll();
     }
-    ~MapTest() override { ResetStatics(); }
+    ~MapTest() override { testsupport::ResetGameStatics(); }
 
     /// Saved progress: levels 1 .. `highest` unlocked, and `stars` (0 .. 3) earned on every passed level.
     static void Progress(int highest, int stars = 3) {

@@ -2,16 +2,16 @@
 // docs/screens) and checked where it matters: the labels carry ink and the panels cover the screen beneath.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "HomeSceneFixture.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/LeastForms/ItemManager.h"
 #include "Scripts/Language/LanguagePopup.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace screens_test {
 namespace {
@@ -21,43 +21,36 @@ protected:
     // The top bar shows the first-run stock, as in the game.
     ScreenshotTest() { ItemManager::Instance(); }
 
-    /// Saves the frame as build/screens/<name>.png and loads it back as RGBA.
-    SDL_Surface* Shot(const std::string& name) {
+    /// Saves the frame as build/screens/<name>.png and loads it back.
+    std::optional<engine::Bitmap> Shot(const std::string& name) {
         const std::filesystem::path dir = std::filesystem::path(PLINKORY_BINARY_DIR) / "screens";
         std::filesystem::create_directories(dir);
         const std::string file = (dir / (name + ".png")).string();
         EXPECT_TRUE(host.SaveScreenshot(file));
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) return nullptr;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return rgba;
+        return engine::Bitmap::Load(file);
     }
     /// Pixels of the element's screen rectangle that are near white (label fill) and dark (outline).
-    static void Ink(SDL_Surface* shot, const engine::GameObject* go, int& light, int& dark) {
+    static void Ink(const engine::Bitmap& shot, const engine::GameObject* go, int& light, int& dark) {
         const engine::Rect r = engine::RectTransform::Of(go)->WorldRect();
         light = dark = 0;
-        for (int y = static_cast<int>(shot->h - r.y - r.height); y < static_cast<int>(shot->h - r.y); ++y) {
-            if (y < 0 || y >= shot->h) continue;
-            const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+        for (int y = static_cast<int>(shot.Height() - r.y - r.height); y < static_cast<int>(shot.Height() - r.y); ++y) {
+            if (y < 0 || y >= shot.Height()) continue;
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-                if (x < 0 || x >= shot->w) continue;
-                const Uint8* p = row + x * 4;
-                light += p[0] > 235 && p[1] > 235 && p[2] > 235;
-                dark += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2] < 110.0;
+                if (x < 0 || x >= shot.Width()) continue;
+                const engine::Rgba8 p = shot.At(x, y);
+                light += p.r > 235 && p.g > 235 && p.b > 235;
+                dark += 0.299 * p.r + 0.587 * p.g + 0.114 * p.b < 110.0;
             }
         }
     }
-    void ExpectInk(SDL_Surface* shot, const std::string& path) {
+    void ExpectInk(const engine::Bitmap& shot, const std::string& path) {
         int light = 0;
         int dark = 0;
         Ink(shot, Object(path), light, dark);
         EXPECT_GT(light, 40) << path;
         EXPECT_GT(dark, 40) << path;
     }
-    static Uint8 Red(SDL_Surface* shot, int x, int y) {
-        return static_cast<const Uint8*>(shot->pixels)[y * shot->pitch + x * 4];
-    }
+    static uint8_t Red(const engine::Bitmap& shot, int x, int y) { return shot.At(x, y).r; }
 };
 
 TEST_F(ScreenshotTest, TheHomeScreenInThreeLanguages) {
@@ -67,13 +60,12 @@ TEST_F(ScreenshotTest, TheHomeScreenInThreeLanguages) {
         LoadHome();
         host.Step(40);
         const std::string name = std::string("home") + (std::string(code) == "EN" ? "" : "-" + std::string(code));
-        SDL_Surface* shot = Shot(name == "home-RU" ? "home-ru" : name == "home-JA" ? "home-ja" : name);
-        ASSERT_NE(shot, nullptr);
-        ExpectInk(shot, "HomeCanvas/PlayArea/PlayButton/Label");
-        ExpectInk(shot, "HomeCanvas/PlayArea/SettingsCaption");
-        ExpectInk(shot, "HomeCanvas/PlayArea/HelpCaption");
-        ExpectInk(shot, "HomeCanvas/PlayArea/LanguageCaption");
-        SDL_FreeSurface(shot);
+        const auto shot = Shot(name == "home-RU" ? "home-ru" : name == "home-JA" ? "home-ja" : name);
+        ASSERT_TRUE(shot.has_value());
+        ExpectInk(*shot, "HomeCanvas/PlayArea/PlayButton/Label");
+        ExpectInk(*shot, "HomeCanvas/PlayArea/SettingsCaption");
+        ExpectInk(*shot, "HomeCanvas/PlayArea/HelpCaption");
+        ExpectInk(*shot, "HomeCanvas/PlayArea/LanguageCaption");
     }
 }
 
@@ -89,32 +81,29 @@ TEST_F(ScreenshotTest, TheSettingsLanguageAndHelpPanels) {
         {"language", "HomeCanvas/PlayArea/LanguageButton", "LanguageUIContent/Window/Ribbon/Title"},
         {"help", "HomeCanvas/PlayArea/HelpButton", "HelpScreenContent/Window/Ribbon/Title"},
     };
-    SDL_Surface* home = Shot("home-before-panels");
-    ASSERT_NE(home, nullptr);
+    const std::optional<engine::Bitmap> home = Shot("home-before-panels");
+    ASSERT_TRUE(home.has_value());
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.name);
         host.Step(70);  // past the tap guard of the last button
         Tap(Object(p.button));
         host.Step(40);
-        SDL_Surface* shot = Shot(p.name);
-        ASSERT_NE(shot, nullptr);
-        ExpectInk(shot, p.title);
+        const std::optional<engine::Bitmap> shot = Shot(p.name);
+        ASSERT_TRUE(shot.has_value());
+        ExpectInk(*shot, p.title);
         // The backdrop dims the screen beneath: a corner is darker than on the bare home screen.
-        EXPECT_LT(Red(shot, 5, 5), Red(home, 5, 5));
-        SDL_FreeSurface(shot);
+        EXPECT_LT(Red(*shot, 5, 5), Red(*home, 5, 5));
         if (std::string(p.name) == "help") {
             // The rules open over the help list.
             Tap(Object("HelpScreenContent/Window/FooterButton"));
             host.Step(40);
-            SDL_Surface* rules = Shot("howtoplay");
-            ASSERT_NE(rules, nullptr);
-            ExpectInk(rules, "HowToPlayHelp/Window/Ribbon/Title");
-            SDL_FreeSurface(rules);
+            const std::optional<engine::Bitmap> rules = Shot("howtoplay");
+            ASSERT_TRUE(rules.has_value());
+            ExpectInk(*rules, "HowToPlayHelp/Window/Ribbon/Title");
         }
         engine::GameObject* root = engine::GameObject::Find(p.title)->transform()->parent()->parent()->parent()->gameObject();
         root->SetActive(false);
     }
-    SDL_FreeSurface(home);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // (build/text-labels-<code>.png) and checked for ink in every label's rect.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "ZorvLib/Lib/Localization/SetFont.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace text_test {
 namespace {
@@ -43,18 +43,16 @@ protected:
     }
 
     /// Pixels in the label's rect that are clearly lit.
-    static int Ink(SDL_Surface* shot, const Placed& p) {
+    static int Ink(const engine::Bitmap& shot, const Placed& p) {
         int lit = 0;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
         const int x0 = static_cast<int>(p.centre.x - p.size.x / 2);
         const int y0 = static_cast<int>(p.centre.y - p.size.y / 2);
-        for (int y = std::max(0, y0); y < std::min(rgba->h, y0 + static_cast<int>(p.size.y)); ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = std::max(0, x0); x < std::min(rgba->w, x0 + static_cast<int>(p.size.x)); ++x) {
-                lit += row[x * 4] > 128 && row[x * 4 + 1] > 128 && row[x * 4 + 2] > 128;
+        for (int y = std::max(0, y0); y < std::min(shot.Height(), y0 + static_cast<int>(p.size.y)); ++y) {
+            for (int x = std::max(0, x0); x < std::min(shot.Width(), x0 + static_cast<int>(p.size.x)); ++x) {
+                const engine::Rgba8 px = shot.At(x, y);
+                lit += px.r > 128 && px.g > 128 && px.b > 128;
             }
         }
-        SDL_FreeSurface(rgba);
         return lit;
     }
 
@@ -78,10 +76,9 @@ TEST_F(TextScreenshotTest, LabelsInEnglishRussianJapaneseAndKoreanAreDrawn) {
         host.Step();
         const std::string path = std::string(PLINKORY_BINARY_DIR) + "/text-labels-" + code + ".png";
         ASSERT_TRUE(host.SaveScreenshot(path)) << path;
-        SDL_Surface* shot = IMG_Load(path.c_str());
-        ASSERT_NE(shot, nullptr) << path;
-        for (const Placed& p : placed) EXPECT_GT(Ink(shot, p), 40) << code << ": " << p.label->name() << " is blank";
-        SDL_FreeSurface(shot);
+        const std::optional<engine::Bitmap> shot = engine::Bitmap::Load(path);
+        ASSERT_TRUE(shot.has_value()) << path;
+        for (const Placed& p : placed) EXPECT_GT(Ink(*shot, p), 40) << code << ": " << p.label->name() << " is blank";
     }
 }
 

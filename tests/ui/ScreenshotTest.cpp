@@ -3,11 +3,10 @@
 //   PLINKORY_UPDATE_REFERENCE=1 ./build/ui_tests --gtest_filter='UiScreenshot.*'
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <optional>
 
 #include "UiTestSupport.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
@@ -16,6 +15,7 @@
 #include "ZorvLib/Lib/UI/Scroller/ScrollableItemsManager.h"
 #include "ZorvLib/Lib/UI/Text/UiTexts.h"
 #include "engine/core/BuildScope.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/ScrollRect.h"
@@ -39,27 +39,23 @@ struct Diff {
 
 Diff Compare(const std::string& actual, const std::string& reference) {
     Diff diff;
-    auto free = [](SDL_Surface* s) { SDL_FreeSurface(s); };
-    std::unique_ptr<SDL_Surface, decltype(free)> a(IMG_Load(actual.c_str()), free);
-    std::unique_ptr<SDL_Surface, decltype(free)> b(IMG_Load(reference.c_str()), free);
+    const std::optional<engine::Bitmap> a = engine::Bitmap::Load(actual);
+    const std::optional<engine::Bitmap> b = engine::Bitmap::Load(reference);
     if (!a || !b) return diff;
     diff.loaded = true;
-    std::unique_ptr<SDL_Surface, decltype(free)> ca(SDL_ConvertSurfaceFormat(a.get(), SDL_PIXELFORMAT_RGBA32, 0), free);
-    std::unique_ptr<SDL_Surface, decltype(free)> cb(SDL_ConvertSurfaceFormat(b.get(), SDL_PIXELFORMAT_RGBA32, 0), free);
-    if (!ca || !cb || ca->w != cb->w || ca->h != cb->h) return diff;
+    if (a->Width() != b->Width() || a->Height() != b->Height()) return diff;
     diff.sameSize = true;
     long off = 0;
-    for (int y = 0; y < ca->h; ++y) {
-        const auto* ra = static_cast<const Uint8*>(ca->pixels) + y * ca->pitch;
-        const auto* rb = static_cast<const Uint8*>(cb->pixels) + y * cb->pitch;
-        for (int x = 0; x < ca->w; ++x) {
-            int worst = 0;
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(ra[x * 4 + c] - rb[x * 4 + c]));
+    for (int y = 0; y < a->Height(); ++y) {
+        for (int x = 0; x < a->Width(); ++x) {
+            const engine::Rgba8 pa = a->At(x, y);
+            const engine::Rgba8 pb = b->At(x, y);
+            const int worst = std::max({std::abs(pa.r - pb.r), std::abs(pa.g - pb.g), std::abs(pa.b - pb.b)});
             diff.maxChannel = std::max(diff.maxChannel, worst);
             off += worst > kTolerance ? 1 : 0;
         }
     }
-    diff.shareOff = static_cast<double>(off) / (static_cast<double>(ca->w) * ca->h);
+    diff.shareOff = static_cast<double>(off) / (static_cast<double>(a->Width()) * a->Height());
     return diff;
 }
 

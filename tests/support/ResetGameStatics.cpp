@@ -1,0 +1,52 @@
+#include "support/ResetGameStatics.h"
+
+#include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
+#include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
+#include "Orbline/Scripts/SceneScript/Map/MapWorld.h"
+#include "Orbline/Scripts/Utilities/MyUtilities.h"
+#include "Scripts/AppConfig.h"
+#include "Scripts/BonusLevelManager.h"
+#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/LeastForms/BillingManager.h"
+#include "Scripts/LeastForms/FacebookManager.h"
+#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/Map/MapGemFlight.h"
+#include "Scripts/Theme/TextLookup.h"
+#include "Scripts/UnlockManager.h"
+#include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
+#include "ZorvLib/Starter/LoaderBatches.h"
+
+namespace testsupport {
+
+void ResetGameStatics() {
+    GlobalData::ResetForTests();
+    MyUtilities::fname.clear();
+    MapHandOver::Reset();
+    LevelSelectController::ResetHandOver();
+    BranchPairSetup::Instance.reset();
+    MapWorld::buttonsBuilt = 0;
+    MapWorld::lastBatchFrame = 0;
+    MapWorld::lastBatchCount = 0;
+    MapGemFlight::target = nullptr;
+    FacebookManager::needToShowLastLevel = false;
+    TouchScroller::Enabled = true;
+    UnlockManager::NewUnlockedLevelSource = nullptr;
+    TextLookup::languageCode = "EN";
+    BonusLevelManager::IsBonusLevelActive = false;
+    AppConfig::TEST = false;
+    AppConfig::RemoteAdjust = 1.0f;
+    LevelUpMonitor::Reset();
+    Zorv::BillingManager::Reset();
+    Zorv::AdvManager::Reset();
+    ItemManager::Lifes = ItemManager::DEFAULT_CAP_OF_LIFE;
+    ItemManager::infiniteLifeTill = {};
+    ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
+    GameSceneController::ShowPopup = nullptr;
+    LoaderBatches::Reset();
+}
+
+}  // namespace testsupport
