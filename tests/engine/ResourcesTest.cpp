@@ -25,6 +25,8 @@ protected:
         Write("Settings/Game.json", R"({"baseUrl": "", "timeout": 10})");
         Write("Settings/Broken.json", R"({"baseUrl": )");
         Write("Sprites/Bubble.svg", "<svg/>");
+        // An extension no layer registers: other tests of this process may already have registered .svg and .png.
+        Write("Sprites/Odd.plinkorytest", "x");
     }
     void TearDown() override {
         Resources::SetAssetsDir(previous);
@@ -44,9 +46,9 @@ TEST_F(ResourcesTest, NamesResolveByTryingTheKnownExtensionsInOrder) {
     EXPECT_EQ(Resources::LoadText("Players/Leo"), "leo") << ".txt comes before .json";
     EXPECT_TRUE(Resources::Exists("Players/Leo"));
     EXPECT_EQ(Resources::ResolvePath("Sprites/Bubble", {".png", ".svg"}), dir / "Sprites/Bubble.svg");
-    EXPECT_FALSE(Resources::Exists("Sprites/Bubble"));
-    Resources::AddKnownExtensions({".svg", ".png"});
-    EXPECT_TRUE(Resources::Exists("Sprites/Bubble"));
+    EXPECT_FALSE(Resources::Exists("Sprites/Odd"));
+    Resources::AddKnownExtensions({".plinkorytest"});
+    EXPECT_TRUE(Resources::Exists("Sprites/Odd"));
 }
 
 TEST_F(ResourcesTest, AMissingResourceYieldsNoneAndOneLine) {

@@ -86,7 +86,9 @@ TEST_F(LevelThemeManagerTest, EmptyNamesFallBackOnceAndABadIndexShowsTheDefaultP
     EXPECT_EQ(a.topBg, "upper-beach");
     EXPECT_FALSE(a.wallsTinted);
     // Without a sprite registry the music is the default track.
-    if (!SpriteLoader::HasInstance()) EXPECT_EQ(LevelThemeManager::RegionMusicName(5), "Farm12");
+    if (!SpriteLoader::HasInstance()) {
+        EXPECT_EQ(LevelThemeManager::RegionMusicName(5), "Farm12");
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Orbline/Scripts/Utilities/FileData.h"
 #include "Orbline/Scripts/Utilities/MyUtilities.h"
 #include "Scripts/UnlockManager.h"
+#include "ZorvLib/Core/ZorvSingletonRegistry.h"
 #include "engine/core/Log.h"
 
 namespace levelcontent_test {
@@ -48,11 +49,16 @@ inline std::optional<BoardLayout> ShippedBoard(int design) {
     return BoardLayout::FromBubbleData(map.isStartWithLeft, map.MapSizeY, map.BubbleData);
 }
 
-/// The content rules as the game's unlock tables state them.
-inline ContentRules GameRules() {
+/// The game's unlock tables, initialised. A test that ran a Host before leaves the singletons marked as quit; they
+/// start over here as at a launch.
+inline UnlockManager& GameUnlocks() {
+    if (!UnlockManager::HasInstance()) Zorv::ZorvSingletonRegistry::ResetAll();
     UnlockManager* unlocks = UnlockManager::Instance();
     unlocks->Initialize();
-    return LevelCurve::RulesOf(*unlocks);
+    return *unlocks;
 }
+
+/// The content rules as the game's unlock tables state them.
+inline ContentRules GameRules() { return LevelCurve::RulesOf(GameUnlocks()); }
 
 }  // namespace levelcontent_test

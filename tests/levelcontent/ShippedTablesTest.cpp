@@ -257,8 +257,7 @@ TEST_F(ShippedTablesTest, TreasureBoxesAreTheGeneratorsAndKeepClearOfLevelsThatA
     EXPECT_EQ(*shipped, LevelTables::AchievementBoxes()) << "regenerate the table with plinkory-levels";
 
     // A box hides its level's number and announcement: on an unlock level the player would never hear of it.
-    UnlockManager* unlocks = UnlockManager::Instance();
-    unlocks->Initialize();
+    UnlockManager* unlocks = &GameUnlocks();
     std::set<int> special(unlocks->DragonLevels.begin(), unlocks->DragonLevels.end());
     special.insert(unlocks->gateLevels.begin(), unlocks->gateLevels.end());
     for (const NewBall& ball : unlocks->newBalls) special.insert(ball.Level);
