@@ -143,45 +143,30 @@ Tween::Handle Tween::MoveLocal(GameObject* go, Vec3 to, float seconds) {
         [to](GameObject* g, Vec3 from, float k) { g->transform()->SetLocalPosition(Lerp3(from, to, k)); });
 }
 
-Tween::Handle Tween::MoveX(GameObject* go, float to, float seconds) {
+namespace {
+// One coordinate (0 = x, 1 = y) of the world or local position moves; the others stay where they are each frame.
+Tween::Handle MoveAxis(GameObject* go, int axis, bool local, float to, float seconds) {
+    const auto read = [local](GameObject* g) {
+        return local ? g->transform()->localPosition() : g->transform()->position();
+    };
     return Progress(
-        go, seconds, [](GameObject* g) { return g->transform()->position().x; },
-        [to](GameObject* g, float from, float k) {
-            Vec3 p = g->transform()->position();
-            p.x = from + (to - from) * k;
-            g->transform()->SetPosition(p);
+        go, seconds, [read, axis](GameObject* g) { return axis == 0 ? read(g).x : read(g).y; },
+        [read, axis, local, to](GameObject* g, float from, float k) {
+            Vec3 p = read(g);
+            (axis == 0 ? p.x : p.y) = from + (to - from) * k;
+            if (local) {
+                g->transform()->SetLocalPosition(p);
+            } else {
+                g->transform()->SetPosition(p);
+            }
         });
 }
+}  // namespace
 
-Tween::Handle Tween::MoveY(GameObject* go, float to, float seconds) {
-    return Progress(
-        go, seconds, [](GameObject* g) { return g->transform()->position().y; },
-        [to](GameObject* g, float from, float k) {
-            Vec3 p = g->transform()->position();
-            p.y = from + (to - from) * k;
-            g->transform()->SetPosition(p);
-        });
-}
-
-Tween::Handle Tween::MoveLocalX(GameObject* go, float to, float seconds) {
-    return Progress(
-        go, seconds, [](GameObject* g) { return g->transform()->localPosition().x; },
-        [to](GameObject* g, float from, float k) {
-            Vec3 p = g->transform()->localPosition();
-            p.x = from + (to - from) * k;
-            g->transform()->SetLocalPosition(p);
-        });
-}
-
-Tween::Handle Tween::MoveLocalY(GameObject* go, float to, float seconds) {
-    return Progress(
-        go, seconds, [](GameObject* g) { return g->transform()->localPosition().y; },
-        [to](GameObject* g, float from, float k) {
-            Vec3 p = g->transform()->localPosition();
-            p.y = from + (to - from) * k;
-            g->transform()->SetLocalPosition(p);
-        });
-}
+Tween::Handle Tween::MoveX(GameObject* go, float to, float seconds) { return MoveAxis(go, 0, false, to, seconds); }
+Tween::Handle Tween::MoveY(GameObject* go, float to, float seconds) { return MoveAxis(go, 1, false, to, seconds); }
+Tween::Handle Tween::MoveLocalX(GameObject* go, float to, float seconds) { return MoveAxis(go, 0, true, to, seconds); }
+Tween::Handle Tween::MoveLocalY(GameObject* go, float to, float seconds) { return MoveAxis(go, 1, true, to, seconds); }
 
 Tween::Handle Tween::MoveAnchored(GameObject* go, Vec2 to, float seconds) {
     if (RectTransform::Of(go) == nullptr) return {};
