@@ -6,19 +6,18 @@
 #include <random>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 class VisualRandom {
 public:
     static void Seed(uint64_t seed) { Engine().seed(seed); }
     /// [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive) {
-        if (maxExclusive <= minInclusive) return minInclusive;
-        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
+        return engine::Random::Draws::Range(Engine(), minInclusive, maxExclusive);
     }
     /// [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive) {
-        if (maxInclusive <= minInclusive) return minInclusive;
-        return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Engine());
+        return engine::Random::Draws::Range(Engine(), minInclusive, maxInclusive);
     }
     static float Value() { return Range(0.0f, 1.0f); }
     /// A point inside the unit sphere (z included).
