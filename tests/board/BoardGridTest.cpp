@@ -7,6 +7,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "engine/core/Random.h"
+#include "support/ParamNames.h"
 
 using boardtest::DirectBoard;
 using boardtest::FakeController;
@@ -62,7 +63,10 @@ TEST_P(BoardLinks, EnteringBubbleLinksItsSixNeighboursInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(BothParities, BoardLinks,
                          ::testing::Values(LinkCase{true, {{2, -1}, {3, 0}, {4, 0}, {4, -1}, {3, -2}, {4, -2}}},
-                                           LinkCase{false, {{2, -1}, {2, 0}, {3, 0}, {4, -1}, {2, -2}, {3, -2}}}));
+                                           LinkCase{false, {{2, -1}, {2, 0}, {3, 0}, {4, -1}, {2, -2}, {3, -2}}}),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) {
+                             return info.param.flag ? "OwnRowShifted" : "OwnRowFull";
+                         });
 
 TEST(BoardPlacement, ShallowBoardHangsFromTheTopLimitDeepBoardFromItsDepth) {
     FakeController controller;
@@ -110,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplacementCase{"no stop, no shifted x 0", true, {". 1"}, -0.2125f},
         DisplacementCase{"shifted x 0 moves it right", true, {". 1", "1"}, 0.2125f},
         DisplacementCase{"full x 10 stops the walk", true, {". . . . . . . . . . 1", "1"}, 0.0f},
-        DisplacementCase{"shifted x 0 after the stop", true, {"1 . . . . . . . . . 1", "1"}, 0.0f}));
+        DisplacementCase{"shifted x 0 after the stop", true, {"1 . . . . . . . . . 1", "1"}, 0.0f}),
+    testsupport::CaseName{});
 
 TEST(BoardScroll, ClearingTheLowestRowsMovesADeepBoardDown) {
     // Rows 0 to -27 of colour 5 hold two rows of colour 3 below them; a colour-3 shot under them clears both.

@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{702, 7, 2, BubbleLook::Blank, 6, false},
                       CodeCase{103, 1, 3, BubbleLook::Blank, 0, false},
                       CodeCase{413, 4, 13, BubbleLook::Reward, 3, false},
-                      CodeCase{105, 1, 5, BubbleLook::Plain, 0, false}));
+                      CodeCase{105, 1, 5, BubbleLook::Plain, 0, false}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) {
+        static const char* const LOOKS[] = {"None", "Plain", "Changing", "RingSquirrel", "Blank", "Reward"};
+        return "Code" + std::to_string(info.param.code) + LOOKS[static_cast<int>(info.param.look)] +
+               (info.param.frozen ? "Frozen" : "");
+    });
 
 TEST(BubbleCodes, CodesWithoutALookChangeNothing) {
     FakeController controller;

@@ -9,6 +9,7 @@
 #include "BoardTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "engine/core/Random.h"
+#include "support/ParamNames.h"
 
 using boardtest::DirectBoard;
 using boardtest::Layout;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MagicCase{"lone red first, then the pair", "1 . 2 2", 1, 2, 3},
                       MagicCase{"only singles: the last one's colour", "1 . 3", 1, 3, 0},
                       MagicCase{"no colour around: a colour of the board", "13 . 13 . . 4", 1, 4, 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    testsupport::CaseName{});
 
 TEST(Bomb, TakesIronStoneAndFrostAndCountsOneComboStep) {
     // Flag true: row -1 shifted. The bomb lands at (3, -1): frost 1 step, stone 2, iron 3 to its left.

@@ -36,6 +36,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
 #include "support/FindNamed.h"
+#include "support/ArtifactDir.h"
 #include "support/ResetGameStatics.h"
 
 namespace {
@@ -74,10 +75,7 @@ protected:
     }
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 6000) { return host->StepUntil(pred, maxFrames); }
     bool Screenshot(const std::string& name) {
-        const char* chosen = std::getenv("PLINKORY_SCREENS_DIR");
-        const fs::path dir = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::current_path() / "screens";
-        fs::create_directories(dir);
-        return host->SaveScreenshot((dir / name).string());
+        return host->SaveScreenshot((testsupport::ArtifactDir("screens") / name).string());
     }
 
     std::unique_ptr<engine::testing::Host> host;

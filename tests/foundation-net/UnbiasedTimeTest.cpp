@@ -12,6 +12,7 @@
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvLib/Core/ZorvTime.h"
 #include "ZorvLib/Core/ZorvUnbiasedTime.h"
+#include "support/ParamNames.h"
 
 using Zorv::DateTime;
 using Zorv::DateTimeKind;
@@ -25,6 +26,7 @@ std::string Rfc1123(const DateTime& utc) { return utc.ToString("ddd, dd MMM yyyy
 // ---- the strict "Date" parse (no frames needed) ----------------------------------------------------------
 
 struct DateCase {
+    const char* name;
     const char* text;
     bool ok;
     DateTime expected;
@@ -50,22 +52,24 @@ TEST_P(DateHeaderParse, ReadsOnlyTheExactForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateHeaderParse,
-    ::testing::Values(DateCase{"Sun, 06 Nov 1994 08:49:37 GMT", true, DateTime(1994, 11, 6, 8, 49, 37)},
-                      DateCase{"Tue, 02 Jan 2024 03:04:05 GMT", true, DateTime(2024, 1, 2, 3, 4, 5)},
-                      DateCase{"Thu, 29 Feb 2024 23:59:59 GMT  ", true, DateTime(2024, 2, 29, 23, 59, 59)},
+    ::testing::Values(DateCase{"Rfc1123", "Sun, 06 Nov 1994 08:49:37 GMT", true, DateTime(1994, 11, 6, 8, 49, 37)},
+                      DateCase{"January2024", "Tue, 02 Jan 2024 03:04:05 GMT", true, DateTime(2024, 1, 2, 3, 4, 5)},
+                      DateCase{"LeapDayTrailingSpaces", "Thu, 29 Feb 2024 23:59:59 GMT  ", true,
+                               DateTime(2024, 2, 29, 23, 59, 59)},
                       // Upper-case month: not a date in January, a failed measurement.
-                      DateCase{"Sun, 06 NOV 1994 08:49:37 GMT", false, {}},
-                      DateCase{"Sun, 06 Nov 1994 08:49:37 GM", false, {}},
-                      DateCase{"Sun, 06 Nov 1994 08:49:37", false, {}},
-                      DateCase{"Sun, 06 Nov 1994 08:49:37 UTC", false, {}},
-                      DateCase{"Sun, 06 Nov 1994 08:49:37 GMT+1", false, {}},
-                      DateCase{"Sun, 0x Nov 1994 08:49:37 GMT", false, {}},
-                      DateCase{"Sun, 06 Nov 19:4 08:49:37 GMT", false, {}},
-                      DateCase{"Sun, 06-Nov-1994 08:49:37 GMT", false, {}},
-                      DateCase{"Fri, 30 Feb 2024 10:00:00 GMT", false, {}},
-                      DateCase{"Fri, 01 Mar 2024 24:00:00 GMT", false, {}},
-                      DateCase{"Fri, 01 Mar 2024 10:60:00 GMT", false, {}},
-                      DateCase{"", false, {}}));
+                      DateCase{"UpperCaseMonth", "Sun, 06 NOV 1994 08:49:37 GMT", false, {}},
+                      DateCase{"ShortZone", "Sun, 06 Nov 1994 08:49:37 GM", false, {}},
+                      DateCase{"NoZone", "Sun, 06 Nov 1994 08:49:37", false, {}},
+                      DateCase{"UtcZone", "Sun, 06 Nov 1994 08:49:37 UTC", false, {}},
+                      DateCase{"ZoneOffset", "Sun, 06 Nov 1994 08:49:37 GMT+1", false, {}},
+                      DateCase{"LetterInDay", "Sun, 0x Nov 1994 08:49:37 GMT", false, {}},
+                      DateCase{"ColonInYear", "Sun, 06 Nov 19:4 08:49:37 GMT", false, {}},
+                      DateCase{"DashedDate", "Sun, 06-Nov-1994 08:49:37 GMT", false, {}},
+                      DateCase{"Feb30", "Fri, 30 Feb 2024 10:00:00 GMT", false, {}},
+                      DateCase{"Hour24", "Fri, 01 Mar 2024 24:00:00 GMT", false, {}},
+                      DateCase{"Minute60", "Fri, 01 Mar 2024 10:60:00 GMT", false, {}},
+                      DateCase{"Empty", "", false, {}}),
+    testsupport::CaseName{});
 
 TEST(ZorvTimeUnix, ConvertsMilliseconds) {
     EXPECT_EQ(Zorv::ZorvTime::FromUnixTime(0).Ticks(), DateTime(1970, 1, 1).Ticks());

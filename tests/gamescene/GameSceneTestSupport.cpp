@@ -29,6 +29,7 @@
 #include "engine/testing/InputDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/audio/AudioClip.h"
+#include "support/ArtifactDir.h"
 #include "engine/components/AudioSource.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "support/ResetGameStatics.h"
@@ -199,12 +200,7 @@ bool GameSceneTest::TapUi(const std::string& path) {
 }
 
 bool GameSceneTest::Screenshot(const std::string& name) {
-    // Into the working folder's screens/ (the build folder under ctest); PLINKORY_SCREENS_DIR=docs/screens
-    // refreshes the pictures the README shows.
-    const char* chosen = std::getenv("PLINKORY_SCREENS_DIR");
-    const fs::path dir = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::current_path() / "screens";
-    fs::create_directories(dir);
-    return host->SaveScreenshot((dir / name).string());
+    return host->SaveScreenshot((testsupport::ArtifactDir("screens") / name).string());
 }
 
 }  // namespace gamescene_test

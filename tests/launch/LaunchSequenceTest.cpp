@@ -13,6 +13,7 @@
 #include "Scripts/LeastForms/GoldPiggyBankManager.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "engine/storage/ObscuredPrefs.h"
+#include "support/ParamNames.h"
 
 namespace launch_test {
 namespace {
@@ -176,7 +177,7 @@ TEST_P(LaunchRevealTest, TheHomeScreenStaysHiddenHalfASecondOfGameTimeThenShowsA
     engine::Time::SetTimeScale(1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, LaunchRevealTest, ::testing::Values(1.0f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(TimeScales, LaunchRevealTest, ::testing::Values(1.0f, 0.5f), testsupport::TimeScaleName{});
 
 TEST_F(LaunchTest, AtWarningLevelTheBatchesWriteNoDebugLinesButTheTextLineStays) {
     boot.logging = ZorvLog::LoggingLevel::WARNING;

@@ -107,7 +107,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginManagerTest,
                          ::testing::Values(AutoConnectCase{0, 1, true}, AutoConnectCase{1, 3, true},
                                            AutoConnectCase{-1, 3, true}, AutoConnectCase{2, 3, false},
                                            AutoConnectCase{2, 7, true}, AutoConnectCase{5, 13, false},
-                                           AutoConnectCase{5, 14, true}));
+                                           AutoConnectCase{5, 14, true}),
+                         [](const ::testing::TestParamInfo<AutoConnectCase>& info) {
+                             const int declined = info.param.noLogin;
+                             return "Declined" + (declined < 0 ? "Minus" + std::to_string(-declined)
+                                                               : std::to_string(declined)) +
+                                    "Day" + std::to_string(info.param.uniqueDays) +
+                                    (info.param.connects ? "Connects" : "StaysSignedOut");
+                         });
 
 TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
     const std::string flag = std::string(ZorvLoginReporter::PP_KEY_LOGIN) + "Default";

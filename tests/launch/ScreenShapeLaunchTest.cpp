@@ -21,6 +21,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
 #include "support/ResetGameStatics.h"
+#include "support/ArtifactDir.h"
 
 namespace launch_test {
 namespace {
@@ -57,9 +58,8 @@ protected:
         return options;
     }
     void Screenshot(const std::string& screen) {
-        const std::filesystem::path dir = std::filesystem::current_path() / "screen-shapes";
-        std::filesystem::create_directories(dir);
-        const std::string file = (dir / (screen + "-" + GetParam().name + ".png")).string();
+        const std::string file =
+            (testsupport::ArtifactDir("screen-shapes") / (screen + "-" + GetParam().name + ".png")).string();
         EXPECT_TRUE(host.SaveScreenshot(file)) << file;
     }
 

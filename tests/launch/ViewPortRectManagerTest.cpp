@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Bitmap.h"
+#include "support/ArtifactDir.h"
+#include "support/ParamNames.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -341,9 +343,8 @@ TEST_P(ViewPortFrameTest, TheBarsAreBlackAndTheBandShowsTheScene) {
     ViewPortRectManager::Instance()->Initialize();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TAGGED_SCENE));
     host.Step();
-    const std::filesystem::path dir = std::filesystem::current_path() / "screen-shapes";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / (std::string("letterbox-") + c.name + ".png")).string();
+    const std::string file =
+        (testsupport::ArtifactDir("screen-shapes") / (std::string("letterbox-") + c.name + ".png")).string();
     ASSERT_TRUE(host.SaveScreenshot(file));
     for (const auto& [x, y] : c.bars) {
         const std::optional<Pixel> p = ReadPixel(file, x, y);
@@ -362,13 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FrameCase{"4x3-landscape", 640, 480, {{2, 240}, {637, 240}, {120, 5}}, {320, 240}},
                       FrameCase{"21x9-landscape", 840, 360, {{2, 180}, {837, 180}, {250, 10}}, {420, 180}},
                       FrameCase{"tall", 300, 900, {{150, 2}, {150, 897}}, {150, 450}}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == '-') ch = '_';
-        }
-        return name;
-    });
+    testsupport::CaseName{});
 
 }  // namespace
 }  // namespace launch_test

@@ -87,7 +87,10 @@ TEST_P(MapScreenShapesTest, TheMapFillsTheWidthOfEveryScreenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapScreenShapesTest,
-                         ::testing::Values(std::pair{768, 1024}, std::pair{540, 960}, std::pair{540, 1170}));
+                         ::testing::Values(std::pair{768, 1024}, std::pair{540, 960}, std::pair{540, 1170}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return "Shape" + std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace map_test

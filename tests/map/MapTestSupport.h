@@ -41,6 +41,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
 #include "engine/testing/InputDriver.h"
+#include "support/ArtifactDir.h"
 #include "support/ResetGameStatics.h"
 
 namespace map_test {
@@ -111,9 +112,7 @@ protected:
     }
     /// Saves the screen under the build folder (test artifacts) and answers the path.
     std::string Screenshot(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::current_path() / "map-screens";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
+        const std::string path = (testsupport::ArtifactDir("map-screens") / (name + ".png")).string();
         EXPECT_TRUE(host.SaveScreenshot(path)) << path;
         return path;
     }

@@ -12,6 +12,7 @@
 #include "Scripts/LeastForms/ItemManager.h"
 #include "Scripts/Language/LanguagePopup.h"
 #include "engine/gfx/Bitmap.h"
+#include "support/ArtifactDir.h"
 
 namespace screens_test {
 namespace {
@@ -23,9 +24,7 @@ protected:
 
     /// Saves the frame as build/screens/<name>.png and loads it back.
     std::optional<engine::Bitmap> Shot(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(PLINKORY_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(dir);
-        const std::string file = (dir / (name + ".png")).string();
+        const std::string file = (testsupport::ArtifactDir("screens") / (name + ".png")).string();
         EXPECT_TRUE(host.SaveScreenshot(file));
         return engine::Bitmap::Load(file);
     }

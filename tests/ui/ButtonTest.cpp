@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_P(TapGuard, TwoTapsHalfASecondApartFireOnceAndATapAfterOneSecondFiresAgain)
     EXPECT_EQ(button->clicks, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTimeScale, TapGuard, ::testing::Values(1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(AtTimeScale, TapGuard, ::testing::Values(1.0f, 0.0f), testsupport::TimeScaleName{});
 
 TEST_F(UiTest, WithoutTheDelayHostTheClickRunsAndNoGuardStarts) {
     engine::Canvas* canvas = ReferenceCanvas("Screen");
