@@ -20,7 +20,7 @@ run: build
 	./$(BUILD)/plinkory
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:3
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	./$(BUILD)/bench

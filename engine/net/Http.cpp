@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 
 #include <memory>
@@ -92,6 +94,37 @@ void Detach(Client& client, Request& request) {
     request.transfer.reset();
 }
 
+// Moves the transfers along and queues the replies of those that finished, for Poll to deliver.
+void Collect(Client& client) {
+    if (client.multi == nullptr) return;
+    int running = 0;
+    curl_multi_perform(client.multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(client.multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        CURLcode result = message->data.result;
+        void* privateData = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &privateData);
+        auto it = client.requests.find(static_cast<HttpRequestId>(reinterpret_cast<uintptr_t>(privateData)));
+        if (it == client.requests.end() || !it->second.transfer) {
+            curl_multi_remove_handle(client.multi, easy);
+            continue;
+        }
+        Request& request = it->second;
+        request.reply = request.transfer->Finish(result);
+        Detach(client, request);
+        client.finished.push_back(it->first);
+    }
+}
+
+bool InFlight(const Client& client) {
+    for (const auto& [id, request] : client.requests) {
+        if (request.transfer != nullptr) return true;
+    }
+    return false;
+}
+
 // Form bodies keep only RFC 3986's unreserved characters as they are.
 std::string FormEncode(std::string_view text) {
     static constexpr char HEX[] = "0123456789ABCDEF";
@@ -163,27 +196,7 @@ void Http::Poll() {
     if (client.polling) return;
     client.polling = true;
 
-    if (client.multi != nullptr) {
-        int running = 0;
-        curl_multi_perform(client.multi, &running);
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(client.multi, &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            CURLcode result = message->data.result;
-            void* privateData = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &privateData);
-            auto it = client.requests.find(static_cast<HttpRequestId>(reinterpret_cast<uintptr_t>(privateData)));
-            if (it == client.requests.end() || !it->second.transfer) {
-                curl_multi_remove_handle(client.multi, easy);
-                continue;
-            }
-            Request& request = it->second;
-            request.reply = request.transfer->Finish(result);
-            Detach(client, request);
-            client.finished.push_back(it->first);
-        }
-    }
+    Collect(client);
 
     // Requests started or failing inside these callbacks finish in a later Poll.
     std::vector<HttpRequestId> batch;
@@ -215,11 +228,23 @@ void Http::Poll() {
 
 void Http::WaitForActivity(int timeoutMs) {
     Client& client = TheClient();
-    if (client.multi == nullptr || !client.finished.empty()) return;
-    bool inFlight = false;
-    for (const auto& [id, request] : client.requests) inFlight |= request.transfer != nullptr;
-    if (!inFlight) return;
+    if (client.multi == nullptr || !client.finished.empty() || !InFlight(client)) return;
     curl_multi_poll(client.multi, nullptr, 0, timeoutMs < 0 ? 0 : timeoutMs, nullptr);
+}
+
+bool Http::WaitForReply(int timeoutMs) {
+    Client& client = TheClient();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    while (true) {
+        if (!client.finished.empty()) return true;
+        if (client.multi == nullptr || !InFlight(client)) return false;
+        Collect(client);
+        if (!client.finished.empty()) return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        curl_multi_poll(client.multi, nullptr, 0, static_cast<int>(std::min<decltype(left)>(left, 50)), nullptr);
+    }
 }
 
 void Http::Shutdown() {

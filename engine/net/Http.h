@@ -46,6 +46,9 @@ public:
     /// Blocks up to `timeoutMs` until a transfer has something to do (headless loops and tests, instead of sleeping).
     /// Answers at once when nothing is in flight or a reply is waiting for Poll.
     static void WaitForActivity(int timeoutMs);
+    /// Blocks up to `timeoutMs` until a reply is waiting for Poll; false at once when nothing is in flight, or when
+    /// the time ran out. Tests step their next frame after it, so a slow server costs time, never frames.
+    static bool WaitForReply(int timeoutMs);
     /// Drops every request (no callback runs) and releases libcurl. Http may be used again afterwards.
     static void Shutdown();
 

@@ -28,6 +28,8 @@ protected:
     /// 2024-03-10 12:00:00 UTC.
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
     static constexpr int FPS = 60;
+    /// How long a reply is waited for before the frame runs anyway (a server that holds its reply on purpose).
+    static constexpr int REPLY_WAIT_MS = 5000;
 
     NetFixture() : zone_("EET-2"), host_(Options()) {
         Zorv::ZorvEngineClock::Install();
@@ -52,11 +54,12 @@ protected:
     engine::testing::Host& host() { return host_; }
     /// Runs frames for `seconds` of the fixed step.
     void StepSeconds(double seconds) { host_.Step(static_cast<int>(std::lround(seconds * FPS))); }
-    /// Runs frames until `done` holds, letting HTTP transfers progress between frames; false after `maxFrames`.
+    /// Runs frames until `done` holds; false after `maxFrames`. Before each frame a request in flight is waited
+    /// for in real time, so however slow the server, its reply arrives in the same frame of game time.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            engine::Http::WaitForActivity(20);
+            engine::Http::WaitForReply(REPLY_WAIT_MS);
             host_.Step();
         }
         return done();

@@ -62,15 +62,14 @@ protected:
         std::lock_guard lock(mutex);
         return hits;
     }
-    /// Runs frames until the download under way has been answered.
+    /// Runs frames until the download under way has been answered; the reply is waited for before each frame, so
+    /// a slow server costs no game time.
     bool AwaitReply() {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (downloader->IsDownloading()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Http::WaitForActivity(20);
+        for (int frame = 0; frame < 600 && downloader->IsDownloading(); ++frame) {
+            engine::Http::WaitForReply(5000);
             host.Step();
         }
-        return true;
+        return !downloader->IsDownloading();
     }
     std::string LastDay() {
         std::lock_guard lock(mutex);
