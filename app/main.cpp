@@ -3,8 +3,6 @@
 
 #include "Scenes/SceneList.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"
-#include "ZorvLib/Lib/Localization/SystemLanguage.h"
-#include "platform/device/Device.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
@@ -22,8 +20,6 @@ int main(int argc, char** argv) {
     engine::Log::SetMinLevel(cl.logLevel);
     // Game dates follow the engine clock, which the tester tools can offset.
     Zorv::ZorvEngineClock::Install();
-    // The first start picks its language from what the device reports.
-    SystemLanguage::SetSource([] { return platform::Device::Current().SystemLanguageName(); });
     SceneList::RegisterAll();
     engine::App app(cl.options);
     return app.Run();

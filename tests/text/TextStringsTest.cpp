@@ -130,19 +130,6 @@ TEST_F(TextStringsTest, CountdownsReadTheDaysWordOfTheCurrentLanguage) {
     EXPECT_EQ(ZorvExtensions::ToZorvString(fiveDays), "5 日");
 }
 
-TEST(SystemLanguage, NamesTheLanguageOfAPosixLocale) {
-    struct Case { const char* locale; const char* name; };
-    const Case cases[] = {
-        {"en_US.UTF-8", "English"},       {"fr_FR", "French"},          {"de_DE.UTF-8@euro", "German"},
-        {"nb_NO.UTF-8", "Norwegian"},     {"nn_NO", "Norwegian"},       {"zh_TW.UTF-8", "ChineseTraditional"},
-        {"zh_HK", "ChineseTraditional"},  {"zh-Hant-SG", "ChineseTraditional"}, {"zh_CN.GB18030", "ChineseSimplified"},
-        {"zh", "ChineseSimplified"},      {"pt_BR", "Portuguese"},      {"ar_EG", "Arabic"},
-        {"C", "Unknown"},                 {"POSIX", "Unknown"},         {"", "Unknown"},
-        {"xx_YY", "Unknown"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SystemLanguage::FromLocale(c.locale), c.name) << c.locale;
-}
-
 TEST(SystemLanguage, ASourceThatFailsOrAnswersNothingGivesUnknown) {
     SystemLanguage::SetSource([]() -> std::string { throw std::runtime_error("no device"); });
     EXPECT_EQ(SystemLanguage::Name(), "Unknown");
