@@ -1,80 +1,176 @@
 #include "engine/text/Utf8.h"
 
 namespace engine {
+namespace {
 
-char32_t Utf8::Next(std::string_view text, size_t& pos) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = byte(pos);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+// One code point at `pos`; a malformed one (bad lead, cut short, overlong, surrogate, past U+10FFFF) is U+FFFD
+// and skips one byte, so that the next good character is read as it stands.
+char32_t ReadCodePoint(std::string_view text, size_t& pos, bool* malformed) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const auto bad = [&] {
         ++pos;
-        return c;
-    } else if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
+        if (malformed != nullptr) *malformed = true;
+        return REPLACEMENT;
+    };
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    size_t extra;
+    char32_t cp;
+    char32_t minimum;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07, minimum = 0x10000;
     } else {
-        ++pos;
-        return 0xFFFD;
+        return bad();
     }
-    if (pos + static_cast<size_t>(extra) >= text.size()) {
-        ++pos;
-        return 0xFFFD;
+    if (pos + extra >= text.size()) return bad();
+    for (size_t i = 1; i <= extra; ++i) {
+        const auto c = static_cast<unsigned char>(text[pos + i]);
+        if ((c & 0xC0) != 0x80) return bad();
+        cp = (cp << 6) | (c & 0x3F);
     }
-    for (int i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(pos + i) & 0x3F);
-    }
-    pos += static_cast<size_t>(extra) + 1;
-    // Overlong forms and surrogates are not text.
-    if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return 0xFFFD;
-    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return bad();
+    pos += extra + 1;
     return cp;
 }
 
-void Utf8::Append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+}  // namespace
 
-std::vector<char32_t> Utf8::Decode(std::string_view text) {
-    std::vector<char32_t> out;
+char32_t Utf8::Next(std::string_view text, size_t& pos) { return ReadCodePoint(text, pos, nullptr); }
+
+std::u32string Utf8::Decode(std::string_view text) {
+    std::u32string out;
     out.reserve(text.size());
     size_t pos = 0;
-    while (pos < text.size()) out.push_back(Next(text, pos));
+    while (pos < text.size()) out += Next(text, pos);
     return out;
 }
 
-std::string Utf8::Encode(const std::vector<char32_t>& codepoints) {
+void Utf8::Append(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = REPLACEMENT;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Utf8::Encode(std::u32string_view codepoints) {
     std::string out;
     out.reserve(codepoints.size());
     for (char32_t cp : codepoints) Append(out, cp);
     return out;
+}
+
+std::u16string Utf8::ToUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t cp = Next(text, pos);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
+}
+
+std::string Utf8::FromUtf16(std::u16string_view units) {
+    std::string out;
+    out.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t u = units[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            Append(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            Append(out, u);
+        }
+    }
+    return out;
+}
+
+size_t Utf8::Length(std::string_view text) {
+    size_t count = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        Next(text, pos);
+        ++count;
+    }
+    return count;
+}
+
+size_t Utf8::Utf16Length(std::string_view text) {
+    size_t count = 0;
+    size_t pos = 0;
+    while (pos < text.size()) count += Next(text, pos) >= 0x10000 ? 2 : 1;
+    return count;
+}
+
+bool Utf8::IsValid(std::string_view text) {
+    size_t pos = 0;
+    bool malformed = false;
+    while (pos < text.size() && !malformed) ReadCodePoint(text, pos, &malformed);
+    return !malformed;
+}
+
+std::string Utf8::Substring(std::string_view text, size_t start, size_t count) {
+    size_t pos = 0;
+    size_t index = 0;
+    while (pos < text.size() && index < start) {
+        Next(text, pos);
+        ++index;
+    }
+    size_t begin = pos;
+    size_t taken = 0;
+    while (pos < text.size() && taken < count) {
+        Next(text, pos);
+        ++taken;
+    }
+    return std::string(text.substr(begin, pos - begin));
+}
+
+bool Utf8::IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view Utf8::Trim(std::string_view text) {
+    size_t pos = 0;
+    size_t begin = 0;
+    size_t end = 0;
+    bool seen = false;
+    while (pos < text.size()) {
+        size_t at = pos;
+        char32_t cp = Next(text, pos);
+        if (!IsWhiteSpace(cp)) {
+            if (!seen) begin = at;
+            seen = true;
+            end = pos;
+        }
+    }
+    return seen ? text.substr(begin, end - begin) : std::string_view();
 }
 
 bool Utf8::IsBreakAnywhere(char32_t cp) {

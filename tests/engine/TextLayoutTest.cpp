@@ -85,14 +85,6 @@ TEST(RichText, ColoursInHexAndByName) {
     }
 }
 
-TEST(Utf8, DecodesAndReplacesBrokenBytes) {
-    EXPECT_EQ(Utf8::Decode("aé鸟😀"), (std::vector<char32_t>{U'a', 0xE9, 0x9E1F, 0x1F600}));
-    EXPECT_EQ(Utf8::Decode("\xC3"), (std::vector<char32_t>{0xFFFD}));              // cut short
-    EXPECT_EQ(Utf8::Decode("\xC0\xAF"), (std::vector<char32_t>{0xFFFD}));          // overlong
-    EXPECT_EQ(Utf8::Decode("\xFF" "a"), (std::vector<char32_t>{0xFFFD, U'a'}));
-    EXPECT_EQ(Utf8::Encode(Utf8::Decode("Привет, 世界")), "Привет, 世界");
-}
-
 class TextLayoutTest : public ::testing::Test {
 protected:
     FontLibrary fonts;

@@ -4,7 +4,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "ScreensTestSupport.h"
 #include "Scripts/StoryClip/PlayClip.h"
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
@@ -86,7 +86,7 @@ TEST_F(SmallWidgetsTest, TheTypewriterCutsOnWholeCharacters) {
 TEST_F(SmallWidgetsTest, TheTypewriterTypesHoldsErasesAndTypesAgainNeverSplittingACharacter) {
     TextStrings::Instance()->Initialize("JA");
     const std::string row = TextStrings::Get(Localization::rowIds::ID_HOW_TO_PLAY_HELP_1);
-    const int length = static_cast<int>(Zorv::Utf8::Length(row));
+    const int length = static_cast<int>(engine::Utf8::Length(row));
     ASSERT_GT(row.size(), static_cast<size_t>(length));  // multi-byte characters
 
     engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Typewriter", nullptr, false);
@@ -101,7 +101,7 @@ TEST_F(SmallWidgetsTest, TheTypewriterTypesHoldsErasesAndTypesAgainNeverSplittin
     while (Now() < typed + 0.05) {
         host.Step();
         const std::string shown = typewriter->Get();
-        EXPECT_TRUE(Zorv::Utf8::IsValid(shown)) << shown;
+        EXPECT_TRUE(engine::Utf8::IsValid(shown)) << shown;
         EXPECT_EQ(row.rfind(shown, 0), 0u) << shown;
         partial = partial || (!shown.empty() && shown != row);
     }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/LeastForms/LeastFormNotice.h"
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/scene/Resources.h"
 
 namespace Zorv::Dravik::API {
@@ -35,8 +35,8 @@ void DravikAPI::Initialize() {
         ZorvLog::Error(TypeLabel() + ": " + SETTINGS_ASSET + " is not a settings object; using the defaults");
         return;
     }
-    DravikGameId = std::string(Utf8::Trim(TextOf(*settings, "gameId")));
-    ZorvAPIKey = std::string(Utf8::Trim(TextOf(*settings, "apiKey")));
+    DravikGameId = std::string(engine::Utf8::Trim(TextOf(*settings, "gameId")));
+    ZorvAPIKey = std::string(engine::Utf8::Trim(TextOf(*settings, "apiKey")));
     enableLogging = BoolOf(*settings, "isLoggingEnabled");
     isTest = BoolOf(*settings, "isTest");
 }

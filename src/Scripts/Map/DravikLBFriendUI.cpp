@@ -3,7 +3,7 @@
 #include "Orbline/Scripts/SceneScript/Map/MapLabel.h"
 #include "Scripts/Map/DravikFriendsMap.h"
 #include "ZorvLib/Core/ZorvStringLib.h"
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +20,7 @@ constexpr int NAME_LENGTH = 8;
 void DravikLBFriendUI::Initialize(const DravikLBFriend& entry) {
     shown = entry;
     const std::string trimmed = Zorv::ZorvStringLib::Truncate(entry.name, NAME_LENGTH);
-    if (initial) initial->Set(trimmed.empty() ? "?" : Zorv::Utf8::Substring(trimmed, 0, 1));
+    if (initial) initial->Set(trimmed.empty() ? "?" : engine::Utf8::Substring(trimmed, 0, 1));
     if (nameText) nameText->Set(trimmed);
     if (crown) crown->SetActive(entry.isWinner);
 }

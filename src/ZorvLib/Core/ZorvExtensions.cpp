@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "ZorvLib/Core/NumberText.h"
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 using Zorv::DateTime;
 using Zorv::NumberText;
@@ -57,8 +57,8 @@ std::string ZorvExtensions::ToLevelString(int value) { return NumberText::Padded
 
 std::string ZorvExtensions::TruncateMaxLength(std::string_view val, int maxLength) {
     if (maxLength < 0) maxLength = 0;
-    if (Zorv::Utf8::Length(val) <= static_cast<size_t>(maxLength)) return std::string(val);
-    return Zorv::Utf8::Substring(val, 0, static_cast<size_t>(maxLength));
+    if (engine::Utf8::Length(val) <= static_cast<size_t>(maxLength)) return std::string(val);
+    return engine::Utf8::Substring(val, 0, static_cast<size_t>(maxLength));
 }
 
 std::string ZorvExtensions::ToZorvUtcString(const DateTime& time) { return time.ToString("u"); }

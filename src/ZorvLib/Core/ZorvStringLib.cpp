@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "ZorvLib/Core/DateTime.h"
-#include "ZorvLib/Core/Utf8.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "engine/text/Utf8.h"
+
+using engine::Utf8;
 
 namespace Zorv {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "ZorvLib/Serializers/ZorvBase64.h"
 #include "ZorvLib/Serializers/ZorvCrypter.h"
 
@@ -51,7 +51,7 @@ std::string FromUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
         units += static_cast<char16_t>(bigEndian ? (bytes[i] << 8) | bytes[i + 1] : (bytes[i + 1] << 8) | bytes[i]);
     }
-    std::string text = Utf8::FromUtf16(units);
+    std::string text = engine::Utf8::FromUtf16(units);
     if (bytes.size() % 2 != 0) text += "\xEF\xBF\xBD";
     return text;
 }
@@ -65,7 +65,7 @@ std::string FromUtf32(std::span<const uint8_t> bytes, bool bigEndian) {
                                       (char32_t{bytes[i + 1]} << 8) | bytes[i];
         cps += cp;
     }
-    std::string text = Utf8::Encode(cps);
+    std::string text = engine::Utf8::Encode(cps);
     if (bytes.size() % 4 != 0) text += "\xEF\xBF\xBD";
     return text;
 }
@@ -80,8 +80,8 @@ std::string ReadText(std::span<const uint8_t> bytes) {
     else if (startsWith({0xFF, 0xFE})) return FromUtf16(bytes.subspan(2), false);
     else if (startsWith({0xFE, 0xFF})) return FromUtf16(bytes.subspan(2), true);
     std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (Utf8::IsValid(raw)) return std::string(raw);
-    return Utf8::Encode(Utf8::Decode(raw));
+    if (engine::Utf8::IsValid(raw)) return std::string(raw);
+    return engine::Utf8::Encode(engine::Utf8::Decode(raw));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 
@@ -96,7 +96,7 @@ bool ZorvCrypterSetting::Decode(std::array<uint8_t, 32>& table, std::array<uint8
         error = "keyPatch must hold three entries at three different positions";
         return false;
     }
-    if (Utf8::Utf16Length(symKey) != 9 || Utf8::Utf16Length(symKeyPart) != 4) {
+    if (engine::Utf8::Utf16Length(symKey) != 9 || engine::Utf8::Utf16Length(symKeyPart) != 4) {
         error = "symKey must have 9 characters and symKeyPart 4";
         return false;
     }

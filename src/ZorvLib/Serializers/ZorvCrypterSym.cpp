@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Serializers/ZorvCrypterSetting.h"
 
@@ -27,8 +27,8 @@ void Load() {
     if (key.loaded) return;
     key.loaded = true;
     if (std::optional<ZorvCrypterSetting> setting = ZorvCrypterSetting::Load(key.assetsDir)) {
-        key.key = Utf8::ToUtf16(setting->symKey);
-        key.part = Utf8::ToUtf16(setting->symKeyPart);
+        key.key = engine::Utf8::ToUtf16(setting->symKey);
+        key.part = engine::Utf8::ToUtf16(setting->symKeyPart);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "ZorvLib/Core/NumberText.h"
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Zorv {
 
@@ -31,7 +31,7 @@ void ZorvXmlSerializer::Load(std::string_view text, pugi::xml_document& doc) {
     if (!doc.document_element()) throw XmlException("There is an error in XML document: root element is missing.");
 }
 
-size_t ZorvXmlSerializer::Utf16Length(std::string_view text) { return Utf8::Utf16Length(text); }
+size_t ZorvXmlSerializer::Utf16Length(std::string_view text) { return engine::Utf8::Utf16Length(text); }
 
 void ZorvXmlSerializer::CheckText(std::string_view text) {
     for (unsigned char c : text) {
@@ -39,7 +39,7 @@ void ZorvXmlSerializer::CheckText(std::string_view text) {
             throw XmlException("A text holds a control character, which XML cannot carry.");
         }
     }
-    if (!Utf8::IsValid(text)) throw XmlException("A text is not valid UTF-8.");
+    if (!engine::Utf8::IsValid(text)) throw XmlException("A text is not valid UTF-8.");
 }
 
 std::string ZorvXmlSerializer::FloatText(double value, bool isFloat) {

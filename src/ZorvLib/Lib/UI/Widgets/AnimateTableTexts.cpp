@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "ZorvLib/Core/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 
 std::string AnimateTableTexts::Prefix(const std::string& value, int n) {
     if (n <= 0) return {};
-    return Zorv::Utf8::Substring(value, 0, static_cast<size_t>(n));
+    return engine::Utf8::Substring(value, 0, static_cast<size_t>(n));
 }
 
 float AnimateTableTexts::TypeSeconds(int length) {
@@ -31,7 +31,7 @@ void AnimateTableTexts::TypeRow() {
     if (rowIds.empty()) return;
     selectedIndex = std::clamp(selectedIndex, 0, static_cast<int>(rowIds.size()) - 1);
     const std::string s = TextStrings::Get(rowIds[selectedIndex]);
-    const int length = static_cast<int>(Zorv::Utf8::Length(s));
+    const int length = static_cast<int>(engine::Utf8::Length(s));
     TweenLength(s, length, TypeSeconds(length), &AnimateTableTexts::TypedIn);
 }
 
@@ -54,8 +54,8 @@ void AnimateTableTexts::Erased() {
 
 void AnimateTableTexts::TweenLength(const std::string& value, int to, float time, void (AnimateTableTexts::*next)()) {
     engine::Ref<AnimateTableTexts> self = this;
-    const auto from = static_cast<float>(Zorv::Utf8::Length(Get()));
-    const int available = static_cast<int>(Zorv::Utf8::Length(value));
+    const auto from = static_cast<float>(engine::Utf8::Length(Get()));
+    const int available = static_cast<int>(engine::Utf8::Length(value));
     engine::Tween::Value(gameObject(), from, static_cast<float>(to), time,
                          [self, value, available](float v) {
                              if (!self) return;

@@ -1,8 +1,17 @@
-#include "ZorvLib/Core/Utf8.h"
-
+// Counting, cutting, converting and trimming UTF-8 by code point, and what malformed bytes read as.
 #include <gtest/gtest.h>
 
-using Zorv::Utf8;
+#include "engine/text/Utf8.h"
+
+using engine::Utf8;
+
+TEST(Utf8, DecodesAndEncodesEveryLength) {
+    EXPECT_EQ(Utf8::Decode("aé鸟😀"), (std::u32string{U'a', 0xE9, 0x9E1F, 0x1F600}));
+    EXPECT_EQ(Utf8::Encode(Utf8::Decode("Привет, 世界")), "Привет, 世界");
+    std::string written;
+    for (char32_t cp : {0xD800u, 0x110000u}) Utf8::Append(written, cp);
+    EXPECT_EQ(written, "\xEF\xBF\xBD\xEF\xBF\xBD");  // neither is a character
+}
 
 TEST(Utf8, CountsCodePointsAndUtf16Units) {
     struct Case {
@@ -24,6 +33,10 @@ TEST(Utf8, MalformedBytesReadAsReplacementCharacters) {
         EXPECT_EQ(Utf8::Decode(text).front(), U'\xFFFD');
     }
     EXPECT_TRUE(Utf8::IsValid("🎈 ok é"));
+    // One byte at a time: the good text after a bad byte reads as it stands.
+    EXPECT_EQ(Utf8::Decode("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));
+    EXPECT_EQ(Utf8::Decode("\xFF" "a"), (std::u32string{0xFFFD, U'a'}));
+    EXPECT_EQ(Utf8::Decode("\xE2\x82" "a"), (std::u32string{0xFFFD, 0xFFFD, U'a'}));
 }
 
 TEST(Utf8, Utf16ConversionKeepsPairsAndReplacesLoneSurrogates) {
