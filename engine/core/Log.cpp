@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Ascii.h"
+
 namespace engine {
 namespace {
 
@@ -117,8 +119,7 @@ void Log::RemoveListener(int id) {
 }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = Ascii::Lower(text);
     static const std::pair<const char*, LogLevel> names[] = {
         {"debug", LogLevel::Debug},  {"0", LogLevel::Debug},     {"info", LogLevel::Info},
         {"1", LogLevel::Info},       {"warning", LogLevel::Warning}, {"warn", LogLevel::Warning},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Bitmap.h"
 
@@ -19,16 +20,7 @@ constexpr int kPlaceholderSize = 8;
 constexpr size_t kMaxImageFileBytes = 16u * 1024u * 1024u;
 constexpr int kMaxTextureSide = 4096;
 
-bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
-    if (text.size() < suffix.size()) return false;
-    for (size_t i = 0; i < suffix.size(); ++i) {
-        const char a = static_cast<char>(std::tolower(static_cast<unsigned char>(text[text.size() - suffix.size() + i])));
-        if (a != suffix[i]) return false;
-    }
-    return true;
-}
-
-bool IsSvg(const std::string& path) { return EndsWithNoCase(path, ".svg"); }
+bool IsSvg(const std::string& path) { return Ascii::EndsWithIgnoreCase(path, ".svg"); }
 
 bool AllTransparent(SDL_Surface* argb) {
     SDL_LockSurface(argb);

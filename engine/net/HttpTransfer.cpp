@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Ascii.h"
+
 namespace engine {
 namespace {
 
@@ -10,13 +12,6 @@ constexpr const char* USER_AGENT = "Plinkory";
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-std::string_view Trim(std::string_view text) {
-    size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos) return {};
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
 
 }  // namespace
 
@@ -158,8 +153,8 @@ size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
     }
     size_t colon = line.find(':');
     if (colon == std::string_view::npos) return bytes;
-    std::string_view name = Trim(line.substr(0, colon));
-    std::string_view value = Trim(line.substr(colon + 1));
+    std::string_view name = Ascii::Trim(line.substr(0, colon));
+    std::string_view value = Ascii::Trim(line.substr(colon + 1));
     if (name.empty()) return bytes;
     auto it = headers.find(name);
     if (it == headers.end()) {

@@ -2,23 +2,13 @@
 
 #include <cctype>
 
+#include "engine/core/Ascii.h"
+
 namespace engine {
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 std::string_view Unquote(std::string_view s) {
-    s = Trim(s);
+    s = Ascii::Trim(s);
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
         s = s.substr(1, s.size() - 2);
     }
@@ -70,7 +60,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         {"red", {1, 0, 0, 1}},             {"white", {1, 1, 1, 1}},
         {"yellow", {1, 1, 0, 1}},
     };
-    const std::string lower = Lower(value);
+    const std::string lower = Ascii::Lower(value);
     for (const auto& entry : kNames) {
         if (lower == entry.name) {
             out = entry.color;
@@ -129,13 +119,13 @@ RichTextResult RichText::Parse(std::string_view text, bool richText, const Color
         const size_t eq = nameAndValue.find('=');
         std::string name;
         if (eq != std::string_view::npos) {
-            name = Lower(Trim(nameAndValue.substr(0, eq)));
+            name = Ascii::Lower(Ascii::Trim(nameAndValue.substr(0, eq)));
             value = nameAndValue.substr(eq + 1);
             hasValue = true;
         } else {
-            std::string_view n = Trim(nameAndValue);
-            if (!n.empty() && n.back() == '/') n = Trim(n.substr(0, n.size() - 1));
-            name = Lower(n);
+            std::string_view n = Ascii::Trim(nameAndValue);
+            if (!n.empty() && n.back() == '/') n = Ascii::Trim(n.substr(0, n.size() - 1));
+            name = Ascii::Lower(n);
         }
         bool known = true;
         if (!closing && name == "br" && !hasValue) {

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/Ascii.h"
+
 namespace engine {
 namespace {
 
@@ -100,14 +102,7 @@ std::string_view Easing::Name(Ease ease) {
 
 bool Easing::Parse(std::string_view name, Ease& out) {
     for (int i = 0; i < kCount; ++i) {
-        const std::string_view candidate = kNames[i];
-        if (candidate.size() != name.size()) continue;
-        bool same = true;
-        for (size_t c = 0; c < name.size() && same; ++c) {
-            same = std::tolower(static_cast<unsigned char>(candidate[c])) ==
-                   std::tolower(static_cast<unsigned char>(name[c]));
-        }
-        if (same) {
+        if (Ascii::EqualsIgnoreCase(kNames[i], name)) {
             out = static_cast<Ease>(i);
             return true;
         }

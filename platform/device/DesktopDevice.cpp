@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "platform/device/LocaleName.h"
 
@@ -23,7 +24,7 @@ std::string ReadMachineId(const std::filesystem::path& file) {
     if (!in) return {};
     std::string line;
     std::getline(in, line);
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    line = std::string(engine::Ascii::Trim(line));
     if (line.size() != MACHINE_ID_DIGITS) return {};
     for (char c : line) {
         if (!std::isxdigit(static_cast<unsigned char>(c))) return {};

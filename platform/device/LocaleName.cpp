@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/Ascii.h"
+
 namespace platform {
 namespace {
 
@@ -35,21 +37,9 @@ bool AllAlpha(std::string_view s) {
     return !s.empty();
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::string Title(std::string_view s) {
-    std::string out = Lower(s);
-    if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    std::string out = engine::Ascii::Lower(s);
+    if (!out.empty()) out[0] = engine::Ascii::Upper(out[0]);
     return out;
 }
 
@@ -73,11 +63,11 @@ LocaleName LocaleName::Parse(std::string_view text) {
         text = cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1);
         if (part == 0) {
             if (!AllAlpha(piece) || piece.size() < 2 || piece.size() > 3) return LocaleName{};
-            out.language = Lower(piece);
+            out.language = engine::Ascii::Lower(piece);
         } else if (piece.size() == 4 && AllAlpha(piece) && out.script.empty() && out.territory.empty()) {
             out.script = Title(piece);
         } else if (piece.size() == 2 && AllAlpha(piece) && out.territory.empty()) {
-            out.territory = Upper(piece);
+            out.territory = engine::Ascii::Upper(piece);
         }
         ++part;
     }

@@ -39,6 +39,13 @@ TEST_P(BubbleCodes, SplitIntoIdExtraAndLook) {
     EXPECT_EQ(b.hasFrostCover, c.frozen);
 }
 
+// "Code304PlainFrozen": the code, the look it gets, and whether it is frozen.
+std::string CodeCaseName(const ::testing::TestParamInfo<CodeCase>& info) {
+    static const char* const LOOKS[] = {"None", "Plain", "Changing", "RingSquirrel", "Blank", "Reward"};
+    return "Code" + std::to_string(info.param.code) + LOOKS[static_cast<int>(info.param.look)] +
+           (info.param.frozen ? "Frozen" : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BubbleCodes,
     ::testing::Values(CodeCase{3, 3, 0, BubbleLook::Plain, 2, false},
@@ -60,11 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{103, 1, 3, BubbleLook::Blank, 0, false},
                       CodeCase{413, 4, 13, BubbleLook::Reward, 3, false},
                       CodeCase{105, 1, 5, BubbleLook::Plain, 0, false}),
-    [](const ::testing::TestParamInfo<CodeCase>& info) {
-        static const char* const LOOKS[] = {"None", "Plain", "Changing", "RingSquirrel", "Blank", "Reward"};
-        return "Code" + std::to_string(info.param.code) + LOOKS[static_cast<int>(info.param.look)] +
-               (info.param.frozen ? "Frozen" : "");
-    });
+    CodeCaseName);
 
 TEST(BubbleCodes, CodesWithoutALookChangeNothing) {
     FakeController controller;

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Ascii.h"
+
 namespace {
 
 // A whole number as a tester types it: optional blanks around, an optional sign, digits, within 32 bits.
 std::optional<int> WholeNumber(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    text = engine::Ascii::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     int value = 0;

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "ZorvLib/Core/ZorvLog.h"
+#include "engine/core/Ascii.h"
 
 namespace Zorv {
 namespace {
@@ -130,12 +131,6 @@ bool Expect(std::string_view text, size_t& pos, char c) {
         return true;
     }
     return false;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -354,7 +349,7 @@ bool DateTime::TryFromBinary(int64_t data, DateTime& out, std::string* error) {
 // ---- texts ---------------------------------------------------------------------------------------------------
 
 bool DateTime::TryParseTicks(std::string_view text, DateTime& out) {
-    text = Trim(text);
+    text = engine::Ascii::Trim(text);
     if (text.empty() || text.size() > 19) return false;
     int64_t ticks = 0;
     for (char c : text) {
@@ -373,7 +368,7 @@ bool DateTime::TryParseIso(std::string_view text, DateTime& out, std::string* er
         if (error != nullptr) *error = why;
         return false;
     };
-    text = Trim(text);
+    text = engine::Ascii::Trim(text);
     size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadNumber(text, pos, 4, 4, year) || !Expect(text, pos, '-') || !ReadNumber(text, pos, 2, 2, month) ||
@@ -543,7 +538,7 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 bool DateTime::TryParseGeneral(std::string_view text, DateTime& out) {
-    text = Trim(text);
+    text = engine::Ascii::Trim(text);
     size_t pos = 0;
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!ReadNumber(text, pos, 1, 2, month) || !Expect(text, pos, '/') || !ReadNumber(text, pos, 1, 2, day) ||

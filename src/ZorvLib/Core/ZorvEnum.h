@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ZorvLib/Core/ZorvRecord.h"
+#include "engine/core/Ascii.h"
 
 namespace Zorv {
 
@@ -34,8 +35,7 @@ public:
     /// number in the range of the underlying type. None otherwise.
     template <class E>
     static std::optional<E> Parse(std::string_view text, bool ignoreCase = true) {
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        text = engine::Ascii::Trim(text);
         if constexpr (NamedEnum<E>) {
             const auto& names = ZorvEnumNames(static_cast<const E*>(nullptr));
             for (const auto& entry : names) {
@@ -56,15 +56,7 @@ public:
         return std::nullopt;
     }
 
-    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-            char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-            if (x != y) return false;
-        }
-        return true;
-    }
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return engine::Ascii::EqualsIgnoreCase(a, b); }
 };
 
 }  // namespace Zorv

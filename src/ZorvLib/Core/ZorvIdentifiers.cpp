@@ -14,6 +14,7 @@
 #include "ZorvLib/Core/NumberText.h"
 #include "ZorvLib/Core/ZorvStringLib.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/device/Device.h"
@@ -53,8 +54,7 @@ std::string KnownRegion(std::string_view code) {
         return all;
     }();
     if (code.size() != 2) return {};
-    std::string upper;
-    for (char c : code) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = engine::Ascii::Upper(code);
     return regions.contains(upper) ? upper : std::string();
 }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/core/Ascii.h"
+
 namespace Zorv {
 namespace {
 
@@ -11,14 +13,6 @@ constexpr size_t MAX_URI_LENGTH = 64 * 1024;
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string ToLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = Lower(c);
-    return out;
-}
 
 // Characters a path may hold as they are: unreserved, sub-delims, ":" and "@" (and "/" between segments).
 bool IsPathChar(char c) {
@@ -109,8 +103,7 @@ std::string ZorvUri::Authority() const {
 }
 
 std::optional<ZorvUri> ZorvUri::TryParse(std::string_view text, std::string* error) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    text = engine::Ascii::Trim(text);
     if (text.empty()) return Fail(error, "Invalid URI: The URI is empty.");
     if (text.size() > MAX_URI_LENGTH) return Fail(error, "Invalid URI: The Uri string is too long.");
     for (char c : text) {
@@ -128,7 +121,7 @@ std::optional<ZorvUri> ZorvUri::TryParse(std::string_view text, std::string* err
     if (!schemeOk) return Fail(error, "Invalid URI: The format of the URI could not be determined.");
 
     ZorvUri uri;
-    uri.scheme_ = ToLower(text.substr(0, colon));
+    uri.scheme_ = engine::Ascii::Lower(text.substr(0, colon));
     std::string_view rest = text.substr(colon + 1);
 
     size_t hash = rest.find('#');
@@ -188,7 +181,7 @@ std::optional<ZorvUri> ZorvUri::TryParse(std::string_view text, std::string* err
             if (value > 65535) return Fail(error, "Invalid URI: Invalid port specified.");
             uri.port_ = value;
         }
-        uri.host_ = ToLower(host);
+        uri.host_ = engine::Ascii::Lower(host);
     }
 
     std::string path(rest);

@@ -12,6 +12,7 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "ZorvLib/Lib/UI/Text/UiTexts.h"
 #include "engine/app/App.h"
+#include "engine/core/Ascii.h"
 #include "engine/render/SpriteLibrary.h"
 
 #if __has_include("ZorvLib/Setting/ZorvLibSetting.h")
@@ -29,18 +30,12 @@ bool IsAmazonBuild() {
 #endif
 }
 
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 }  // namespace
 
 bool QuitGame::IsStoreAddress(const std::string& url) {
     // A store page, or a web page over TLS; no other scheme reaches the platform's open call.
-    const bool schemeOk = StartsWithNoCase(url, "market:") || StartsWithNoCase(url, "https:");
+    const bool schemeOk = engine::Ascii::StartsWithIgnoreCase(url, "market:") || engine::Ascii::StartsWithIgnoreCase(url, "https:");
     const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
         return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
     });

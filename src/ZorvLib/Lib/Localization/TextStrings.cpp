@@ -9,6 +9,7 @@
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Localization/CompositeFormat.h"
 #include "ZorvLib/Lib/Localization/SystemLanguage.h"
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "engine/render/Presentation.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -17,12 +18,6 @@
 namespace {
 
 using rowIds = Localization::rowIds;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string RowName(rowIds id) {
     const auto& names = Localization::Instance().rowNames;
@@ -59,7 +54,7 @@ std::string TextStrings::CodeForSystemLanguage(const std::string& systemName) {
     const LocalizationRow* codes = table.GetRow(rowIds::HEADER_CODE);
     if (names == nullptr || codes == nullptr) return {};
     for (int i = 0; i < names->Length(); ++i) {
-        if (EqualsIgnoreCase(names->GetStringDataByIndex(i), name)) return codes->GetStringDataByIndex(i);
+        if (engine::Ascii::EqualsIgnoreCase(names->GetStringDataByIndex(i), name)) return codes->GetStringDataByIndex(i);
     }
     return {};
 }
