@@ -23,7 +23,7 @@
 #include "Scenes/MapScene.h"
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Theme/TextLookup.h"
