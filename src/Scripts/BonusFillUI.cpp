@@ -11,8 +11,6 @@
 
 using Events = TimelyEventsManager::BonusEvents;
 
-void BonusFillUI::OnEnable() { Refresh(); }
-
 void BonusFillUI::Start() {
     if (CheckForDestroyedObjects) StartSteps(CleanUp());
 }
@@ -59,7 +57,6 @@ void BonusFillUI::Update() {
         if (image) image->SetFillAmount(std::clamp(1.0f - static_cast<float>(remaining) / totalSeconds, 0.0f, 1.0f));
         intact = ShowObjects(false);
         if (text) text->SetText(ZorvExtensions::ToZorvString(Zorv::TimeSpan::FromSeconds(std::trunc(remaining))));
-        if (!intact) bonusReady = true;
     } else if (!bonusReady) {
         bonusReady = true;
         if (image) image->SetFillAmount(1.0f);
@@ -69,6 +66,7 @@ void BonusFillUI::Update() {
         } else if (text) {
             text->SetText(READY_TEXT);
         }
+        // Shown again once the list is clean: the waiting pass runs every frame anyway.
         if (!intact) bonusReady = false;
     }
     if (!intact) StartSteps(CleanUp());

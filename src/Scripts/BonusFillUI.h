@@ -32,11 +32,11 @@ public:
     bool bonusReady = false;
     float totalSeconds = 0.0f;
 
-    /// Reads the event's due time and delay; an event of None or without a delay logs and disables the bar.
+    /// Reads the event's due time and delay (at the start of every frame, so also the first one after enabling:
+    /// a builder sets the fields after adding the bar); an event of None or without a delay logs and disables it.
     void Refresh();
 
 protected:
-    void OnEnable() override;
     void Start() override;
     void Update() override;
 
