@@ -24,7 +24,7 @@
 #include "Scenes/GameSceneFigures.h"
 #include "Scenes/GameSceneParts.h"
 #include "Scripts/Art/FigureNames.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "Scripts/Special/BubbleHolder.h"
 #include "Scripts/SpriteLoader.h"

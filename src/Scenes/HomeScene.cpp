@@ -8,6 +8,7 @@
 #include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/Home/HomeCounter.h"
 #include "Scripts/Language/CurrentLanguage.h"
+#include "Scripts/LifeTimer.h"
 #include "Scripts/Language/LanguagePanelPrefab.h"
 #include "Scripts/Language/LanguagePopup.h"
 #include "Scripts/Language/LanguageUIButton.h"
@@ -16,6 +17,8 @@
 #include "ZorvLib/Lib/Helper/QuitGame.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Localization/UnicodeManualText.h"
+#include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/Canvas/SetCanvasSetting.h"
@@ -61,6 +64,9 @@ constexpr float ROUND_ICON_SIZE = 112.0f;
 constexpr float CAPTION_Y = 92.0f;
 constexpr Vec2 COUNTER_SIZE{400.0f, 128.0f};
 constexpr Vec2 COUNTER_MARGIN{40.0f, 48.0f};
+constexpr Vec2 LIFE_TIMER_SIZE{300.0f, 60.0f};
+constexpr const char* LIFE_ICON = "Icons/Life";
+constexpr const char* INFINITE_LIFE_ICON = "Icons/InfiniteLife";
 
 Color PlayInk() { return Color::FromBytes(19, 90, 12); }
 
@@ -81,18 +87,43 @@ void Background(engine::Transform* canvas) {
     fitter->SetAspectMode(engine::AspectMode::EnvelopeParent);
 }
 
-void Counter(engine::Transform* canvas, bool left, const char* icon, HomeCounter::Kind kind) {
+/// A counter bar of the top corners: its icon and its count label.
+struct CounterBar {
+    engine::RectTransform* bar;
+    engine::Image* icon;
+    engine::Text* label;
+};
+
+CounterBar Counter(engine::Transform* canvas, bool left, const char* icon) {
     const Vec2 corner = left ? Vec2{0.0f, 1.0f} : Vec2{1.0f, 1.0f};
     const Vec2 position = left ? Vec2{COUNTER_MARGIN.x, -COUNTER_MARGIN.y} : Vec2{-COUNTER_MARGIN.x, -COUNTER_MARGIN.y};
     auto* bar = UiBuilder::Rect(left ? "Lives" : "Gems", canvas, corner, corner, position, COUNTER_SIZE);
     UiBuilder::AddImage(bar->gameObject(), "UI/Counter", Color::white(), false)->SetRaycastTarget(false);
-    Picture(UiBuilder::Rect("Icon", bar, {0.0f, 0.5f}, CENTER, {56.0f, 0.0f}, {136.0f, 136.0f})->gameObject(), icon);
+    engine::Image* picture =
+        Picture(UiBuilder::Rect("Icon", bar, {0.0f, 0.5f}, CENTER, {56.0f, 0.0f}, {136.0f, 136.0f})->gameObject(), icon);
     auto* labelRect = UiBuilder::Rect("Count", bar, CENTER, CENTER, {left ? 40.0f : 52.0f, 2.0f}, {260.0f, 100.0f});
     engine::Text* label = UiBuilder::AddText(labelRect->gameObject(), "", UiBuilder::BODY_FONT, 60, Color::white(),
                                              TextAnchor::MiddleCenter, 4);
-    auto* counter = labelRect->gameObject()->AddComponent<HomeCounter>();
-    counter->kind = kind;
-    counter->label = label;
+    return {bar, picture, label};
+}
+
+void GemCounter(engine::Transform* canvas) {
+    const CounterBar gems = Counter(canvas, false, "Icons/Gem");
+    gems.label->gameObject()->AddComponent<HomeCounter>()->label = gems.label;
+}
+
+/// The lives, with the countdown to the next life (or "Full") under the bar; its tick brings lives back.
+void LifeCounter(engine::Transform* canvas) {
+    const CounterBar lives = Counter(canvas, true, LIFE_ICON);
+    auto* timerRect = UiBuilder::Rect("Timer", lives.bar, BOTTOM, TOP, {40.0f, 6.0f}, LIFE_TIMER_SIZE);
+    UiBuilder::AddText(timerRect->gameObject(), "", UiBuilder::BODY_FONT, 44, Color::white(), TextAnchor::MiddleCenter,
+                       4);
+    auto* timer = lives.bar->gameObject()->AddComponent<LifeTimer>();
+    timer->lifeCountText = lives.label->gameObject()->AddComponent<ZorvText>();
+    timer->lifeTimerText = timerRect->gameObject()->AddComponent<UnicodeManualText>();
+    timer->heartIcon = lives.icon;
+    timer->normalIcon = LIFE_ICON;
+    timer->infiniteIcon = INFINITE_LIFE_ICON;
 }
 
 void Centrepiece(engine::Transform* canvas) {
@@ -182,8 +213,8 @@ void HomeScene::Build() {
 
     Background(t);
     Centrepiece(t);
-    Counter(t, true, "Icons/Life", HomeCounter::Kind::Lives);
-    Counter(t, false, "Icons/Gem", HomeCounter::Kind::Gems);
+    LifeCounter(t);
+    GemCounter(t);
 
     // The sign-in area: kept for the sign-in buttons of the social accounts.
     auto* login = UiBuilder::Rect("LoginArea", t, TOP, TOP, {0.0f, -200.0f}, {1000.0f, 120.0f});

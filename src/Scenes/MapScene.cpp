@@ -14,7 +14,7 @@
 #include "Orbline/Scripts/SceneScript/Map/MapWorld.h"
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/Map/DravikFriendsMap.h"
 #include "Scripts/Map/DravikLBFriendUI.h"
 #include "Scripts/Map/GateItem.h"

@@ -18,12 +18,14 @@
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
+#include "Scripts/LifeTimer.h"
 #include "Scripts/Map/MapCurrencyCounter.h"
 #include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Map/MapThemeStage.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
@@ -119,15 +121,23 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     engine::RectTransform* lives = Box("Lives", root, {0.0f, 1.0f}, {60.0f, -40.0f}, {300.0f, 96.0f}, {0.0f, 1.0f});
     UiBuilder::AddImage(lives->gameObject(), "UI/Counter", WHITE, true);
     engine::Image* lifeIcon = Picture(lives, "Icon", "Icons/Life", {0.0f, 0.5f}, {10.0f, 0.0f}, {132.0f, 132.0f});
-    auto* lifeCount = Caption(lives, "Count", "5", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
+    auto* lifeCount = Caption(lives, "Count", "", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
                               {190.0f, 90.0f}, 4.0f);
-    lives->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(MapCurrencyCounter::Kind::Lives, lifeCount);
+    // The countdown to the next life hangs under the counter; the widget's tick is what brings lives back.
+    auto* lifeTimerText = Caption<UnicodeManualText>(lives, "Timer", "", UiBuilder::BODY_FONT, 40, WHITE,
+                                                     {0.5f, 0.0f}, {40.0f, -30.0f}, {240.0f, 56.0f}, 4.0f);
+    auto* lifeTimer = lives->gameObject()->AddComponent<LifeTimer>();
+    lifeTimer->lifeCountText = lifeCount;
+    lifeTimer->lifeTimerText = lifeTimerText;
+    lifeTimer->heartIcon = lifeIcon;
+    lifeTimer->normalIcon = "Icons/Life";
+    lifeTimer->infiniteIcon = "Icons/InfiniteLife";
     engine::RectTransform* gems = Box("Gems", root, {1.0f, 1.0f}, {-60.0f, -40.0f}, {300.0f, 96.0f}, {1.0f, 1.0f});
     UiBuilder::AddImage(gems->gameObject(), "UI/Counter", WHITE, true);
     engine::Image* gemIcon = Picture(gems, "Icon", "Icons/Gem", {0.0f, 0.5f}, {10.0f, 0.0f}, {132.0f, 132.0f});
     auto* gemCount = Caption(gems, "Count", "0", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
                              {190.0f, 90.0f}, 4.0f);
-    gems->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(MapCurrencyCounter::Kind::Gems, gemCount);
+    gems->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(gemCount);
     engine::Ref<engine::Image> gemTarget(gemIcon);
     MapGemFlight::target = [gemTarget] {
         if (!gemTarget) return engine::Vec2{};

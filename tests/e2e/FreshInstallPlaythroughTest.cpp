@@ -15,7 +15,7 @@
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
 #include "Scenes/SceneList.h"
 #include "Scripts/Map/UnlockUI.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -22,7 +22,7 @@
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/LeastForms/BillingManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Theme/TextLookup.h"

@@ -23,7 +23,7 @@
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/Extensions.h"
 #include "Scripts/UnlockManager.h"

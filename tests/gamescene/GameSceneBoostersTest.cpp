@@ -8,7 +8,8 @@
 #include "Orbline/Scripts/Gameplay/Scene/LevelBoostBar.h"
 #include "Orbline/Scripts/Gameplay/Scene/LevelBoostButton.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/BoostManager.h"
+#include "Scripts/BoostManager.h"
+#include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ class GameSceneBoostersTest : public GameSceneTest {
 protected:
     GameSceneBoostersTest() {
         BoostManager::Instance()->Initialize();
-        for (auto& [name, count] : BoostManager::Instance()->boostPurchased) count = 1;
+        for (auto& [kind, count] : *BoostManager::Instance()->boostPurchased) count = 1;
     }
 
     static LevelBoostBar* Bar() { return engine::FindObjectOfType<LevelBoostBar>(); }
@@ -33,7 +34,7 @@ protected:
         return go != nullptr ? go->GetComponent<LevelBoostButton>() : nullptr;
     }
     static void SetStock(const std::string& kind, int count) {
-        BoostManager::Instance()->boostPurchased[kind] = count;
+        (*BoostManager::Instance()->boostPurchased)[*Zorv::ZorvEnum::Parse<BoostType>(kind)] = count;
         BoostManager::BoostChanged.Invoke();
     }
     void OpenDrawer() {
@@ -85,7 +86,7 @@ TEST_F(GameSceneBoostersTest, ABoosterFliesOntoTheLoadedBubbleWhilePlayWaitsAndI
     OpenDrawer();
     ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
     host->Step();
-    EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Bomb"), 1);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
     // The spend is stored at once: the stock read back from the store has it.
     EXPECT_EQ((Zorv::ZorvJsonPrefs::DeserializeObscuredPrefs<std::map<std::string, int>>(BoostManager::PP_KEY, {})
                    .at("Bomb")),
@@ -106,7 +107,7 @@ TEST_F(GameSceneBoostersTest, ABoosterFliesOntoTheLoadedBubbleWhilePlayWaitsAndI
     ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
     host->Step();
     EXPECT_FALSE(Bar()->IsFlying());
-    EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Bomb"), 1);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
     EXPECT_EQ(ToastText(), "You are already using bomb boost");
 
     // Shot, the bomb bursts with its own sound.
@@ -138,7 +139,7 @@ TEST_F(GameSceneBoostersTest, APressThatCannotHelpSpendsNothing) {
         if (c.pause) GameSceneController::Instance()->PauseGame();
         EXPECT_FALSE(Bar()->BoostButtonPressed(BoostType::Magic, {100.0f, 300.0f, 0.0f}));
         EXPECT_FALSE(Bar()->IsFlying());
-        EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Magic"), c.stock);
+        EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Magic), c.stock);
         if (c.stock == 0) {
             EXPECT_EQ(Rules().CodeOf(Rules().loadedBubble()), loaded);
             EXPECT_FALSE(ToastText().empty()) << "the player hears why";
@@ -159,7 +160,7 @@ TEST_F(GameSceneBoostersTest, ALockedButtonSaysOnceThatThePlayerMustPlayOn) {
     ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostFireball"));
     host->Step();
     EXPECT_EQ(ToastText(), "") << "once per button";
-    EXPECT_EQ(BoostManager::Instance()->GetBoostCount("Fireball"), 1);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Fireball), 1);
 }
 
 TEST_F(GameSceneBoostersTest, TheOpenDrawerHoldsTheAimAndClosingGivesItBack) {

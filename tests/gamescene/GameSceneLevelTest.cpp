@@ -14,7 +14,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

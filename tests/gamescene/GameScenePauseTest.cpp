@@ -6,8 +6,9 @@
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/DateTime.h"
+#include "ZorvLib/Core/ZorvUnbiasedTime.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/Time.h"
@@ -145,7 +146,7 @@ TEST_F(GameScenePauseTest, WithoutALifeTheRestartOpensTheLifeShop) {
 TEST_F(GameScenePauseTest, InfiniteLifeRestartsWithoutTheQuestionAndSpendsNothing) {
     OpenLevel(kWinLevel, 2);
     ASSERT_TRUE(WaitForShot());
-    ItemManager::infiniteLifeTill = Zorv::DateTime::UtcNow().AddHours(2);
+    ItemManager::Instance()->infiniteLifeTill = ZorvUnbiasedTime::Now().AddHours(2);
     Scene().QuitAndRestartGameUsingLife();
     EXPECT_EQ(Scene().openDialog(), nullptr);
     EXPECT_TRUE(engine::SceneManager::IsLoading());

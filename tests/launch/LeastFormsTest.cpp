@@ -12,10 +12,8 @@
 #include "Scripts/LeastForms/AdminGiftChecker.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
 #include "Scripts/LeastForms/BillingManager.h"
-#include "Scripts/LeastForms/BoostManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"
-#include "Scripts/LeastForms/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/LeastForms/PlayGiftManager.h"
@@ -34,53 +32,6 @@ namespace launch_test {
 namespace {
 
 using LeastFormTest = LaunchTest;
-
-TEST_F(LeastFormTest, ItemManagerStartsAFreshInstallWithFourLivesAndTheRefillTimer) {
-    std::vector<std::tuple<std::string, float, float>> timers;
-    LoaderBatches::Links().registerEvent = [&timers](const std::string& name, float first, float period) {
-        timers.emplace_back(name, first, period);
-    };
-    int gemsEvents = 0;
-    int lifeEvents = 0;
-    ItemManager::GemsChanged.Add(&gemsEvents, [&gemsEvents] { ++gemsEvents; });
-    ItemManager::LifeChanged.Add(&lifeEvents, [&lifeEvents] { ++lifeEvents; });
-
-    ASSERT_NE(ItemManager::Instance(), nullptr);
-    ASSERT_EQ(timers.size(), 1u);
-    EXPECT_EQ(timers[0], std::make_tuple(std::string("ItemManager.EVENT_LIFE_TIMER"), 0.0f, 960.0f));
-    EXPECT_EQ(ItemManager::Gems, 0);
-    EXPECT_EQ(ItemManager::Lifes, 4);
-    EXPECT_EQ(ItemManager::CapOfLife, 4);
-    EXPECT_EQ(ItemManager::Spins, 0);
-    EXPECT_TRUE(ItemManager::Instance()->IsLifeFull());
-    EXPECT_EQ(ItemManager::Instance()->infiniteLifeTill, Zorv::DateTime::MinValue);
-    EXPECT_EQ(engine::ObscuredPrefs::GetInt("Lifes", -1), 4);
-    EXPECT_TRUE(engine::ObscuredPrefs::HasKey("Gems"));
-    EXPECT_TRUE(engine::ObscuredPrefs::HasKey("Spins"));
-    EXPECT_FALSE(engine::ObscuredPrefs::HasKey("CapOfLife"));
-    EXPECT_EQ(gemsEvents, 1);
-    EXPECT_EQ(lifeEvents, 1);
-    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "The value of life is: 4"), 1);
-    ItemManager::GemsChanged.Remove(&gemsEvents);
-    ItemManager::LifeChanged.Remove(&lifeEvents);
-}
-
-TEST_F(LeastFormTest, ItemManagerReadsAStoredStockAndLowersLivesAboveTheCap) {
-    engine::ObscuredPrefs::SetInt("CapOfLife", 5);
-    engine::ObscuredPrefs::SetInt("Gems", 30);
-    engine::ObscuredPrefs::SetInt("Lifes", 7);
-    engine::ObscuredPrefs::SetInt("Spins", 2);
-    const Zorv::DateTime till = Zorv::DateTime::UtcNow().AddSeconds(3600.0);
-    Zorv::ZorvObscuredPrefs::SetDate("InfiniteLifeKey", till);
-
-    ItemManager* items = ItemManager::Instance();
-    ASSERT_NE(items, nullptr);
-    EXPECT_EQ(ItemManager::Gems, 30);
-    EXPECT_EQ(ItemManager::Spins, 2);
-    EXPECT_EQ(items->infiniteLifeTill.Ticks(), till.Ticks());
-    EXPECT_EQ(items->GetLife(), 5);
-    EXPECT_EQ(engine::ObscuredPrefs::GetInt("Lifes", -1), 5);
-}
 
 struct AutoConnectCase {
     int noLogin;
@@ -141,23 +92,6 @@ TEST_F(LeastFormTest, FirstRunTablesAreStoredEmptyAndExistingOnesAreKept) {
     EXPECT_EQ(AdminGiftChecker::Instance()->giftUsed, std::vector<std::string>{"gift-7"});
     EXPECT_EQ(LevelUpMonitor::Instance()->levelToPlayCountMap.at(12), 3);
     EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), R"({"12":3})");
-}
-
-TEST_F(LeastFormTest, BoostersWithoutACountGetOneAndStoredCountsStay) {
-    engine::ObscuredPrefs::SetString(BoostManager::PP_KEY, R"({"Bomb":3,"Snake":0})");
-    int changes = 0;
-    BoostManager::BoostChanged.Add(&changes, [&changes] { ++changes; });
-    BoostManager::Instance()->Initialize();
-    BoostManager::BoostChanged.Remove(&changes);
-    BoostManager* boosts = BoostManager::Instance();
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(boosts->GetBoostCount("Bomb"), 3);
-    EXPECT_EQ(boosts->GetBoostCount("Snake"), 0);
-    for (const char* name : {"None", "Arrow", "Magic", "ThreeBomber"}) {
-        EXPECT_EQ(boosts->GetBoostCount(name), 1) << name;
-    }
-    EXPECT_EQ(boosts->boostPurchased.size(), BoostManager::BOOST_NAMES.size());
-    EXPECT_EQ(engine::ObscuredPrefs::GetString(BoostManager::PP_KEY, ""), R"({"Bomb":3,"Snake":0})");
 }
 
 struct KeptRecordCase {

@@ -175,7 +175,8 @@ TEST_F(ContinueOfferTest, APurchasedContinueComesFiveSecondsAfterItsAwardWithout
     Zorv::BillingManager::PurchaseSucceeded("ContinuePackX");  // another product: ignored
     EXPECT_FALSE(offer.escapeSwallowed);
     Zorv::BillingManager::PurchaseSucceeded(asked);
-    EXPECT_EQ(ItemManager::Gems, 10);  // the pack's gems
+    // The pack's gems: on their way to the counter.
+    EXPECT_EQ(ItemManager::Gems + ItemManager::Instance()->PendingGems(), 10);
     EXPECT_TRUE(offer.escapeSwallowed);
     offer.ClosePressed();  // no declining while the purchase is granted
     Frames(*c, 299);
@@ -259,7 +260,7 @@ TEST_F(ContinueOfferTest, TheRetryPackRestartsTheLevelFiveSecondsAfterItsAward) 
     EXPECT_FALSE(lose.interactable);
     EXPECT_FALSE(lose.backKeyEnabled);
     EXPECT_EQ(engine::ObscuredPrefs::GetString(GameLoseOffer::PP_KEY_RETRY_PURCHASE), "True");
-    EXPECT_EQ(ItemManager::Gems, 5);
+    EXPECT_EQ(ItemManager::Gems + ItemManager::Instance()->PendingGems(), 5);
     Frames(*c, 299);
     EXPECT_EQ(restarts, 0);
     c->StepFrame();

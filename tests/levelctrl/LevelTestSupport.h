@@ -17,7 +17,7 @@
 #include "Scripts/AppConfig.h"
 #include "Scripts/LeastForms/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"

@@ -23,7 +23,7 @@
 #include "Scenes/MapScene.h"
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Theme/TextLookup.h"
@@ -47,6 +47,9 @@
 namespace map_test {
 
 using LogLines = testsupport::LogRecorder;
+
+/// The gems the player owns: counted, or granted and still on their way to the counter.
+inline int OwnedGems() { return ItemManager::Gems + ItemManager::Instance()->PendingGems(); }
 
 inline engine::testing::HostOptions RealAssets(int width = 540, int height = 960) {
     engine::testing::HostOptions options;

@@ -116,7 +116,7 @@ TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForI
     constexpr int BOX = 17;  // the first box of the shipped table
     Progress(BOX);
     ItemManager::Instance();
-    const int before = ItemManager::Gems;
+    const int before = OwnedGems();
     Win(BOX);
     LoadMap();
     const engine::Vec3 start = Marker()->transform()->position();
@@ -127,9 +127,9 @@ TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForI
     EXPECT_TRUE(box->isOpening);
     EXPECT_FALSE(boxed->MapName->gameObject()->activeSelf()) << "a box level shows neither number nor stars";
 
-    ASSERT_TRUE(WaitUntil([&] { return ItemManager::Gems != before; }, 5.0f));
+    ASSERT_TRUE(WaitUntil([&] { return OwnedGems() != before; }, 5.0f));
     EXPECT_NEAR(SinceLoad(), MapAchievementBox::OPENING_TIME, 0.15f);
-    const int paid = ItemManager::Gems - before;
+    const int paid = OwnedGems() - before;
     EXPECT_TRUE(paid == 5 || paid == 10 || paid == 15) << paid;
     EXPECT_EQ(box->paidGems, paid);
     EXPECT_FALSE(MarkerMoved(start)) << "the marker waits for the box";
@@ -143,7 +143,7 @@ TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForI
     // The next visit shows the box open and pays nothing.
     LoadMap();
     Wait(5.0f);
-    EXPECT_EQ(ItemManager::Gems, before + paid);
+    EXPECT_EQ(OwnedGems(), before + paid);
     SelectLevel* again = BranchPairSetup::Instance->FindSpawnedLevelButton(BOX);
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->myAchievementBox);

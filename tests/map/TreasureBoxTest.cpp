@@ -61,17 +61,17 @@ TEST_F(TreasureBoxTest, ABoxStaysClosedWhileItsLevelIsTheHighestAndOpensOnlyRigh
 TEST_F(TreasureBoxTest, WinningTheBoxLevelAgainWhileTheNextIsStillTheHighestPaysAgain) {
     Progress(BOX + 1);
     ItemManager::Instance();
-    const int before = ItemManager::Gems;
+    const int before = OwnedGems();
     Win(BOX);
     LoadMap();
     Wait(4.5f);
-    const int first = ItemManager::Gems - before;
+    const int first = OwnedGems() - before;
     EXPECT_GT(first, 0);
     Wait(4.0f);
     Win(BOX);
     LoadMap();
     Wait(4.5f);
-    EXPECT_GT(ItemManager::Gems - before, first) << "a replay of the box level pays once more";
+    EXPECT_GT(OwnedGems() - before, first) << "a replay of the box level pays once more";
 }
 
 TEST_F(TreasureBoxTest, TheOpeningPlaysItsAnimationsInTurn) {

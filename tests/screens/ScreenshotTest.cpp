@@ -9,7 +9,7 @@
 
 #include "HomeSceneFixture.h"
 #include "Scripts/Help/HelpScreenUI.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/Language/LanguagePopup.h"
 #include "engine/gfx/Bitmap.h"
 #include "support/ArtifactDir.h"

@@ -12,9 +12,10 @@
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/LeastForms/BillingManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/Map/MapGemFlight.h"
+#include "Scripts/TimelyEventsManager.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
@@ -38,12 +39,13 @@ void ResetGameStatics() {
     TextLookup::languageCode = "EN";
     BonusLevelManager::IsBonusLevelActive = false;
     AppConfig::TEST = false;
-    AppConfig::RemoteAdjust = 1.0f;
     LevelUpMonitor::Reset();
     Zorv::BillingManager::Reset();
     Zorv::AdvManager::Reset();
     ItemManager::Lifes = ItemManager::DEFAULT_CAP_OF_LIFE;
-    ItemManager::infiniteLifeTill = {};
+    ItemManager::Gems = 0;
+    ItemManager::Spins = 0;
+    TimelyEventsManager::Reset();
     ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
     GameSceneController::ShowPopup = nullptr;
     LoaderBatches::Reset();

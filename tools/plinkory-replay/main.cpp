@@ -33,7 +33,7 @@
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "ReplayBoardFile.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -2,22 +2,18 @@
 
 #include <cstdint>
 
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/NumberText.h"
 
 void HomeCounter::OnEnable() {
-    ItemManager::LifeChanged.Add(this, [this] { Refresh(); });
+    ItemManager::Instance();
     ItemManager::GemsChanged.Add(this, [this] { Refresh(); });
     Refresh();
 }
 
-void HomeCounter::OnDisable() {
-    ItemManager::LifeChanged.Remove(this);
-    ItemManager::GemsChanged.Remove(this);
-}
+void HomeCounter::OnDisable() { ItemManager::GemsChanged.Remove(this); }
 
 void HomeCounter::Refresh() {
     if (!label) return;
-    const int value = kind == Kind::Lives ? ItemManager::Lifes : ItemManager::Gems;
-    label->SetText(Zorv::NumberText::Grouped(static_cast<int64_t>(value)));
+    label->SetText(Zorv::NumberText::Grouped(static_cast<int64_t>(ItemManager::Gems)));
 }

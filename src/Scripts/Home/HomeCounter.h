@@ -1,15 +1,12 @@
 #pragma once
-// A counter of the home screen's top bar: the player's lives or gems, kept up to date through the item store's
-// change events.
+// The gem counter of the home screen's top bar, kept up to date through the item store's change event. The lives
+// beside it are a LifeTimer, which also brings lives back.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 class HomeCounter : public engine::Component {
 public:
-    enum class Kind { Lives, Gems };
-
-    Kind kind = Kind::Lives;
     engine::Ref<engine::Text> label;
 
     void Refresh();

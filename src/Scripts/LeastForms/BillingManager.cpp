@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/AppConfig.h"
+#include "Scripts/BoostManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LeastFormNotice.h"
 #include "engine/storage/ObscuredPrefs.h"
 
@@ -28,25 +30,7 @@ void BillingManager::Initialize() {
 }
 
 BillingManager::Currency BillingManager::GetOrigRewardNumber(const std::string& productId) {
-    Currency c;
-    if (productId == "RetryHelp") {
-        c.Gold = 5;
-        c.Bomb = 1;
-        c.Colorful = 1;
-        c.Fireball = 1;
-        c.InfiniteLifeHours = 1;
-    } else if (productId.rfind("ContinuePack", 0) == 0 && productId.size() == 13 && productId[12] >= '1' &&
-               productId[12] <= '4') {
-        c.Gold = 10;
-        c.InfiniteLifeHours = 1;
-        switch (productId[12]) {
-        case '1': c.Bomb = 1; break;
-        case '2': c.Colorful = 1; break;
-        case '3': c.Fireball = 1; break;
-        default: c.Snake = 1; break;
-        }
-    }
-    return c;
+    return AppConfig::GetOrigRewardNumber(productId);
 }
 
 std::string BillingManager::GetPrice(const std::string& productId) {
@@ -72,11 +56,16 @@ void BillingManager::PurchaseSucceeded(const std::string& productId) {
     OnPurchasedSuccess.Invoke(productId);
     const Currency reward = GetOrigRewardNumber(productId);
     if (ItemManager* items = ItemManager::Instance()) {
-        items->AddGems(reward.Gold, ReasonLabel::None);
+        items->AddGems(reward.Gold, ReasonLabel::Purchased);
         items->AddLife(reward.Hearts, false, false);
         if (reward.InfiniteLifeHours > 0) items->SetInfinite(60.0f * static_cast<float>(reward.InfiniteLifeHours));
     }
-    if (reward.Bomb + reward.Colorful + reward.Fireball + reward.Snake > 0) BoostersGranted.Invoke(productId, reward);
+    if (BoostManager* boosts = BoostManager::Instance()) {
+        boosts->AddBoost(BoostType::Bomb, reward.Bomb, ReasonLabel::Purchased);
+        boosts->AddBoost(BoostType::Magic, reward.Colorful, ReasonLabel::Purchased);
+        boosts->AddBoost(BoostType::Fireball, reward.Fireball, ReasonLabel::Purchased);
+        boosts->AddBoost(BoostType::Snake, reward.Snake, ReasonLabel::Purchased);
+    }
     ProductAwarded.Invoke(productId);
 }
 
@@ -90,7 +79,6 @@ void BillingManager::Reset() {
     OnPurchasedSuccess.Clear();
     OnPurchasedFailed.Clear();
     ProductAwarded.Clear();
-    BoostersGranted.Clear();
 }
 
 }  // namespace Zorv

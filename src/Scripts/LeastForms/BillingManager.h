@@ -3,12 +3,14 @@
 // rewrites it, so no purchase record is lost before the real store arrives. No store ships on this build: a purchase
 // request goes to the store the platform layer (or a test) installs, and with none connected every request fails at
 // once. The store's answer comes back through PurchaseSucceeded or PurchaseFailed; a success grants the product's
-// reward (gems, lives and infinite life here; boosters are announced for their owner) before ProductAwarded.
+// reward (gems, lives, infinite life and boosters) before ProductAwarded.
 #include <functional>
 #include <map>
 #include <string>
 
 #include "ZorvLib/Core/ZorvSingleton.h"
+#include "ZorvLib/Lib/Currency/Currency.h"
+#include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "engine/core/Event.h"
 
 namespace Zorv {
@@ -18,18 +20,9 @@ public:
     /// Protected-store key of the purchase history.
     static constexpr const char* PP_KEY_PastTransactions = "BillingManager.PastTransaction";
 
-    /// What a product grants.
-    struct Currency {
-        int Gold = 0;  ///< gems
-        int Diamond = 0;
-        int Bomb = 0;
-        int Colorful = 0;
-        int Hearts = 0;
-        int InfiniteLifeHours = 0;
-        int Fireball = 0;
-        int Snake = 0;
-        bool operator==(const Currency&) const = default;
-    };
+    /// The local product ids and what a product grants.
+    using Ids = ProductIds;
+    using Currency = Zorv::Currency;
 
     /// The store client is initialised.
     static inline bool IsBillingConnected = false;
@@ -47,8 +40,6 @@ public:
     static inline engine::Event<const std::string&> OnPurchasedFailed;
     /// Raised at the end of every award, after the product's contents were granted.
     static inline engine::Event<const std::string&> ProductAwarded;
-    /// Boosters a product granted, for the booster inventory: product id and the whole reward.
-    static inline engine::Event<const std::string&, const Currency&> BoostersGranted;
 
     BillingManager() = default;
 
@@ -59,6 +50,8 @@ public:
 
     /// The product's reward from the economy tuning (none for an unknown product).
     static Currency GetOrigRewardNumber(const std::string& productId);
+    /// The product's price tier.
+    static int GetTier(const std::string& productId) { return ProductIds::GetTier(productId); }
     /// The store's localized price; empty (logged) when none is known.
     static std::string GetPrice(const std::string& productId);
     /// Asks the store for a purchase; without a connected store it fails at once.

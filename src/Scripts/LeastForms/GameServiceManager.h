@@ -11,4 +11,10 @@ public:
 
     void Init() override;
     void Initialize() {}
+    /// The gem achievements ("Rich" 200, "Richer" 500, "Richest" 2000) need a connected game service: none here,
+    /// so nothing is unlocked and the answer is false.
+    static bool ReportRich(int gems) {
+        (void)gems;
+        return false;
+    }
 };

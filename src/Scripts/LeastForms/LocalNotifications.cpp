@@ -7,6 +7,16 @@ namespace Zorv {
 
 void LocalNotifications::Init() { LeastFormNotice::Write(TypeLabel(), "no notification service, nothing scheduled"); }
 
+int LocalNotifications::ScheduleFullLife(int seconds) {
+    const int id = ++lastId;
+    requests[id] = Request{"ID_LIFE_FULL", "ID_LIFE_FULL_NOTIFICATION", seconds};
+    ZorvLog::Info(TypeLabel() + ": lives-full notice " + std::to_string(id) + " in " + std::to_string(seconds) +
+                  " s kept, not shown (no notification service)");
+    return id;
+}
+
+void LocalNotifications::CancelLocalNotification(int id) { requests.erase(id); }
+
 void LocalNotifications::Initialize() {
     initTimeUtc = DateTime::UtcNow();
     if (!notificationIdMapLoaded) {

@@ -1,7 +1,8 @@
 #pragma once
 // Least form of the local-notification scheduler until the notifications subsystem is built: it stamps its start
-// and loads the stored notification ids; there is no notification service on this build, so nothing is scheduled
-// or cancelled and nothing is rewritten.
+// and loads the stored notification ids; there is no notification service on this build, so nothing is shown or
+// cancelled with the system and nothing is rewritten. Requests (the lives-full notice) are answered with an id and
+// kept in `requests` until cancelled, so callers keep their bookkeeping as they will with the real service.
 #include <map>
 #include <string>
 
@@ -21,7 +22,22 @@ public:
     /// Stamps the start (UTC) and loads the id map once; an unreadable map reads as empty.
     void Initialize();
 
+    /// A request as the real service would schedule it.
+    struct Request {
+        std::string titleRow;
+        std::string messageRow;
+        int seconds = 0;
+    };
+
+    /// The lives-full notice (title ID_LIFE_FULL, message ID_LIFE_FULL_NOTIFICATION) in `seconds`; its id.
+    int ScheduleFullLife(int seconds);
+    /// Forgets the request of `id` (an unknown id changes nothing).
+    void CancelLocalNotification(int id);
+
     DateTime initTimeUtc;
+    /// Requests not cancelled, by id.
+    std::map<int, Request> requests;
+    int lastId = 0;
     std::map<std::string, int> notificationIdMap;
     bool notificationIdMapLoaded = false;
 };

@@ -1,7 +1,7 @@
 #include "Scripts/Map/MapAchievementBox.h"
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/UnlockManager.h"

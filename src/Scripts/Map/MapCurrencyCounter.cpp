@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 
-void MapCurrencyCounter::Bind(Kind k, ZorvText* text) {
-    kind = k;
-    label = text;
-}
+void MapCurrencyCounter::Bind(ZorvText* text) { label = text; }
 
 void MapCurrencyCounter::OnEnable() {
     ItemManager::Instance();
@@ -18,7 +15,7 @@ void MapCurrencyCounter::OnEnable() {
 void MapCurrencyCounter::Update() { Refresh(false); }
 
 void MapCurrencyCounter::Refresh(bool force) {
-    const int count = kind == Kind::Lives ? ItemManager::Lifes : ItemManager::Gems;
+    const int count = ItemManager::Gems;
     if (!force && count == shown) return;
     shown = count;
     if (label) label->Set(std::to_string(count));

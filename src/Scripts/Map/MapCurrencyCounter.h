@@ -1,5 +1,6 @@
 #pragma once
-// A counter at the top of the map: the lives or the gems held, refreshed as soon as they change.
+// The gem counter at the top of the map, refreshed as soon as the gems change. The lives beside it are a
+// LifeTimer, which also brings lives back.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -7,9 +8,7 @@ class ZorvText;
 
 class MapCurrencyCounter : public engine::Component {
 public:
-    enum class Kind { Lives, Gems };
-
-    void Bind(Kind kind, ZorvText* label);
+    void Bind(ZorvText* label);
     /// The count shown now.
     int Shown() const { return shown; }
 
@@ -20,7 +19,6 @@ protected:
 
 private:
     void Refresh(bool force);
-    Kind kind = Kind::Gems;
     engine::Ref<ZorvText> label;
     int shown = -1;
 };

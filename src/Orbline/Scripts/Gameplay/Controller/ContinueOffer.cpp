@@ -9,7 +9,7 @@
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/LeastForms/BillingManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -15,7 +15,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Gameplay/MapData.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"

@@ -10,7 +10,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

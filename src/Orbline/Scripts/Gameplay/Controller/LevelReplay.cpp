@@ -5,7 +5,7 @@
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/LeastForms/AdvManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 
 namespace {
 

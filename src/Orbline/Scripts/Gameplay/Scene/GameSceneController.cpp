@@ -6,7 +6,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Helper/ZorvLoading.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"

@@ -15,6 +15,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
 #include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
 #include "Scripts/Audio/AudioClipNames.h"
+#include "Scripts/BoostManager.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/components/Tween.h"
@@ -211,6 +212,9 @@ void GameplayControllerComponent::Play(const GameplayEvent& e) {
         break;
     case GameplayEventKind::TopPanelShown:
         if (hud) hud->ShowPlayPanels(e.flag);
+        break;
+    case GameplayEventKind::PreLevelBoosts:
+        if (BoostManager* boosts = BoostManager::Instance()) boosts->LevelStarted();
         break;
     case GameplayEventKind::LevelHelp:
         if (newBallHelper) newBallHelper->ShowLevelHelp();

@@ -8,7 +8,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "Scripts/Audio/AudioClipNames.h"
-#include "Scripts/LeastForms/BoostManager.h"
+#include "Scripts/BoostManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -26,11 +26,7 @@ GameplayControllerComponent* Level() {
     return GameplayControllerComponent::HasInstance() ? GameplayControllerComponent::Instance() : nullptr;
 }
 
-BoostManager* Stock() {
-    BoostManager* boosts = BoostManager::Instance();
-    if (boosts != nullptr && boosts->boostPurchased.empty()) boosts->Initialize();
-    return boosts;
-}
+BoostManager* Stock() { return BoostManager::Instance(); }
 
 void Notice(const std::string& text, float seconds) {
     if (ZorvToast::HasInstance()) ZorvToast::Instance()->Show(text, seconds);
@@ -87,7 +83,7 @@ bool LevelBoostBar::CanAwardBoost(const GameplayController& rules, BoostType kin
 
 int LevelBoostBar::Count(BoostType kind) {
     BoostManager* boosts = Stock();
-    return boosts != nullptr ? boosts->GetBoostCount(Zorv::ZorvEnum::ToText(kind)) : 0;
+    return boosts != nullptr ? boosts->GetBoostCount(kind) : 0;
 }
 
 void LevelBoostBar::Awake() {
@@ -95,7 +91,34 @@ void LevelBoostBar::Awake() {
     if (toggleIcon) toggleIcon->SetSprite(openSprite);
 }
 
+void LevelBoostBar::OnEnable() {
+    BoostManager::AwardPreLevelBoost.Add(this, [](BoostType kind) { ApplyPreLevelBoost(kind); });
+}
+
+void LevelBoostBar::OnDisable() { BoostManager::AwardPreLevelBoost.Remove(this); }
+
 void LevelBoostBar::OnDestroy() { HoldAim(false); }
+
+void LevelBoostBar::ApplyPreLevelBoost(BoostType kind) {
+    GameplayControllerComponent* level = Level();
+    GameplayController* rules = level != nullptr ? level->rules() : nullptr;
+    if (rules == nullptr) return;
+    switch (kind) {
+    case BoostType::Arrow:
+        if (rules->_shootArrow.CanIncreaseLength()) {
+            rules->_shootArrow.IncreaseArrowLength();
+            rules->UpdateDotColor(true);
+        }
+        break;
+    case BoostType::DoubleScore: rules->ActivateDoubleScoreBoost(); break;
+    case BoostType::ThreeBubbles:
+        if (rules->CanAwardBonusWaitingBubble()) rules->ActivateBonusWaitingBubbleBoost();
+        break;
+    case BoostType::PlusBalls: rules->ActivatePlusBallsBoost(); break;
+    default: ZorvLog::Error("LevelBoostBar: " + Zorv::ZorvEnum::ToText(kind) + " is no pre-level booster"); return;
+    }
+    level->DispatchEvents();
+}
 
 bool LevelBoostBar::BoostButtonPressed(BoostType kind, engine::Vec3 from) {
     GameplayControllerComponent* level = Level();
@@ -111,14 +134,13 @@ bool LevelBoostBar::BoostButtonPressed(BoostType kind, engine::Vec3 from) {
         return false;
     }
     BoostManager* boosts = Stock();
-    if (boosts == nullptr || !boosts->SpendBoost(name)) {
+    if (boosts == nullptr || !boosts->SpendBoost(kind)) {
         // No shop to buy boosters from yet.
         Notice(TextStrings::Get(Localization::rowIds::ID_BOOSTER_SHOP) + ": " +
                    TextStrings::Get(Localization::rowIds::ID_COMING_SOON),
                REFUSAL_SECONDS);
         return false;
     }
-    ZorvLog::Info("Awarding boost: " + name);
 
     // Play waits while the icon flies onto the loaded bubble.
     SetOpen(false);

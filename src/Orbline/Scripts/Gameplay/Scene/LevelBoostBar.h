@@ -6,6 +6,8 @@
 // booster) or none is held; presses outside play do nothing. While the drawer is open the level takes no aim.
 //
 // The peek booster never unlocks in this game, so the drawer has no button for it.
+//
+// The bar also applies the boosters picked before the level as the booster inventory hands them over at its start.
 #include <array>
 #include <string>
 
@@ -44,11 +46,13 @@ public:
     static bool IsGameActive(const GameplayController& rules);
     /// Using `kind` now would change something.
     static bool CanAwardBoost(const GameplayController& rules, BoostType kind);
-    /// Stock of a kind (the least-form stock loaded on first use).
+    /// Stock of a kind.
     static int Count(BoostType kind);
 
     /// A press on the button of `kind` starting at the UI point `from`; true when a booster was spent.
     bool BoostButtonPressed(BoostType kind, engine::Vec3 from);
+    /// Applies one pre-level booster (Arrow, DoubleScore, ThreeBubbles, PlusBalls) to the running level.
+    static void ApplyPreLevelBoost(BoostType kind);
     /// Opens or closes the drawer.
     void Toggle();
     void SetOpen(bool open);
@@ -58,6 +62,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -4,7 +4,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "Orbline/Scripts/Gameplay/Scene/LevelBoostBar.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/BoostManager.h"
+#include "Scripts/BoostManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvStringLib.h"

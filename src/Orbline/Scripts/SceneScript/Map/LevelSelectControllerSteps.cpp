@@ -6,7 +6,7 @@
 #include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/Map/LifeShopPanel.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"

@@ -1,0 +1,41 @@
+#pragma once
+// Least form of the remote-configuration holder until the ads and analytics subsystem is built: it keeps the
+// configuration record with its built-in defaults (no price adjustment: no setting at all) and raises
+// ConfigUpdated when a configuration is handed to it. Nothing is fetched on this build; the backend's device sync
+// will hand its reply here.
+#include <optional>
+
+#include "ZorvLib/Core/ZorvRecord.h"
+#include "ZorvLib/Core/ZorvSingleton.h"
+#include "engine/core/Event.h"
+
+namespace Zorv {
+
+class ConfigDownloader : public ZorvSingleton<ConfigDownloader> {
+public:
+    /// The remote setting record; member names are the wire names.
+    struct Setting {
+        /// The remote price adjustment (every gem price is scaled by it, within 0.5 .. 2).
+        float Adjust = 1.0f;
+    };
+    struct Config {
+        /// None until a fetched configuration brings one.
+        std::optional<Setting> setting;
+    };
+
+    /// Raised when a new configuration has arrived.
+    static inline engine::Event<> ConfigUpdated;
+
+    ConfigDownloader() = default;
+
+    void Init() override;
+    /// Takes a fetched configuration and raises ConfigUpdated.
+    void SetConfig(Config fetched);
+
+    Config config;
+};
+
+ZORV_RECORD(ConfigDownloader::Setting, Adjust)
+ZORV_RECORD(ConfigDownloader::Config, setting)
+
+}  // namespace Zorv
