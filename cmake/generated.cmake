@@ -15,3 +15,6 @@ add_custom_command(
 target_sources(game PRIVATE
   ${PLINKORY_LOCALIZATION_OUT}/LocalizationTable.cpp
   ${PLINKORY_LOCALIZATION_OUT}/LocalizationRowIds.inc)
+
+# The version players see (the settings panel) comes from the project's version, one place to bump.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildVersion.h.in ${CMAKE_BINARY_DIR}/generated/BuildVersion.h @ONLY)

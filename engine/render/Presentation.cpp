@@ -102,6 +102,14 @@ SDL_Surface* Presentation::DirectTarget() {
     return directView_;
 }
 
+void Presentation::ReleaseUnusedAssets() {
+    // Rasters and labels first: they are what keeps most cached textures alive.
+    SpriteLibrary::ReleaseUnusedRasters();
+    if (text_) text_->ReleaseUnused();
+    if (textures_) textures_->ReleaseUnused();
+    if (audio_) audio_->ReleaseUnused();
+}
+
 void Presentation::Shutdown() {
     // Everything holding a texture or a voice lets go before the renderer and the mixer close.
     SpriteLibrary::ReleaseRasters();

@@ -56,6 +56,9 @@ public:
     int screenHeight() const { return screenHeight_; }
     /// Reads the output size again (the loop does it twice a frame; after a resize within a frame, tests).
     void RefreshScreenSize();
+    /// Lets go of the pictures, label textures and sound clips that nothing holds any more (the low-memory
+    /// notice); whatever is still shown or playing stays.
+    void ReleaseUnusedAssets();
     /// Bumped whenever the texture cache is emptied; sprite rasters of an older generation are stale.
     uint64_t textureGeneration() const { return textureGeneration_; }
 

@@ -131,6 +131,12 @@ void SpriteLibrary::ReleaseRasters() {
     if (S().placeholder) S().placeholder->ForgetRasters();
 }
 
+void SpriteLibrary::ReleaseUnusedRasters() {
+    for (auto& [name, asset] : S().assets) {
+        if (asset.use_count() == 1) asset->ForgetRasters();
+    }
+}
+
 void SpriteLibrary::Clear() {
     ReleaseRasters();
     S().assets.clear();

@@ -30,6 +30,9 @@ public:
     static SpritePtr Placeholder();
     /// Drops every raster of every named asset (their textures die with the renderer at quit).
     static void ReleaseRasters();
+    /// Drops the rasters of the assets nobody but the library holds (the low-memory notice); the next draw of
+    /// such a picture rasterises it again.
+    static void ReleaseUnusedRasters();
     /// Forgets every asset and meta (between tests; the assets folder changed).
     static void Clear();
 };

@@ -170,11 +170,51 @@ const std::string& FontLibrary::FontFor(const std::string& name, char32_t codepo
     return resolved;
 }
 
+const std::string& FontLibrary::FaceFor(const std::string& name, Script script,
+                                        const std::vector<char32_t>& codepoints) {
+    auto covered = [&](const std::string& face) {
+        int n = 0;
+        for (char32_t cp : codepoints) n += HasGlyph(face, cp) ? 1 : 0;
+        return n;
+    };
+    const int all = static_cast<int>(codepoints.size());
+    if (auto pin = pinned_.find(script); pin != pinned_.end() && Has(pin->second) && covered(pin->second) == all) {
+        return pin->second;
+    }
+    const std::string& resolved = Resolve(name);
+    const std::string* best = &resolved;
+    int bestCount = covered(resolved);
+    if (bestCount == all) return resolved;
+    for (const auto& fallback : chain_) {
+        if (fallback == resolved || !Has(fallback)) continue;
+        const int count = covered(fallback);
+        if (count == all) return fallback;
+        if (count > bestCount) {
+            best = &fallback;
+            bestCount = count;
+        }
+    }
+    return *best;
+}
+
+void FontLibrary::SetScriptFace(Script script, const std::string& face) {
+    auto it = pinned_.find(script);
+    if (face.empty() || !IsSafeName(face)) {
+        if (it == pinned_.end()) return;
+        pinned_.erase(it);
+    } else {
+        if (it != pinned_.end() && it->second == face) return;
+        pinned_[script] = face;
+    }
+    ++faceGeneration_;
+}
+
 void FontLibrary::SetFallbackChain(std::vector<std::string> chain) {
     chain_.clear();
     for (auto& name : chain) {
         if (IsSafeName(name)) chain_.push_back(std::move(name));
     }
+    ++faceGeneration_;
 }
 
 int FontLibrary::Measure(const std::string& name, int size, const FontStyle& style, const std::string& text) {

@@ -3,7 +3,7 @@
 // A name resolves to <dir>/<name>.ttf (or .otf) in the font folders (assets/Fonts first); the house fallbacks
 // also resolve to the system's Debian font files: "DejaVuSans" (Latin, Cyrillic, Greek), "DroidSansFallbackFull"
 // (Chinese, Japanese; it has no Hangul) and "NanumSquareRoundB" (Korean). A glyph the chosen font lacks is
-// drawn with the first font of the fallback chain that has it.
+// drawn with the first font of the fallback chain that has it; a script is drawn in one face per text (FaceFor).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +13,8 @@
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/text/Script.h"
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -61,6 +63,15 @@ public:
     /// NanumSquareRoundB.
     void SetFallbackChain(std::vector<std::string> chain);
     const std::vector<std::string>& FallbackChain() const { return chain_; }
+    /// The one face that draws the letters `codepoints` of `script` when `name` is asked for, so that no word
+    /// mixes two fonts: the face pinned for the script when it has them all; else `name` when it has them all;
+    /// else the first font of the chain that has them all; else, of these, the one that has the most.
+    const std::string& FaceFor(const std::string& name, Script script, const std::vector<char32_t>& codepoints);
+    /// Pins `script` to `face` in every text, whatever font the label asks for: a language's own script then
+    /// shows in one face on a whole screen. An empty name unpins.
+    void SetScriptFace(Script script, const std::string& face);
+    /// Bumped whenever a pin changes: texts laid out before are stale.
+    uint64_t FaceGeneration() const { return faceGeneration_; }
     /// Width in pixels of UTF-8 `text` drawn in one font.
     int Measure(const std::string& name, int size, const FontStyle& style, const std::string& text);
     /// Vertical metrics in pixels.
@@ -89,6 +100,8 @@ private:
     std::map<std::tuple<std::string, int, bool, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, std::unordered_map<char32_t, bool>> glyphs_;
     std::set<std::string> reported_;
+    std::map<Script, std::string> pinned_;
+    uint64_t faceGeneration_ = 0;
 };
 
 }  // namespace engine

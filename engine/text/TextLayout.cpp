@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/text/FontLibrary.h"
+#include "engine/text/Script.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -32,6 +34,7 @@ public:
                 items_.push_back({cp, static_cast<int>(s)});
             }
         }
+        ChooseFaces();
     }
 
     TextLayoutResult Build() {
@@ -41,7 +44,46 @@ public:
     }
 
 private:
-    const std::string& FontOf(const Item& item) { return fonts_.FontFor(settings_.font, item.cp); }
+    const std::string& FontOf(size_t i) const { return *faces_[i]; }
+
+    // Each script of the text gets one face for all its letters; digits, spaces and punctuation take the face of
+    // the letters before them (or, at the start, after them) when it has the glyph. Without this, a font that
+    // covers only part of an alphabet would mix two typefaces inside one word.
+    void ChooseFaces() {
+        std::map<Script, std::vector<char32_t>> letters;
+        for (const Item& item : items_) {
+            const Script script = ScriptOf(item.cp);
+            if (script == Script::Common || script == Script::Other) continue;
+            std::vector<char32_t>& list = letters[script];
+            if (std::find(list.begin(), list.end(), item.cp) == list.end()) list.push_back(item.cp);
+        }
+        std::map<Script, const std::string*> faceOf;
+        for (const auto& [script, codepoints] : letters) faceOf[script] = &fonts_.FaceFor(settings_.font, script, codepoints);
+
+        faces_.assign(items_.size(), nullptr);
+        const std::string* previous = nullptr;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const char32_t cp = items_[i].cp;
+            const auto face = faceOf.find(ScriptOf(cp));
+            if (face != faceOf.end() && fonts_.HasGlyph(*face->second, cp)) {
+                faces_[i] = previous = face->second;
+            } else if (ScriptOf(cp) == Script::Common && previous != nullptr && fonts_.HasGlyph(*previous, cp)) {
+                faces_[i] = previous;
+            }
+        }
+        // Leading punctuation and digits follow the first letters; whatever is left is found glyph by glyph.
+        const std::string* next = nullptr;
+        for (size_t i = items_.size(); i-- > 0;) {
+            if (faces_[i] != nullptr) {
+                if (ScriptOf(items_[i].cp) != Script::Common) next = faces_[i];
+                continue;
+            }
+            const char32_t cp = items_[i].cp;
+            faces_[i] = (ScriptOf(cp) == Script::Common && next != nullptr && fonts_.HasGlyph(*next, cp))
+                            ? next
+                            : &fonts_.FontFor(settings_.font, cp);
+        }
+    }
 
     // Width of items [b, e) drawn as runs of one span and one font each.
     float Width(size_t b, size_t e) {
@@ -49,10 +91,10 @@ private:
         size_t i = b;
         while (i < e) {
             const int span = items_[i].span;
-            const std::string& font = FontOf(items_[i]);
+            const std::string& font = FontOf(i);
             std::string text;
             size_t j = i;
-            while (j < e && items_[j].span == span && &FontOf(items_[j]) == &font) Utf8::Append(text, items_[j++].cp);
+            while (j < e && items_[j].span == span && FontOf(j) == font) Utf8::Append(text, items_[j++].cp);
             FontStyle style;
             style.bold = parsed_.spans[static_cast<size_t>(span)].bold;
             width += static_cast<float>(fonts_.Measure(font, size_, style, text));
@@ -117,21 +159,21 @@ private:
                     pending = true;
                     break;
                 case TokenKind::Word: {
-                    const float w = Width(token.begin, token.end);
-                    const float spaces = pending ? Width(spaceBegin, spaceEnd) : 0.0f;
                     if (!lineHasWord) {
                         lineBegin = pending ? spaceBegin : token.begin;
                         lineEnd = token.end;
-                        lineWidth = spaces + w;
+                        lineWidth = Width(lineBegin, lineEnd);
                         lineHasWord = true;
-                    } else if (lineWidth + spaces + w <= limit) {
+                    } else if (const float grown = bounded ? Width(lineBegin, token.end) : 0.0f; grown <= limit) {
+                        // Measured whole, as it will be drawn: word widths summed apart miss the kerning and
+                        // rounding between them, and a line that passed here could come out wider than the box.
                         lineEnd = token.end;
-                        lineWidth += spaces + w;
+                        lineWidth = grown;
                     } else {
                         lines_.push_back({lineBegin, lineEnd});
                         lineBegin = token.begin;
                         lineEnd = token.end;
-                        lineWidth = w;
+                        lineWidth = Width(lineBegin, lineEnd);
                         paragraphStart = false;
                     }
                     pending = false;
@@ -173,10 +215,10 @@ private:
             int ascent = 0, skip = 0;
             while (i < e) {
                 const int span = items_[i].span;
-                const std::string& font = FontOf(items_[i]);
+                const std::string& font = FontOf(i);
                 TextRun run;
                 size_t j = i;
-                while (j < e && items_[j].span == span && &FontOf(items_[j]) == &font) {
+                while (j < e && items_[j].span == span && FontOf(j) == font) {
                     Utf8::Append(run.text, items_[j++].cp);
                 }
                 const TextSpan& style = parsed_.spans[static_cast<size_t>(span)];
@@ -251,6 +293,7 @@ private:
     const TextSettings& settings_;
     int size_;
     std::vector<Item> items_;
+    std::vector<const std::string*> faces_;  // per item; the strings live in the font library
     std::vector<Token> tokens_;
     std::vector<std::pair<size_t, size_t>> lines_;
 };
@@ -278,26 +321,16 @@ TextLayoutResult TextLayout::Compute(FontLibrary& fonts, std::string_view text, 
     base.a = 1.0f;  // the label's alpha is applied when drawing, so fades never re-render
     const RichTextResult parsed = RichText::Parse(text, settings.richText, base);
     if (!settings.bestFit) return ComputeAtSize(fonts, parsed, settings, settings.size);
-    int lo = std::clamp(std::min(settings.minSize, settings.maxSize), FontLibrary::kMinSize, FontLibrary::kMaxSize);
-    int hi = std::clamp(std::max(settings.minSize, settings.maxSize), FontLibrary::kMinSize, FontLibrary::kMaxSize);
-    TextLayoutResult best = ComputeAtSize(fonts, parsed, settings, hi);
-    if (best.fits) return best;
-    // Largest size that fits; the smallest allowed when nothing does.
-    TextLayoutResult fallback = ComputeAtSize(fonts, parsed, settings, lo);
-    if (!fallback.fits) return fallback;
-    best = std::move(fallback);
-    int good = lo, bad = hi;
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        TextLayoutResult attempt = ComputeAtSize(fonts, parsed, settings, mid);
-        if (attempt.fits) {
-            good = mid;
-            best = std::move(attempt);
-        } else {
-            bad = mid;
-        }
+    const int lo = std::clamp(std::min(settings.minSize, settings.maxSize), FontLibrary::kMinSize, FontLibrary::kMaxSize);
+    const int hi = std::clamp(std::max(settings.minSize, settings.maxSize), FontLibrary::kMinSize, FontLibrary::kMaxSize);
+    // The largest size that fits, wrapping as it goes: a smaller size can wrap onto one line more and stop
+    // fitting the box's height where a larger one still did, so fitting is not monotone and a halving search
+    // could settle far below the best size. Walk down from the largest; the smallest allowed when none fits.
+    for (int size = hi; size > lo; --size) {
+        TextLayoutResult attempt = ComputeAtSize(fonts, parsed, settings, size);
+        if (attempt.fits) return attempt;
     }
-    return best;
+    return ComputeAtSize(fonts, parsed, settings, lo);
 }
 
 }  // namespace engine

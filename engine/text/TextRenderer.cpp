@@ -117,6 +117,11 @@ TextLayoutResult TextRenderer::Layout(std::string_view text, const TextSettings&
 }
 
 std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text, const TextSettings& settings) {
+    if (fonts_.FaceGeneration() != faceGeneration_) {
+        // A script now draws in another face: every kept label may be drawn wrong.
+        cache_.clear();
+        faceGeneration_ = fonts_.FaceGeneration();
+    }
     std::string key = Key(text, settings);
     ++clock_;
     if (auto it = cache_.find(key); it != cache_.end()) {
@@ -127,6 +132,10 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text, 
     cache_[std::move(key)] = {rendered, clock_};
     if (cache_.size() > capacity_) Evict();
     return rendered;
+}
+
+void TextRenderer::ReleaseUnused() {
+    std::erase_if(cache_, [](const auto& item) { return item.second.text.use_count() == 1; });
 }
 
 void TextRenderer::Evict() {

@@ -49,6 +49,8 @@ public:
     void SetCapacity(size_t capacity);
     size_t CachedCount() const { return cache_.size(); }
     void Clear() { cache_.clear(); }
+    /// Drops the labels no component holds any more.
+    void ReleaseUnused();
     FontLibrary& Fonts() { return fonts_; }
 
 private:
@@ -66,6 +68,7 @@ private:
     size_t capacity_ = 512;
     uint64_t clock_ = 0;
     uint64_t rasterisations_ = 0;
+    uint64_t faceGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/RenderQueue.h"
 #include "engine/render/Presentation.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -134,7 +135,10 @@ static float CanvasScaleOf(const Text& t) {
 const RenderedText* Text::Current(float scale, Vec2 boxSize) {
     Presentation* p = Presentation::Get();
     if (p == nullptr) return nullptr;
-    if (!dirty_ && rendered_ && scale == renderedScale_ && boxSize == renderedBox_) return rendered_.get();
+    const uint64_t faces = p->fonts().FaceGeneration();
+    if (!dirty_ && rendered_ && scale == renderedScale_ && boxSize == renderedBox_ && faces == renderedFaces_) {
+        return rendered_.get();
+    }
     TextRenderer& renderer = p->text();
     const uint64_t before = renderer.RasterisationCount();
     rendered_ = renderer.Render(text_, ScaledSettings(scale, boxSize));
@@ -142,6 +146,7 @@ const RenderedText* Text::Current(float scale, Vec2 boxSize) {
     dirty_ = false;
     renderedScale_ = scale;
     renderedBox_ = boxSize;
+    renderedFaces_ = faces;
     return rendered_.get();
 }
 

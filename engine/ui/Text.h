@@ -91,6 +91,7 @@ private:
     bool dirty_ = true;
     float renderedScale_ = 0.0f;
     Vec2 renderedBox_;
+    uint64_t renderedFaces_ = 0;
     std::shared_ptr<const RenderedText> rendered_;
     int rasterisations_ = 0;
 };

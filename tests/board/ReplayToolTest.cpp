@@ -1,6 +1,8 @@
 // The replay tool, run as a program on two small board files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/CommandRun.h"
@@ -71,3 +73,19 @@ TEST(ReplayTool, BadArgumentsAndUnreadableBoardsExitWithTwo) {
 }
 
 }  // namespace
+
+TEST(ReplayTool, TheReadmeExampleRunsAsWritten) {
+    // A reader copies the example from the README into a shell at the top of the source tree.
+    const std::string readme = [] {
+        std::ifstream in(std::string(PLINKORY_SOURCE_DIR) + "/README.md");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const std::string prefix = "./build/plinkory-replay ";
+    const size_t at = readme.find(prefix);
+    ASSERT_NE(at, std::string::npos) << "the README shows no replay example";
+    const std::string arguments = readme.substr(at + prefix.size(), readme.find('\n', at) - at - prefix.size());
+    const ToolRun run = ToolRun::Of("cd " + std::string(PLINKORY_SOURCE_DIR) + " && " + PLINKORY_BINARY_DIR +
+                                    "/plinkory-replay " + arguments + " 2>&1");
+    EXPECT_EQ(run.code, 0) << arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find("{\"shot\": 1,"), std::string::npos) << run.out;
+}

@@ -1,8 +1,11 @@
 // Rich-text mark-up, UTF-8, font fallback and the layout of labels (wrapping, alignment, best fit, links).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Script.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
@@ -126,12 +129,83 @@ TEST_F(TextLayoutTest, FallsBackToTheUnicodeFontOnlyForGlyphsTheFirstFontLacks) 
     EXPECT_EQ(fonts.FontFor(FontLibrary::kDefaultFont, U'새'), FontLibrary::kKoreanFont);
     EXPECT_EQ(fonts.FontFor(FontLibrary::kUnicodeFont, U'새'), FontLibrary::kKoreanFont);
     EXPECT_EQ(fonts.FontFor(FontLibrary::kUnicodeFont, U'Ж'), FontLibrary::kDefaultFont);
-    // Mixed text splits into runs per font.
+    // Mixed text splits into runs per font; blanks and digits go with the letters before them when that face
+    // has them (the unicode font has no Latin digits).
     const auto layout = TextLayout::Compute(fonts, "Level 鸟 10", Settings());
     ASSERT_EQ(layout.lines.size(), 1u);
     ASSERT_EQ(layout.lines[0].runs.size(), 3u);
-    EXPECT_EQ(layout.lines[0].runs[1].text, "鸟");
+    EXPECT_EQ(layout.lines[0].runs[0].text, "Level ");
+    EXPECT_EQ(layout.lines[0].runs[1].text, "鸟 ");
     EXPECT_EQ(layout.lines[0].runs[1].font, FontLibrary::kUnicodeFont);
+    EXPECT_EQ(layout.lines[0].runs[2].font, FontLibrary::kDefaultFont);
+}
+
+// The fonts of a laid-out text's runs that hold letters of `script`.
+std::set<std::string> FacesOf(const TextLayoutResult& layout, Script script) {
+    std::set<std::string> faces;
+    for (const auto& line : layout.lines) {
+        for (const auto& run : line.runs) {
+            for (char32_t cp : Utf8::Decode(run.text)) {
+                if (ScriptOf(cp) == script) faces.insert(run.font);
+            }
+        }
+    }
+    return faces;
+}
+
+TEST_F(TextLayoutTest, EachScriptOfATextIsDrawnInOneFace) {
+    struct Case {
+        const char* name;
+        const char* font;
+        const char* text;
+        Script script;
+        const char* face;
+    };
+    // The Korean font has the Russian alphabet but not Serbian Ђ: a word with it is drawn whole in the first
+    // chain font that has every letter, never in two.
+    const Case cases[] = {
+        {"PartialAlphabetGoesWholeToTheChain", FontLibrary::kKoreanFont, "Ђаво и ђак", Script::Cyrillic,
+         FontLibrary::kDefaultFont},
+        {"AFontWithTheWholeAlphabetKeepsIt", FontLibrary::kKoreanFont, "Привет", Script::Cyrillic,
+         FontLibrary::kKoreanFont},
+        {"CyrillicOnTheUnicodeFont", FontLibrary::kUnicodeFont, "Соберите 3 пузыря", Script::Cyrillic,
+         FontLibrary::kDefaultFont},
+        {"HangulOnTheUnicodeFont", FontLibrary::kUnicodeFont, "같은 색 버블", Script::Hangul, FontLibrary::kKoreanFont},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextSettings s = Settings();
+        s.font = c.font;
+        const TextLayoutResult layout = TextLayout::Compute(fonts, c.text, s);
+        EXPECT_EQ(FacesOf(layout, c.script), std::set<std::string>{c.face});
+    }
+    // Digits and blanks inside a sentence go with its letters: one run, one face.
+    TextSettings s = Settings();
+    s.font = FontLibrary::kUnicodeFont;
+    const TextLayoutResult sentence = TextLayout::Compute(fonts, "Соберите 3 пузыря", s);
+    ASSERT_EQ(sentence.lines.size(), 1u);
+    EXPECT_EQ(sentence.lines[0].runs.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, APinnedScriptTakesItsFaceInEveryTextWhateverTheLabelsFont) {
+    ASSERT_TRUE(fonts.Has("Comfortaa-Bold"));
+    TextSettings s = Settings();
+    s.font = "Comfortaa-Bold";
+    EXPECT_EQ(FacesOf(TextLayout::Compute(fonts, "Русский", s), Script::Cyrillic),
+              std::set<std::string>{"Comfortaa-Bold"});
+    const uint64_t before = fonts.FaceGeneration();
+    fonts.SetScriptFace(Script::Cyrillic, FontLibrary::kDefaultFont);
+    EXPECT_GT(fonts.FaceGeneration(), before) << "texts laid out before are stale";
+    const TextLayoutResult pinned = TextLayout::Compute(fonts, "Русский Level", s);
+    EXPECT_EQ(FacesOf(pinned, Script::Cyrillic), std::set<std::string>{FontLibrary::kDefaultFont});
+    EXPECT_EQ(FacesOf(pinned, Script::Latin), std::set<std::string>{"Comfortaa-Bold"}) << "only the pinned script";
+    // A pinned face that lacks some of the text's letters does not split the word: the usual choice holds.
+    fonts.SetScriptFace(Script::Cyrillic, FontLibrary::kUnicodeFont);
+    EXPECT_EQ(FacesOf(TextLayout::Compute(fonts, "Русский", s), Script::Cyrillic),
+              std::set<std::string>{"Comfortaa-Bold"});
+    fonts.SetScriptFace(Script::Cyrillic, "");
+    EXPECT_EQ(FacesOf(TextLayout::Compute(fonts, "Русский", s), Script::Cyrillic),
+              std::set<std::string>{"Comfortaa-Bold"});
 }
 
 TEST_F(TextLayoutTest, UnknownFontsFallBackToTheDefaultOnceLogged) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "NetFixture.h"
 #include "ZorvLib/Core/ZorvLowMemoryTrigger.h"
 #include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/components/AudioSource.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/SpriteLibrary.h"
 
 using Zorv::ZorvMainThreadDispatcher;
 
@@ -162,6 +167,69 @@ TEST_F(LowMemoryTest, SubscribingFromAnotherThreadIsSafe) {
     EXPECT_EQ(fromThread.load(), 1);
     std::thread([&] { ZorvLowMemoryTrigger::RemoveOnLowMemoryEvent(&key); }).join();
     EXPECT_EQ(ZorvLowMemoryTrigger::OnLowMemoryEventCount(), 1);
+}
+
+TEST_F(LowMemoryTest, AHandlerMayWaitForAThreadThatSubscribesWhileTheEventIsRaised) {
+    // Raised under the subscribers' lock, this would hang: the thread waits for the lock, the handler for the thread.
+    std::atomic<bool> subscribed{false};
+    int key = 0;
+    int lateNotices = 0;
+    ZorvLowMemoryTrigger::AddOnLowMemoryEvent(&key, [&] {
+        std::thread subscriber([&] {
+            ZorvLowMemoryTrigger::AddOnLowMemoryEvent(&key, [&] { ++lateNotices; });
+            subscribed = true;
+        });
+        for (int i = 0; i < 200 && !subscribed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (subscribed) {
+            subscriber.join();
+        } else {
+            subscriber.detach();  // the failure below says why; a join would hang the suite
+        }
+    });
+    Notice();
+    ASSERT_TRUE(subscribed.load()) << "subscribing from another thread waited for the event being raised";
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(lateNotices, 0) << "a handler added while the event is raised runs from the next notice";
+    Notice();
+    EXPECT_EQ(lateNotices, 1);
+    ZorvLowMemoryTrigger::RemoveOnLowMemoryEvent(&key);
+}
+
+TEST_F(LowMemoryTest, AHandlerRemovedWhileTheEventIsRaisedDoesNotRun) {
+    int key = 0;
+    int removedRan = 0;
+    ZorvLowMemoryTrigger::AddOnLowMemoryEvent(this, [&] {
+        ++notices;
+        ZorvLowMemoryTrigger::RemoveOnLowMemoryEvent(&key);
+    });
+    ZorvLowMemoryTrigger::AddOnLowMemoryEvent(&key, [&] { ++removedRan; });
+    Notice();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(removedRan, 0);
+}
+
+TEST_F(LowMemoryTest, TheEngineLetsGoOfPicturesAndSoundsNothingHoldsAndKeepsTheRest) {
+    ZorvLowMemoryTrigger::SetReleaseUnusedAssets({});  // the game's own release
+    engine::Presentation* presentation = engine::Presentation::Get();
+    ASSERT_NE(presentation, nullptr);
+
+    engine::SpritePtr shown = engine::SpriteLibrary::Load("Bubbles/Blue");
+    std::weak_ptr<engine::Texture> shownTexture = shown->At(1.0f).texture;
+    std::weak_ptr<engine::Texture> unusedTexture = engine::SpriteLibrary::Load("Bubbles/Aqua")->At(1.0f).texture;
+    engine::AudioClipPtr playing = engine::AudioSource::LoadClip("Sounds/birdFree");
+    std::weak_ptr<const engine::AudioClip> unusedClip = engine::AudioSource::LoadClip("Sounds/birdFlying");
+    ASSERT_FALSE(shownTexture.expired());
+    ASSERT_FALSE(unusedTexture.expired()) << "the library keeps the raster of a picture drawn once";
+    ASSERT_FALSE(unusedClip.expired()) << "the mixer keeps a clip loaded once";
+
+    Notice();
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(unusedTexture.expired());
+    EXPECT_TRUE(unusedClip.expired());
+    EXPECT_FALSE(shownTexture.expired());
+    EXPECT_EQ(engine::AudioSource::LoadClip("Sounds/birdFree"), playing) << "a held clip is not loaded twice";
+    // A released picture comes back on its next draw.
+    EXPECT_TRUE(engine::SpriteLibrary::Load("Bubbles/Aqua")->At(1.0f).Valid());
 }
 
 }  // namespace

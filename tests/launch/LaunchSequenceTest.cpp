@@ -11,6 +11,8 @@
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
 #include "Scripts/LeastForms/GoldPiggyBankManager.h"
+#include "ZorvLib/Core/ZorvLowMemoryTrigger.h"
+#include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "support/ParamNames.h"
@@ -32,7 +34,8 @@ Calls Only(const Calls& trace, const Calls& wanted) {
 const Calls CREATION = {"ZorvUpdateManager.Initialize", "LocalAnalytics.Initialize",   "ZorvSetting.Initialize",
                         "ZorvTween.Initialize",         "ZorvEventManager.Initialize", "ZorvGoogleAnalytics.Initialize",
                         "PlayGiftManager.Initialize",   "ZorvLoginReporter.Initialize", "StatusBarManager.Initialize",
-                        "ZorvUILib.GetMyLerpResolution", "GoldPiggyBankManager"};
+                        "ZorvUILib.GetMyLerpResolution", "GoldPiggyBankManager", "ZorvMainThreadDispatcher",
+                        "ZorvLowMemoryTrigger"};
 
 const std::map<std::string, Calls> BATCHES = {
     {"a", {"ZorvReachability", "LevelPlayerPrefs", "ZorvUnbiasedTime", "TextStrings"}},
@@ -57,6 +60,9 @@ TEST_F(LaunchTest, CreationRunsTheFirstGroupInOrderBeforeAnyFrame) {
     EXPECT_EQ(trace, CREATION);
     for (const std::string& call : CREATION) EXPECT_EQ(First("Loader: " + call).frame, 0u) << call;
     EXPECT_TRUE(Zorv::ZorvUpdateManager::HasInstance());
+    // A low-memory notice is heard from the first frame on.
+    EXPECT_TRUE(Zorv::ZorvMainThreadDispatcher::HasInstance());
+    EXPECT_TRUE(ZorvLowMemoryTrigger::HasInstance());
     // The update manager exists before anything with a throttled tick: the piggy bank, created last, has a seat.
     GoldPiggyBankManager* piggy = GoldPiggyBankManager::Instance();
     ASSERT_NE(piggy, nullptr);

@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HomeSceneFixture.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/ItemManager.h"
+#include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "Scripts/Language/LanguagePopup.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/ui/Text.h"
 #include "support/ArtifactDir.h"
 
 namespace screens_test {
@@ -102,6 +106,43 @@ TEST_F(ScreenshotTest, TheSettingsLanguageAndHelpPanels) {
         }
         engine::GameObject* root = engine::GameObject::Find(p.title)->transform()->parent()->parent()->parent()->gameObject();
         root->SetActive(false);
+    }
+}
+
+/// The labels under `root` that show a text, with the size best fit gave them, in canvas units.
+std::vector<std::pair<std::string, int>> LabelSizes(engine::GameObject* root) {
+    std::vector<std::pair<std::string, int>> sizes;
+    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
+        if (text->text().empty() || !text->bestFit()) continue;
+        sizes.emplace_back(text->text(), text->fontSizeUsedForBestFit());
+    }
+    return sizes;
+}
+
+TEST_F(ScreenshotTest, TheHelpAndHowToPlayScreensStayReadableInEveryLanguage) {
+    // Best fit wraps a long translation before it shrinks it, and never below the readable size.
+    constexpr int READABLE = UiBuilder::READABLE_TEXT_SIZE;
+    LoadHome();
+    for (std::string_view column : LocalizationRow::CODES) {
+        const std::string code(column);
+        SCOPED_TRACE(code);
+        TextStrings::Instance()->Initialize(code);
+        host.Step(70);
+        Tap(Object("HomeCanvas/PlayArea/HelpButton"));
+        host.Step(40);
+        engine::GameObject* help = Object("HelpScreenContent");
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(Shot("help-" + code).has_value());
+        for (const auto& [text, size] : LabelSizes(help)) EXPECT_GE(size, READABLE) << text;
+
+        Tap(Object("HelpScreenContent/Window/FooterButton"));
+        host.Step(40);
+        engine::GameObject* rules = Object("HowToPlayHelp");
+        ASSERT_NE(rules, nullptr);
+        ASSERT_TRUE(Shot("howtoplay-" + code).has_value());
+        for (const auto& [text, size] : LabelSizes(rules)) EXPECT_GE(size, READABLE) << text;
+        rules->SetActive(false);
+        help->SetActive(false);
     }
 }
 

@@ -159,7 +159,32 @@ TEST_F(SettingsPanelTest, TheVersionLineIsLeftAloneInTheGameScene) {
     engine::SceneManager::LoadSceneNow(3);
     BuildPanel();
     Open();
-    EXPECT_EQ(settings->VersionText->Get(), "2.4.1");
+    EXPECT_EQ(settings->VersionText->Get(), "Version 2.4.1");
+}
+
+TEST_F(SettingsPanelTest, TheVersionLineShowsTheBuildsVersionInThePlayersLanguage) {
+    Open();
+    ASSERT_FALSE(SettingToggle::BuildVersion().empty());
+    EXPECT_EQ(settings->VersionText->Get(), "Version " + SettingToggle::BuildVersion());
+    TextStrings::Instance()->Initialize("FI");
+    settings->Refresh();
+    EXPECT_EQ(settings->VersionText->Get(), "Versio " + SettingToggle::BuildVersion());
+}
+
+TEST_F(SettingsPanelTest, ThePrivacyButtonSpeaksThePlayersLanguage) {
+    const std::filesystem::path assets = host.DataDir() / "assets";
+    std::filesystem::create_directories(assets / "Settings");
+    std::ofstream(assets / "Settings" / "WebSiteSetting.json") << R"({"webSiteBase": "https://plinkory.example"})";
+    const std::filesystem::path previous = engine::Resources::AssetsDir();
+    engine::Resources::SetAssetsDir(assets);
+    BuildPanel();
+    engine::Resources::SetAssetsDir(previous);
+    Open();
+    engine::Transform* label = panel->transform()->Find("Window/PrivacyButton/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text(), "Privacy Policy");
+    TextStrings::Instance()->Initialize("DE");
+    EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text(), "Datenschutzerklärung");
 }
 
 TEST_F(SettingsPanelTest, ThePrivacyPageNeedsAWebSiteAddress) {

@@ -53,7 +53,7 @@ ScrollableItemUI* RowTemplate(engine::Transform* content) {
     GameObject* textGo = UiBuilder::Stretch("Text", row->transform(), {205.0f, 18.0f}, {30.0f, 18.0f})->gameObject();
     engine::Text* text = UiBuilder::AddText(textGo, "", UiBuilder::BODY_FONT, 42, PopupPanels::BodyInk(),
                                             TextAnchor::MiddleLeft, 0);
-    text->SetBestFit(true, 24, 42);
+    text->SetBestFit(true, UiBuilder::READABLE_TEXT_SIZE, 42);
     auto* item = row->AddComponent<ScrollableItemUI>();
     item->img = picture;
     item->txt = text;

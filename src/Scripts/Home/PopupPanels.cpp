@@ -1,5 +1,7 @@
 #include "Scripts/Home/PopupPanels.h"
 
+#include <algorithm>
+
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
@@ -71,6 +73,6 @@ PlaneTweener* PopupPanels::Tweener(GameObject* root, GameObject* window) {
 TableText* PopupPanels::RowLabel(GameObject* go, const std::string& row, int size, Color color,
                                  engine::TextAnchor alignment, float outline) {
     engine::Text* text = UiBuilder::AddText(go, "", UiBuilder::BODY_FONT, size, color, alignment, outline);
-    text->SetBestFit(true, size / 2, size);
+    text->SetBestFit(true, std::min(size, std::max(size / 2, UiBuilder::READABLE_TEXT_SIZE)), size);
     return go->AddComponent<TableText>(row);
 }

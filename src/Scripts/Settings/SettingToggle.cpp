@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "BuildVersion.h"
 #include "Scripts/LeastForms/LocalNotifications.h"
 #include "Scripts/Music/BgMusicManager.h"
 #include "Scripts/SpriteLoader.h"
@@ -49,8 +50,12 @@ void SettingToggle::Refresh() {
         if (RecordingToggle) RecordingToggle->SetIsOnWithoutNotify(setting->recordingOn);
         if (NotificationToggle) NotificationToggle->SetIsOnWithoutNotify(setting->notificationOn);
     }
-    if (!Zorv::Constants::Levels::IsGame() && VersionText && appVersion) VersionText->Set(appVersion());
+    if (!Zorv::Constants::Levels::IsGame() && VersionText) {
+        VersionText->Set(TextStrings::Get(Row::ID_VERSION) + " " + (appVersion ? appVersion() : BuildVersion()));
+    }
 }
+
+std::string SettingToggle::BuildVersion() { return PLINKORY_VERSION; }
 
 void SettingToggle::SetMusicEnable(bool enable) {
     if (Zorv::ZorvSetting::UserSetting* setting = Record()) setting->musicOn = enable;

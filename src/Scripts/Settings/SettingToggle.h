@@ -33,8 +33,10 @@ public:
     /// The exit question while it is open.
     engine::Ref<ZorvDialogUI> myDialog;
 
-    /// The version string the rate-prompt service reports; unlinked, the version text stays as the scene has it.
+    /// The version string (replaceable, e.g. by tests); unlinked, the build's own version.
     static inline std::function<std::string()> appVersion;
+    /// The version this build was made as.
+    static std::string BuildVersion();
     /// Opens an address in the system browser (replaceable, e.g. by tests).
     static inline std::function<void(const std::string&)> openUrl;
     /// Quits the app (replaceable, e.g. by tests).

@@ -56,9 +56,8 @@ engine::Toggle* SwitchRow(GameObject* window, int index, const char* icon, const
     return toggle;
 }
 
-/// A wide text button of the panel; its label shows row `row`, or `plain` when the table has no row for it.
-GameObject* TextButton(GameObject* window, const char* name, const char* sprite, Vec2 position, const char* row,
-                       const char* plain = nullptr) {
+/// A wide text button of the panel; its label shows row `row`.
+GameObject* TextButton(GameObject* window, const char* name, const char* sprite, Vec2 position, const char* row) {
     GameObject* go = UiBuilder::Rect(name, window->transform(), {0.5f, 0.0f}, {0.5f, 0.5f}, position, {560.0f, 136.0f})
                          ->gameObject();
     UiBuilder::AddButton(go, sprite);
@@ -67,11 +66,7 @@ GameObject* TextButton(GameObject* window, const char* name, const char* sprite,
                                              TextAnchor::MiddleCenter, 4);
     label->SetBestFit(true, 26, 56);
     label->SetWordWrap(false);
-    if (plain != nullptr) {
-        label->SetText(plain);
-    } else {
-        labelGo->AddComponent<TableText>(row);
-    }
+    labelGo->AddComponent<TableText>(row);
     return go;
 }
 
@@ -108,8 +103,8 @@ GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
     settings->ExitButton = exit;
     // The privacy page needs the web site's address; without one the link would lead nowhere.
     if (privacyPage) {
-        GameObject* privacy = TextButton(window, "PrivacyButton", "UI/Buttons/Blue", {0.0f, 250.0f + PRIVACY_ROW}, nullptr,
-                                       "Privacy Policy");
+        GameObject* privacy = TextButton(window, "PrivacyButton", "UI/Buttons/Blue", {0.0f, 250.0f + PRIVACY_ROW},
+                                         "ID_PRIVACY_POLICY");
         privacy->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([panel] {
             if (panel) panel->OnPrivacyPolicy();
         });

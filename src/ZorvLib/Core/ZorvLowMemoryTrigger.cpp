@@ -2,20 +2,32 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
-#include "engine/core/Event.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/render/Presentation.h"
 
 namespace {
 
-// Subscribers may come from any thread; the event is raised on the main thread, where a handler may subscribe
-// again (hence re-entrant).
+struct Handler {
+    engine::OwnerKey owner;
+    std::function<void()> fn;
+    std::atomic<bool> live{true};
+};
+using HandlerList = std::vector<std::shared_ptr<Handler>>;
+
+// Subscribers may come from any thread. The list is copied on every change and swapped under the lock, so the
+// main thread raises the event over a snapshot with the lock released: a handler may subscribe, unsubscribe or
+// wait for a thread that does, without deadlocking on us.
 struct LowMemoryEvent {
-    std::recursive_mutex lock;
-    engine::Event<> event;
+    std::mutex lock;
+    std::shared_ptr<const HandlerList> handlers = std::make_shared<const HandlerList>();
     std::function<void()> releaseUnusedAssets;
 };
 
@@ -24,21 +36,47 @@ LowMemoryEvent& Shared() {
     return shared;
 }
 
+// The list without `owner`'s handler (marked dead, so a snapshot being raised skips it too).
+std::shared_ptr<HandlerList> Without(const engine::OwnerKey& owner) {
+    auto next = std::make_shared<HandlerList>();
+    for (const auto& handler : *Shared().handlers) {
+        if (handler->owner.key() == owner.key()) {
+            handler->live = false;
+        } else {
+            next->push_back(handler);
+        }
+    }
+    return next;
+}
+
+void ReleaseEngineAssets() {
+    if (engine::Presentation* presentation = engine::Presentation::Get()) presentation->ReleaseUnusedAssets();
+}
+
 }  // namespace
 
 void ZorvLowMemoryTrigger::AddOnLowMemoryEvent(engine::OwnerKey owner, std::function<void()> handler) {
     std::lock_guard guard(Shared().lock);
-    Shared().event.Add(std::move(owner), std::move(handler));
+    std::shared_ptr<HandlerList> next = Without(owner);
+    if (handler) {
+        auto entry = std::make_shared<Handler>();
+        entry->owner = std::move(owner);
+        entry->fn = std::move(handler);
+        next->push_back(std::move(entry));
+    }
+    Shared().handlers = std::move(next);
 }
 
 void ZorvLowMemoryTrigger::RemoveOnLowMemoryEvent(const engine::OwnerKey& owner) {
     std::lock_guard guard(Shared().lock);
-    Shared().event.Remove(owner);
+    Shared().handlers = Without(owner);
 }
 
 int ZorvLowMemoryTrigger::OnLowMemoryEventCount() {
     std::lock_guard guard(Shared().lock);
-    return Shared().event.Count();
+    int n = 0;
+    for (const auto& handler : *Shared().handlers) n += handler->owner.alive() ? 1 : 0;
+    return n;
 }
 
 void ZorvLowMemoryTrigger::SetReleaseUnusedAssets(std::function<void()> release) {
@@ -71,15 +109,31 @@ void ZorvLowMemoryTrigger::OnLowMemoryCallback() {
 
 void ZorvLowMemoryTrigger::OnLowMemory() {
     timeLowMemory = GetNowTime();
-    std::lock_guard guard(Shared().lock);
-    if (Shared().releaseUnusedAssets) {
+    std::shared_ptr<const HandlerList> handlers;
+    std::function<void()> release;
+    {
+        std::lock_guard guard(Shared().lock);
+        handlers = Shared().handlers;
+        release = Shared().releaseUnusedAssets;
+    }
+    try {
+        if (release) {
+            release();
+        } else {
+            ReleaseEngineAssets();
+        }
+    } catch (const std::exception& e) {
+        ZorvLog::Exception(e);
+    }
+    for (const auto& handler : *handlers) {
+        // Removed meanwhile, or its owner object is gone.
+        if (!handler->live || !handler->owner.alive()) continue;
         try {
-            Shared().releaseUnusedAssets();
+            handler->fn();
         } catch (const std::exception& e) {
-            ZorvLog::Exception(e);
+            ZorvLog::Error(std::string("ZorvLowMemoryTrigger: a low-memory handler failed: ") + e.what());
         }
     }
-    Shared().event.Invoke();
 }
 
 bool ZorvLowMemoryTrigger::IsLowMemory(float seconds) const {

@@ -2,7 +2,7 @@
 // Relays the operating system's low-memory notice to the main thread through the dispatcher. There it stamps the
 // device time, asks for loaded assets that nothing references to be released and raises the low-memory event.
 // IsLowMemory(seconds) tells whether a notice came within the last seconds. Notices before the trigger exists are
-// not seen: create it on the main thread at launch.
+// not seen: the launch creates it, on the main thread, together with the dispatcher.
 #include <functional>
 
 #include "ZorvLib/Core/DateTime.h"
@@ -23,7 +23,8 @@ public:
     /// Handlers that would run now.
     static int OnLowMemoryEventCount();
 
-    /// What releases unreferenced assets (the presentation layer plugs its texture cache in here); empty: nothing.
+    /// Replaces what releases unreferenced assets (tests); empty: the engine's own release of the pictures,
+    /// label textures and sound clips nothing holds, which is what the game uses.
     static void SetReleaseUnusedAssets(std::function<void()> release);
 
     /// The notice handler: only posts OnLowMemory to the dispatcher.

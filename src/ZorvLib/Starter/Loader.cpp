@@ -34,6 +34,8 @@
 #include "Scripts/LeastForms/ZorvQuestManager.h"
 #include "Scripts/LeastForms/ZorvSocialRewarder.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
+#include "ZorvLib/Core/ZorvLowMemoryTrigger.h"
+#include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
 #include "ZorvLib/Core/ZorvSetting.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Singletons/Constants.h"
@@ -117,6 +119,9 @@ void Loader::Awake() {
     Run("StatusBarManager.Initialize", [] { Initialize<StatusBarManager>(); });
     Run("ZorvUILib.GetMyLerpResolution", [] { Links().lerpResolutionRefresh(); });
     Bring("GoldPiggyBankManager", &InstanceObject<GoldPiggyBankManager>);
+    // The low-memory relay listens from the start, and its dispatcher exists before any other thread can post.
+    Bring("ZorvMainThreadDispatcher", &InstanceObject<Zorv::ZorvMainThreadDispatcher>);
+    Bring("ZorvLowMemoryTrigger", &InstanceObject<ZorvLowMemoryTrigger>);
 }
 
 void Loader::Start() {

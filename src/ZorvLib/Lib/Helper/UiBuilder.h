@@ -30,6 +30,9 @@ public:
     static constexpr const char* TITLE_FONT = "CherryBomb-Regular";
     static constexpr const char* BODY_FONT = "Comfortaa-Bold";
     static constexpr const char* NUMBER_FONT = "DejaVuSans-Bold";
+    /// The smallest body text best fit may shrink to (reference canvas units): about 15 px on a 540-wide window,
+    /// still easy to read on a phone. Below it a long translation wraps onto more lines instead.
+    static constexpr int READABLE_TEXT_SIZE = 30;
 
     /// Panels and ribbons draw their frames at twice the art's borders: thick rounded frames that read well on a
     /// phone, with slice edges on whole pixels at the usual canvas scales.

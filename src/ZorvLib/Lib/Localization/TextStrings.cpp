@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -14,6 +15,8 @@
 #include "engine/render/Presentation.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/Script.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -66,6 +69,7 @@ void TextStrings::Initialize(const std::string& lang) {
         LanguageValue = values != nullptr ? values->GetStringData(lang) : lang;
         IsUnicode = std::ranges::find(UnicodeLanguages, std::string_view(lang)) != UnicodeLanguages.end();
         if (IsUnicode) ValidateUnicodeFont();
+        PinLanguageScripts();
         engine::PlayerPrefs::SetString(PP_KEY, LanguageCode);
         LanguageChanged.Invoke();
     }
@@ -89,6 +93,33 @@ void TextStrings::ValidateUnicodeFont() {
     // The engine's unicode font has the Chinese and Japanese glyphs; Hangul and Cyrillic come from the fallback
     // chain that every label draws with.
     unicodeFont = engine::FontLibrary::kUnicodeFont;
+}
+
+void TextStrings::PinLanguageScripts() {
+    engine::Presentation* presentation = engine::Presentation::Get();
+    if (presentation == nullptr) return;
+    engine::FontLibrary& fonts = presentation->fonts();
+    using engine::Script;
+    constexpr Script PINNED[] = {Script::Greek, Script::Cyrillic, Script::Han, Script::Kana, Script::Hangul};
+    // Labels on the unicode font and labels that keep their design font (names, numbers, texts set by code)
+    // would otherwise each find the language's letters in a face of their own: Russian showed in two typefaces
+    // on one screen. Each script of the language takes the face that the unicode font's chain gives for every
+    // letter the table writes in it.
+    std::map<Script, std::vector<char32_t>> letters;
+    if (IsUnicode) {
+        for (const LocalizationRow& row : Localization::Instance().Rows) {
+            for (char32_t cp : engine::Utf8::Decode(row.GetStringData(LanguageCode))) {
+                const Script script = engine::ScriptOf(cp);
+                if (std::ranges::find(PINNED, script) == std::end(PINNED)) continue;
+                std::vector<char32_t>& list = letters[script];
+                if (std::ranges::find(list, cp) == list.end()) list.push_back(cp);
+            }
+        }
+    }
+    for (Script script : PINNED) fonts.SetScriptFace(script, {});  // an earlier language's pins must not choose
+    for (const auto& [script, codepoints] : letters) {
+        fonts.SetScriptFace(script, fonts.FaceFor(unicodeFont, script, codepoints));
+    }
 }
 
 std::string TextStrings::Get(rowIds id) {

@@ -80,6 +80,8 @@ protected:
 private:
     /// Picks a unicode font when none is set: "Tahoma" when the fonts have one, else the engine's unicode font.
     void ValidateUnicodeFont();
+    /// Pins the scripts of the current language to one face each in every text (none for other languages).
+    void PinLanguageScripts();
     /// The code whose system-language cell equals `systemName` (letter case ignored; any "Chinese…" name as
     /// "Chinese"); empty when none does.
     static std::string CodeForSystemLanguage(const std::string& systemName);
