@@ -294,7 +294,9 @@ void ItemManager::SetInfinite(float minutes) {
     const DateTime now = ZorvUnbiasedTime::Now();
     // A running period is extended from its end.
     if (infiniteLifeTill < now) infiniteLifeTill = now;
-    infiniteLifeTill = std::min(infiniteLifeTill.AddMinutes(minutes), now.AddHours(MAX_INFINITE_LIFE_HOURS));
+    // Never more than the limit at once: a huge gift must not run the date past its range.
+    const double added = std::min(static_cast<double>(minutes), MAX_INFINITE_LIFE_HOURS * 60.0);
+    infiniteLifeTill = std::min(infiniteLifeTill.AddMinutes(added), now.AddHours(MAX_INFINITE_LIFE_HOURS));
     FullLife();
     Zorv::ZorvObscuredPrefs::SetDate(InfiniteLifeKey, infiniteLifeTill);
 }

@@ -16,20 +16,15 @@ void LifeTimer::ZorvUpdate() {
     if (items->HasInfiniteLife()) {
         ShowTimer(ZorvExtensions::ToZorvString(items->GetInfiniteTimeRemaining()), false);
         if (heartIcon && !infiniteIcon.empty()) {
-            heartIcon->SetSprite(infiniteIcon);
+            ShowHeart(infiniteIcon);
             ShowCount("");
         } else {
             ShowCount(INFINITY_TEXT);
         }
         return;
     }
-    if (heartIcon && !normalIcon.empty()) heartIcon->SetSprite(normalIcon);
-    ShowCount(std::to_string(items->GetLife()));
-    if (items->IsLifeFull()) {
-        ShowTimer(TextStrings::Get(Localization::rowIds::ID_FULL), true);
-        isFull = true;
-        return;
-    }
+    if (heartIcon && !normalIcon.empty()) ShowHeart(normalIcon);
+    if (ShowLivesOrFull(*items)) return;
     Zorv::ZorvEventManager* timers = ItemManager::Timers();
     if (timers == nullptr) return;
     if (isFull) {
@@ -37,14 +32,29 @@ void LifeTimer::ZorvUpdate() {
         isFull = false;
         timers->ResetEvent(EVENT_LIFE_TIMER());
     }
-    AddLifesFromTimer();
+    // Lives that came back show at once, not a tick later.
+    if (AddLifesFromTimer() && ShowLivesOrFull(*items)) return;
     ShowTimer(ZorvExtensions::ToZorvString(timers->GetTimeRemaining(EVENT_LIFE_TIMER())), false);
 }
 
-void LifeTimer::AddLifesFromTimer() {
+bool LifeTimer::ShowLivesOrFull(ItemManager& items) {
+    ShowCount(std::to_string(items.GetLife()));
+    if (!items.IsLifeFull()) return false;
+    ShowTimer(TextStrings::Get(Localization::rowIds::ID_FULL), true);
+    isFull = true;
+    return true;
+}
+
+bool LifeTimer::AddLifesFromTimer() {
     Zorv::ZorvEventManager* timers = ItemManager::Timers();
     const int due = timers != nullptr ? timers->GetReadyCount(EVENT_LIFE_TIMER(), 0) : 0;
-    if (due > 0) ItemManager::Instance()->AddLife(due, true, false);
+    if (due <= 0) return false;
+    ItemManager::Instance()->AddLife(due, true, false);
+    return true;
+}
+
+void LifeTimer::ShowHeart(const std::string& sprite) {
+    if (heartIcon->sprite() == nullptr || heartIcon->sprite()->name() != sprite) heartIcon->SetSprite(sprite);
 }
 
 void LifeTimer::ShowCount(const std::string& text) {

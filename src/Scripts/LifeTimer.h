@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
+class ItemManager;
 class UnicodeManualText;
 class ZorvText;
 
@@ -31,8 +32,11 @@ public:
     static const char* EVENT_LIFE_TIMER();
 
 private:
-    /// Adds the lives of the periods due; the timer then starts over from now.
-    void AddLifesFromTimer();
+    /// Adds the lives of the periods due (true when there were any); the timer then starts over from now.
+    bool AddLifesFromTimer();
+    /// Shows the count, and "Full" when the lives are full (then true).
+    bool ShowLivesOrFull(ItemManager& items);
+    void ShowHeart(const std::string& sprite);
     void ShowCount(const std::string& text);
     void ShowTimer(const std::string& text, bool translated);
 };

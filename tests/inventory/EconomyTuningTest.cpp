@@ -192,6 +192,7 @@ TEST(RewardBundles, InfiniteLifeIsCappedAndASaleAddsToTheGoldTruncated) {
     // Every factory call is a record of its own.
     Currency first = AppConfig::GetOrigRewardNumber("MiniBundle");
     first.Gold = 1;
+    EXPECT_NE(AppConfig::GetOrigRewardNumber("MiniBundle"), first);
     EXPECT_EQ(AppConfig::GetOrigRewardNumber("MiniBundle").Gold, 100);
 }
 

@@ -221,6 +221,8 @@ TEST_F(ItemManagerTest, InfiniteLifeExtendsFromItsEndUpToOneHundredHoursAndFills
     EXPECT_NEAR(items->GetInfiniteTimeRemaining().TotalMinutes(), 120.0, 1e-6);
     items->SetInfinite(7000.0f);
     EXPECT_NEAR(items->GetInfiniteTimeRemaining().TotalHours(), 100.0, 1e-6);
+    items->SetInfinite(1e30f);
+    EXPECT_NEAR(items->GetInfiniteTimeRemaining().TotalHours(), 100.0, 1e-6);
     EXPECT_EQ(Zorv::ZorvObscuredPrefs::GetDate("InfiniteLifeKey").Ticks(), items->infiniteLifeTill.Ticks());
 
     Advance(100.0 * 3600.0 + 1.0);
