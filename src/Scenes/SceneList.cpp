@@ -5,6 +5,7 @@
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingScreen.h"
 #include "Scenes/MapScene.h"
+#include "Scenes/StoryClipPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -20,6 +21,7 @@ void SceneList::RegisterAll() {
     engine::SceneRegistry::Register(HOME, "Home", &HomeScene::Build);
     engine::SceneRegistry::Register(MAP, MapScene::SCENE_NAME, &MapScene::Build);
     engine::SceneRegistry::Register(GAME, GameScene::NAME, &GameScene::Build);
+    StoryClipPrefab::Register();
 }
 
 void SceneList::BuildBoot() {

@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "HomeSceneFixture.h"
 #include "Scripts/Help/HelpScreenUI.h"
@@ -109,38 +108,32 @@ TEST_F(ScreenshotTest, TheSettingsLanguageAndHelpPanels) {
     }
 }
 
-/// The labels under `root` that show a text, with the size best fit gave them, in canvas units.
-std::vector<std::pair<std::string, int>> LabelSizes(engine::GameObject* root) {
-    std::vector<std::pair<std::string, int>> sizes;
-    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
-        if (text->text().empty() || !text->bestFit()) continue;
-        sizes.emplace_back(text->text(), text->fontSizeUsedForBestFit());
-    }
-    return sizes;
-}
-
 TEST_F(ScreenshotTest, TheHelpAndHowToPlayScreensStayReadableInEveryLanguage) {
     // Best fit wraps a long translation before it shrinks it, and never below the readable size.
-    constexpr int READABLE = UiBuilder::READABLE_TEXT_SIZE;
     LoadHome();
+    // Opens a panel with `button`, saves it as <shot>-<code>.png and checks every best-fit label on it.
+    auto openAndRead = [this](const std::string& button, const std::string& panel, const std::string& shot) {
+        Tap(Object(button));
+        host.Step(40);
+        engine::GameObject* root = Object(panel);
+        if (root == nullptr) return root;
+        EXPECT_TRUE(Shot(shot).has_value());
+        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
+            if (text->text().empty() || !text->bestFit()) continue;
+            EXPECT_GE(text->fontSizeUsedForBestFit(), UiBuilder::READABLE_TEXT_SIZE) << text->text();
+        }
+        return root;
+    };
     for (std::string_view column : LocalizationRow::CODES) {
         const std::string code(column);
         SCOPED_TRACE(code);
         TextStrings::Instance()->Initialize(code);
         host.Step(70);
-        Tap(Object("HomeCanvas/PlayArea/HelpButton"));
-        host.Step(40);
-        engine::GameObject* help = Object("HelpScreenContent");
+        engine::GameObject* help = openAndRead("HomeCanvas/PlayArea/HelpButton", "HelpScreenContent", "help-" + code);
         ASSERT_NE(help, nullptr);
-        ASSERT_TRUE(Shot("help-" + code).has_value());
-        for (const auto& [text, size] : LabelSizes(help)) EXPECT_GE(size, READABLE) << text;
-
-        Tap(Object("HelpScreenContent/Window/FooterButton"));
-        host.Step(40);
-        engine::GameObject* rules = Object("HowToPlayHelp");
+        engine::GameObject* rules =
+            openAndRead("HelpScreenContent/Window/FooterButton", "HowToPlayHelp", "howtoplay-" + code);
         ASSERT_NE(rules, nullptr);
-        ASSERT_TRUE(Shot("howtoplay-" + code).has_value());
-        for (const auto& [text, size] : LabelSizes(rules)) EXPECT_GE(size, READABLE) << text;
         rules->SetActive(false);
         help->SetActive(false);
     }

@@ -1,6 +1,7 @@
 #include "Scripts/StoryClip/PlayClip.h"
 
 #include "ZorvLib/Core/ZorvLog.h"
+#include "engine/components/SkeletonAnimation.h"
 #include "engine/components/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -69,15 +70,38 @@ void PlayClip::BabyCaptured() {
     Set(myAnim, "BabyCaptured");
 }
 
+void PlayClip::OnAnimationEvent(const engine::ClipEvent& event) {
+    if (event.name == "AnimStart") {
+        AnimStart();
+    } else if (event.name == "DragonAppear") {
+        DragonAppear();
+    } else if (event.name == "DragonReached") {
+        DragonReached();
+    } else if (event.name == "ActivateSmoke") {
+        ActivateSmoke();
+    } else if (event.name == "BabyCaptured") {
+        BabyCaptured();
+    }
+}
+
 void PlayClip::AlphaAll(engine::GameObject* parent, float from, float to, float t, float delay) {
     if (parent == nullptr) return;
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
     for (engine::SpriteRenderer* sr : parent->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         sprites.emplace_back(sr);
     }
-    engine::Tween::Value(gameObject(), from, to, t, [sprites](float v) {
+    // A rigged figure draws its sprite parts itself; its tint is theirs.
+    std::vector<engine::Ref<engine::SkeletonAnimation>> figures;
+    for (engine::SkeletonAnimation* rig : parent->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+        figures.emplace_back(rig);
+    }
+    engine::Tween::Value(gameObject(), from, to, t, [sprites, figures](float v) {
+        const engine::Color white{1.0f, 1.0f, 1.0f, v};
         for (const auto& sr : sprites) {
-            if (sr) sr->SetColor(engine::Color{1.0f, 1.0f, 1.0f, v});
+            if (sr) sr->SetColor(white);
+        }
+        for (const auto& rig : figures) {
+            if (rig) rig->SetColor(white);
         }
     }).Delay(delay);
 }
