@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/SortingLayers.h"
@@ -14,6 +15,7 @@ namespace {
 struct CanvasList {
     std::vector<Canvas*> enabled;
     uint64_t nextOrder = 0;
+    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 CanvasList& L() {
@@ -120,22 +122,32 @@ void Canvas::SetRaycasterEnabled(bool on) {
 
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(this); }
 
+Rect Canvas::screenViewport() { return L().viewport; }
+
+void Canvas::SetScreenViewport(Rect fractions) {
+    const bool whole = !(fractions.width > 0.0f && fractions.height > 0.0f);
+    L().viewport = whole ? Rect{0.0f, 0.0f, 1.0f, 1.0f} : fractions;
+}
+
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     if (!isRootCanvas()) return;
+    const Rect view = L().viewport;
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * view.width)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * view.height)));
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
-        SetScaleFactor(scaler->ComputeScale(screenWidth, screenHeight));
+        SetScaleFactor(scaler->ComputeScale(width, height));
     }
     RectTransform* rt = rectTransform();
     if (rt == nullptr) return;
     const Vec3 p = rt->position();
-    const float cx = screenWidth * 0.5f;
-    const float cy = screenHeight * 0.5f;
+    const float cx = static_cast<float>(screenWidth) * (view.x + view.width * 0.5f);
+    const float cy = static_cast<float>(screenHeight) * (view.y + view.height * 0.5f);
     const bool moved = p.x != cx || p.y != cy;
-    if (!moved && screenWidth == fittedWidth_ && screenHeight == fittedHeight_ && scaleFactor_ == fittedScale_) return;
-    fittedWidth_ = screenWidth;
-    fittedHeight_ = screenHeight;
+    if (!moved && width == fittedWidth_ && height == fittedHeight_ && scaleFactor_ == fittedScale_) return;
+    fittedWidth_ = width;
+    fittedHeight_ = height;
     fittedScale_ = scaleFactor_;
-    rt->SetCanvasLayout({cx, cy}, {screenWidth / scaleFactor_, screenHeight / scaleFactor_}, scaleFactor_);
+    rt->SetCanvasLayout({cx, cy}, {width / scaleFactor_, height / scaleFactor_}, scaleFactor_);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/UiBehaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/GfxBridge.h"
 
@@ -63,7 +64,13 @@ public:
     void SetRaycasterEnabled(bool on);
 
     RectTransform* rectTransform() const;
-    /// Lays a root canvas over the screen with its scaler's factor.
+    /// The part of the screen every root canvas covers, as fractions of the screen with the origin at the bottom
+    /// left: the whole screen unless a letterbox keeps the picture to a band, and the UI keeps to the same band.
+    static Rect screenViewport();
+    /// A rectangle without area means the whole screen.
+    static void SetScreenViewport(Rect fractions);
+
+    /// Lays a root canvas over the screen viewport with its scaler's factor (computed for the viewport's size).
     void FitToScreen(int screenWidth, int screenHeight);
     /// FitToScreen for every root canvas (the input and render phases call it each frame).
     static void PrepareAll(int screenWidth, int screenHeight);

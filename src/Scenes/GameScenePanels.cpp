@@ -3,6 +3,7 @@
 #include "Scenes/GameScene.h"
 
 #include "Localization/Localization.h"
+#include "Orbline/Scripts/Gameplay/Figures/CharacterCryingFace.h"
 #include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
@@ -269,8 +270,10 @@ void GameScene::BuildPanels(Parts& parts) {
     contView->gemsButton = WideButton(cw, "Gems", "UI/Buttons/Green", {0.0f, -100.0f}, {620.0f, 160.0f}, nullptr,
                                       "Icons/Gem", &price);
     contView->priceText = price;
+    engine::Text* videoLabel = nullptr;
     contView->videoButton = WideButton(cw, "Video", "UI/Buttons/Blue", {0.0f, -270.0f}, {620.0f, 150.0f}, "ID_SHOW_AD",
-                                       "Icons/Video");
+                                       "Icons/Video", &videoLabel);
+    contView->videoLabel = videoLabel->GetComponent<TableText>();
     engine::Text* packPrice = nullptr;
     contView->packButton = WideButton(cw, "Pack", "UI/Buttons/Orange", {0.0f, -425.0f}, {620.0f, 140.0f}, nullptr,
                                       "Boosters/Icons/PlusBalls", &packPrice);
@@ -289,6 +292,8 @@ void GameScene::BuildPanels(Parts& parts) {
     loseView->titleText = lose.window->transform()->Find("Ribbon/Title")->gameObject()->GetComponent<engine::Text>();
     GameObject* sad = UiBuilder::Rect("Sad", lw, TOP, CENTER, {0.0f, -290.0f}, {230.0f, 230.0f})->gameObject();
     UiBuilder::AddImage(sad, "Icons/CharactersCrying/Fox", Color::white(), false)->SetRaycastTarget(false);
+    // The character the level picked cries here, not always the fox.
+    sad->AddComponent<CharacterCryingFace>();
     GameObject* message = UiBuilder::Rect("Message", lw, CENTER, CENTER, {0.0f, 20.0f}, {760.0f, 140.0f})->gameObject();
     loseView->messageText = Label(message, "", UiBuilder::BODY_FONT, 44, UiBuilder::Ink(), 0.0f);
     loseView->messageText->SetWordWrap(true);

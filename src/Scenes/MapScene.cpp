@@ -20,6 +20,7 @@
 #include "Scripts/Map/GateItem.h"
 #include "Scripts/Map/GateOpening.h"
 #include "Scripts/Map/MapAchievementBox.h"
+#include "Scripts/Map/ParallaxScrolling.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
@@ -58,6 +59,15 @@ constexpr float PIN_Y = 0.78f;
 constexpr float PIN_SCALE = 0.62f;
 constexpr float FACE_Y = 0.12f;
 constexpr float FACE_SCALE = 0.36f;
+// The drifting cloud, in world units under the camera: right of centre near the top of the view, drifting left
+// and coming round again; above the region pictures of the background layer, below everything else.
+constexpr float CLOUD_X = 1.3f;
+constexpr float CLOUD_BELOW_TOP = 1.65f;
+constexpr float CLOUD_SCALE = 0.86f;
+constexpr float CLOUD_ALPHA = 0.85f;
+constexpr int CLOUD_ORDER = 100;
+constexpr float CLOUD_DRIFT = -0.14f;
+constexpr float CLOUD_WRAP_X = 4.0f;
 // The scroll limits' gaps of this map, drawn so that a closed gate stays in full view.
 constexpr float MAP_IPAD_GAP = -0.5f;
 constexpr float MAP_IPHONE_GAP = -1.4f;
@@ -171,7 +181,25 @@ void MapScene::Build() {
     friends->AddComponent<DravikFriendsMap>();
 
     controller->MapCanvas = BuildWorld(controller);
+    BuildCloud(camera);
     BuildScreen(controller);
+}
+
+void MapScene::BuildCloud(engine::Camera* camera) {
+    // A decoration, never a veil: the cloud drifts with the view in the world's background layer, beneath the
+    // level buttons, the gates and the marker, so that no button is ever hidden behind it.
+    engine::GameObject* cloud = engine::GameObject::Create("Cloud", camera->transform());
+    cloud->transform()->SetLocalPosition(engine::Vec3{CLOUD_X, camera->orthographicSize() - CLOUD_BELOW_TOP, 0.0f});
+    cloud->transform()->SetLocalScale({CLOUD_SCALE, CLOUD_SCALE, 1.0f});
+    auto* picture = cloud->AddComponent<engine::SpriteRenderer>();
+    picture->SetSprite("Map/Decor/Cloud-1");
+    picture->SetColor({1.0f, 1.0f, 1.0f, CLOUD_ALPHA});
+    picture->SetSortingLayerName("Background");
+    picture->SetSortingOrder(CLOUD_ORDER);
+    auto* drift = cloud->AddComponent<ParallaxScrolling>();
+    drift->VerticalParallax = true;
+    drift->Velocity = {CLOUD_DRIFT, 0.0f};
+    drift->VerticalLimit = {-CLOUD_WRAP_X, CLOUD_WRAP_X};
 }
 
 engine::GameObject* MapScene::BuildWorld(LevelSelectController* controller) {

@@ -1,8 +1,9 @@
 #pragma once
 // Scene 4, the level map: the camera, the map of 20,000 levels (region pictures, sections of ten level holders,
-// gates, the player's marker), the map controller, and the screen on top (counters, map buttons, the play dialog,
-// the unlock announcement, the themes screen, the out-of-lives panel).
+// gates, the player's marker, a drifting cloud), the map controller, and the screen on top (counters, the way home,
+// map buttons, the play dialog, the unlock announcement, the themes screen, the out-of-lives panel).
 namespace engine {
+class Camera;
 class Canvas;
 class GameObject;
 class Transform;
@@ -24,6 +25,7 @@ public:
 
 private:
     static engine::GameObject* BuildWorld(LevelSelectController* controller);
+    static void BuildCloud(engine::Camera* camera);
     static void BuildScreen(LevelSelectController* controller);
     static void BuildPlayDialog(LevelSelectController* controller, engine::Transform* canvas);
     static void BuildPanels(engine::Transform* canvas);

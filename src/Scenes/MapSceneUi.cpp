@@ -1,14 +1,15 @@
 // The screen of the level map, laid out for the toolkit's 1080 x 1920 reference canvas: the counters at the top,
-// the map buttons in the bottom corners, and the panels that open over the map.
+// the way home under the lives, the map buttons in the bottom corners, and the panels that open over the map
+// (each closes on the back key).
 #include <functional>
 #include <string>
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scenes/MapScene.h"
+#include "Scripts/Home/MenuLevelButton.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Map/LifeShopPanel.h"
 #include "Scripts/Map/MapEventButtonHandler.h"
-#include "Scripts/Map/ParallaxScrolling.h"
 #include "Scripts/Map/TabButton.h"
 #include "Scripts/Map/ThemeButton.h"
 #include "Scripts/Map/ThemeUI.h"
@@ -28,7 +29,9 @@
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Core/DisableZorvEscape.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "ZorvLib/Lib/UI/Touch/DisableTouchScroller.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -44,6 +47,10 @@ const engine::Color WHITE = engine::Color::white();
 const engine::Color INK = UiBuilder::Ink();
 const engine::Color GOLD = engine::Color::FromBytes(0xff, 0xd8, 0x4a);
 constexpr Vec2 CENTRE{0.5f, 0.5f};
+constexpr float HOME_MARGIN = 52.0f;
+constexpr float HOME_TOP = 160.0f;
+constexpr float HOME_SIZE = 150.0f;
+constexpr float HOME_ICON = 88.0f;
 
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
                            Vec2 pivot = CENTRE) {
@@ -108,15 +115,6 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     engine::Canvas* canvas = UiBuilder::CreateCanvas("MapUI", engine::Canvas::DEFAULT_LAYER, 0);
     engine::Transform* root = canvas->transform();
 
-    // A cloud drifts over the top of the map and comes round again.
-    engine::RectTransform* cloud = Box("Cloud", root, {0.5f, 1.0f}, {260.0f, -330.0f}, {440.0f, 220.0f});
-    engine::Image* cloudImage = UiBuilder::AddImage(cloud->gameObject(), "Map/Decor/Cloud-1", {1, 1, 1, 0.92f}, false);
-    cloudImage->SetRaycastTarget(false);
-    auto* drift = cloud->gameObject()->AddComponent<ParallaxScrolling>();
-    drift->VerticalParallax = true;
-    drift->Velocity = {-14.0f, 0.0f};
-    drift->VerticalLimit = {-800.0f, 800.0f};
-
     // Counters: lives at the top left, gems at the top right.
     engine::RectTransform* lives = Box("Lives", root, {0.0f, 1.0f}, {60.0f, -40.0f}, {300.0f, 96.0f}, {0.0f, 1.0f});
     UiBuilder::AddImage(lives->gameObject(), "UI/Counter", WHITE, true);
@@ -145,6 +143,11 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
         return engine::Vec2{p.x, p.y};
     };
 
+    // The way home, under the lives; with no panel open the back key presses it.
+    auto* home = TapButton<MenuLevelButton>(root, "HomeButton", "UI/Buttons/RoundBlue", {0.0f, 1.0f},
+                                            {HOME_MARGIN, -HOME_TOP}, {HOME_SIZE, HOME_SIZE}, nullptr, {0.0f, 1.0f});
+    Picture(home->transform(), "Icon", "Icons/Home", CENTRE, {0.0f, 2.0f}, {HOME_ICON, HOME_ICON});
+
     BuildButtons(controller, root);
     BuildPlayDialog(controller, root);
     BuildPanels(root);
@@ -157,6 +160,8 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     // Blocks every tap while Play runs; topmost.
     engine::RectTransform* layover = UiBuilder::Stretch("PlayButtonLayover", root);
     UiBuilder::AddImage(layover->gameObject(), "", engine::Color::clear(), false);
+    // While Play runs the back key is swallowed too: the level is already on its way.
+    layover->gameObject()->AddComponent<Zorv::DisableZorvEscape>();
     layover->gameObject()->SetActive(false);
     controller->PlayButtonLayover = layover->gameObject();
 }
@@ -197,10 +202,10 @@ void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transf
                            });
     RowCaption(play->transform(), "Label", "ID_PLAY", UiBuilder::TITLE_FONT, 84, WHITE, CENTRE, {0.0f, 6.0f},
                {440.0f, 140.0f}, 6.0f);
-    auto* close = TapButton(panel, "CloseButton", "UI/Buttons/RoundRed", {1.0f, 1.0f}, {-30.0f, -20.0f},
-                            {140.0f, 140.0f}, [map] {
-                                if (map) map->ClosePlayDialog();
-                            });
+    auto* close = TapButton<Zorv::ZorvEscapeButton>(panel, "CloseButton", "UI/Buttons/RoundRed", {1.0f, 1.0f},
+                                                    {-30.0f, -20.0f}, {140.0f, 140.0f}, [map] {
+                                                        if (map) map->ClosePlayDialog();
+                                                    });
     Picture(close->transform(), "Icon", "Icons/Close", CENTRE, {0.0f, 0.0f}, {80.0f, 80.0f});
 
     // The life icon that flies when Play spends a life starts over the play button.
@@ -233,10 +238,10 @@ void MapScene::BuildPanels(engine::Transform* canvas) {
         unlock->descriptionText = Caption(panel, "Description", "", UiBuilder::BODY_FONT, 50, INK, {0.5f, 0.0f},
                                           {0.0f, 280.0f}, {760.0f, 150.0f}, 0.0f);
         engine::Ref<UnlockUI> ui(unlock);
-        auto* ok = TapButton(panel, "OkButton", "UI/Buttons/Green", {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 170.0f},
-                             [ui] {
-                                 if (ui) ui->Close();
-                             });
+        auto* ok = TapButton<Zorv::ZorvEscapeButton>(panel, "OkButton", "UI/Buttons/Green", {0.5f, 0.0f},
+                                                     {0.0f, 120.0f}, {420.0f, 170.0f}, [ui] {
+                                                         if (ui) ui->Close();
+                                                     });
         RowCaption(ok->transform(), "Label", "ID_OK", UiBuilder::TITLE_FONT, 70, WHITE, CENTRE, {0.0f, 6.0f},
                    {300.0f, 120.0f}, 5.0f);
     }
@@ -256,10 +261,10 @@ void MapScene::BuildPanels(engine::Transform* canvas) {
         RowCaption(panel, "Text", "ID_OUT_OF_LIVES", UiBuilder::BODY_FONT, 50, INK, {0.5f, 0.0f}, {0.0f, 290.0f},
                    {760.0f, 130.0f}, 0.0f);
         engine::Ref<LifeShopPanel> ref(shop);
-        auto* ok = TapButton(panel, "OkButton", "UI/Buttons/Green", {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 170.0f},
-                             [ref] {
-                                 if (ref) ref->Close();
-                             });
+        auto* ok = TapButton<Zorv::ZorvEscapeButton>(panel, "OkButton", "UI/Buttons/Green", {0.5f, 0.0f},
+                                                     {0.0f, 120.0f}, {420.0f, 170.0f}, [ref] {
+                                                         if (ref) ref->Close();
+                                                     });
         RowCaption(ok->transform(), "Label", "ID_OK", UiBuilder::TITLE_FONT, 70, WHITE, CENTRE, {0.0f, 6.0f},
                    {300.0f, 120.0f}, 5.0f);
     }
@@ -384,9 +389,9 @@ void MapScene::BuildThemes(engine::Transform* canvas) {
                                });
     engine::Image* arrow = Picture(nextItem->transform(), "Icon", "Icons/Back", CENTRE, {0.0f, 0.0f}, {80.0f, 80.0f});
     arrow->transform()->SetLocalRotation(180.0f);
-    auto* close = TapButton(panel, "CloseButton", "UI/Buttons/RoundRed", {1.0f, 1.0f}, {-30.0f, -20.0f},
-                            {140.0f, 140.0f}, [screen] {
-                                if (screen) screen->Close();
-                            });
+    auto* close = TapButton<Zorv::ZorvEscapeButton>(panel, "CloseButton", "UI/Buttons/RoundRed", {1.0f, 1.0f},
+                                                    {-30.0f, -20.0f}, {140.0f, 140.0f}, [screen] {
+                                                        if (screen) screen->Close();
+                                                    });
     Picture(close->transform(), "Icon", "Icons/Close", CENTRE, {0.0f, 0.0f}, {80.0f, 80.0f});
 }

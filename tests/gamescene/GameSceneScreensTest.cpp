@@ -67,15 +67,7 @@ TEST_F(GameSceneScreensTest, AimFlightBurstAndWin) {
 }
 
 TEST_F(GameSceneScreensTest, ContinueOffersAndLoseMenu) {
-    OpenLevel(kLoseLevel);
-    for (const ScriptedShot& shot : LoseScript()) {
-        ASSERT_TRUE(WaitForShot());
-        ForceLoaded(shot.colour);
-        ShootAt(shot.target);
-        ASSERT_TRUE(StepUntil([this] { return Rules().IsStill() || Rules().continueOffer.isOpen; }));
-    }
-    ASSERT_TRUE(StepUntil([this] { return Level()->continueMenu->isOpen(); }));
-    host->Step(40);
+    ASSERT_TRUE(LoseToTheContinueMenu());
     EXPECT_TRUE(Screenshot("game-continue.png"));
     ASSERT_TRUE(TapUi("GamePanels/ContinueMenu/Window/CloseButton"));
     ASSERT_TRUE(StepUntil([this] { return Rules().IsLevelOver(); }, 2000));

@@ -9,6 +9,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/BubbleView.h"
+#include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scenes/SceneList.h"
@@ -148,6 +149,19 @@ GameplayController& GameSceneTest::Rules() const { return *Level()->rules(); }
 
 bool GameSceneTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     return host->StepUntil(pred, maxFrames);
+}
+
+bool GameSceneTest::LoseToTheContinueMenu(int lives) {
+    OpenLevel(kLoseLevel, lives);
+    for (const ScriptedShot& shot : LoseScript()) {
+        if (!WaitForShot()) return false;
+        ForceLoaded(shot.colour);
+        ShootAt(shot.target);
+        if (!StepUntil([this] { return Rules().IsStill() || Rules().continueOffer.isOpen; })) return false;
+    }
+    if (!StepUntil([this] { return Level()->continueMenu->isOpen(); })) return false;
+    host->Step(40);
+    return true;
 }
 
 bool GameSceneTest::WaitForShot(int maxFrames) {

@@ -84,6 +84,9 @@ protected:
     GameplayController& Rules() const;
     /// Steps until `pred` holds; false after `maxFrames`.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 6000);
+    /// Opens the losing level with `lives` lives and plays its script until the continue menu is up and settled;
+    /// false when it never comes.
+    bool LoseToTheContinueMenu(int lives = 5);
     /// Steps until the launcher can shoot (closing a tutorial by its OK button on the way when asked).
     bool WaitForShot(int maxFrames = 6000);
     /// Presses at the world point in one frame and releases there in the next; returns the world point the

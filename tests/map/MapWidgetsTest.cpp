@@ -5,6 +5,7 @@
 #include "Scripts/Map/MapEventButtonHandler.h"
 #include "Scripts/Map/ParallaxScrolling.h"
 #include "Scripts/Map/SetMapIconScale.h"
+#include "Scripts/Map/TotalStarButton.h"
 #include "Scripts/Map/TotalStarsCounter.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "Scripts/Map/WhatsNextButton.h"
@@ -85,6 +86,21 @@ TEST_F(MapWidgetsTest, TheStarCounterCountsTheHighestLevelInFull) {
     EXPECT_EQ(counter->totalStars, 27);
     EXPECT_EQ(counter->totalLevels, 10);
     EXPECT_EQ(counter->Get(), "27/30");
+}
+
+TEST_F(MapWidgetsTest, TheStarDialogCountsOnlyTheLevelsWithStars) {
+    // Levels 1 .. 9 passed with three stars, then level 4's score forgotten; level 10 is open but unplayed.
+    Progress(10, 3);
+    LevelPlayerPrefs::DeleteScore(4);
+    LoadMap();
+    auto* button = engine::FindObjectOfType<TotalStarButton>();
+    ASSERT_NE(button, nullptr);
+    button->FireClick();
+    Wait(0.5f);
+    const auto dialogs = engine::FindObjectsOfType<ZorvDialogUI>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->titleText->text(), "Earned Stars");
+    EXPECT_NE(dialogs[0]->mainText->text().find(" in 8 levels."), std::string::npos) << dialogs[0]->mainText->text();
 }
 
 TEST_F(MapWidgetsTest, WhatsNextShowsTheCatBeforeLevel90) {

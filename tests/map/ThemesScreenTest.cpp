@@ -7,6 +7,7 @@
 #include "Scripts/Map/ThemeButton.h"
 #include "Scripts/Map/ThemeUI.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
+#include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -122,6 +123,54 @@ TEST_F(ThemesScreenTest, LoadingAnotherSceneClosesTheScreen) {
     ASSERT_TRUE(ref);
     EXPECT_FALSE(ref->IsOpen());
 }
+
+}  // namespace
+}  // namespace map_test
+
+namespace map_test {
+namespace {
+
+/// The theme stage's figure cycles a character's or dragon's own still frames; other items keep their icon.
+struct StageCase {
+    const char* name;
+    Tab tab;
+    int steps;  ///< Next presses from the tab's first item
+    const char* framesFolder;  ///< empty: the item shows a still icon
+};
+
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
+
+class ThemeStageFramesTest : public ThemesScreenTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(ThemeStageFramesTest, TheFigureCyclesItsThemesFramesOnly) {
+    const StageCase& c = GetParam();
+    Zorv::ZorvUpdateManager::Instance()->Initialize();
+    Progress(3);
+    LoadMap();
+    Open(c.tab);
+    for (int i = 0; i < c.steps; ++i) Ui()->Next();
+    host.Step();
+    const engine::Image* figure = Ui()->stage->figure.get();
+    ASSERT_TRUE(figure->gameObject()->activeInHierarchy());
+    const std::string first = figure->sprite()->name();
+    Wait(1.2f);
+    const std::string later = figure->sprite()->name();
+    if (std::string(c.framesFolder).empty()) {
+        EXPECT_EQ(later, first) << "a still icon stays";
+        EXPECT_EQ(first.rfind("GameCharacters/", 0), std::string::npos);
+        return;
+    }
+    EXPECT_EQ(first.rfind(c.framesFolder, 0), 0u) << first;
+    EXPECT_EQ(later.rfind(c.framesFolder, 0), 0u) << later;
+    EXPECT_NE(later, first) << "the frames take turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ThemeStageFramesTest,
+    ::testing::Values(StageCase{"Fox", Tab::CHARACTER, 1, "GameCharacters/Fox/Images/Normal/"},
+                      StageCase{"DragonRed", Tab::DRAGON, 1, "Dragons/DragonRed/Images/Idle/"},
+                      StageCase{"BabyBird", Tab::BABY_BIRD, 0, ""}),
+    [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace map_test

@@ -11,6 +11,9 @@
 #include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/Home/MenuButtonsUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
+#include "Scripts/Settings/SettingToggle.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/Music/BgMusicManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
@@ -181,6 +184,36 @@ TEST_F(HomeScreenTest, TheMenuLevelButtonTakesThePlayerHome) {
     button->FireClick();
     EXPECT_TRUE(host.StepUntil([] { return engine::SceneManager::ActiveSceneIndex() == 3; }, 10));
     EXPECT_NE(Home(), nullptr);
+}
+
+TEST_F(HomeScreenTest, TheBackKeyNeverStacksASecondExitDialog) {
+    LoadHome();
+    auto openDialogs = [] {
+        int open = 0;
+        for (ZorvDialogUI* dialog : engine::FindObjectsOfType<ZorvDialogUI>()) {
+            open += dialog->gameObject()->activeInHierarchy() && !dialog->isClosing() ? 1 : 0;
+        }
+        return open;
+    };
+    auto back = [this] {
+        input.Back();
+        host.Step(50);
+    };
+    // Settings, then its exit question: the key answers the question on top before anything beneath.
+    Object("HomeCanvas/PlayArea/SettingsButton")->GetComponent<Zorv::ZorvButtonInteractable>()->FireClick();
+    host.Step(40);
+    engine::FindObjectOfType<SettingToggle>()->Exit();
+    host.Step(40);
+    ASSERT_EQ(openDialogs(), 1);
+    back();
+    EXPECT_EQ(openDialogs(), 0) << "the first press closes the exit question";
+    back();
+    EXPECT_EQ(openDialogs(), 0) << "the second closes the settings panel";
+    back();
+    EXPECT_EQ(openDialogs(), 1) << "the third asks once more, from the bare home screen";
+    back();
+    EXPECT_EQ(openDialogs(), 0) << "and the fourth answers it with No";
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "No button clicked. Closing popup."), 1);
 }
 
 // ---- the launch ends here -----------------------------------------------------------------------------------

@@ -40,6 +40,30 @@ constexpr SpriteNames::Entry BUBBLEHOLDER_BUBBLERINGSPRITES[] = {
     {"BubbleRingSprites[9]", "Bubbles/Ring/White"},
 };
 
+// The rings of a trapped bird in the looks that have rings of their own (BubbleThemeItem swaps them in by name).
+constexpr SpriteNames::Entry BABYBIRDTHEME_RINGS[] = {
+    {"DragonBlackBird ring, Yellow", "BabyBirdTheme/DragonBlackBird/Yellow"},
+    {"DragonBlackBird ring, Pink", "BabyBirdTheme/DragonBlackBird/Pink"},
+    {"DragonBlackBird ring, Green", "BabyBirdTheme/DragonBlackBird/Green"},
+    {"DragonBlackBird ring, Blue", "BabyBirdTheme/DragonBlackBird/Blue"},
+    {"DragonBlackBird ring, Red", "BabyBirdTheme/DragonBlackBird/Red"},
+    {"DragonBlackBird ring, Purple", "BabyBirdTheme/DragonBlackBird/Purple"},
+    {"DragonBlackBird ring, Orange", "BabyBirdTheme/DragonBlackBird/Orange"},
+    {"DragonBlackBird ring, Aqua", "BabyBirdTheme/DragonBlackBird/Aqua"},
+    {"DragonBlackBird ring, Brown", "BabyBirdTheme/DragonBlackBird/Brown"},
+    {"DragonBlackBird ring, White", "BabyBirdTheme/DragonBlackBird/White"},
+    {"DragonPumpkinBird ring, Yellow", "BabyBirdTheme/DragonPumpkinBird/Yellow"},
+    {"DragonPumpkinBird ring, Pink", "BabyBirdTheme/DragonPumpkinBird/Pink"},
+    {"DragonPumpkinBird ring, Green", "BabyBirdTheme/DragonPumpkinBird/Green"},
+    {"DragonPumpkinBird ring, Blue", "BabyBirdTheme/DragonPumpkinBird/Blue"},
+    {"DragonPumpkinBird ring, Red", "BabyBirdTheme/DragonPumpkinBird/Red"},
+    {"DragonPumpkinBird ring, Purple", "BabyBirdTheme/DragonPumpkinBird/Purple"},
+    {"DragonPumpkinBird ring, Orange", "BabyBirdTheme/DragonPumpkinBird/Orange"},
+    {"DragonPumpkinBird ring, Aqua", "BabyBirdTheme/DragonPumpkinBird/Aqua"},
+    {"DragonPumpkinBird ring, Brown", "BabyBirdTheme/DragonPumpkinBird/Brown"},
+    {"DragonPumpkinBird ring, White", "BabyBirdTheme/DragonPumpkinBird/White"},
+};
+
 constexpr SpriteNames::Entry BUBBLEHOLDER_CHANGINGBUBBLESPRITES[] = {
     {"ChangingBubbleSprites[0]", "Bubbles/Changing/Yellow"},
     {"ChangingBubbleSprites[1]", "Bubbles/Changing/Pink"},
@@ -441,6 +465,7 @@ constexpr SpriteNames::Entry HOME[] = {
 constexpr SpriteNames::Group GROUPS[] = {
     {"BubbleHolder.BubbleSprites", BUBBLEHOLDER_BUBBLESPRITES},
     {"BubbleHolder.BubbleRingSprites", BUBBLEHOLDER_BUBBLERINGSPRITES},
+    {"BubbleThemeItem", BABYBIRDTHEME_RINGS},
     {"BubbleHolder.ChangingBubbleSprites", BUBBLEHOLDER_CHANGINGBUBBLESPRITES},
     {"BubbleHolder.BlankBubbleSprites", BUBBLEHOLDER_BLANKBUBBLESPRITES},
     {"Bubble", BUBBLE},

@@ -50,12 +50,43 @@ void MapThemeStage::Refresh(const std::string& what) {
     if (showing_ != nullptr && shown.empty() && !what.empty()) ZorvLog::Error("No char found: " + what);
     if (!figure) return;
     if (shown.empty()) {
+        Animate(nullptr);
         figure->gameObject()->SetActive(false);
         return;
     }
     figure->SetSprite(shown);
     figure->SetPreserveAspect(true);
     figure->gameObject()->SetActive(true);
+    Animate(showing_);
+}
+
+void MapThemeStage::Animate(const CharactersUI::Item* item) {
+    using Kind = CharactersUI::Item::Kind;
+    const bool character = item != nullptr && item->kind == Kind::Character;
+    const bool dragon = item != nullptr && item->kind == Kind::Dragon;
+    if (!figure) return;
+    // Made switched off, so that they wait for their theme before they look for frames.
+    if (character && !characterFrames) {
+        characterFrames = figure->gameObject()->AddComponent<CharacterThemeImageBlinker>();
+        characterFrames->SetEnabled(false);
+        characterFrames->startOnFirstFrame = true;
+    }
+    if (dragon && !dragonFrames) {
+        dragonFrames = figure->gameObject()->AddComponent<DragonImageBlinker>();
+        dragonFrames->SetEnabled(false);
+        dragonFrames->startOnFirstFrame = true;
+    }
+    // Switched off and on again: each showing takes the frames of the theme shown now.
+    if (characterFrames) {
+        characterFrames->SetEnabled(false);
+        if (character) characterFrames->me = static_cast<CharacterTheme>(item->me);
+        characterFrames->SetEnabled(character);
+    }
+    if (dragonFrames) {
+        dragonFrames->SetEnabled(false);
+        if (dragon) dragonFrames->me = static_cast<DragonTheme>(item->me);
+        dragonFrames->SetEnabled(dragon);
+    }
 }
 
 void MapThemeStage::CloseAll() {

@@ -8,6 +8,8 @@
 #include "Scripts/Theme/CharactersUI.h"
 #include "Scripts/Theme/BabyBirdTheme.h"
 #include "Scripts/Theme/CharacterTheme.h"
+#include "Scripts/Theme/CharacterThemeImageBlinker.h"
+#include "Scripts/Theme/DragonImageBlinker.h"
 #include "Scripts/Theme/DragonTheme.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,6 +38,9 @@ public:
     static std::string PictureOf(DragonTheme theme);
     static std::string PictureOf(BabyBirdTheme theme);
     static std::string PictureOf(Animals animal);
+    /// The frame cyclers of the figure image (made with the first character or dragon shown).
+    engine::Ref<CharacterThemeImageBlinker> characterFrames;
+    engine::Ref<DragonImageBlinker> dragonFrames;
     /// The shared stage behind the picture.
     const CharactersUI& stage() const { return stage_; }
 
@@ -46,6 +51,8 @@ private:
     /// Shows the portrait of the stage's shown item (nothing when the stage is empty).
     void Refresh(const std::string& what = {});
     static std::string PictureOf(const CharactersUI::Item& item);
+    /// Switches the frame cyclers to the item shown: the matching one restarts on its theme, the other stops.
+    void Animate(const CharactersUI::Item* item);
     CharactersUI stage_;
     const CharactersUI::Item* showing_ = nullptr;
     float sinceTick_ = 0.0f;

@@ -10,8 +10,8 @@ constexpr float FRAMES = 60.0f;
 void ParallaxScrolling::Start() { rectArea = engine::RectTransform::Of(this); }
 
 void ParallaxScrolling::Update() {
-    if (!rectArea) return;
-    engine::Vec2 p = rectArea->anchoredPosition() + Velocity / FRAMES;
+    const engine::Vec3 local = transform()->localPosition();
+    engine::Vec2 p = (rectArea ? rectArea->anchoredPosition() : engine::Vec2{local.x, local.y}) + Velocity / FRAMES;
     if (VerticalParallax) {
         if (p.x < VerticalLimit.x) {
             p.x = VerticalLimit.y;
@@ -25,5 +25,9 @@ void ParallaxScrolling::Update() {
             p.y = HorizontalLimit.y;
         }
     }
-    rectArea->SetAnchoredPosition(p);
+    if (rectArea) {
+        rectArea->SetAnchoredPosition(p);
+    } else {
+        transform()->SetLocalPosition(engine::Vec3{p.x, p.y, local.z});
+    }
 }

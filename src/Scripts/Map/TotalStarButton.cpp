@@ -8,6 +8,8 @@ void TotalStarButton::OnClick() {
     ZorvButtonInteractable::OnClick();
     if (!counter || !ZorvDialog::HasInstance()) return;
     using Row = Localization::rowIds;
-    ZorvDialog::Instance()->Show(TextStrings::GetFmt(Row::ID_EARNED_STARS_TEXT, counter->totalStars, counter->totalLevels),
+    // "N stars in M levels": the levels the stars were earned in, not every level opened so far.
+    const int levels = TotalStarsCounter::LevelsWithStars(counter->totalLevels);
+    ZorvDialog::Instance()->Show(TextStrings::GetFmt(Row::ID_EARNED_STARS_TEXT, counter->totalStars, levels),
                                  TextStrings::Get(Row::ID_EARNED_STARS), {}, true, nullptr, nullptr, false);
 }

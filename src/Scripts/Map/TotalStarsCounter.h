@@ -9,6 +9,9 @@ public:
     /// The highest unlocked level, at most 20000.
     int totalLevels = 0;
 
+    /// How many of levels 1 .. `upTo` have at least one star (read from the saved scores when asked).
+    static int LevelsWithStars(int upTo);
+
 protected:
     void Start() override;
 };

@@ -65,6 +65,27 @@ def ring(name):
     return s
 
 
+# The dragon birds' own rings: the rim studded with little horns in the bird's colours, so that a dragon level's
+# trapped birds read as the dragon's brood. Named as the plain ring, under "BabyBirdTheme/<bird>/".
+DRAGON_RINGS = {
+    'DragonBlackBird': ('#4a3f66', '#1b1526', '#8f7fc0'),
+    'DragonPumpkinBird': ('#ff9a2e', '#8a3b00', '#ffd27a'),
+}
+
+
+def dragon_ring(name, bird):
+    fill, edge, shine = DRAGON_RINGS[bird]
+    s = ring(name)
+    for a in (-90, -45, 0, 100, 145, 190, 235):
+        tip = polar(C, C, R - 20, a)
+        left = polar(C, C, R - 5, a - 9)
+        right = polar(C, C, R - 5, a + 9)
+        s.path(P(left, tip, right), fill=fill, stroke=edge, stroke_width=1.6, stroke_linejoin='round')
+        hx, hy = polar(C, C, R - 9, a - 3)
+        s.circle(hx, hy, 1.6, fill=shine, opacity=0.8)
+    return s
+
+
 RAINBOW = ['#ff4d3f', '#ff9c2c', '#ffd628', '#74d83c', '#3ea4ff', '#a860ff']
 
 
@@ -567,6 +588,8 @@ def sprites():
     for name in [c[0] for c in COLOURS]:
         out['Bubbles/' + name] = plain(name)
         out['Bubbles/Ring/' + name] = ring(name)
+        for bird in DRAGON_RINGS:
+            out['BabyBirdTheme/%s/%s' % (bird, name)] = dragon_ring(name, bird)
         out['Bubbles/Changing/' + name] = changing(name)
         out['Bubbles/Blank/' + name] = blank(name)
         out['Bubbles/Broken/%s-1' % name] = broken(name, 1)

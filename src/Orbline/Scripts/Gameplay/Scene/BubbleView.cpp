@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Orbline/Scripts/Gameplay/Figures/BubbleThemeItem.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
 #include "Orbline/Scripts/Gameplay/Scene/BubbleAnimations.h"
@@ -156,6 +157,8 @@ void BubbleView::SyncLook(const Bubble& b) {
         switch (b.look) {
         case BubbleLook::RingSquirrel:
             AddTrappedBird(part->transform());
+            // The ring takes the level's bird look where that look has rings of its own.
+            part->AddComponent<BubbleThemeItem>();
             break;
         case BubbleLook::Blank:
             AddSprite(part->transform(), "Sign",

@@ -7,7 +7,11 @@
 #include "Scripts/AppConfig.h"
 #include "Scripts/LeastForms/BillingManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
+#include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
+#include "engine/ui/Image.h"
 #include "engine/core/GameObject.h"
 
 namespace {
@@ -47,7 +51,16 @@ void ContinueMenuView::Open() {
         priceText->SetText(std::to_string(offer->continuePrice));
         priceText->SetColor(offer->gemsSuffice ? engine::Color::white() : engine::Color::FromBytes(0xFF, 0x6A, 0x5E));
     }
-    if (videoButton) videoButton->gameObject()->SetActive(!Zorv::AdvManager::rewardedVideosOff);
+    if (videoButton) {
+        videoButton->gameObject()->SetActive(!Zorv::AdvManager::rewardedVideosOff);
+        const bool ready = VideoReady();
+        if (auto* picture = videoButton->GetComponent<engine::Image>())
+            picture->SetColor(ready ? engine::Color::white() : engine::Color{0.7f, 0.7f, 0.75f, 0.85f});
+        if (videoLabel) {
+            videoLabel->RowId = ready ? "ID_SHOW_AD" : "ID_COMING_SOON";
+            videoLabel->Refresh();
+        }
+    }
     if (packButton) packButton->gameObject()->SetActive(offer->showIapButton);
     if (packPriceText && offer->showIapButton) {
         const std::string price = Zorv::BillingManager::prices.count(offer->packId) != 0
@@ -80,7 +93,17 @@ void ContinueMenuView::ContinuePressed() {
     if (GameplayControllerComponent* level = Level()) level->DispatchEvents();
 }
 
+bool ContinueMenuView::VideoReady() { return Zorv::AdvManager::HasRewardedVideo(); }
+
 void ContinueMenuView::RewardedVideoPressed() {
+    if (!VideoReady()) {
+        using Row = Localization::rowIds;
+        ZorvLog::Info("ContinueMenuView: no rewarded video is ready; telling the player");
+        if (ZorvToast::HasInstance())
+            ZorvToast::Instance()->Show(TextStrings::Get(Row::ID_SHOW_AD) + ": " + TextStrings::Get(Row::ID_COMING_SOON),
+                                        ZorvToast::SHOW_TIME);
+        return;
+    }
     if (ContinueOffer* offer = Offer()) offer->RewardedVideoPressed();
     if (GameplayControllerComponent* level = Level()) level->DispatchEvents();
 }

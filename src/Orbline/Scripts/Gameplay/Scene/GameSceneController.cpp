@@ -150,16 +150,38 @@ void GameSceneController::Update() {
     if (dialogHoldsPause_ && !dialog_) EndConfirmation();
 }
 
+void GameSceneController::OpenPopup(const std::string& popup) {
+    if (ShowPopup) {
+        ShowPopup(popup);
+        return;
+    }
+    using Row = Localization::rowIds;
+    const std::string text = popup == LIFE_SHOP ? TextStrings::Get(Row::ID_OUT_OF_LIVES)
+                                                : TextStrings::Get(Row::ID_STORE) + ": " +
+                                                      TextStrings::Get(Row::ID_COMING_SOON);
+    ZorvLog::Info("GameSceneController: no " + popup + " in this build yet; telling the player");
+    if (ZorvToast::HasInstance()) {
+        ZorvToast::Instance()->Show(text, ZorvToast::SHOW_TIME);
+    } else {
+        ZorvLog::Warn("GameSceneController: no toast to say it with");
+    }
+}
+
+void GameSceneController::ShowEnableBilling() {
+    ZorvDialog* dialogs = ZorvDialog::HasInstance() ? ZorvDialog::Instance() : nullptr;
+    if (dialogs == nullptr) {
+        ZorvLog::Warn("GameSceneController: no store is connected and no dialog can say so");
+        return;
+    }
+    using Row = Localization::rowIds;
+    dialogs->Show(TextStrings::Get(Row::ID_ENABLE_IAP), TextStrings::Get(Row::ID_ENABLE_BILLING),
+                  {TextStrings::Get(Row::ID_OK)}, true, nullptr, nullptr, false);
+}
+
 void GameSceneController::RestartGameUsingLife() {
     // Infinite life counts as a life in hand.
     if (ItemManager::Lifes <= 0 && !HasInfiniteLife()) {
-        if (ShowPopup) {
-            ShowPopup(LIFE_SHOP);
-        } else if (ZorvToast::HasInstance()) {
-            ZorvToast::Instance()->Show(TextStrings::Get(Localization::rowIds::ID_OUT_OF_LIVES), ZorvToast::SHOW_TIME);
-        } else {
-            ZorvLog::Warn("GameSceneController: no life left and no life shop to open");
-        }
+        OpenPopup(LIFE_SHOP);
         return;
     }
     if (!BonusLevelManager::IsBonusLevelActive) ItemManager::Instance()->SpendLife(1);

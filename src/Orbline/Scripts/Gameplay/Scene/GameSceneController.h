@@ -29,6 +29,12 @@ public:
     /// Opens a store screen; installed by the store feature. Unset: a toast tells the player what is missing.
     static inline std::function<void(const std::string&)> ShowPopup;
 
+    /// Opens the store screen `popup` through ShowPopup; until the store is built, a toast says what is missing
+    /// (no life left for LIFE_SHOP, the shop not open yet for DIAMOND_SHOP), so that no button ends in silence.
+    static void OpenPopup(const std::string& popup);
+    /// The buy flow's question when no store is connected: a dialog asking the player to enable purchases.
+    static void ShowEnableBilling();
+
     // Scene references.
     engine::SpritePtr exitDialogSprite;
     engine::Ref<engine::GameObject> PauseMenu;

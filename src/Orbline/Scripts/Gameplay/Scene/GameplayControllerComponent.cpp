@@ -285,7 +285,10 @@ void GameplayControllerComponent::Play(const GameplayEvent& e) {
         if (continueMenu) continueMenu->Hide();
         break;
     case GameplayEventKind::GemShopOpened:
-        if (gameSceneController && GameSceneController::ShowPopup) GameSceneController::ShowPopup(GameSceneController::DIAMOND_SHOP);
+        GameSceneController::OpenPopup(GameSceneController::DIAMOND_SHOP);
+        break;
+    case GameplayEventKind::EnableBillingAsked:
+        GameSceneController::ShowEnableBilling();
         break;
     case GameplayEventKind::LoseMenuOpened:
         if (loseMenu) loseMenu->Open(e.value);

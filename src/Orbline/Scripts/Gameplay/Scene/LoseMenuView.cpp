@@ -40,6 +40,7 @@ void LoseMenuView::Open(int score) {
         offer->closeToMap = [] {
             if (GameSceneController::HasInstance()) GameSceneController::Instance()->CloseWinMenu();
         };
+        offer->enableBillingAsked = &GameSceneController::ShowEnableBilling;
         offer->Open();
     }
     if (txtLoseLevelScore) txtLoseLevelScore->SetText(std::to_string(score));

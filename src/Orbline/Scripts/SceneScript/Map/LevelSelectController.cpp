@@ -12,6 +12,7 @@
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
+#include "ZorvLib/Lib/UI/Screen/ViewPortRectManager.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/Tween/TweenMe.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
@@ -59,8 +60,18 @@ void LevelSelectController::SetScaling() {
     // The map keeps its own size, at the density its pictures are drawn for, and the camera widens or narrows
     // instead: the same view as scaling the map by width x 4/3 / height under a camera of the 4:3 size.
     const Zorv::ZorvUILib::ScreenSize screen = Zorv::ZorvUILib::Screen();
-    if (engine::Camera* camera = engine::Camera::main(); camera != nullptr && screen.width > 0 && screen.height > 0) {
-        const float s = static_cast<float>(screen.width) * IPAD_ASPECT / static_cast<float>(screen.height);
+    float width = static_cast<float>(screen.width);
+    float height = static_cast<float>(screen.height);
+    // Under a letterbox the camera sees only its band: the map fits the band, so the marker stays in view.
+    if (ViewPortRectManager::HasInstance()) {
+        const ViewPortRectManager* shape = ViewPortRectManager::Instance();
+        if (shape->needAdjustment && shape->size) {
+            width *= shape->size->x;
+            height *= shape->size->y;
+        }
+    }
+    if (engine::Camera* camera = engine::Camera::main(); camera != nullptr && width > 0.0f && height > 0.0f) {
+        const float s = width * IPAD_ASPECT / height;
         camera->SetOrthographicSize(MAP_CAMERA_SIZE / s);
     }
 }

@@ -8,8 +8,10 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Resources.h"
 
-std::vector<std::string> ResourceImageBlinker::SpriteNamesIn(const std::string& folder) {
+std::vector<std::string> ResourceImageBlinker::SpriteNamesIn(const std::string& path) {
     std::vector<std::string> names;
+    std::string folder = path;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
     if (folder.empty() || !engine::Resources::IsSafeName(folder)) return names;
     const std::filesystem::path dir = engine::Resources::AssetsDir() / engine::SpriteLibrary::SPRITES_FOLDER / folder;
     std::error_code error;
@@ -24,14 +26,31 @@ std::vector<std::string> ResourceImageBlinker::SpriteNamesIn(const std::string& 
     return names;
 }
 
+void ResourceImageBlinker::SetFolder(const std::string& folder) {
+    if (folder == folderPath) return;
+    folderPath = folder;
+    images.clear();
+    count = 0;
+}
+
 void ResourceImageBlinker::LoadFrames() {
-    if (!images.empty()) return;
+    if (!images.empty()) {
+        if (startOnFirstFrame) Set(images.front());
+        return;
+    }
     for (const std::string& name : SpriteNamesIn(folderPath)) images.push_back(engine::SpriteLibrary::Load(name));
-    if (images.empty()) ZorvLog::Warn(name() + " ResourceImageBlinker found no pictures in \"" + folderPath + "\"");
+    if (images.empty()) {
+        ZorvLog::Warn(name() + " ResourceImageBlinker found no pictures in \"" + folderPath + "\"");
+        return;
+    }
+    if (startOnFirstFrame) {
+        count = 0;
+        Set(images.front());
+    }
 }
 
 void ResourceImageBlinker::OnEnable() {
-    if (isStarted) LoadFrames();
+    if (isStarted || startOnFirstFrame) LoadFrames();
     ImageBlinker::OnEnable();
 }
 

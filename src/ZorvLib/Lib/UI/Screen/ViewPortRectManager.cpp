@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "platform/screen/Display.h"
 
 void ViewPortRectManager::Initialize() {
@@ -59,6 +60,7 @@ engine::Camera* ViewPortRectManager::MainCamera() const {
 }
 
 void ViewPortRectManager::OnSceneLoaded() {
+    ApplyToCanvases();
     if (!needAdjustment || !position || !size) return;
     engine::Camera* main = MainCamera();
     if (!blackCam) CreateBlackCamera(main);
@@ -67,6 +69,20 @@ void ViewPortRectManager::OnSceneLoaded() {
         return;
     }
     main->SetRect({position->x, position->y, size->x, size->y});
+}
+
+void ViewPortRectManager::ApplyToCanvases() const {
+    // The screens keep to the band the world is drawn in, so that no counter or button stands on a bar.
+    if (needAdjustment && position && size) {
+        engine::Canvas::SetScreenViewport({position->x, position->y, size->x, size->y});
+    } else {
+        engine::Canvas::SetScreenViewport({});
+    }
+}
+
+void ViewPortRectManager::OnDestroy() {
+    // Only the manager that narrowed the screens gives them the whole screen back (never a double being removed).
+    if (needAdjustment) engine::Canvas::SetScreenViewport({});
 }
 
 void ViewPortRectManager::CreateBlackCamera(const engine::Camera* mainCamera) {

@@ -2,8 +2,9 @@
 // Letterboxes or pillarboxes the main camera on screens much taller or much wider than the game was laid out for:
 // beyond 2.35 : 1 (height over width) the camera keeps a centred band of 2.35 : 1 with black bars above and below;
 // below 1.3 : 1 a centred band of 1.3 : 1 with bars left and right. The shape is worked out once (Initialize, or a
-// forced CalculateViewPortRect) and applied to the main camera of every scene loaded after it. A black camera on
-// the manager's own persistent object, drawn before every other camera, clears the bars.
+// forced CalculateViewPortRect) and applied to the main camera of every scene loaded after it, and to the screens'
+// canvases, which keep to the same band while the manager lives. A black camera on the manager's own persistent
+// object, drawn before every other camera, clears the bars.
 #include <optional>
 
 #include "ZorvLib/Core/ZorvSingleton.h"
@@ -44,7 +45,12 @@ public:
     /// Created on the first scene load that needs bars, then kept.
     engine::Ref<engine::Camera> blackCam;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void OnSceneLoaded();
+    /// Keeps every root canvas to the camera's band (the whole screen when no bars are needed).
+    void ApplyToCanvases() const;
     void CreateBlackCamera(const engine::Camera* mainCamera);
 };

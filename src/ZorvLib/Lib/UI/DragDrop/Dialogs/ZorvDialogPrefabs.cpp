@@ -3,6 +3,7 @@
 #include "ZorvLib/Lib/Helper/StopTime.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "ZorvLib/Lib/UI/Canvas/SetCanvasSetting.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogButton.h"
@@ -56,13 +57,15 @@ GameObject* Window(engine::Transform* parent, Vec2 size, const char* panelSprite
     return window;
 }
 
-/// A round red close button with its cross, at the window's top right corner.
+/// A round red close button with its cross, at the window's top right corner; while the dialog shows it, the
+/// back key presses it, so that the key closes the dialog on top rather than reaching the screen beneath.
 engine::Button* CloseButton(engine::Transform* window) {
     GameObject* go = UiBuilder::Rect("CloseButton", window, {1.0f, 1.0f}, CENTER, {-62.0f, -150.0f},
                                      {112.0f, 112.0f})->gameObject();
     engine::Button* button = UiBuilder::AddButton(go, "UI/Buttons/RoundRed");
     GameObject* cross = UiBuilder::Stretch("Cross", go->transform(), {28.0f, 28.0f}, {28.0f, 28.0f})->gameObject();
     UiBuilder::AddImage(cross, "Icons/Close", Color::white(), false)->SetRaycastTarget(false);
+    go->AddComponent<Zorv::ZorvEscapeButton>();
     return button;
 }
 

@@ -1,0 +1,58 @@
+#include "Orbline/Scripts/Gameplay/Figures/BubbleThemeItem.h"
+
+#include <cstdint>
+
+#include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
+#include "ZorvLib/Core/ZorvEnum.h"
+#include "ZorvLib/Lib/UI/Resources/ResourceLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+/// The level's figures, looked for at most once a frame however many bubbles ask.
+LevelFiguresView* Figures() {
+    static engine::Ref<LevelFiguresView> found;
+    static uint64_t frame = UINT64_MAX;
+    if (frame != engine::Time::frameCount() || !found) {
+        frame = engine::Time::frameCount();
+        found = engine::FindObjectOfType<LevelFiguresView>();
+    }
+    return found.get();
+}
+
+}  // namespace
+
+std::string BubbleThemeItem::ThemedName(BabyBirdTheme theme, const std::string& spriteName) {
+    // The variant is named after the sprite itself, not after the folder the default lives in.
+    const size_t slash = spriteName.find_last_of('/');
+    const std::string own = slash == std::string::npos ? spriteName : spriteName.substr(slash + 1);
+    return THEME_FOLDER + Zorv::ZorvEnum::ToText(theme) + "/" + own;
+}
+
+BabyBirdTheme BubbleThemeItem::SelectedBird() {
+    LevelFiguresView* view = Figures();
+    if (view == nullptr || !view->bound()) return BabyBirdTheme::None;
+    return view->figures().manager().selectedBabyBird;
+}
+
+engine::SpritePtr BubbleThemeItem::GetSprite(const engine::SpritePtr& current) const {
+    const BabyBirdTheme bird = SelectedBird();
+    if (!current || bird == BabyBirdTheme::None) return nullptr;
+    return ResourceLoader::Instance()->GetSprite(ThemedName(bird, current->name()), true);
+}
+
+void BubbleThemeItem::Awake() {
+    img = GetComponent<engine::Image>();
+    sr = GetComponent<engine::SpriteRenderer>();
+}
+
+void BubbleThemeItem::LateUpdate() {
+    if (SelectedBird() == BabyBirdTheme::None) return;
+    if (img && img->sprite()) {
+        if (engine::SpritePtr themed = GetSprite(img->sprite())) img->SetSprite(themed);
+    }
+    if (sr && sr->sprite()) {
+        if (engine::SpritePtr themed = GetSprite(sr->sprite())) sr->SetSprite(themed);
+    }
+}
