@@ -14,7 +14,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/LeastForms/BillingManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"

@@ -11,7 +11,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/LeastForms/AdvManager.h"
-#include "Scripts/LeastForms/ItemManager.h"
+#include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvLog.h"
