@@ -185,6 +185,12 @@ TEST_F(SettingsPanelTest, ThePrivacyButtonSpeaksThePlayersLanguage) {
     EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text(), "Privacy Policy");
     TextStrings::Instance()->Initialize("DE");
     EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text(), "Datenschutzerklärung");
+    // The longest captions still read: they wrap onto a second line before shrinking below the readable size.
+    for (std::string_view code : LocalizationRow::CODES) {
+        TextStrings::Instance()->Initialize(std::string(code));
+        engine::Text* caption = label->gameObject()->GetComponent<engine::Text>();
+        EXPECT_GE(caption->fontSizeUsedForBestFit(), UiBuilder::READABLE_TEXT_SIZE) << code << ": " << caption->text();
+    }
 }
 
 TEST_F(SettingsPanelTest, ThePrivacyPageNeedsAWebSiteAddress) {

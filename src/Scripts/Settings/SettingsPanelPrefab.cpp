@@ -64,8 +64,8 @@ GameObject* TextButton(GameObject* window, const char* name, const char* sprite,
     GameObject* labelGo = UiBuilder::Stretch("Label", go->transform(), {30.0f, 20.0f}, {30.0f, 28.0f})->gameObject();
     engine::Text* label = UiBuilder::AddText(labelGo, "", UiBuilder::TITLE_FONT, 56, Color::white(),
                                              TextAnchor::MiddleCenter, 4);
-    label->SetBestFit(true, 26, 56);
-    label->SetWordWrap(false);
+    // A long caption ("Политика конфиденциальности") takes two lines rather than shrinking out of reach.
+    label->SetBestFit(true, UiBuilder::READABLE_TEXT_SIZE, 56);
     labelGo->AddComponent<TableText>(row);
     return go;
 }
