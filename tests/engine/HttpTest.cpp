@@ -348,6 +348,21 @@ TEST_F(HttpTest, LoggedUrlsCarryNoQueryString) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(HttpTest, WaitForReplyWaitsForTheServerButDeliversNothingItself) {
+    EXPECT_FALSE(Http::WaitForReply(5000));  // nothing in flight: at once
+    Outcome slow;
+    Http::Get(server.Url("/slow"), slow.Callback());
+    EXPECT_FALSE(Http::WaitForReply(100));  // the server still holds its reply
+    Release();
+    ASSERT_TRUE(Http::WaitForReply(5000));
+    EXPECT_EQ(slow.calls, 0);  // the reply is the next Poll's
+    EXPECT_TRUE(Http::WaitForReply(0));
+    Http::Poll();
+    EXPECT_EQ(slow.calls, 1);
+    EXPECT_EQ(slow.reply.body, "late");
+    EXPECT_FALSE(Http::WaitForReply(5000));
+}
+
 TEST(HttpRedactTest, QueryFragmentAndCredentialsAreRemoved) {
     struct Case {
         const char* url;

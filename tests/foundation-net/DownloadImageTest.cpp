@@ -174,7 +174,7 @@ TEST_F(DownloadImageTest, HandlerCallsPerCase) {
         std::vector<Call> calls;
         images->Download(url, Recorder(calls), c.memory);
         ASSERT_TRUE(WaitCalls(calls, c.widths.size()));
-        host().Step(3);  // nothing more comes
+        StepAnswered(3);  // nothing more comes
         std::vector<int> widths;
         for (const auto& call : calls) widths.push_back(call.width);
         EXPECT_EQ(widths, c.widths);
@@ -264,7 +264,7 @@ TEST_F(DownloadImageTest, EmptyUrlsAndMissingHandlersAreErrors) {
     EXPECT_EQ(calls[0].width, 0);
     images->Download(server.Url("/x.png"), nullptr, false);
     EXPECT_EQ(Count(engine::LogLevel::Error, "DownloadImageInternal- Download: url is empty"), 2);
-    host().Step(3);
+    StepAnswered(3);
     EXPECT_EQ(RequestCount(), 0u);
 }
 
@@ -277,7 +277,7 @@ TEST_F(DownloadImageTest, OfflineFailuresAreNotLoggedAndValidDownloadsSkipNothin
     images->DownloadValid(server.Url("/narrow.png"), Recorder(calls), false);
     images->DownloadValid(server.Url("/fine.png"), Recorder(calls), false);
     ASSERT_TRUE(StepUntil([&] { return RequestCount() == 3 && !DownloadImage::isDownloading; }));
-    host().Step(3);
+    StepAnswered(3);
     ASSERT_EQ(calls.size(), 1u);  // DownloadValid never hands over nothing or a narrow picture
     EXPECT_EQ(calls[0].width, 64);
     EXPECT_EQ(Count(engine::LogLevel::Error, "Failed to download image"), 0);

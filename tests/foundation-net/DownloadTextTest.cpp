@@ -94,7 +94,7 @@ TEST_F(DownloadTextTest, AFailedRequestNeverReachesTheHandler) {
         size_t before = RequestCount();
         texts->Download(server.Url("/fail?token=abc"), Recorder(), false);
         ASSERT_TRUE(WaitRequests(before + 1));
-        host().Step(2);
+        StepAnswered(2);
         EXPECT_TRUE(received.empty());  // the error page is not the file
         EXPECT_EQ(Count(engine::LogLevel::Error, server.Url("/fail") + " Failed to download text: HTTP 500"),
                   reachable ? 1 : 0);
@@ -104,7 +104,7 @@ TEST_F(DownloadTextTest, AFailedRequestNeverReachesTheHandler) {
 
 TEST_F(DownloadTextTest, AnEmptyUrlIsAnErrorAndNothingIsCalled) {
     texts->Download("", Recorder(), true);
-    host().Step(3);
+    StepAnswered(3);
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(Count(engine::LogLevel::Error, "DownloadText. Download: url is empty"), 1);
     EXPECT_EQ(RequestCount(), 0u);

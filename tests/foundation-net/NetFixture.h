@@ -64,6 +64,13 @@ protected:
         }
         return done();
     }
+    /// Runs `frames` frames, each after the replies in flight have come: what a test then finds missing never came.
+    void StepAnswered(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Http::WaitForReply(REPLY_WAIT_MS);
+            host_.Step();
+        }
+    }
     static float RealNow() { return engine::Time::realtimeSinceStartup(); }
     /// Moves the device clock.
     static void Advance(std::chrono::milliseconds delta) { engine::Clock::Advance(delta); }
