@@ -191,5 +191,21 @@ TEST_F(GameSceneBoostersTest, EveryBoosterIsLockedInABonusLevel) {
     }
 }
 
+TEST_F(GameSceneBoostersTest, BoostersPickedBeforeTheLevelAreAppliedOneBySecondOnceItStarts) {
+    BoostManager* boosts = BoostManager::Instance();
+    for (BoostType kind : {BoostType::DoubleScore, BoostType::Arrow}) {
+        ASSERT_TRUE(boosts->SpendBoost(kind));
+        boosts->TogglePreLevelBoost(kind, false);
+    }
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    ASSERT_TRUE(StepUntil([this] { return Rules().HasDoubleScore(); }, 120));
+    EXPECT_TRUE(BoostManager::Instance()->IsPreLevelBoostActivated(BoostType::Arrow)) << "a second later";
+    const int guide = Rules()._shootArrow.lengthExtend;
+    ASSERT_TRUE(StepUntil([] { return BoostManager::Instance()->preLevelBoosts.empty(); }, 120));
+    EXPECT_GT(Rules()._shootArrow.lengthExtend, guide) << "the longer aim guide";
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Arrow), 0);
+}
+
 }  // namespace
 }  // namespace gamescene_test

@@ -2,6 +2,8 @@
 // opens instead. Also the dialog's queue, its blockers, and the camera's limits.
 #include "MapTestSupport.h"
 #include "Scripts/Map/LifeShopPanel.h"
+#include "ZorvLib/Core/ZorvUpdateManager.h"
+#include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/ui/Text.h"
 
@@ -142,6 +144,30 @@ TEST_F(MapPlayTest, WinningTheLastLevelShowsTheAllLevelsCompletedDialogOnce) {
     EXPECT_EQ(LevelSelectController::NewUnlockedLevel == 20000 || LevelSelectController::LastVisit == 20000, true);
     EXPECT_NEAR(LevelSelectController::maxCam, HolderPosition(20000).y + Map()->maxCamDelta + Map()->ComingSoonGap,
                 1e-3f);
+}
+
+TEST_F(MapPlayTest, TheLivesCounterBringsLivesBackWhileTheMapIsShown) {
+    Progress(4);
+    Zorv::ZorvUpdateManager::Instance()->Initialize();
+    TextStrings::Instance()->Initialize("EN");
+    ItemManager::Instance()->SpendLife(4);
+    LoadMap();
+    Wait(0.6f);
+    auto text = [](const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(std::string("MapUI/Lives/") + path);
+        return go != nullptr ? go->GetComponent<engine::Text>()->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text("Count"), "0");
+    EXPECT_EQ(text("Timer"), "16:00");
+    engine::Clock::Advance(std::chrono::seconds(961));
+    Wait(0.6f);
+    EXPECT_EQ(ItemManager::Lifes, 1);
+    EXPECT_EQ(text("Count"), "1");
+    EXPECT_EQ(text("Timer"), "16:00");
+    engine::Clock::Advance(std::chrono::seconds(3 * 960));
+    Wait(0.6f);
+    EXPECT_EQ(text("Count"), "4");
+    EXPECT_EQ(text("Timer"), "Full");
 }
 
 }  // namespace
