@@ -178,10 +178,12 @@ const std::string& FontLibrary::FaceFor(const std::string& name, Script script,
         return n;
     };
     const int all = static_cast<int>(codepoints.size());
-    if (auto pin = pinned_.find(script); pin != pinned_.end() && Has(pin->second) && covered(pin->second) == all) {
-        return pin->second;
-    }
     const std::string& resolved = Resolve(name);
+    if (auto pin = pinned_.find(script); pin != pinned_.end() && Has(pin->second) && covered(pin->second) == all) {
+        // A bold or italic cut of the pinned family ("DejaVuSans-Bold") is the same typeface: it keeps its weight.
+        const bool variant = resolved.size() > pin->second.size() && resolved.rfind(pin->second + "-", 0) == 0;
+        if (!variant || covered(resolved) != all) return pin->second;
+    }
     const std::string* best = &resolved;
     int bestCount = covered(resolved);
     if (bestCount == all) return resolved;

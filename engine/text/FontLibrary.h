@@ -64,7 +64,8 @@ public:
     void SetFallbackChain(std::vector<std::string> chain);
     const std::vector<std::string>& FallbackChain() const { return chain_; }
     /// The one face that draws the letters `codepoints` of `script` when `name` is asked for, so that no word
-    /// mixes two fonts: the face pinned for the script when it has them all; else `name` when it has them all;
+    /// mixes two fonts: the face pinned for the script when it has them all (a bold or italic cut of it asked for
+    /// by name, "DejaVuSans-Bold", keeps its weight); else `name` when it has them all;
     /// else the first font of the chain that has them all; else, of these, the one that has the most.
     const std::string& FaceFor(const std::string& name, Script script, const std::vector<char32_t>& codepoints);
     /// Pins `script` to `face` in every text, whatever font the label asks for: a language's own script then

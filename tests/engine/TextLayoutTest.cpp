@@ -199,6 +199,11 @@ TEST_F(TextLayoutTest, APinnedScriptTakesItsFaceInEveryTextWhateverTheLabelsFont
     const TextLayoutResult pinned = TextLayout::Compute(fonts, "Русский Level", s);
     EXPECT_EQ(FacesOf(pinned, Script::Cyrillic), std::set<std::string>{FontLibrary::kDefaultFont});
     EXPECT_EQ(FacesOf(pinned, Script::Latin), std::set<std::string>{"Comfortaa-Bold"}) << "only the pinned script";
+    // A bold cut of the pinned family is the same typeface and keeps its weight.
+    TextSettings bold = Settings();
+    bold.font = "DejaVuSans-Bold";
+    EXPECT_EQ(FacesOf(TextLayout::Compute(fonts, "Макс.", bold), Script::Cyrillic),
+              std::set<std::string>{"DejaVuSans-Bold"});
     // A pinned face that lacks some of the text's letters does not split the word: the usual choice holds.
     fonts.SetScriptFace(Script::Cyrillic, FontLibrary::kUnicodeFont);
     EXPECT_EQ(FacesOf(TextLayout::Compute(fonts, "Русский", s), Script::Cyrillic),
