@@ -43,7 +43,7 @@ public:
             }
             if (ignoreCase) {
                 for (const auto& entry : names) {
-                    if (EqualsIgnoreCase(entry.name, text)) return entry.value;
+                    if (engine::Ascii::EqualsIgnoreCase(entry.name, text)) return entry.value;
                 }
             }
         }
@@ -55,8 +55,6 @@ public:
         if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return static_cast<E>(number);
         return std::nullopt;
     }
-
-    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return engine::Ascii::EqualsIgnoreCase(a, b); }
 };
 
 }  // namespace Zorv

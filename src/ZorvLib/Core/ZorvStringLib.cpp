@@ -10,6 +10,7 @@
 
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "engine/core/Ascii.h"
 #include "engine/text/Utf8.h"
 
 using engine::Utf8;
@@ -166,8 +167,6 @@ const std::vector<CountryCode>& Countries() {
     return countries;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ZorvEnum::EqualsIgnoreCase(a, b); }
-
 }  // namespace
 
 // ---- counts and durations ------------------------------------------------------------------------------------
@@ -282,7 +281,7 @@ bool ZorvStringLib::IsISO3CountryValid(std::string_view input) {
     size_t length = Utf8::Utf16Length(input);
     if (length == 2) {
         for (const CountryCode& country : Countries()) {
-            if (EqualsIgnoreCase(country.alpha2, input)) return true;
+            if (engine::Ascii::EqualsIgnoreCase(country.alpha2, input)) return true;
         }
     }
     return length == 3;
@@ -293,7 +292,7 @@ std::string ZorvStringLib::ConvertToISO3Country(std::string_view input) {
     size_t length = Utf8::Utf16Length(input);
     if (length == 2) {
         for (const CountryCode& country : Countries()) {
-            if (EqualsIgnoreCase(country.alpha2, input)) return country.alpha3;
+            if (engine::Ascii::EqualsIgnoreCase(country.alpha2, input)) return country.alpha3;
         }
     }
     if (length != 3) ZorvLog::Error("Cannot find three country mapping for: " + std::string(input));
@@ -305,7 +304,7 @@ std::string ZorvStringLib::ConvertToISO2Country(std::string_view input) {
     size_t length = Utf8::Utf16Length(input);
     if (length == 3) {
         for (const CountryCode& country : Countries()) {
-            if (EqualsIgnoreCase(country.alpha3, input)) return country.alpha2;
+            if (engine::Ascii::EqualsIgnoreCase(country.alpha3, input)) return country.alpha2;
         }
     }
     if (length != 2) ZorvLog::Warn("Cannot find two country mapping for: " + std::string(input));

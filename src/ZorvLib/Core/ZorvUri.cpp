@@ -35,8 +35,8 @@ std::string EscapePath(std::string_view path) {
         char c = path[i];
         if (c == '%' && i + 2 < path.size() && IsHex(path[i + 1]) && IsHex(path[i + 2])) {
             out.push_back('%');
-            out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(path[i + 1]))));
-            out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(path[i + 2]))));
+            out.push_back(engine::Ascii::Upper(path[i + 1]));
+            out.push_back(engine::Ascii::Upper(path[i + 2]));
             i += 2;
         } else if (IsPathChar(c)) {
             out.push_back(c);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/Ascii.h"
+
 namespace Zorv {
 namespace {
 
@@ -148,8 +150,8 @@ bool JsonCodec::ReadBool(const JsonValue& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
-        if (EqualsIgnoreCase(text, "true")) return true;
-        if (EqualsIgnoreCase(text, "false")) return false;
+        if (engine::Ascii::EqualsIgnoreCase(text, "true")) return true;
+        if (engine::Ascii::EqualsIgnoreCase(text, "false")) return false;
     }
     throw JsonError("Could not convert value to Boolean.");
 }

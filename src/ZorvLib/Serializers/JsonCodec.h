@@ -33,6 +33,7 @@
 #include "ZorvLib/Core/TimeSpan.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvRecord.h"
+#include "engine/core/Ascii.h"
 
 namespace Zorv {
 
@@ -316,7 +317,6 @@ private:
     static TimeSpan ReadTimeSpan(const JsonValue& json);
     /// Any integer as int64/uint64 with its sign; throws for non-integers.
     static void ReadIntegerParts(const JsonValue& json, bool& negative, uint64_t& magnitude);
-    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ZorvEnum::EqualsIgnoreCase(a, b); }
 
     template <class T>
     static T ReadInteger(const JsonValue& json) {
@@ -380,7 +380,7 @@ private:
                 if (names[i] == key) found = i;
             }
             for (size_t i = 0; i < count && found == count; ++i) {
-                if (EqualsIgnoreCase(names[i], key)) found = i;
+                if (engine::Ascii::EqualsIgnoreCase(names[i], key)) found = i;
             }
             if (found == count) continue;
             ReadMemberAt(item, target, members, found, depth, std::make_index_sequence<count>{});

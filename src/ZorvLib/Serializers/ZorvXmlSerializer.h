@@ -27,6 +27,7 @@
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvRecord.h"
 #include "ZorvLib/Serializers/JsonCodec.h"
+#include "engine/core/Ascii.h"
 
 namespace Zorv {
 
@@ -122,7 +123,7 @@ private:
         else if constexpr (Map<T>) return "ArrayOfItem";
         else if constexpr (Sequence<T> || IsStdArray<T>::value) {
             std::string inner = ItemName<typename T::value_type>();
-            inner[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(inner[0])));
+            inner[0] = engine::Ascii::Upper(inner[0]);
             return "ArrayOf" + inner;
         } else if constexpr (Integer<T>) return "int";
         else static_assert(sizeof(T) == 0, "no XML form for this type: declare it with ZORV_RECORD");
