@@ -92,7 +92,10 @@ def level_background(region):
         for y in (640, 680, 720):
             s.path('M0 %d Q45 %d 90 %d T180 %d T270 %d T360 %d T450 %d T540 %d' % ((y,) + (y - 8, y) + (y,) * 5),
                    fill='none', stroke=WHITE, stroke_width=3, opacity=0.6)
-        sc.hills(s, 600, 40, 2, -40, 220, ('#7ad8a8', '#3a9a7a'), 630, seed=2)
+        # The island on the horizon slopes down into the sea at its seaward end instead of stopping short.
+        island = s.lin(0, 545, 0, 614, [(0, '#7ad8a8'), (1, '#3a9a7a')])
+        s.path('M-40 614 L-40 572 Q18 546 78 560 Q138 534 198 562 Q236 580 262 600 Q278 610 300 614 Z',
+               fill=island)
     else:
         sc.hills(s, 620, 70, 3, -20, W + 20, far, H, seed=len(region))
     sc.hills(s, 760, 30, 4, -20, W + 20, near, H, line=mix(near[1], '#000000', 0.35), seed=len(region) + 3)
