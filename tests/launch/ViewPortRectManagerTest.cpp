@@ -18,6 +18,7 @@
 #include "support/ArtifactDir.h"
 #include "support/ParamNames.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/Host.h"
@@ -192,6 +193,27 @@ TEST_F(ViewPortRectManagerTest, TheViewportIsAppliedAtTheNextSceneLoadAndAfterEv
     EXPECT_EQ(engine::Camera::allCameras().size(), 2u);
 }
 
+TEST_F(ViewPortRectManagerTest, AWindowThatChangesShapeTakesTheBarsAndTheScreensAlongAtTheNextFrame) {
+    display->size = {540, 960};
+    ViewPortRectManager* manager = ViewPortRectManager::Instance();
+    manager->Initialize();
+    Load(TAGGED_SCENE);
+    ExpectRect(SceneCamera()->rect(), 0.0f, 0.0f, 1.0f, 1.0f);
+    ExpectRect(engine::Canvas::screenViewport(), 0.0f, 0.0f, 1.0f, 1.0f);
+
+    // Turned to landscape: a portrait band in the middle, for the world and for the canvases alike.
+    display->size = {2048, 1536};
+    host.Step();
+    ExpectRect(SceneCamera()->rect(), 0.2115f, 0.0f, 0.577f, 1.0f);
+    ExpectRect(engine::Canvas::screenViewport(), 0.2115f, 0.0f, 0.577f, 1.0f);
+
+    // And back: no bars left behind.
+    display->size = {540, 960};
+    host.Step();
+    ExpectRect(SceneCamera()->rect(), 0.0f, 0.0f, 1.0f, 1.0f);
+    ExpectRect(engine::Canvas::screenViewport(), 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
 TEST_F(ViewPortRectManagerTest, ASceneWithoutATaggedCameraFitsItsOwnCameraNotTheBlackOne) {
     display->size = {2520, 1080};
     ViewPortRectManager::Instance()->Initialize();
@@ -246,14 +268,15 @@ TEST_F(ViewPortRectManagerTest, AScreenWithoutSizeLeavesTheViewportUnknownUntilI
     ExpectRect(SceneCamera()->rect(), 0.2115f, 0.0f, 0.577f, 1.0f);
 }
 
-TEST_F(ViewPortRectManagerTest, OnlyAForcedRefreshNoticesANewScreenShape) {
+TEST_F(ViewPortRectManagerTest, AnUnforcedRefreshKeepsTheShapeItKnowsAndAForcedOneLooksAgain) {
     display->size = {2048, 1536};
     ViewPortRectManager* manager = ViewPortRectManager::Instance();
     manager->Initialize();
     display->size = {1080, 2640};
     manager->CalculateViewPortRect(false);
-    Load(TAGGED_SCENE);
-    ExpectRect(SceneCamera()->rect(), 0.2115f, 0.0f, 0.577f, 1.0f);
+    ASSERT_TRUE(manager->position && manager->size);
+    ExpectRect({manager->position->x, manager->position->y, manager->size->x, manager->size->y}, 0.2115f, 0.0f,
+               0.577f, 1.0f);
 
     manager->CalculateViewPortRect(true);
     Load(TAGGED_SCENE);

@@ -63,13 +63,14 @@ void LevelSelectController::SetScaling() {
     float width = static_cast<float>(screen.width);
     float height = static_cast<float>(screen.height);
     // Under a letterbox the camera sees only its band: the map fits the band, so the marker stays in view.
-    if (ViewPortRectManager::HasInstance()) {
-        const ViewPortRectManager* shape = ViewPortRectManager::Instance();
-        if (shape->needAdjustment && shape->size) {
-            width *= shape->size->x;
-            height *= shape->size->y;
-        }
+    engine::Vec2 bandOrigin;
+    engine::Vec2 band;
+    if (ViewPortRectManager::HasInstance() &&
+        ViewPortRectManager::ComputeViewPort(screen.width, screen.height, bandOrigin, band)) {
+        width *= band.x;
+        height *= band.y;
     }
+    scaledFor_ = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
     if (engine::Camera* camera = engine::Camera::main(); camera != nullptr && width > 0.0f && height > 0.0f) {
         const float s = width * IPAD_ASPECT / height;
         camera->SetOrthographicSize(MAP_CAMERA_SIZE / s);
@@ -113,6 +114,12 @@ void LevelSelectController::OnDisable() {
 }
 
 void LevelSelectController::Update() {
+    // A window that changes shape keeps the whole map width in view.
+    const Zorv::ZorvUILib::ScreenSize screen = Zorv::ZorvUILib::Screen();
+    if (static_cast<float>(screen.width) != scaledFor_.x || static_cast<float>(screen.height) != scaledFor_.y) {
+        SetScaling();
+        MoveCam(engine::Camera::main() != nullptr ? engine::Camera::main()->transform()->position().y : minCam);
+    }
     if (!FinishedSetup) return;
     if (needShowLevelsComplete) {
         if (comingSoonButton) comingSoonButton->FireClick();

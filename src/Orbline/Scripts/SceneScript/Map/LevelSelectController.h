@@ -115,6 +115,8 @@ public:
     float lastCheckPosY = 0.0f;
     /// Scroller y seen by the last late clamp (the lowest float: the first clamp always runs).
     float prevY = std::numeric_limits<float>::lowest();
+    /// The screen size SetScaling last fitted the camera to.
+    engine::Vec2 scaledFor_;
 
     // ---- operations ----------------------------------------------------------------------------------------
     /// Queues the play dialog of `level` (clamped to 1..20000) with its saved stars.

@@ -1,5 +1,7 @@
 #include "ZorvLib/Lib/UI/Canvas/SetCanvasSetting.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
@@ -31,10 +33,29 @@ void SetCanvasSetting::CheckCamera() {
     c->SetWorldCamera(engine::Camera::main());
 }
 
+bool SetCanvasSetting::CoveredSize(int& width, int& height) {
+    engine::Presentation* presentation = engine::Presentation::Get();
+    if (presentation == nullptr) return false;
+    const engine::Rect band = engine::Canvas::screenViewport();
+    width = static_cast<int>(std::lround(static_cast<float>(presentation->screenWidth()) * band.width));
+    height = static_cast<int>(std::lround(static_cast<float>(presentation->screenHeight()) * band.height));
+    return true;
+}
+
 void SetCanvasSetting::ChooseMatching() {
     auto* scaler = GetComponent<engine::CanvasScaler>();
-    engine::Presentation* presentation = engine::Presentation::Get();
-    if (scaler == nullptr || presentation == nullptr) return;
-    scaler->SetMatchWidthOrHeight(
-        MatchFor(presentation->screenWidth(), presentation->screenHeight(), scaler->matchWidthOrHeight()));
+    int width = 0;
+    int height = 0;
+    if (scaler == nullptr || !CoveredSize(width, height)) return;
+    if (!sceneMatch_) sceneMatch_ = scaler->matchWidthOrHeight();
+    scaler->SetMatchWidthOrHeight(MatchFor(width, height, *sceneMatch_));
+    chosenWidth_ = width;
+    chosenHeight_ = height;
+}
+
+void SetCanvasSetting::LateUpdate() {
+    int width = 0;
+    int height = 0;
+    if (!CoveredSize(width, height)) return;
+    if (width != chosenWidth_ || height != chosenHeight_) ChooseMatching();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The companion of every canvas: gives it the main camera when it has none (again after every scene load) and
 // picks how its scaler follows the screen: by width on tall screens (height / width at least 1.7778), by height on
-// squat ones (at most 1.3333), as the scene set it in between.
+// squat ones (at most 1.3333), as the scene set it in between. The shape is the part of the screen the canvas covers
+// (the letterbox's band when there are bars), chosen again whenever it changes (a window changing shape).
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -27,5 +30,15 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    /// The pixel size of the part of the screen the canvas covers now; false without a screen.
+    static bool CoveredSize(int& width, int& height);
+
+    /// The match the scene gave, kept for the shapes in between.
+    std::optional<float> sceneMatch_;
+    int chosenWidth_ = 0;
+    int chosenHeight_ = 0;
 };

@@ -11,6 +11,7 @@
 
 void ViewPortRectManager::Initialize() {
     CalculateViewPortRect(false);
+    watching_ = true;
     engine::SceneManager::sceneLoaded.Remove(this);
     engine::SceneManager::sceneLoaded.Add(this, [this](int) { OnSceneLoaded(); });
 }
@@ -39,6 +40,8 @@ void ViewPortRectManager::CalculateViewPortRect(bool forceRefresh) {
     if (!forceRefresh && position && size) return;
     needAdjustment = false;
     const platform::Display::PixelSize screen = platform::Display::Current().Size();
+    computedWidth_ = screen.width;
+    computedHeight_ = screen.height;
     if (screen.width <= 0 || screen.height <= 0) {
         // Nothing to divide by: keep the whole screen and leave the viewport unknown for the next call.
         ZorvLog::Warn("ViewPortRectManager: the screen has no size (" + std::to_string(screen.width) + " x " +
@@ -57,6 +60,19 @@ void ViewPortRectManager::CalculateViewPortRect(bool forceRefresh) {
 engine::Camera* ViewPortRectManager::MainCamera() const {
     // The black camera draws nothing, so the engine never answers it as the main camera.
     return engine::Camera::main();
+}
+
+void ViewPortRectManager::LateUpdate() {
+    // A desktop window can change shape while the game runs: the bars follow it from the next frame on.
+    if (!watching_) return;
+    const platform::Display::PixelSize screen = platform::Display::Current().Size();
+    if (screen.width == computedWidth_ && screen.height == computedHeight_) return;
+    const bool hadBars = needAdjustment;
+    CalculateViewPortRect(true);
+    if (hadBars && !needAdjustment) {
+        if (engine::Camera* main = MainCamera()) main->SetRect({0.0f, 0.0f, 1.0f, 1.0f});
+    }
+    OnSceneLoaded();
 }
 
 void ViewPortRectManager::OnSceneLoaded() {

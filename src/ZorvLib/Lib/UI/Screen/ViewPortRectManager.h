@@ -3,7 +3,8 @@
 // beyond 2.35 : 1 (height over width) the camera keeps a centred band of 2.35 : 1 with black bars above and below;
 // below 1.3 : 1 a centred band of 1.3 : 1 with bars left and right. The shape is worked out once (Initialize, or a
 // forced CalculateViewPortRect) and applied to the main camera of every scene loaded after it, and to the screens'
-// canvases, which keep to the same band while the manager lives. A black camera on the manager's own persistent
+// canvases, which keep to the same band while the manager lives. Once initialised it also follows a window that
+// changes shape while the game runs (worked out again and applied from the next frame on). A black camera on the manager's own persistent
 // object, drawn before every other camera, clears the bars.
 #include <optional>
 
@@ -46,6 +47,7 @@ public:
     engine::Ref<engine::Camera> blackCam;
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -53,4 +55,9 @@ private:
     /// Keeps every root canvas to the camera's band (the whole screen when no bars are needed).
     void ApplyToCanvases() const;
     void CreateBlackCamera(const engine::Camera* mainCamera);
+
+    /// The screen size the viewport was worked out for.
+    int computedWidth_ = 0;
+    int computedHeight_ = 0;
+    bool watching_ = false;
 };
