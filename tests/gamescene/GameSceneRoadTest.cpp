@@ -93,6 +93,33 @@ INSTANTIATE_TEST_SUITE_P(Lives, RestartForALifeTest,
                                            RestartCase{"NoLife", 0, false}),
                          [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
+TEST_F(GameSceneRoadTest, AFirstLevelThatCostNoLifeQuitsWithoutWarningOfALostLife) {
+    // The home screen opens a fresh player's first level without spending a life.
+    GameSceneController::attemptCostALife = false;
+    OpenLevel(kWinLevel, 4);
+    ASSERT_TRUE(WaitForShot());
+    Scene().QuitAndGoHome();
+    EXPECT_EQ(Scene().openDialog(), nullptr) << "no question about a life that was never spent";
+    EXPECT_TRUE(engine::SceneManager::IsLoading());
+    EXPECT_EQ(ItemManager::Lifes, 4);
+}
+
+TEST_F(GameSceneRoadTest, AnAttemptThatCostALifeAsksBeforeQuittingAndARestartCostsOne) {
+    GameSceneController::attemptCostALife = false;
+    OpenLevel(kWinLevel, 4);
+    ASSERT_TRUE(WaitForShot());
+    const GameplayControllerComponent* before = Level();
+    Scene().QuitAndRestartGameUsingLife();
+    ASSERT_NE(Scene().openDialog(), nullptr) << "a restart spends a life, so it asks";
+    Scene().openDialog()->ButtonClicked(TextStrings::Get(Row::ID_YES));
+    ASSERT_TRUE(StepUntil([&] { return Level() != nullptr && Level() != before; }, 60));
+    ASSERT_TRUE(WaitForShot());
+    EXPECT_EQ(ItemManager::Lifes, 3);
+    Scene().QuitAndGoHome();
+    ASSERT_NE(Scene().openDialog(), nullptr) << "the restarted attempt cost a life: quitting asks first";
+    EXPECT_EQ(Scene().openDialog()->mainText->text(), TextStrings::Get(Row::ID_LEVEL_QUIT_DESC));
+}
+
 // ---- continue offers that answer ------------------------------------------------------------------------------
 
 TEST_F(GameSceneRoadTest, TooFewGemsForTheContinueSayThatTheShopIsNotOpenYet) {

@@ -1,6 +1,7 @@
 // The play dialog and Play: a life is spent and flies before the game scene loads; without lives the life shop
 // opens instead. Also the dialog's queue, its blockers, and the camera's limits.
 #include "MapTestSupport.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Scripts/Map/LifeShopPanel.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -36,6 +37,7 @@ TEST_F(MapPlayTest, PlaySpendsALifeFliesItAndLoadsTheGameScene) {
     LoadMap();
     const int lives = ItemManager::Lifes;
     ASSERT_GT(lives, 0);
+    GameSceneController::attemptCostALife = false;
     OpenDialog(8);
     EXPECT_EQ(Map()->LevelText->text(), "008");
     EXPECT_EQ(Map()->highScoreText->text(), std::to_string(LevelPlayerPrefs::GetScore(8)));
@@ -46,6 +48,7 @@ TEST_F(MapPlayTest, PlaySpendsALifeFliesItAndLoadsTheGameScene) {
     Wait(0.15f);
     EXPECT_EQ(GlobalData::GetCurrentLevel(), 8);
     EXPECT_EQ(ItemManager::Lifes, lives - 1);
+    EXPECT_TRUE(GameSceneController::attemptCostALife) << "the level knows its attempt cost a life";
     EXPECT_NE(engine::GameObject::Find("LifeIcon(Clone)"), nullptr) << "the life flies to the counter";
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), SceneList::MAP);
     ASSERT_TRUE(WaitUntil([] { return engine::SceneManager::ActiveSceneIndex() == SceneList::GAME; }, 2.0f));

@@ -8,6 +8,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scenes/LoadingScreen.h"
 #include "Scenes/SceneList.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/Home/MenuButtonsUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
@@ -97,6 +98,9 @@ TEST_F(HomeScreenTest, PlayGoesToLevelOneOnlyForAFreshInstallStillAtLevelOne) {
         host.Step();
         EXPECT_EQ(GlobalData::level, c.scene == 5 ? 1 : 7);
         EXPECT_EQ(lastVisit, c.scene == 5 ? 1 : 0);
+        // Straight into level 1 costs no life, and the level knows it (its quit warns of no lost life).
+        EXPECT_EQ(GameSceneController::attemptCostALife, c.scene != 5);
+        GameSceneController::attemptCostALife = true;
         // The game scene hides the overlay by itself; the map hides it when its screen is ready.
         EXPECT_EQ(loading->IsShowing(), c.scene == 4);
         loading->Hide();

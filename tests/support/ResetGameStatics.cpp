@@ -48,6 +48,7 @@ void ResetGameStatics() {
     TimelyEventsManager::Reset();
     ItemManager::CapOfLife = ItemManager::DEFAULT_CAP_OF_LIFE;
     GameSceneController::ShowPopup = nullptr;
+    GameSceneController::attemptCostALife = true;
     LoaderBatches::Reset();
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Home/HomeCanvas.h"
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/UnlockManager.h"
@@ -52,6 +53,8 @@ void HomeCanvas::Play() {
     if (GoesStraightToLevelOne()) {
         if (mapLinks.setLastVisit) mapLinks.setLastVisit(1);
         GlobalData::level = 1;
+        // This first level is opened without spending a life, so leaving it loses none.
+        GameSceneController::attemptCostALife = false;
         engine::SceneManager::LoadSceneAsync(GAME_SCENE);
     } else {
         engine::SceneManager::LoadSceneAsync(MAP_SCENE);

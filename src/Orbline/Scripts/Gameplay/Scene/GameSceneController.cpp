@@ -98,7 +98,8 @@ void GameSceneController::QuitAndGoHome() {
 }
 
 void GameSceneController::ShowQuitDialog(std::function<void()> onQuit) {
-    if (HasInfiniteLife()) {
+    // The question warns of a lost life: with none to lose there is nothing to ask.
+    if (HasInfiniteLife() || (!attemptCostALife && !BonusLevelManager::IsBonusLevelActive)) {
         onQuit();
         return;
     }
@@ -185,6 +186,7 @@ void GameSceneController::RestartGameUsingLife() {
         return;
     }
     if (!BonusLevelManager::IsBonusLevelActive) ItemManager::Instance()->SpendLife(1);
+    attemptCostALife = !BonusLevelManager::IsBonusLevelActive;
     MapHandOver::IsSecondWitchAttack = false;
     MapHandOver::UsingLevelUp = false;
     LoadScene(Zorv::Constants::Levels::GAME);

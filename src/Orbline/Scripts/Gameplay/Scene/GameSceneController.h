@@ -28,6 +28,9 @@ public:
     static constexpr const char* DIAMOND_SHOP = "DIAMOND_SHOP";
     /// Opens a store screen; installed by the store feature. Unset: a toast tells the player what is missing.
     static inline std::function<void(const std::string&)> ShowPopup;
+    /// Whether the attempt now played cost a life: the map's Play and a restart spend one; a fresh player's first
+    /// level, opened straight from the home screen, does not, so quitting it warns of no life lost.
+    static inline bool attemptCostALife = true;
 
     /// Opens the store screen `popup` through ShowPopup; until the store is built, a toast says what is missing
     /// (no life left for LIFE_SHOP, the shop not open yet for DIAMOND_SHOP), so that no button ends in silence.
@@ -56,6 +59,7 @@ public:
     /// Spends a life and reloads the game scene; with no life left opens the life shop instead.
     void RestartGameUsingLife();
     void QuitAndGoHome();
+    /// The quit question; with infinite life, or when the attempt cost no life, nothing is lost and it quits at once.
     void ShowQuitDialog(std::function<void()> onQuit);
     /// Leaves for the level map (scene 4).
     void GoToHomeScene();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
@@ -121,6 +122,7 @@ engine::Steps LevelSelectController::PlayGameCorountine() {
         }
     } else {
         items->SpendLife(1);
+        GameSceneController::attemptCostALife = true;
         FlyLifeIcon();
         co_await engine::Seconds{lifeTravelTime + PLAY_FLIGHT_EXTRA * DelayMulti()};
     }
