@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Scripts/InMemoryMap.h"
+#include "ZorvLib/Lib/Helper/QuitGame.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "engine/core/GameObject.h"
@@ -57,8 +58,9 @@ void SaveFailureNotice::Update() {
     const std::string language = hasTexts ? TextStrings::Instance()->LanguageCode : std::string("EN");
     std::string ok = hasTexts ? TextStrings::Get(Localization::rowIds::ID_OK) : std::string();
     if (ok.empty()) ok = FALLBACK_OK;
-    // Play goes on under it: the store keeps what the player earns and writes it once it can.
-    if (dialogs->Show(Message(language), "", {ok}, false, nullptr, nullptr, false) != nullptr) {
+    // Play goes on under it: the store keeps what the player earns and writes it once it can. The game's own name
+    // heads it, as it heads the exit dialog.
+    if (dialogs->Show(Message(language), QuitGame::TITLE, {ok}, false, nullptr, nullptr, false) != nullptr) {
         session->Set(SHOWN_KEY, true);
     }
 }
