@@ -431,7 +431,9 @@ bool PrefsDatabase::Backup() {
     const std::string backup = path_ + BACKUP_SUFFIX;
     const std::string writing = backup + ".writing";
     std::error_code error;
+    // What a kill during an earlier copy left: the copy starts from nothing.
     fs::remove(writing, error);
+    for (const char* suffix : COMPANION_SUFFIXES) fs::remove(writing + suffix, error);
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(writing.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
