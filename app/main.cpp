@@ -14,7 +14,9 @@ constexpr const char* FILES_HELP =
     "\nFiles:\n"
     "  The data folder is --data-dir DIR, else $PLINKORY_DATA_DIR, else $XDG_DATA_HOME/Zorv/Plinkory/\n"
     "  (by default ~/.local/share/Zorv/Plinkory/). It holds:\n"
-    "  settings.db        the saved game and settings (a damaged file is moved aside as settings.db.corrupt)\n"
+    "  settings.db        the saved game and settings (a damaged file is moved aside as settings.db.corrupt\n"
+    "                     and replaced by the last good copy)\n"
+    "  settings.db.backup the last good copy, taken after a successful save at most once a minute\n"
     "  plinkory.log       the log, each run appended to the last\n";
 
 }  // namespace

@@ -243,6 +243,8 @@ bool App::RunFrame() {
     }
     lastCounter_ = frameStart;
     RunFrameBody(dt);
+    // A save the folder refused is tried again here until it takes it.
+    PlayerPrefs::RetryPending();
 
     if (options_.pace && Time::targetFrameRate() > 0) {
         const double budget = 1.0 / Time::targetFrameRate();
@@ -353,8 +355,9 @@ void App::Shutdown() {
     if (!initialized_ || shutDown_) return;
     shutDown_ = true;
     World::BroadcastQuit();
-    FrameHooks::RunQuit();
+    // The last values were set just now; they reach the disk before any teardown that could still fail.
     PlayerPrefs::Close();
+    FrameHooks::RunQuit();
     Http::Shutdown();
     World::Clear();
     DelayedCalls::Clear();

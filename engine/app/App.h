@@ -3,7 +3,8 @@
 // (see FrameHooks.h for the exact order of one frame). Paces frames to Time::targetFrameRate with SDL_Delay
 // and caps deltaTime; on focus loss or minimise it pauses (OnApplicationPause(true) on every component, then the
 // pause hooks) and stops running frames until focus returns (OnApplicationPause(false)); on quit it calls
-// OnApplicationQuit and the quit hooks, then tears the world down (OnDisable/OnDestroy).
+// OnApplicationQuit, saves and closes the settings store, runs the quit hooks, then tears the world down
+// (OnDisable/OnDestroy).
 // One App at a time (the engine's state is global); the test Host is an App in headless mode.
 #include <filesystem>
 #include <functional>

@@ -19,8 +19,9 @@
 //   AfterFrame hooks
 //
 // Pause hooks run on focus loss/minimise (true) and return (false) after OnApplicationPause of the components;
-// Quit hooks run once at quit after OnApplicationQuit (settings save there). Within one list hooks run by
-// ascending `order`, then in the order added. A hook that throws is logged at error level and the frame goes on.
+// Quit hooks run once at quit after OnApplicationQuit and after the settings store has been saved and closed.
+// Within one list hooks run by ascending `order`, then in the order added. A hook that throws is logged at error
+// level and the frame goes on.
 // Hooks belong to the running App: its shutdown clears them (register again for the next App, see App::AddInstaller).
 #include <functional>
 

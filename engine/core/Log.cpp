@@ -57,7 +57,74 @@ std::string Timestamp() {
     return buf;
 }
 
+// Length of the well-formed UTF-8 character starting at `at`, or 0 when the byte there starts none.
+size_t Utf8Length(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return 0;
+    if (at + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char second = byte(at + 1);
+    if (lead == 0xE0 && second < 0xA0) return 0;
+    if (lead == 0xED && second > 0x9F) return 0;
+    if (lead == 0xF0 && second < 0x90) return 0;
+    if (lead == 0xF4 && second > 0x8F) return 0;
+    return length;
+}
+
+void AppendHex(std::string& out, unsigned char c) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    out += "\\x";
+    out += DIGITS[c >> 4];
+    out += DIGITS[c & 0xF];
+}
+
+// Escapes what would break a line apart or garble a terminal; `strict` also escapes tabs and backslashes, so that
+// the escaped text reads back unambiguously. Answers how many bytes of `text` were taken.
+size_t AppendEscaped(std::string& out, std::string_view text, size_t maxBytes, bool strict) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        const size_t length = Utf8Length(text, at);
+        if (at + std::max<size_t>(length, 1) > maxBytes) break;
+        if (length > 1) {
+            out.append(text.substr(at, length));
+        } else if (length == 0 || c < 0x20 || c == 0x7F) {
+            if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\r') {
+                out += "\\r";
+            } else if (c == '\t') {
+                out += strict ? "\\t" : "\t";
+            } else {
+                AppendHex(out, c);
+            }
+        } else if (strict && c == '\\') {
+            out += "\\\\";
+        } else {
+            out += static_cast<char>(c);
+        }
+        at += std::max<size_t>(length, 1);
+    }
+    return at;
+}
+
 }  // namespace
+
+std::string Log::Escape(std::string_view text, size_t maxBytes) {
+    std::string out;
+    const size_t taken = AppendEscaped(out, text, maxBytes, true);
+    if (taken < text.size()) out += "... (" + std::to_string(text.size() - taken) + " more bytes)";
+    return out;
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::None || static_cast<int>(level) < minLevel.load()) return;
@@ -67,7 +134,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(sink.mutex);
         if (sink.stackTraces && level >= LogLevel::Error) entry.stackTrace = CaptureStackTrace();
-        std::string line = Timestamp() + " [" + LevelName(level) + "] " + entry.text + "\n";
+        std::string line = Timestamp() + " [" + LevelName(level) + "] ";
+        const size_t taken = AppendEscaped(line, entry.text, MAX_LINE_BYTES, false);
+        if (taken < entry.text.size()) line += " ... (" + std::to_string(entry.text.size() - taken) + " more bytes)";
+        line += '\n';
         if (sink.console) std::fputs(line.c_str(), stderr);
         if (sink.file != nullptr) {
             std::fputs(line.c_str(), sink.file);

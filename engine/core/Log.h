@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: levelled lines to stderr and, once a data folder is known, to a file in it.
 // Thread-safe: any thread may write; listeners are called on the writing thread, outside the sink's lock.
+// One record is one line: control characters reach the console and the file escaped, and a record longer than
+// MAX_LINE_BYTES is cut there, so text copied from outside cannot forge records or flood the file.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,16 @@ struct LogEntry {
 class Log {
 public:
     using Listener = std::function<void(const LogEntry&)>;
+
+    /// Longest record text written to the console and the file, in bytes.
+    static constexpr size_t MAX_LINE_BYTES = 4096;
+    /// Longest piece of outside text `Escape` keeps, in bytes.
+    static constexpr size_t MAX_ESCAPED_BYTES = 200;
+
+    /// Outside text (a bad line of a file, a reply) as it may stand inside a log line: backslashes, control
+    /// characters and bytes that are not UTF-8 escaped (\\, \n, \t, \xNN), cut after `maxBytes` bytes of the
+    /// original (never inside a character) with the count of the bytes left out.
+    static std::string Escape(std::string_view text, size_t maxBytes = MAX_ESCAPED_BYTES);
 
     /// Writes one line when `level` is at least the current minimum level.
     static void Write(LogLevel level, std::string_view text);

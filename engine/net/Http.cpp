@@ -247,6 +247,8 @@ bool Http::WaitForReply(int timeoutMs) {
     }
 }
 
+void Http::SetCaBundle(std::string pemPath) { HttpTransfer::SetCaBundle(std::move(pemPath)); }
+
 void Http::Shutdown() {
     Client& client = TheClient();
     for (auto& [id, request] : client.requests) Detach(client, request);

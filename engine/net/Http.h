@@ -2,7 +2,8 @@
 // The engine's HTTP(S) client over libcurl's multi interface. No threads of ours: the app calls Poll once per frame,
 // which moves every transfer along and delivers finished replies to their callbacks on the calling thread. A callback
 // never runs inside the call that started its request, even when the request fails at once. No retries; TLS
-// certificates and host names are always verified. URLs written to the log lose their query string and credentials.
+// certificates and host names are always verified, and a request made over https follows redirects to https
+// addresses only. URLs written to the log lose their query string and credentials.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,6 +52,10 @@ public:
     static bool WaitForReply(int timeoutMs);
     /// Drops every request (no callback runs) and releases libcurl. Http may be used again afterwards.
     static void Shutdown();
+
+    /// Verifies servers against the certificates of this PEM file instead of the system's (loopback tests that
+    /// serve https with a certificate of their own); empty goes back to the system's. Verification stays on.
+    static void SetCaBundle(std::string pemPath);
 
     /// `url` without its query string, fragment and user credentials: the form that may be logged.
     static std::string RedactUrl(std::string_view url);

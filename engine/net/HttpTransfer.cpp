@@ -10,6 +10,15 @@ namespace {
 constexpr const char* USER_AGENT = "Plinkory";
 // Addresses come from settings and remote configuration: only the web's own schemes, also after a redirect.
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
+// What an https request may be redirected to: never down to plain http.
+constexpr const char* SECURE_PROTOCOLS = "https";
+
+std::string& CaBundlePath() {
+    static std::string path;
+    return path;
+}
+
+bool IsHttps(std::string_view url) { return Ascii::StartsWithIgnoreCase(url, "https://"); }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -21,6 +30,8 @@ HttpTransfer::~HttpTransfer() {
     if (easy_ != nullptr) curl_easy_cleanup(easy_);
     curl_slist_free_all(requestHeaders_);
 }
+
+void HttpTransfer::SetCaBundle(std::string pemPath) { CaBundlePath() = std::move(pemPath); }
 
 const char* HttpTransfer::MethodName(Method method) {
     switch (method) {
@@ -72,13 +83,14 @@ bool HttpTransfer::Prepare(std::string& error) {
     };
     set(CURLOPT_URL, def_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(def_.url) ? SECURE_PROTOCOLS : ALLOWED_PROTOCOLS);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     // curl reads 0 as "no time-out" and -1 as "any number of redirects"; neither is something a caller means.
     set(CURLOPT_MAXREDIRS, options.maxRedirects > 0 ? options.maxRedirects : 0L);
     set(CURLOPT_TIMEOUT_MS, options.timeoutMs > 0 ? options.timeoutMs : HttpOptions{}.timeoutMs);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!CaBundlePath().empty()) set(CURLOPT_CAINFO, CaBundlePath().c_str());
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ACCEPT_ENCODING, "");
     set(CURLOPT_USERAGENT, USER_AGENT);

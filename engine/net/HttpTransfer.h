@@ -35,6 +35,8 @@ public:
     HttpReply Finish(CURLcode result);
 
     static const char* MethodName(Method method);
+    /// See Http::SetCaBundle.
+    static void SetCaBundle(std::string pemPath);
 
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* self);

@@ -1,10 +1,12 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PrefsDatabase.h"
 #include "engine/storage/PrefsTable.h"
@@ -18,6 +20,11 @@ struct PlainStore {
     PrefsDatabase database;
     PrefsTable table;
     bool warnedNoDatabase = false;
+    std::string dataDir;      ///< the folder of the last Open, for the retries
+    bool saveFailing = false;
+    bool neverWrite = false;  ///< the file there was not read this session
+    std::optional<float> lastTry;
+    std::optional<float> lastBackup;
 };
 
 PlainStore& Store() {
@@ -47,24 +54,71 @@ void AfterOpen(const PrefsDatabase::Contents& contents) {
     store.warnedNoDatabase = false;
 }
 
+float Now() { return Time::realtimeSinceStartup(); }
+
+// Whether `interval` seconds have passed since `last`; a clock that went back (a new App in the same process)
+// counts as passed.
+bool Due(const std::optional<float>& last, float interval) {
+    if (!last) return true;
+    const float elapsed = Now() - *last;
+    return elapsed >= interval || elapsed < 0.0f;
+}
+
+// Opens the file of the data folder; the folder itself may be missing or unwritable. A retry logs quietly.
+bool OpenFolder(PlainStore& store, bool retry) {
+    std::error_code error;
+    std::filesystem::create_directories(store.dataDir, error);
+    if (error) {
+        Log::Write(retry ? LogLevel::Debug : LogLevel::Error, fmt::format("PlayerPrefs: cannot create the data folder \"{}\" ({}); settings are kept in memory "
+                               "for this session only",
+                               store.dataDir, error.message()));
+        return false;
+    }
+    PrefsDatabase::Contents contents;
+    const std::string path = (std::filesystem::path(store.dataDir) / PlayerPrefs::FILE_NAME).string();
+    const bool opened = store.database.Open(path, contents, retry);
+    if (!retry && store.database.LastOpen() == PrefsDatabase::OpenResult::Unread) store.neverWrite = true;
+    if (opened) AfterOpen(contents);
+    return opened;
+}
+
+void SetFailing(PlainStore& store, bool failing) {
+    if (failing && !store.saveFailing) {
+        Log::Error("PlayerPrefs: progress cannot be saved now; the game keeps it and tries again");
+    } else if (!failing && store.saveFailing) {
+        Log::Info("PlayerPrefs: saving works again; the kept changes are on disk");
+    }
+    store.saveFailing = failing;
+}
+
+// A file that could not be written when opened is opened again: the folder may take writes by now.
+bool Reconnect(PlainStore& store) {
+    if (store.neverWrite || store.dataDir.empty()) return false;
+    if (store.database.IsOpen() && !store.database.ReadOnly()) return true;
+    if (!Due(store.lastTry, PlayerPrefs::RETRY_INTERVAL_SECONDS)) return false;
+    store.lastTry = Now();
+    return OpenFolder(store, true) && !store.database.ReadOnly();
+}
+
+void BackUpIfDue(PlainStore& store) {
+    if (store.database.Path().empty() || !Due(store.lastBackup, PlayerPrefs::BACKUP_INTERVAL_SECONDS)) return;
+    store.lastBackup = Now();
+    store.database.Backup();
+}
+
 }  // namespace
 
 bool PlayerPrefs::Open(const std::string& dataDir) {
     // Values set while no file was open are kept: they are newer than the file's.
     if (IsOpen()) Close();
-    std::error_code error;
-    std::filesystem::create_directories(dataDir, error);
-    if (error) {
-        Log::Error(fmt::format("PlayerPrefs: cannot create the data folder \"{}\" ({}); settings are kept in memory "
-                               "for this session only",
-                               dataDir, error.message()));
-        return false;
-    }
-    PrefsDatabase::Contents contents;
-    std::string path = (std::filesystem::path(dataDir) / FILE_NAME).string();
-    if (!Store().database.Open(path, contents)) return false;
-    AfterOpen(contents);
-    return true;
+    PlainStore& store = Store();
+    store.dataDir = dataDir;
+    store.neverWrite = false;
+    store.lastTry = Now();
+    store.lastBackup.reset();
+    const bool opened = OpenFolder(store, false);
+    SetFailing(store, !opened || store.database.ReadOnly());
+    return opened;
 }
 
 void PlayerPrefs::OpenInMemory() {
@@ -74,6 +128,7 @@ void PlayerPrefs::OpenInMemory() {
 
 bool PlayerPrefs::Save() {
     PlainStore& store = Store();
+    if (store.saveFailing && !Reconnect(store)) return false;
     if (!store.database.IsOpen()) {
         if (!store.warnedNoDatabase) {
             Log::Warning("PlayerPrefs: no settings database is open; changes are kept for this session only");
@@ -86,21 +141,42 @@ bool PlayerPrefs::Save() {
     batch.plain.reserve(store.table.PendingChanges().size());
     for (const auto& [key, value] : store.table.PendingChanges()) batch.plain.emplace_back(key, value);
     bool sealedCollected = ObscuredPrefs::CollectChanges(batch);
-    if (!store.database.Commit(batch)) return false;
+    if (!store.database.Commit(batch, store.saveFailing)) {
+        store.lastTry = Now();
+        SetFailing(store, true);
+        return false;
+    }
     store.table.MarkSaved();
     if (sealedCollected) ObscuredPrefs::ChangesSaved();
+    SetFailing(store, false);
+    if (!batch.Empty()) BackUpIfDue(store);
     return true;
+}
+
+bool PlayerPrefs::SaveFailing() { return Store().saveFailing; }
+
+void PlayerPrefs::RetryPending() {
+    PlainStore& store = Store();
+    if (!store.saveFailing || store.neverWrite || !Due(store.lastTry, RETRY_INTERVAL_SECONDS)) return;
+    Save();
 }
 
 void PlayerPrefs::Close() {
     PlainStore& store = Store();
-    if (store.database.IsOpen()) {
+    // The last chance this session: a failed save is tried once more whatever the interval.
+    store.lastTry.reset();
+    if (store.database.IsOpen() || store.saveFailing) {
         Save();
         store.database.Close();
     }
     store.table.Reset();
     ObscuredPrefs::DetachStore();
     store.warnedNoDatabase = false;
+    store.dataDir.clear();
+    store.saveFailing = false;
+    store.neverWrite = false;
+    store.lastTry.reset();
+    store.lastBackup.reset();
 }
 
 bool PlayerPrefs::IsOpen() { return Store().database.IsOpen(); }

@@ -6,6 +6,12 @@
 // as one type and read as another answers the default. Main thread only.
 //
 // Before Open (or after a failed Open) the store works in memory for the session: nothing is written.
+//
+// A save that cannot be written (full or read-only folder) keeps its changes; SaveFailing tells the game, which tells
+// the player, and the save is retried every RETRY_INTERVAL_SECONDS until the folder takes it. A file that is there but
+// could not be read at open is never written in that session: the session's values started from defaults, and a good
+// save must not be overwritten with them. After a successful save, at most once a minute, the database is copied to
+// "settings.db.backup"; a damaged file is replaced by that copy at the next open.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +24,10 @@ public:
     static constexpr const char* FILE_NAME = "settings.db";
     /// Longest key or text value accepted, in bytes; longer ones are refused with an error line.
     static constexpr size_t MAX_VALUE_BYTES = 1024 * 1024;
+    /// Least time between two copies of the database into its backup, in seconds of real time.
+    static constexpr float BACKUP_INTERVAL_SECONDS = 60.0f;
+    /// Time between two tries of a save that failed, in seconds of real time.
+    static constexpr float RETRY_INTERVAL_SECONDS = 5.0f;
 
     /// Opens "<dataDir>/settings.db" (creating the folder and the file as needed) and loads every value, plain and
     /// protected; values set while no file was open override the file's and are written at the next Save. A
@@ -29,6 +39,12 @@ public:
     /// Writes every change since the last Save, plain and protected, in one synced transaction. Answers false (the
     /// changes stay pending for the next Save) when nothing could be written.
     static bool Save();
+    /// Whether changes are waiting that could not be written to the file (full or read-only folder, file unusable).
+    /// Cleared by the next save that succeeds.
+    static bool SaveFailing();
+    /// Tries a failed save again once RETRY_INTERVAL_SECONDS have passed since the last try; cheap otherwise. The app
+    /// calls it once a frame.
+    static void RetryPending();
     /// Saves, then closes the file and forgets every value.
     static void Close();
     static bool IsOpen();

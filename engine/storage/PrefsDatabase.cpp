@@ -59,6 +59,11 @@ bool BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
     return std::visit(Binder{statement, index}, value);
 }
 
+bool IsLockedOut(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // Runs a prepared write once and leaves it ready for reuse.
 bool StepOnce(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
@@ -82,38 +87,106 @@ void PrefsDatabase::Close() {
     deleteSealed_.reset();
     if (db_ != nullptr) sqlite3_close_v2(db_);
     db_ = nullptr;
+    readOnly_ = false;
     path_.clear();
 }
 
-bool PrefsDatabase::Open(const std::string& path, Contents& out) {
+bool PrefsDatabase::Open(const std::string& path, Contents& out, bool quiet) {
+    const LogLevel unusable = quiet ? LogLevel::Debug : LogLevel::Error;
     Close();
     out = {};
+    lastOpen_ = OpenResult::Failed;
+    lastCode_ = SQLITE_OK;
     Outcome outcome = TryOpen(path, out);
     if (outcome == Outcome::Corrupt) {
         std::string reason = lastError_;
         Close();
         out = {};
-        std::optional<std::string> aside = MoveAside(path);
-        if (!aside) {
-            Log::Error(fmt::format("Settings store: \"{}\" is unreadable ({}) and could not be moved aside; settings "
-                                   "are kept in memory for this session only",
-                                   path, reason));
-            return false;
-        }
-        Log::Error(fmt::format("Settings store: \"{}\" is not a readable settings database ({}); moved it to \"{}\" "
-                               "and starting with defaults",
-                               path, reason, *aside));
+        if (!RestoreBackup(path, reason)) return false;
         outcome = TryOpen(path, out);
     }
+    if (outcome == Outcome::Failed) {
+        // A folder or file that cannot be written still holds the player's progress: show it, save nothing yet.
+        // A file another process holds locked is left alone: reading it past the lock could see a half-made save.
+        std::string reason = lastError_;
+        std::error_code error;
+        const bool exists = fs::exists(path, error);
+        Close();
+        out = {};
+        if (exists && !IsLockedOut(lastCode_)) {
+            outcome = TryOpen(path, out, Access::ReadOnly);
+            if (outcome != Outcome::Ok && !IsLockedOut(lastCode_)) {
+                Close();
+                out = {};
+                outcome = TryOpen(path, out, Access::Immutable);
+            }
+            if (outcome == Outcome::Ok) {
+                Log::Write(unusable, fmt::format("Settings store: \"{}\" cannot be written ({}); it was read, and "
+                                                 "changes are kept until it can be written again",
+                                                 path, reason));
+                readOnly_ = true;
+                lastOpen_ = OpenResult::ReadOnly;
+                path_ = path;
+                return true;
+            }
+        }
+        lastError_ = reason;
+        lastOpen_ = exists ? OpenResult::Unread : OpenResult::Failed;
+    }
     if (outcome != Outcome::Ok) {
-        Log::Error(fmt::format("Settings store: cannot use \"{}\" ({}); settings are kept in memory for this session "
-                               "only",
-                               path, lastError_));
+        Log::Write(unusable, fmt::format("Settings store: cannot use \"{}\" ({}); settings are kept in memory for "
+                                         "this session only",
+                                         path, lastError_));
         Close();
         out = {};
         return false;
     }
+    lastOpen_ = OpenResult::Writable;
     path_ = path;
+    return true;
+}
+
+bool PrefsDatabase::RestoreBackup(const std::string& path, const std::string& reason) {
+    std::optional<std::string> aside = MoveAside(path);
+    if (!aside) {
+        Log::Error(fmt::format("Settings store: \"{}\" is unreadable ({}) and could not be moved aside; settings "
+                               "are kept in memory for this session only",
+                               path, reason));
+        lastOpen_ = OpenResult::Unread;
+        return false;
+    }
+    const std::string backup = path + BACKUP_SUFFIX;
+    std::error_code error;
+    if (!fs::exists(backup, error)) {
+        Log::Error(fmt::format("Settings store: \"{}\" is not a readable settings database ({}); moved it to \"{}\" "
+                               "and starting with defaults",
+                               path, reason, *aside));
+        return true;
+    }
+    Contents unused;
+    Outcome copyOutcome = TryOpen(backup, unused, Access::ReadOnly);
+    std::string copyReason = lastError_;
+    Close();
+    if (copyOutcome == Outcome::Ok) {
+        // Through a temporary name: a kill halfway leaves a damaged main file and the copy, so the next start
+        // restores again.
+        const std::string restoring = path + ".restoring";
+        fs::copy_file(backup, restoring, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::rename(restoring, path, error);
+        if (!error) {
+            Log::Error(fmt::format("Settings store: \"{}\" is not a readable settings database ({}); moved it to "
+                                   "\"{}\" and started from the last good copy \"{}\"",
+                                   path, reason, *aside, backup));
+            return true;
+        }
+        fs::remove(restoring, error);
+        copyReason = "cannot copy it: " + error.message();
+    }
+    std::optional<std::string> copyAside = copyOutcome == Outcome::Corrupt ? MoveAside(backup) : std::nullopt;
+    Log::Error(fmt::format("Settings store: \"{}\" is not a readable settings database ({}) and neither is its last "
+                           "good copy ({}); moved it to \"{}\"{} and starting with defaults",
+                           path, reason, copyReason, *aside,
+                           copyAside ? fmt::format(", the copy to \"{}\"", *copyAside) : std::string()));
     return true;
 }
 
@@ -128,10 +201,25 @@ bool PrefsDatabase::OpenInMemory() {
     return true;
 }
 
-PrefsDatabase::Outcome PrefsDatabase::TryOpen(const std::string& path, Contents& out) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+PrefsDatabase::Outcome PrefsDatabase::TryOpen(const std::string& path, Contents& out, Access access) {
+    int rc = SQLITE_OK;
+    if (access == Access::ReadWrite) {
+        rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
+    } else {
+        // Immutable: a folder where not even the shared-memory file of the write-ahead log can be made.
+        char* uri = sqlite3_mprintf("file:%s%s", path.c_str(), access == Access::Immutable ? "?immutable=1" : "");
+        if (uri == nullptr) return Outcome::Failed;
+        rc = sqlite3_open_v2(uri, &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_free(uri);
+    }
     if (rc != SQLITE_OK) return Classify(rc, "open");
+    // A writable-looking open that SQLite quietly made read-only is no use for saving.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) {
+        lastError_ = "open: the file is read-only";
+        lastCode_ = SQLITE_READONLY;
+        return Outcome::Failed;
+    }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
 
@@ -150,6 +238,7 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(const std::string& path, Contents&
     check.reset();
     Outcome shape = CheckShape();
     if (shape != Outcome::Ok) return shape;
+    if (access != Access::ReadWrite) return Load(out);
 
     // A write-ahead log makes each save one synced append; FULL syncs it at every commit, so a committed save
     // survives power loss too. Where the log cannot be used SQLite keeps its rollback journal, which is just as safe.
@@ -162,6 +251,20 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(const std::string& path, Contents&
     return Load(out);
 }
 
+bool PrefsDatabase::HasTable(const char* name, Outcome& outcome) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE name = ?1", -1, &raw, nullptr);
+    Statement exists(raw);
+    if (rc != SQLITE_OK) {
+        outcome = Classify(rc, "read schema");
+        return false;
+    }
+    sqlite3_bind_text(exists.get(), 1, name, -1, SQLITE_STATIC);
+    rc = sqlite3_step(exists.get());
+    outcome = rc == SQLITE_ROW || rc == SQLITE_DONE ? Outcome::Ok : Classify(rc, "read schema");
+    return rc == SQLITE_ROW;
+}
+
 PrefsDatabase::Outcome PrefsDatabase::CheckShape() {
     // Runs before anything is written: a database that is not ours must be moved aside exactly as it was found.
     struct Table {
@@ -171,16 +274,13 @@ PrefsDatabase::Outcome PrefsDatabase::CheckShape() {
     const Table tables[] = {{"prefs", "SELECT key, value FROM prefs WHERE 0"},
                             {"obscured_prefs", "SELECT key, value FROM obscured_prefs WHERE 0"}};
     for (const Table& table : tables) {
+        Outcome outcome = Outcome::Ok;
+        if (!HasTable(table.name, outcome)) {
+            if (outcome != Outcome::Ok) return outcome;
+            continue;  // created below
+        }
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE name = ?1", -1, &raw, nullptr);
-        Statement exists(raw);
-        if (rc != SQLITE_OK) return Classify(rc, "read schema");
-        sqlite3_bind_text(exists.get(), 1, table.name, -1, SQLITE_STATIC);
-        rc = sqlite3_step(exists.get());
-        if (rc == SQLITE_DONE) continue;  // created below
-        if (rc != SQLITE_ROW) return Classify(rc, "read schema");
-        raw = nullptr;
-        rc = sqlite3_prepare_v2(db_, table.probe, -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(db_, table.probe, -1, &raw, nullptr);
         Statement probe(raw);
         if ((rc & 0xff) == SQLITE_ERROR) {
             lastError_ = sqlite3_errmsg(db_);
@@ -224,8 +324,14 @@ PrefsDatabase::Outcome PrefsDatabase::Load(Contents& out) {
         return rc;
     };
 
+    Outcome shape = Outcome::Ok;
+    const bool hasPlain = HasTable("prefs", shape);
+    if (shape != Outcome::Ok) return shape;
+    const bool hasSealed = HasTable("obscured_prefs", shape);
+    if (shape != Outcome::Ok) return shape;
+
     Statement plain;
-    int rc = select("SELECT key, value FROM prefs", plain);
+    int rc = select(hasPlain ? "SELECT key, value FROM prefs" : "SELECT 1, 1 WHERE 0", plain);
     if ((rc & 0xff) == SQLITE_ERROR) {
         lastError_ = sqlite3_errmsg(db_);
         return Outcome::Corrupt;
@@ -255,7 +361,7 @@ PrefsDatabase::Outcome PrefsDatabase::Load(Contents& out) {
     if (rc != SQLITE_DONE) return Classify(rc, "read");
 
     Statement sealed;
-    rc = select("SELECT key, value FROM obscured_prefs", sealed);
+    rc = select(hasSealed ? "SELECT key, value FROM obscured_prefs" : "SELECT 1, 1 WHERE 0", sealed);
     if ((rc & 0xff) == SQLITE_ERROR) {
         lastError_ = sqlite3_errmsg(db_);
         return Outcome::Corrupt;
@@ -277,6 +383,7 @@ PrefsDatabase::Outcome PrefsDatabase::Load(Contents& out) {
 }
 
 PrefsDatabase::Outcome PrefsDatabase::Classify(int code, const char* step) {
+    lastCode_ = code;
     lastError_ = fmt::format("{}: {}", step, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     int primary = code & 0xff;
     return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Outcome::Corrupt : Outcome::Failed;
@@ -284,11 +391,13 @@ PrefsDatabase::Outcome PrefsDatabase::Classify(int code, const char* step) {
 
 bool PrefsDatabase::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool PrefsDatabase::Commit(const Batch& batch) {
+bool PrefsDatabase::Commit(const Batch& batch, bool quiet) {
     if (db_ == nullptr) return false;
     if (batch.Empty()) return true;
-    auto fail = [this](const char* step) {
-        Log::Error(fmt::format("Settings store: save failed at {} ({}); the changes are kept for the next save", step,
+    if (readOnly_) return false;
+    auto fail = [this, quiet](const char* step) {
+        Log::Write(quiet ? LogLevel::Debug : LogLevel::Error,
+                   fmt::format("Settings store: save failed at {} ({}); the changes are kept for the next save", step,
                                sqlite3_errmsg(db_)));
         if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
         return false;
@@ -314,6 +423,40 @@ bool PrefsDatabase::Commit(const Batch& batch) {
         }
     }
     if (!Exec("COMMIT")) return fail("commit");
+    return true;
+}
+
+bool PrefsDatabase::Backup() {
+    if (db_ == nullptr || path_.empty()) return false;
+    const std::string backup = path_ + BACKUP_SUFFIX;
+    const std::string writing = backup + ".writing";
+    std::error_code error;
+    // What a kill during an earlier copy left: the copy starts from nothing.
+    fs::remove(writing, error);
+    for (const char* suffix : COMPANION_SUFFIXES) fs::remove(writing + suffix, error);
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(writing.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_exec(copy, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_backup* job = sqlite3_backup_init(copy, "main", db_, "main");
+        if (job != nullptr) {
+            rc = sqlite3_backup_step(job, -1);
+            sqlite3_backup_finish(job);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    const std::string reason = copy != nullptr ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    sqlite3_close_v2(copy);
+    if (rc == SQLITE_OK) fs::rename(writing, backup, error);
+    if (rc != SQLITE_OK || error) {
+        Log::Warning(fmt::format("Settings store: cannot write the last good copy \"{}\" ({}); the previous copy stays",
+                                 backup, rc != SQLITE_OK ? reason : error.message()));
+        fs::remove(writing, error);
+        return false;
+    }
     return true;
 }
 

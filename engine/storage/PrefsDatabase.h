@@ -35,6 +35,16 @@ public:
 
     /// Longest value accepted from disk or from the game; anything larger is refused and logged.
     static constexpr size_t MAX_VALUE_BYTES = 1024 * 1024;
+    /// The last good copy lives beside the file, under the file's name followed by this.
+    static constexpr const char* BACKUP_SUFFIX = ".backup";
+
+    /// How Open found the file.
+    enum class OpenResult {
+        Writable,  ///< opened for reading and writing
+        ReadOnly,  ///< read, but it cannot be written now (read-only folder or file): Commit fails until reopened
+        Unread,    ///< a file is there but could not be read (locked, unreadable): nothing open, nothing touched
+        Failed,    ///< no file could be opened or created (no folder, no space)
+    };
 
     PrefsDatabase();
     ~PrefsDatabase();
@@ -43,9 +53,15 @@ public:
 
     /// Opens (or creates) the database at `path` and reads every row into `out`. A file that is not a database, or
     /// fails its integrity check, is renamed to "<path>.corrupt" (".corrupt.1", ".corrupt.2"… when taken), logged at
-    /// error level, and a fresh database is created in its place. Answers false, closed and with `out` empty, when no
-    /// database can be used (unwritable folder, file locked by another process): such a file is left untouched.
-    bool Open(const std::string& path, Contents& out);
+    /// error level, and replaced by the last good copy ("<path>.backup") when that one reads well, else by a fresh
+    /// database (a damaged copy is moved aside the same way). A file that cannot be written is opened read-only.
+    /// Answers true when the file is open (writable or read-only; see `LastOpen`); false, closed and with `out`
+    /// empty, when no database can be used (file locked by another process, no folder): such a file is left
+    /// untouched. `quiet` (a retry of a file known to be unwritable) keeps the lines about that at debug level.
+    bool Open(const std::string& path, Contents& out, bool quiet = false);
+    /// How the last Open went.
+    OpenResult LastOpen() const { return lastOpen_; }
+    bool ReadOnly() const { return db_ != nullptr && readOnly_; }
     /// A private in-memory database, for tests.
     bool OpenInMemory();
     void Close();
@@ -54,18 +70,25 @@ public:
     const std::string& Path() const { return path_; }
 
     /// Writes `batch` in one transaction, synced to disk before it answers. On failure nothing of it is written, the
-    /// failure is logged, and false is returned so the caller keeps its changes for the next save.
-    bool Commit(const Batch& batch);
+    /// failure is logged (at debug level when `quiet`: a retry of a save known to fail), and false is returned so the
+    /// caller keeps its changes for the next save.
+    bool Commit(const Batch& batch, bool quiet = false);
+    /// Copies the open database into "<path>.backup" with SQLite's online backup, through a temporary file so that
+    /// the previous copy stays whole until the new one is. False (logged) when it cannot be written.
+    bool Backup();
 
 private:
     enum class Outcome { Ok, Corrupt, Failed };
+    enum class Access { ReadWrite, ReadOnly, Immutable };
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-    Outcome TryOpen(const std::string& path, Contents& out);
+    Outcome TryOpen(const std::string& path, Contents& out, Access access = Access::ReadWrite);
     Outcome CheckShape();
+    bool HasTable(const char* name, Outcome& outcome);
+    bool RestoreBackup(const std::string& path, const std::string& reason);
     Outcome Prepare();
     Outcome Load(Contents& out);
     Outcome Classify(int code, const char* step);
@@ -73,8 +96,11 @@ private:
     static std::optional<std::string> MoveAside(const std::string& path);
 
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+    OpenResult lastOpen_ = OpenResult::Failed;
     std::string path_;
     std::string lastError_;
+    int lastCode_ = 0;  ///< SQLite's code of the last failure Classify saw
     Statement upsertPlain_, deletePlain_, upsertSealed_, deleteSealed_;
 };
 

@@ -41,12 +41,19 @@ FontLibrary::FontLibrary(const std::string& fontsDir)
     if (!fontsDir.empty()) dirs_.push_back(fontsDir);
 }
 
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
+    if (font != nullptr) TTF_CloseFont(font);
+}
+
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    standIns_.clear();
     fonts_.clear();
     TTF_Quit();
+}
+
+size_t FontLibrary::OpenCount() const {
+    return static_cast<size_t>(
+        std::count_if(fonts_.begin(), fonts_.end(), [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 void FontLibrary::AddSearchDirectory(const std::string& dir) {
@@ -126,7 +133,8 @@ TTF_Font* FontLibrary::Get(const std::string& name, int size, const FontStyle& s
     size = std::clamp(size, kMinSize, kMaxSize);
     const int outline = std::clamp(style.outline, 0, 64);
     const auto key = std::make_tuple(resolved, size, style.bold, style.underline, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = standIns_.find(key); it != standIns_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     TTF_Font* font = nullptr;
     if (FontFile* file = File(resolved)) {
         // The bytes stay owned by the library, so the RWops only borrows them.
@@ -143,10 +151,12 @@ TTF_Font* FontLibrary::Get(const std::string& name, int size, const FontStyle& s
             Log::Error("Font \"" + resolved + "\" cannot be opened: " + TTF_GetError());
         }
     }
+    fonts_[key].reset(font);
     if (!font && resolved != kDefaultFont) {
-        font = Get(kDefaultFont, size, style);
+        TTF_Font* standIn = Get(kDefaultFont, size, style);
+        standIns_[key] = standIn;
+        return standIn;
     }
-    fonts_[key] = font;
     return font;
 }
 

@@ -79,8 +79,8 @@ public:
     int Ascent(const std::string& name, int size);
     int Descent(const std::string& name, int size);  ///< positive below the baseline
     int LineSkip(const std::string& name, int size);
-    /// Fonts opened so far (all sizes and styles).
-    size_t OpenCount() const { return fonts_.size(); }
+    /// Fonts opened so far (all sizes and styles); a stand-in for a font that failed to open is not counted.
+    size_t OpenCount() const;
 
 private:
     struct FontFile {
@@ -98,7 +98,14 @@ private:
     std::map<std::string, std::string> resolved_;
     std::map<std::string, std::string> aliases_;
     std::map<std::string, bool> exists_;
-    std::map<std::tuple<std::string, int, bool, bool, int>, TTF_Font*> fonts_;
+    using FontKey = std::tuple<std::string, int, bool, bool, int>;
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    // Each handle has exactly one owner here; a font that failed to open borrows the default font's handle
+    // through standIns_, which never closes it.
+    std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+    std::map<FontKey, TTF_Font*> standIns_;
     std::unordered_map<std::string, std::unordered_map<char32_t, bool>> glyphs_;
     std::set<std::string> reported_;
     std::map<Script, std::string> pinned_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "PrefsTestSupport.h"
+#include "engine/storage/PrefsDatabase.h"
 
 using engine::LogLevel;
 using engine::ObscuredPrefs;
@@ -208,16 +209,22 @@ struct DamageCase {
 
 class PrefsDamageTest : public PrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(PrefsDamageTest, AnUnreadableFileIsMovedAsideAndTheGameStartsWithDefaults) {
+TEST_P(PrefsDamageTest, AnUnreadableFileAndCopyAreMovedAsideAndTheGameStartsWithDefaults) {
     for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("row" + std::to_string(i), std::string(100, 'r'));
     PlayerPrefs::Close();
+    const std::string backup = DbPath() + engine::PrefsDatabase::BACKUP_SUFFIX;
+    ASSERT_TRUE(fs::exists(backup));
     GetParam().damage(DbPath());
+    GetParam().damage(backup);
     const std::string damaged = ReadFile(DbPath());
+    const std::string damagedCopy = ReadFile(backup);
 
     ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
     EXPECT_EQ(log.Count(LogLevel::Error, "moved it to"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "neither is its last good copy"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("row0"));
     EXPECT_TRUE(ReadFile(DbPath() + ".corrupt") == damaged);  // kept as it was, for a later look
+    EXPECT_TRUE(ReadFile(backup + ".corrupt") == damagedCopy);
 
     PlayerPrefs::SetInt("fresh", 1);  // the new file works
     Reopen();

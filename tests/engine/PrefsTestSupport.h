@@ -5,6 +5,10 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +156,73 @@ inline std::string ReadLine(int fd, int timeoutMs) {
         line.push_back(c);
     }
 }
+
+/// Makes files and folders read-only for everyone, root included (the immutable attribute), while it lives: the
+/// "read-only data folder" of a phone whose storage went bad. Valid() is false where the file system has no such
+/// attribute.
+class Immutable {
+public:
+    explicit Immutable(std::vector<std::string> paths) {
+        for (auto& path : paths) {
+            if (Set(path, true)) {
+                done_.push_back(std::move(path));
+            } else {
+                valid_ = false;
+            }
+        }
+    }
+    ~Immutable() { Release(); }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    bool Valid() const { return valid_; }
+    void Release() {
+        for (const auto& path : done_) Set(path, false);
+        done_.clear();
+    }
+
+private:
+    static bool Set(const std::string& path, bool on) {
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        close(fd);
+        return ok;
+    }
+    std::vector<std::string> done_;
+    bool valid_ = true;
+};
+
+/// No file of this process may grow while it lives (the largest file size is 0, its signal ignored): every write
+/// fails as it does on a full disk.
+class DiskFull {
+public:
+    DiskFull() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~DiskFull() { Release(); }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+    void Release() {
+        if (released_) return;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+        released_ = true;
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_ = SIG_DFL;
+    bool released_ = false;
+};
 
 /// 32 fixed key bytes for tests (the shipped key lives in the settings asset).
 inline std::vector<uint8_t> TestKey(uint8_t seed = 7) {

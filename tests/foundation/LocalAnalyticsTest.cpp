@@ -95,7 +95,8 @@ TEST_F(LocalAnalyticsTest, FirstLaunchEverMakesAFreshRecordAndCountsTheDay) {
     EXPECT_FALSE(analytics->IsContinuedSession);
     EXPECT_EQ(ZorvPlayerPrefs::GetDate(LocalAnalytics::kFirstSessionTime), now);
     EXPECT_EQ(ZorvPlayerPrefs::GetDate(LocalAnalytics::kLastSessionStart), now);
-    EXPECT_FALSE(ObscuredPrefs::HasKey(LocalAnalytics::PP_KEY_DATA)) << "the load writes no record";
+    EXPECT_NE(StoredJson().find(R"("SessionCount":0,)"), std::string::npos) << "the install facts are stored at once";
+    EXPECT_NE(StoredJson().find(R"("InstallationDate":"2024-03-10T12:00:00Z")"), std::string::npos);
     EXPECT_TRUE(log.Contains("LocalAnalytics.Data InstallationDate = 3/10/2024 12:00:00 PM"));
     EXPECT_EQ(analytics->GetAverageSessionTime(), 0.0f) << "no session yet: 0, never NaN";
     EXPECT_TRUE(analytics->IsNewFreshUser(100));
@@ -106,6 +107,23 @@ TEST_F(LocalAnalyticsTest, FirstLaunchEverMakesAFreshRecordAndCountsTheDay) {
     EXPECT_EQ(analytics->GetAppSessionCount(), 1);
     EXPECT_NEAR(analytics->GetTotalTimePlayed(), 600 * FRAME_MIN, 1e-4);
     EXPECT_NE(StoredJson().find(R"("SessionCount":1,)"), std::string::npos);
+}
+
+TEST_F(LocalAnalyticsTest, AKillInTheFirstSecondsKeepsTheInstallationDateAndTheFirstSession) {
+    const DateTime installed(2024, 3, 10, 12, 0, 0, DateTimeKind::Utc);
+    // The first launch dies without a quit, a pause or a save of its own.
+    ASSERT_EQ(prefstest::RunInChild([&] {
+                  Launch();
+                  _exit(0);
+                  return 0;
+              }),
+              0);
+    Wait(30);
+    LocalAnalytics* analytics = Launch();
+    EXPECT_EQ(Data().InstallationDate, installed);
+    EXPECT_EQ(ZorvPlayerPrefs::GetDate(LocalAnalytics::kFirstSessionTime), installed);
+    EXPECT_TRUE(analytics->IsNewFreshUser(100)) << "30 s after the install";
+    EXPECT_FALSE(analytics->IsNewFreshUser(20));
 }
 
 TEST_F(LocalAnalyticsTest, SessionsCountOnlyAfter200SecondsAwayWhileMinutesAlwaysAddUp) {
@@ -258,7 +276,7 @@ TEST_F(LocalAnalyticsTest, LevelPlaysCountAndRaiseTheHighestLevelOnlyUpwards) {
     analytics->ReportLevelPlay(12);
     EXPECT_EQ(analytics->GetNumTimesLevelPlayed(), 3);
     EXPECT_EQ(Data().MaxLevelPlayed, 12);
-    EXPECT_FALSE(ObscuredPrefs::HasKey(LocalAnalytics::PP_KEY_DATA)) << "stored at the next save only";
+    EXPECT_NE(StoredJson().find(R"("NumTimesLevelPlayed":0,)"), std::string::npos) << "stored at the next save only";
     Quit();
     Launch();
     EXPECT_EQ(Data().MaxLevelPlayed, 12);

@@ -7,6 +7,7 @@
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 #include "engine/core/Time.h"
 #include "engine/storage/ObscuredPrefs.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace Zorv {
 namespace {
@@ -45,7 +46,11 @@ void LocalAnalytics::Initialize() {
         if (!data) data = std::make_shared<Data>();
     } else {
         data = std::make_shared<Data>();
+        // The install facts are written once, the moment they are made: a kill in the first seconds must not let
+        // the next start take itself for the install again.
         ZorvPlayerPrefs::SetDate(kFirstSessionTime, GetNowTime());
+        StoreRecord();
+        engine::PlayerPrefs::Save();
     }
     ZorvLog::Info("LocalAnalytics.Data InstallationDate = " + data->InstallationDate.ToString());
 
@@ -134,6 +139,11 @@ void LocalAnalytics::SaveStep() {
     const float minutes = (GameTime() - startTime) / 60.0f;
     data->TotalPlayTimeMin += minutes;
     ZorvPlayerPrefs::SetDate(kLastSessionEnd, GetNowTime());
+    StoreRecord();
+    ZorvLog::Dbg("LocalAnalytics: usage statistics saved");
+}
+
+void LocalAnalytics::StoreRecord() {
     JsonSerializerSettings ignoreNull;
     ignoreNull.nullValueHandling = NullValueHandling::Ignore;
     std::string json;
@@ -141,7 +151,6 @@ void LocalAnalytics::SaveStep() {
     if (ZorvJsonConvert::TrySerializeObject(*data, Formatting::None, ignoreNull, json)) {
         engine::ObscuredPrefs::SetString(PP_KEY_DATA, json);
     }
-    ZorvLog::Dbg("LocalAnalytics: usage statistics saved");
 }
 
 void LocalAnalytics::OnApplicationPause(bool paused) {

@@ -119,6 +119,8 @@ private:
     static DateTime GetNowTime() { return DateTime::UtcNow(); }
     /// Counts the stretch and writes the record and the session end.
     void SaveStep();
+    /// The record into the protected store (not yet to disk).
+    void StoreRecord();
     void EnsureLoaded();
 
     std::shared_ptr<Data> data;

@@ -110,11 +110,12 @@ FileData MyUtilities::ParseFileData(std::string_view text, int columns) {
                 result.Version = version;
             } else {
                 result.VersionInvalid = true;
-                ZorvLog::Error("Invalid Version: " + line + ":" + "'" + std::string(pieces[1]) + "' is not an integer");
+                ZorvLog::Error("Invalid Version: " + engine::Log::Escape(line) + ":" + "'" +
+                               engine::Log::Escape(pieces[1]) + "' is not an integer");
             }
         } else {
             result.VersionInvalid = true;
-            ZorvLog::Error("Invalid Version: " + line);
+            ZorvLog::Error("Invalid Version: " + engine::Log::Escape(line));
         }
     }
 
@@ -129,7 +130,8 @@ FileData MyUtilities::ParseFileData(std::string_view text, int columns) {
         if (count != columns) {
             ++result.InvalidLines;
             engine::Log::Warning(fname + " : Invalid csv[" + std::to_string(i + 1) + "] has = " + std::to_string(count) +
-                                 " instead of " + std::to_string(columns) + " columns : " + std::string(line.text));
+                                 " instead of " + std::to_string(columns) +
+                                 " columns : " + engine::Log::Escape(line.text));
         }
         const int used = count < columns ? count : columns;
         for (int j = 0; j < used; ++j) {

@@ -4,6 +4,7 @@
 
 #include "Orbline/Scripts/Utilities/MyUtilities.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 
 namespace {
@@ -45,7 +46,7 @@ std::optional<ZorvMapAchievement> ZorvMapAchievementReader::ParseLine(std::strin
     std::vector<std::string_view> values = Split(line, ", ");
     if (static_cast<int>(values.size()) != VALUES) {
         ZorvLog::Error("Map achievement line does not hold " + std::to_string(VALUES) + " values: '" +
-                       std::string(line) + "'");
+                       engine::Log::Escape(line) + "'");
         return std::nullopt;
     }
     ZorvMapAchievement box;
@@ -58,7 +59,8 @@ std::optional<ZorvMapAchievement> ZorvMapAchievementReader::ParseLine(std::strin
     }
     if (!numbers) {
         // One bad line costs that box only, not every box listed after it.
-        ZorvLog::Error("Map achievement line has a value that is not a whole number: '" + std::string(line) + "'");
+        ZorvLog::Error("Map achievement line has a value that is not a whole number: '" +
+                       engine::Log::Escape(line) + "'");
         return std::nullopt;
     }
     return box;

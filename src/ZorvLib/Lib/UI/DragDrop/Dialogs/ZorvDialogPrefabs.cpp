@@ -5,6 +5,7 @@
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "ZorvLib/Lib/UI/Canvas/SetCanvasSetting.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/SaveFailureNotice.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogButton.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
@@ -102,6 +103,7 @@ GameObject* BuildDialogRoot(engine::Transform* parent) {
     if (parent != nullptr) canvas->transform()->SetParent(parent, false);
     GameObject* holder = UiBuilder::Stretch("ZorvDialog", canvas->transform())->gameObject();
     holder->AddComponent<ZorvDialog>();
+    holder->AddComponent<SaveFailureNotice>();
     if (parent == nullptr) engine::Object::DontDestroyOnLoad(canvas->gameObject());
     return canvas->gameObject();
 }
