@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
+#include "Scenes/GiftScreen.h"
 #include "Scenes/MapScene.h"
+#include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Map/LifeShopPanel.h"
@@ -21,7 +23,6 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "Scripts/LifeTimer.h"
 #include "Scripts/Map/MapCurrencyCounter.h"
-#include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Map/MapThemeStage.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -136,12 +137,6 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     auto* gemCount = Caption(gems, "Count", "0", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
                              {190.0f, 90.0f}, 4.0f);
     gems->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(gemCount);
-    engine::Ref<engine::Image> gemTarget(gemIcon);
-    MapGemFlight::target = [gemTarget] {
-        if (!gemTarget) return engine::Vec2{};
-        const engine::Vec3 p = gemTarget->transform()->position();
-        return engine::Vec2{p.x, p.y};
-    };
 
     // The way home, under the lives; with no panel open the back key presses it.
     auto* home = TapButton<MenuLevelButton>(root, "HomeButton", "UI/Buttons/RoundBlue", {0.0f, 1.0f},
@@ -156,6 +151,10 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     // The life that Play spends flies from the play button to the lives counter.
     controller->lifeSpawnerIconParent = root->gameObject();
     controller->lifeIconDestination = engine::RectTransform::Of(lifeIcon);
+
+    // Gifts won on the map fly to these counters; what the last run left in the air comes back first.
+    GiftUI* gifts = GiftScreen::Build(root, gemIcon->transform(), lifeIcon->transform());
+    gifts->presentPendingOnStart = true;
 
     // Blocks every tap while Play runs; topmost.
     engine::RectTransform* layover = UiBuilder::Stretch("PlayButtonLayover", root);
