@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
+#include "Scenes/BoostDialogScreen.h"
 #include "Scenes/GiftScreen.h"
 #include "Scenes/MapScene.h"
 #include "Scripts/GiftUI.h"
@@ -152,6 +153,9 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     controller->lifeSpawnerIconParent = root->gameObject();
     controller->lifeIconDestination = engine::RectTransform::Of(lifeIcon);
 
+    // Pre-level boosters none of which is held open their buy panel over the map.
+    BoostDialogScreen::Build(root);
+
     // Gifts won on the map fly to these counters; what the last run left in the air comes back first.
     GiftUI* gifts = GiftScreen::Build(root, gemIcon->transform(), lifeIcon->transform());
     gifts->presentPendingOnStart = true;
@@ -167,7 +171,7 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
 
 void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transform* canvas) {
     engine::Transform* panel = nullptr;
-    PlaneTweener* dialog = Popup(canvas, "PlayMenu", {900.0f, 900.0f}, &panel);
+    PlaneTweener* dialog = Popup(canvas, "PlayMenu", {900.0f, 1120.0f}, &panel);
     controller->PlayMenuUI = dialog;
     engine::Ref<LevelSelectController> map(controller);
 
@@ -187,6 +191,13 @@ void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transf
                                        {size, size});
         engine::Image* full = Picture(empty->transform(), "Full", "Icons/Star", CENTRE, {0.0f, 0.0f}, {size, size});
         controller->HighestStars[static_cast<size_t>(i)] = full->gameObject();
+    }
+
+    // The boosters to pick for the level, between the stars and the best score.
+    engine::RectTransform* boosters = Box("Boosters", panel, {0.5f, 0.0f}, {0.0f, 480.0f}, {760.0f, 160.0f});
+    const BoostType picks[] = {BoostType::Arrow, BoostType::DoubleScore, BoostType::ThreeBubbles, BoostType::PlusBalls};
+    for (int i = 0; i < 4; ++i) {
+        BoostDialogScreen::Button(boosters, picks[i], CENTRE, {(static_cast<float>(i) - 1.5f) * 185.0f, 0.0f}, 150.0f);
     }
 
     RowCaption(panel, "BestLabel", "ID_BEST", UiBuilder::BODY_FONT, 46, INK, {0.5f, 0.0f}, {-150.0f, 330.0f},

@@ -170,6 +170,29 @@ TEST_F(GameSceneBoostersTest, ABundleBoughtInALevelIsPaidInGemsAndOneFliesOntoTh
     EXPECT_FALSE(ToastText().empty()) << "the player hears that gems are short";
 }
 
+TEST_F(GameSceneBoostersTest, BoostersPickedBeforeTheLevelReachItOneAfterAnotherWithTheirEffects) {
+    BoostManager* stock = BoostManager::Instance();
+    for (BoostType kind : {BoostType::DoubleScore, BoostType::ThreeBubbles}) {
+        ASSERT_TRUE(stock->SpendBoost(kind));
+        stock->TogglePreLevelBoost(kind, false);
+    }
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerDoubleScore") != nullptr; }, 300));
+    EXPECT_TRUE(Rules().HasDoubleScore());
+    EXPECT_FALSE(Rules().isUsingBonusBubble) << "the second comes a second later";
+    const int shots = LevelPlayMonitor::Instance()->myBallCount;
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerThreeBubbles") != nullptr; }, 90));
+    EXPECT_EQ(engine::GameObject::Find("BoostPowerDoubleScore"), nullptr) << "an effect lives one second";
+    host->Step(20);
+    EXPECT_TRUE(Screenshot("game-prelevel-boost.png"));
+    host->Step(20);
+    EXPECT_TRUE(Rules().isUsingBonusBubble);
+    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shots + BoostDialogUI::ShotWeight(BoostType::ThreeBubbles));
+    host->Step(60);
+    EXPECT_TRUE(stock->preLevelBoosts.empty());
+    EXPECT_EQ(engine::GameObject::Find("BoostPowerThreeBubbles"), nullptr);
+}
+
 TEST_F(GameSceneBoostersTest, APressThatCannotHelpSpendsNothing) {
     struct Case {
         const char* name;
