@@ -31,8 +31,8 @@ constexpr float ITEM = 150.0f;
 constexpr float SLOT = 92.0f;
 constexpr float SLOT_GAP = 12.0f;
 constexpr float PANEL_HEIGHT = 150.0f;
-/// Below the map's counters.
-constexpr float PANEL_TOP = -170.0f;
+/// Below the map's counters and its way home.
+constexpr float PANEL_TOP = -290.0f;
 
 struct Look {
     GiftType type;
