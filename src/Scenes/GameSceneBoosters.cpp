@@ -4,16 +4,19 @@
 
 #include "Orbline/Scripts/Gameplay/Scene/BonusTopPanel.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameHud.h"
-#include "Orbline/Scripts/Gameplay/Scene/LevelBoostBar.h"
-#include "Orbline/Scripts/Gameplay/Scene/LevelBoostButton.h"
 #include "Orbline/Scripts/Gameplay/Scene/LevelMusic.h"
+#include "Scenes/BoostDialogScreen.h"
 #include "Scenes/GameSceneParts.h"
+#include "Scripts/BoostButton.h"
+#include "Scripts/VerticalBoostButton.h"
+#include "ZorvLib/Lib/Tween/TweenSize.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +31,9 @@ constexpr float BUTTON = 124.0f;
 constexpr float MARGIN = 26.0f;
 constexpr float DRAWER_PAD = 16.0f;
 constexpr float BUTTON_GAP = 20.0f;
+constexpr float DRAWER_TIME = 0.2f;
+/// The drawer's boosters, from the toggle up.
+constexpr BoostType DRAWER_KINDS[] = {BoostType::Bomb, BoostType::Magic, BoostType::Fireball, BoostType::Snake};
 // The bonus panel's art at full width (1080 x 300), its lower edge where the level panel's is.
 constexpr float ART_HEIGHT = 300.0f;
 
@@ -57,26 +63,10 @@ void GameScene::BuildBoosters(Parts& parts) {
     auto* barRect = engine::RectTransform::Of(barGo);
     barRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     barRect->SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* bar = barGo->AddComponent<LevelBoostBar>();
-    bar->flightRoot = parts.hudRoot != nullptr ? engine::RectTransform::Of(parts.hudRoot->gameObject()) : barRect;
 
-    // The toggle, above the pause button.
+    // The drawer: a column of buttons over the toggle, growing upwards, clipped while it grows.
+    const int n = static_cast<int>(std::size(DRAWER_KINDS));
     const float toggleY = MARGIN + BUTTON + 18.0f;
-    engine::RectTransform* toggle = UiBuilder::Rect("BoostToggle", barRect, {0.0f, 0.0f}, {0.0f, 0.0f},
-                                                    {MARGIN, toggleY}, {BUTTON, BUTTON});
-    UiBuilder::AddButton(toggle->gameObject(), "UI/Buttons/RoundOrange");
-    engine::RectTransform* toggleIcon = UiBuilder::Stretch("Icon", toggle, {22.0f, 22.0f}, {22.0f, 22.0f});
-    bar->openSprite = "Boosters/Icons/Magic";
-    bar->toggleIcon = Picture(toggleIcon, bar->openSprite);
-    auto* toggleTap = toggle->gameObject()->AddComponent<Zorv::ZorvButtonInteractable>();
-    toggleTap->time = LevelBoostBar::DRAWER_TIME;
-    engine::Ref<LevelBoostBar> barRef = bar;
-    toggleTap->AddOnClick([barRef] {
-        if (barRef) barRef->Toggle();
-    });
-
-    // The drawer: a column of buttons over the toggle, opening upwards.
-    const int n = static_cast<int>(LevelBoostBar::KINDS.size());
     const float height = DRAWER_PAD * 2.0f + BUTTON * n + BUTTON_GAP * (n - 1);
     const float width = BUTTON + DRAWER_PAD * 2.0f;
     engine::RectTransform* drawer =
@@ -85,33 +75,32 @@ void GameScene::BuildBoosters(Parts& parts) {
     engine::Image* back = UiBuilder::AddImage(drawer->gameObject(), "UI/Panels/PanelBlue", Color::white(), true);
     back->SetPixelsPerUnitMultiplier(1.6f);
     back->SetRaycastTarget(true);  // taps on the drawer are not aims
-    bar->drawer = drawer;
+    drawer->gameObject()->AddComponent<engine::Mask>();
     for (int i = 0; i < n; ++i) {
-        const BoostType kind = LevelBoostBar::KINDS[static_cast<size_t>(i)];
-        engine::RectTransform* rt =
-            UiBuilder::Rect("Boost" + Zorv::ZorvEnum::ToText(kind), drawer, {0.5f, 0.0f}, {0.5f, 0.0f},
-                            {0.0f, DRAWER_PAD + i * (BUTTON + BUTTON_GAP)}, {BUTTON, BUTTON});
-        engine::GameObject* go = rt->gameObject();
-        UiBuilder::AddButton(go, "Boosters/Buttons/Locked");
-        auto* button = go->AddComponent<LevelBoostButton>();
-        button->myBoost = kind;
-        button->bar = bar;
-        button->myImg = go->GetComponent<engine::Image>();
-        button->group = go->AddComponent<engine::CanvasGroup>();
-        engine::RectTransform* badge = UiBuilder::Rect("Count", rt, {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f},
-                                                       {58.0f, 58.0f});
-        UiBuilder::AddImage(badge->gameObject(), "UI/Counter", Color::white(), false)->SetRaycastTarget(false);
-        engine::RectTransform* number = UiBuilder::Stretch("Number", badge, {2.0f, 4.0f}, {2.0f, 2.0f});
-        button->counterText = Count(number, "0", 34);
-        button->counterObj = badge->gameObject();
-        auto* tap = go->AddComponent<Zorv::ZorvButtonInteractable>();
-        tap->time = 0.3f;
-        engine::Ref<LevelBoostButton> buttonRef = button;
-        tap->AddOnClick([buttonRef] {
-            if (buttonRef) buttonRef->OnClick();
-        });
+        BoostDialogScreen::Button(drawer, DRAWER_KINDS[i], {0.5f, 0.0f},
+                                  {0.0f, DRAWER_PAD + BUTTON / 2.0f + i * (BUTTON + BUTTON_GAP)}, BUTTON);
     }
+    auto* size = drawer->gameObject()->AddComponent<TweenSize>();
+    size->toTween = TweenSize::ToTween::Height;
+    size->start = static_cast<int>(BUTTON * 0.4f);
+    size->final = static_cast<int>(height);
+    size->time = DRAWER_TIME;
+
+    // The toggle, above the pause button.
+    engine::RectTransform* toggle = UiBuilder::Rect("BoostToggle", barRect, {0.0f, 0.0f}, {0.0f, 0.0f},
+                                                    {MARGIN, toggleY}, {BUTTON, BUTTON});
+    UiBuilder::AddButton(toggle->gameObject(), "UI/Buttons/RoundOrange");
+    engine::RectTransform* toggleIcon = UiBuilder::Stretch("Icon", toggle, {22.0f, 22.0f}, {22.0f, 22.0f});
+    auto* tap = toggle->gameObject()->AddComponent<VerticalBoostButton>();
+    tap->time = DRAWER_TIME;
+    tap->open = "Boosters/Icons/Magic";
+    tap->close = "Icons/Close";
+    tap->icon = Picture(toggleIcon, tap->open);
+    tap->myTweener = size;
     drawer->gameObject()->SetActive(false);
+
+    // The buy panel and the flights over the whole column.
+    if (parts.hudRoot != nullptr) BoostDialogScreen::Build(parts.hudRoot);
 }
 
 void GameScene::BuildBonusPanel(Parts& parts) {

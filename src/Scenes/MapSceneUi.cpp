@@ -5,7 +5,10 @@
 #include <string>
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
+#include "Scenes/BoostDialogScreen.h"
+#include "Scenes/GiftScreen.h"
 #include "Scenes/MapScene.h"
+#include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Map/LifeShopPanel.h"
@@ -21,7 +24,6 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "Scripts/LifeTimer.h"
 #include "Scripts/Map/MapCurrencyCounter.h"
-#include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Map/MapThemeStage.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -136,12 +138,6 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     auto* gemCount = Caption(gems, "Count", "0", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
                              {190.0f, 90.0f}, 4.0f);
     gems->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(gemCount);
-    engine::Ref<engine::Image> gemTarget(gemIcon);
-    MapGemFlight::target = [gemTarget] {
-        if (!gemTarget) return engine::Vec2{};
-        const engine::Vec3 p = gemTarget->transform()->position();
-        return engine::Vec2{p.x, p.y};
-    };
 
     // The way home, under the lives; with no panel open the back key presses it.
     auto* home = TapButton<MenuLevelButton>(root, "HomeButton", "UI/Buttons/RoundBlue", {0.0f, 1.0f},
@@ -157,6 +153,13 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     controller->lifeSpawnerIconParent = root->gameObject();
     controller->lifeIconDestination = engine::RectTransform::Of(lifeIcon);
 
+    // Pre-level boosters none of which is held open their buy panel over the map.
+    BoostDialogScreen::Build(root);
+
+    // Gifts won on the map fly to these counters; what the last run left in the air comes back first.
+    GiftUI* gifts = GiftScreen::Build(root, gemIcon->transform(), lifeIcon->transform());
+    gifts->presentPendingOnStart = true;
+
     // Blocks every tap while Play runs; topmost.
     engine::RectTransform* layover = UiBuilder::Stretch("PlayButtonLayover", root);
     UiBuilder::AddImage(layover->gameObject(), "", engine::Color::clear(), false);
@@ -168,7 +171,7 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
 
 void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transform* canvas) {
     engine::Transform* panel = nullptr;
-    PlaneTweener* dialog = Popup(canvas, "PlayMenu", {900.0f, 900.0f}, &panel);
+    PlaneTweener* dialog = Popup(canvas, "PlayMenu", {900.0f, 1120.0f}, &panel);
     controller->PlayMenuUI = dialog;
     engine::Ref<LevelSelectController> map(controller);
 
@@ -188,6 +191,13 @@ void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transf
                                        {size, size});
         engine::Image* full = Picture(empty->transform(), "Full", "Icons/Star", CENTRE, {0.0f, 0.0f}, {size, size});
         controller->HighestStars[static_cast<size_t>(i)] = full->gameObject();
+    }
+
+    // The boosters to pick for the level, between the stars and the best score.
+    engine::RectTransform* boosters = Box("Boosters", panel, {0.5f, 0.0f}, {0.0f, 480.0f}, {760.0f, 160.0f});
+    const BoostType picks[] = {BoostType::Arrow, BoostType::DoubleScore, BoostType::ThreeBubbles, BoostType::PlusBalls};
+    for (int i = 0; i < 4; ++i) {
+        BoostDialogScreen::Button(boosters, picks[i], CENTRE, {(static_cast<float>(i) - 1.5f) * 185.0f, 0.0f}, 150.0f);
     }
 
     RowCaption(panel, "BestLabel", "ID_BEST", UiBuilder::BODY_FONT, 46, INK, {0.5f, 0.0f}, {-150.0f, 330.0f},

@@ -24,7 +24,6 @@
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
-#include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"

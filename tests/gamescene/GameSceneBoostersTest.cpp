@@ -1,19 +1,23 @@
 // The in-level booster drawer: what its buttons show, a booster's flight onto the loaded bubble with play held,
-// the refusals that spend nothing, the lock notice, and that the drawer holds the aim while it is open.
+// the refusals that spend nothing, the buy panel for a booster none of which is held, the lock notice, and that
+// the drawer holds the aim while it is open.
 #include "gamescene/GameSceneTestSupport.h"
 
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
-#include "Orbline/Scripts/Gameplay/Scene/LevelBoostBar.h"
-#include "Orbline/Scripts/Gameplay/Scene/LevelBoostButton.h"
 #include "Scripts/BonusLevelManager.h"
+#include "Scripts/BoostButton.h"
+#include "Scripts/BoostDialogUI.h"
 #include "Scripts/BoostManager.h"
+#include "Scripts/ItemManager.h"
+#include "Scripts/VerticalBoostButton.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace gamescene_test {
 namespace {
@@ -28,10 +32,13 @@ protected:
         for (auto& [kind, count] : *BoostManager::Instance()->boostPurchased) count = 1;
     }
 
-    static LevelBoostBar* Bar() { return engine::FindObjectOfType<LevelBoostBar>(); }
-    static LevelBoostButton* Button(const std::string& kind) {
+    static BoostDialogUI* Dialog() { return BoostDialogUI::Instance(); }
+    static VerticalBoostButton* Toggle() {
+        return engine::GameObject::Find(TOGGLE)->GetComponent<VerticalBoostButton>();
+    }
+    static BoostButton* Button(const std::string& kind) {
         engine::GameObject* go = engine::GameObject::Find(std::string(DRAWER) + "/Boost" + kind);
-        return go != nullptr ? go->GetComponent<LevelBoostButton>() : nullptr;
+        return go != nullptr ? go->GetComponent<BoostButton>() : nullptr;
     }
     static void SetStock(const std::string& kind, int count) {
         (*BoostManager::Instance()->boostPurchased)[*Zorv::ZorvEnum::Parse<BoostType>(kind)] = count;
@@ -40,7 +47,7 @@ protected:
     void OpenDrawer() {
         ASSERT_TRUE(TapUi(TOGGLE));
         host->Step(20);
-        ASSERT_TRUE(Bar()->IsOpen());
+        ASSERT_TRUE(Toggle()->IsVisible());
     }
 };
 
@@ -57,7 +64,7 @@ TEST_F(GameSceneBoostersTest, TheDrawerShowsTheUnlockedBoostersWithTheirCountsAn
     };
     for (const Case& c : {Case{"Bomb", false}, Case{"Magic", false}, Case{"Fireball", true}, Case{"Snake", true}}) {
         SCOPED_TRACE(c.kind);
-        LevelBoostButton* button = Button(c.kind);
+        BoostButton* button = Button(c.kind);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->ShowsLock(), c.locked);
         EXPECT_EQ(button->ShownCount(), c.locked ? "" : "1");
@@ -73,7 +80,7 @@ TEST_F(GameSceneBoostersTest, TheDrawerShowsTheUnlockedBoostersWithTheirCountsAn
 
     SetStock("Magic", 0);
     host->Step();
-    EXPECT_EQ(Button("Magic")->ShownCount(), "0");
+    EXPECT_EQ(Button("Magic")->ShownCount(), "") << "no badge for none";
     EXPECT_FALSE(Button("Magic")->LooksUsable()) << "none held: dimmed";
 }
 
@@ -91,22 +98,23 @@ TEST_F(GameSceneBoostersTest, ABoosterFliesOntoTheLoadedBubbleWhilePlayWaitsAndI
     EXPECT_EQ((Zorv::ZorvJsonPrefs::DeserializeObscuredPrefs<std::map<std::string, int>>(BoostManager::PP_KEY, {})
                    .at("Bomb")),
               1);
-    EXPECT_TRUE(Bar()->IsFlying());
+    EXPECT_TRUE(Dialog()->IsFlying());
     EXPECT_TRUE(Level()->IsPaused()) << "play waits for the icon";
-    EXPECT_FALSE(Bar()->IsOpen()) << "the drawer gets out of the way";
-    ASSERT_TRUE(StepUntil([] { return !Bar()->IsFlying(); }, 120));
+    ASSERT_TRUE(StepUntil([] { return !Dialog()->IsFlying(); }, 120));
     EXPECT_EQ(Rules().CodeOf(Rules().loadedBubble()), BubbleIds::BOMB);
     EXPECT_FALSE(Level()->IsPaused());
     EXPECT_TRUE(Rules().IsGameTouchActive);
-    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shotsCounted + LevelBoostBar::ShotWeight(BoostType::Bomb));
+    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shotsCounted + BoostDialogUI::ShotWeight(BoostType::Bomb));
     host->Step(2);
     EXPECT_EQ(sounds->Count("boosterApplied"), 1);
 
     // A second bomb on a bomb would be wasted: refused, nothing spent.
+    EXPECT_FALSE(Toggle()->IsVisible()) << "the drawer got out of the way";
+    host->Step(60);  // the button's tap guard
     OpenDrawer();
     ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
     host->Step();
-    EXPECT_FALSE(Bar()->IsFlying());
+    EXPECT_FALSE(Dialog()->IsFlying());
     EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
     EXPECT_EQ(ToastText(), "You are already using bomb boost");
 
@@ -118,6 +126,71 @@ TEST_F(GameSceneBoostersTest, ABoosterFliesOntoTheLoadedBubbleWhilePlayWaitsAndI
     ASSERT_TRUE(StepUntil([this] { return Rules().IsStill(); }));
     EXPECT_EQ(sounds->Count("sfxBomb"), 1);
     EXPECT_GE(sounds->Count("sfxThrow"), 1);
+}
+
+TEST_F(GameSceneBoostersTest, ABundleBoughtInALevelIsPaidInGemsAndOneFliesOntoTheBubbleAtOnce) {
+    constexpr const char* PANEL = "GameCanvas/Column/BoostDialogUI/BuyBoostPanel";
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    SetStock("Magic", 0);
+    ItemManager::Instance()->SetGems(100);
+    OpenDrawer();
+    ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostMagic"));
+    host->Step(30);
+    ASSERT_TRUE(Dialog()->IsPanelOpen()) << "none held: the buy panel";
+    EXPECT_FALSE(Rules().IsGameTouchActive) << "taps on the panel are no aims";
+    const auto* cost = engine::GameObject::Find(std::string(PANEL) + "/Window/Bundles/Bundle5/Price/Cost");
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->GetComponent<engine::Text>()->text(), "30") << "5 rainbows at 7: 33.25 rounded down to 30";
+    EXPECT_TRUE(Screenshot("game-booster-dialog.png"));
+
+    ASSERT_TRUE(TapUi(std::string(PANEL) + "/Window/Bundles/Bundle5"));
+    host->Step();
+    EXPECT_EQ(ItemManager::Gems, 70);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Magic), 4) << "five bought, one used at once";
+    EXPECT_TRUE(Dialog()->IsFlying());
+    ASSERT_TRUE(StepUntil([] { return !Dialog()->IsFlying(); }, 120));
+    EXPECT_EQ(Rules().CodeOf(Rules().loadedBubble()), BubbleIds::MAGIC);
+    host->Step(30);
+    EXPECT_FALSE(Dialog()->IsPanelOpen());
+    EXPECT_TRUE(Rules().IsGameTouchActive);
+
+    // Too few gems: nothing changes and the panel stays.
+    SetStock("Bomb", 0);
+    ItemManager::Instance()->SetGems(5);
+    host->Step(100);
+    OpenDrawer();
+    ASSERT_TRUE(TapUi(std::string(DRAWER) + "/BoostBomb"));
+    host->Step(30);
+    ASSERT_TRUE(TapUi(std::string(PANEL) + "/Window/Bundles/Bundle1"));
+    host->Step();
+    EXPECT_EQ(ItemManager::Gems, 5);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 0);
+    EXPECT_TRUE(Dialog()->IsPanelOpen());
+    EXPECT_FALSE(ToastText().empty()) << "the player hears that gems are short";
+}
+
+TEST_F(GameSceneBoostersTest, BoostersPickedBeforeTheLevelReachItOneAfterAnotherWithTheirEffects) {
+    BoostManager* stock = BoostManager::Instance();
+    for (BoostType kind : {BoostType::DoubleScore, BoostType::ThreeBubbles}) {
+        ASSERT_TRUE(stock->SpendBoost(kind));
+        stock->TogglePreLevelBoost(kind, false);
+    }
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerDoubleScore") != nullptr; }, 300));
+    EXPECT_TRUE(Rules().HasDoubleScore());
+    EXPECT_FALSE(Rules().isUsingBonusBubble) << "the second comes a second later";
+    const int shots = LevelPlayMonitor::Instance()->myBallCount;
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerThreeBubbles") != nullptr; }, 90));
+    EXPECT_EQ(engine::GameObject::Find("BoostPowerDoubleScore"), nullptr) << "an effect lives one second";
+    host->Step(20);
+    EXPECT_TRUE(Screenshot("game-prelevel-boost.png"));
+    host->Step(20);
+    EXPECT_TRUE(Rules().isUsingBonusBubble);
+    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shots + BoostDialogUI::ShotWeight(BoostType::ThreeBubbles));
+    host->Step(60);
+    EXPECT_TRUE(stock->preLevelBoosts.empty());
+    EXPECT_EQ(engine::GameObject::Find("BoostPowerThreeBubbles"), nullptr);
 }
 
 TEST_F(GameSceneBoostersTest, APressThatCannotHelpSpendsNothing) {
@@ -137,13 +210,16 @@ TEST_F(GameSceneBoostersTest, APressThatCannotHelpSpendsNothing) {
         SetStock("Magic", c.stock);
         const int loaded = Rules().loadedBubble() >= 0 ? Rules().CodeOf(Rules().loadedBubble()) : -1;
         if (c.pause) GameSceneController::Instance()->PauseGame();
-        EXPECT_FALSE(Bar()->BoostButtonPressed(BoostType::Magic, {100.0f, 300.0f, 0.0f}));
-        EXPECT_FALSE(Bar()->IsFlying());
+        Dialog()->BoostButtonPressed(BoostType::Magic, nullptr);
+        EXPECT_FALSE(Dialog()->IsFlying());
         EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Magic), c.stock);
         if (c.stock == 0) {
             EXPECT_EQ(Rules().CodeOf(Rules().loadedBubble()), loaded);
-            EXPECT_FALSE(ToastText().empty()) << "the player hears why";
+            EXPECT_TRUE(Dialog()->IsPanelOpen()) << "none held: the buy panel";
+            Dialog()->ClosePressed();
+            host->Step(30);
         }
+        EXPECT_FALSE(Dialog()->IsPanelOpen());
     }
 }
 
@@ -172,7 +248,7 @@ TEST_F(GameSceneBoostersTest, TheOpenDrawerHoldsTheAimAndClosingGivesItBack) {
     EXPECT_TRUE(Rules().FlyingBubbles().empty()) << "no shot while the drawer is open";
     ASSERT_TRUE(TapUi(TOGGLE));
     host->Step(20);
-    EXPECT_FALSE(Bar()->IsOpen());
+    EXPECT_FALSE(Toggle()->IsVisible());
     ASSERT_TRUE(WaitForShot());
     ShootAt({0.0f, 1.0f});
     EXPECT_FALSE(Rules().FlyingBubbles().empty());

@@ -2,6 +2,9 @@
 // opens instead. Also the dialog's queue, its blockers, and the camera's limits.
 #include "MapTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Scripts/BoostButton.h"
+#include "Scripts/BoostDialogUI.h"
+#include "Scripts/BoostManager.h"
 #include "Scripts/Map/LifeShopPanel.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -54,6 +57,45 @@ TEST_F(MapPlayTest, PlaySpendsALifeFliesItAndLoadsTheGameScene) {
     ASSERT_TRUE(WaitUntil([] { return engine::SceneManager::ActiveSceneIndex() == SceneList::GAME; }, 2.0f));
     EXPECT_NEAR(SinceLoad(), 0.1f + 0.8f + 0.4f + 0.1f, 0.5f);
     EXPECT_FALSE(LevelSelectController::HasInstance());
+}
+
+TEST_F(MapPlayTest, ThePlayDialogPicksBoostersForTheLevelAndOpensTheBuyPanelForNone) {
+    Progress(60);
+    LoadMap();
+    BoostManager* stock = BoostManager::Instance();
+    (*stock->boostPurchased)[BoostType::Arrow] = 1;
+    (*stock->boostPurchased)[BoostType::PlusBalls] = 0;
+    BoostManager::BoostChanged.Invoke();
+    OpenDialog(59);
+    const auto button = [](const char* kind) {
+        engine::GameObject* go = engine::GameObject::Find(std::string("MapUI/PlayMenu/Panel/Boosters/Boost") + kind);
+        return go != nullptr ? go->GetComponent<BoostButton>() : nullptr;
+    };
+    const auto tap = [&](const char* kind) {
+        const engine::Rect r = engine::RectTransform::Of(button(kind)->gameObject())->WorldRect();
+        input.Tap({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+        Wait(0.1f);
+    };
+    ASSERT_NE(button("Arrow"), nullptr);
+    EXPECT_FALSE(button("Arrow")->ShowsLock());
+    EXPECT_TRUE(button("DoubleScore")->ShowsLock()) << "double score never unlocks";
+    EXPECT_EQ(button("Arrow")->ShownCount(), "1");
+    Screenshot("map-play-dialog-boosters");
+
+    tap("Arrow");
+    EXPECT_TRUE(stock->IsPreLevelBoostActivated(BoostType::Arrow));
+    EXPECT_EQ(stock->GetBoostCount(BoostType::Arrow), 0) << "taken from the stock when picked";
+    EXPECT_TRUE(button("Arrow")->ShowsPicked());
+    EXPECT_EQ(button("Arrow")->ShownCount(), "") << "the mark stands in for the badge";
+    Wait(1.5f);  // the button's tap guard
+    tap("Arrow");
+    EXPECT_FALSE(stock->IsPreLevelBoostActivated(BoostType::Arrow));
+    EXPECT_EQ(stock->GetBoostCount(BoostType::Arrow), 1) << "given back";
+
+    tap("PlusBalls");
+    Wait(0.4f);
+    EXPECT_TRUE(BoostDialogUI::Instance()->IsPanelOpen()) << "none held: the buy panel";
+    EXPECT_FALSE(stock->IsPreLevelBoostActivated(BoostType::PlusBalls));
 }
 
 TEST_F(MapPlayTest, PlayWithNoLivesOpensTheLifeShopAndSpendsNothing) {

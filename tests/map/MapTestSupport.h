@@ -25,7 +25,6 @@
 #include "Scripts/AppConfig.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
-#include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"

@@ -5,6 +5,7 @@
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
 #include "Scripts/Map/GateItem.h"
 #include "Scripts/Map/GateOpening.h"
+#include "Scripts/GiftUI.h"
 #include "Scripts/Map/MapAchievementBox.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "engine/components/Animator.h"
@@ -112,7 +113,7 @@ TEST_F(MapUnlockSequenceTest, ReplayingLevel19OpensNothingAndWinningLevel20Again
     EXPECT_TRUE(Gate(0)->openingObject);
 }
 
-TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForIt) {
+TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysItsGiftAt4SecondsAndTheWalkWaitsForIt) {
     constexpr int BOX = 17;  // the first box of the shipped table
     Progress(BOX);
     ItemManager::Instance();
@@ -127,8 +128,9 @@ TEST_F(MapUnlockSequenceTest, ATreasureBoxLevelPaysAt4SecondsAndTheWalkWaitsForI
     EXPECT_TRUE(box->isOpening);
     EXPECT_FALSE(boxed->MapName->gameObject()->activeSelf()) << "a box level shows neither number nor stars";
 
-    ASSERT_TRUE(WaitUntil([&] { return OwnedGems() != before; }, 5.0f));
-    EXPECT_NEAR(SinceLoad(), MapAchievementBox::OPENING_TIME, 0.15f);
+    // The gems fly from the box to the counter (fade-in and flight) and count when they land.
+    ASSERT_TRUE(WaitUntil([&] { return OwnedGems() != before; }, 7.0f));
+    EXPECT_NEAR(SinceLoad(), MapAchievementBox::OPENING_TIME + 0.5f + GiftUI::TRAVEL_TIME, 0.15f);
     const int paid = OwnedGems() - before;
     EXPECT_TRUE(paid == 5 || paid == 10 || paid == 15) << paid;
     EXPECT_EQ(box->paidGems, paid);

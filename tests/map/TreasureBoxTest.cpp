@@ -1,5 +1,6 @@
 // The map treasure boxes: the table's answers and the box's look by progress.
 #include "MapTestSupport.h"
+#include "Scripts/GiftUI.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
 #include "Scripts/Map/MapAchievementBox.h"
@@ -64,13 +65,15 @@ TEST_F(TreasureBoxTest, WinningTheBoxLevelAgainWhileTheNextIsStillTheHighestPays
     const int before = OwnedGems();
     Win(BOX);
     LoadMap();
-    Wait(4.5f);
+    // The opening, then the gems' fade-in and flight to the counter.
+    constexpr float PAID = MapAchievementBox::OPENING_TIME + 0.5f + GiftUI::TRAVEL_TIME + 0.5f;
+    Wait(PAID);
     const int first = OwnedGems() - before;
     EXPECT_GT(first, 0);
     Wait(4.0f);
     Win(BOX);
     LoadMap();
-    Wait(4.5f);
+    Wait(PAID);
     EXPECT_GT(OwnedGems() - before, first) << "a replay of the box level pays once more";
 }
 

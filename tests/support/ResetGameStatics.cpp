@@ -14,7 +14,6 @@
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
-#include "Scripts/Map/MapGemFlight.h"
 #include "Scripts/TimelyEventsManager.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
@@ -32,7 +31,6 @@ void ResetGameStatics() {
     MapWorld::buttonsBuilt = 0;
     MapWorld::lastBatchFrame = 0;
     MapWorld::lastBatchCount = 0;
-    MapGemFlight::target = nullptr;
     FacebookManager::needToShowLastLevel = false;
     TouchScroller::Enabled = true;
     UnlockManager::NewUnlockedLevelSource = nullptr;

@@ -462,6 +462,10 @@ constexpr SpriteNames::Entry HOME[] = {
     {"logo", "Home/Logo"},
 };
 
+constexpr SpriteNames::Entry GIFTUI[] = {
+    {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
+};
+
 constexpr SpriteNames::Group GROUPS[] = {
     {"BubbleHolder.BubbleSprites", BUBBLEHOLDER_BUBBLESPRITES},
     {"BubbleHolder.BubbleRingSprites", BUBBLEHOLDER_BUBBLERINGSPRITES},
@@ -482,6 +486,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"EnvironmentEffects", PARTICLES},
     {"Icons", ICONS},
     {"Home", HOME},
+    {"GiftUI", GIFTUI},
 };
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "Scripts/Map/MapAchievementBox.h"
 
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
-#include "Scripts/ItemManager.h"
-#include "Scripts/Map/MapGemFlight.h"
+#include "Scripts/GiftManager.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -11,6 +10,7 @@
 #include "engine/components/SimpleAnimation.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 
@@ -84,8 +84,11 @@ void MapAchievementBox::GiveReward() {
     paidGems += amount;
     ZorvLog::Info("MapAchievementBox: level " + std::to_string(myAchievement->Level) + " pays " +
                   std::to_string(amount) + " gems");
-    ItemManager::Instance()->AddGems(amount, ReasonLabel::AchievementBoxGift);
-    MapGemFlight::Fly(transform()->position(), amount);
+    // The box stands in the world; the gift screen flies in screen points.
+    std::optional<engine::Vec3> from;
+    if (engine::Camera* camera = engine::Camera::main()) from = camera->WorldToScreenPoint(transform()->position());
+    GiftManager::Instance()->GiveGift(GiftManager::GiftReward(GiftManager::GiftType::GEMS, amount),
+                                      ReasonLabel::AchievementBoxGift, from);
 }
 
 void MapAchievementBox::RegisterPrefab() {

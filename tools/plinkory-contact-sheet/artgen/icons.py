@@ -548,6 +548,14 @@ def boost_plus():
     return s
 
 
+def boost_three_bomber():
+    """Three bombs stacked: the row of three blasts it sets off."""
+    s = Svg(S, S)
+    for cx, cy in ((34, 94), (94, 94), (64, 60)):
+        bubbles.bomb_body(s, cx, cy, 27)
+    return s
+
+
 BOOSTERS = ['Arrow', 'Magic', 'Bomb', 'PeekUp', 'ThreeBubbles', 'DoubleScore', 'PlusBalls', 'Snake', 'Fireball']
 
 
@@ -829,6 +837,7 @@ def sprites():
         'Store/Packs/Independence': pack_independence(), 'Store/Packs/Christmas': pack_christmas(),
         'Frames/Default': frame(False), 'Frames/Invitable': frame(True),
         'Boosters/Buttons/Locked': booster_button_locked(),
+        'Boosters/Icons/ThreeBomber': boost_three_bomber(),
     }
     for k in BOOSTERS:
         out['Boosters/Icons/' + k] = booster_icon(k)
