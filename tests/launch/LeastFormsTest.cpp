@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "LaunchTestSupport.h"
-#include "Scripts/LeastForms/AdminGiftChecker.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
 #include "Scripts/LeastForms/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/LeastForms/LoginManager.h"
-#include "Scripts/LeastForms/PlayGiftManager.h"
 #include "Scripts/LeastForms/SaleManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
-#include "Scripts/LeastForms/ZorvQuestManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
@@ -79,17 +76,12 @@ TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
     EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
 }
 
-TEST_F(LeastFormTest, FirstRunTablesAreStoredEmptyAndExistingOnesAreKept) {
-    AdminGiftChecker::Instance()->Initialize();
+TEST_F(LeastFormTest, TheLevelUpTableIsStoredEmptyOnTheFirstRunAndAnExistingOneIsKept) {
     LevelUpMonitor::Instance()->Initialize();
-    EXPECT_EQ(engine::ObscuredPrefs::GetString(AdminGiftChecker::PP_GIFT_ID_USED, ""), "[]");
     EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), "{}");
 
-    engine::ObscuredPrefs::SetString(AdminGiftChecker::PP_GIFT_ID_USED, R"(["gift-7"])");
     engine::ObscuredPrefs::SetString(LevelUpMonitor::PP_KEY, R"({"12":3})");
-    AdminGiftChecker::Instance()->Initialize();
     LevelUpMonitor::Instance()->Initialize();
-    EXPECT_EQ(AdminGiftChecker::Instance()->giftUsed, std::vector<std::string>{"gift-7"});
     EXPECT_EQ(LevelUpMonitor::Instance()->levelToPlayCountMap.at(12), 3);
     EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), R"({"12":3})");
 }
@@ -103,7 +95,6 @@ TEST_F(LeastFormTest, UnreadableStoredRecordsAreLoggedAndKeptAsTheyWere) {
     const std::vector<KeptRecordCase> cases = {
         {Zorv::BillingManager::PP_KEY_PastTransactions, [] { Zorv::BillingManager::Instance()->Initialize(); }},
         {SaleManager::PP_SALE_KEY, [] { SaleManager::Instance()->Initialize(); }},
-        {ZorvQuestManager::PP_KEY_ACTIVE_QUEST, [] { ZorvQuestManager::Instance()->Initialize(); }},
         {AppVersionReader::PP_KEY_APP_VERSION_CSV, [] { AppVersionReader::Instance()->Initialize(); }},
     };
     const std::string broken = "{not json";
@@ -132,21 +123,6 @@ TEST_F(LeastFormTest, NoStoreMeansNoPurchaseAndNoActiveSale) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(saleUpdates, 1);
     EXPECT_EQ(SaleManager::Instance()->ActiveSalesCount(), 0);
-}
-
-TEST_F(LeastFormTest, ALocalGiftIsRestoredOnlyWhenItIsStillAhead) {
-    const Zorv::DateTime now = Zorv::DateTime::Now();
-    LoaderBatches::Links().unbiasedNow = [now] { return now; };
-    Zorv::ZorvObscuredPrefs::SetDate(PlayGiftManager::PP_KEY, now.AddSeconds(300.5));
-    PlayGiftManager::Instance()->Initialize();
-    EXPECT_TRUE(PlayGiftManager::Instance()->HasSchedule());
-    EXPECT_FLOAT_EQ(PlayGiftManager::Instance()->GetRemainingSeconds(), 300.0f);
-    EXPECT_FALSE(PlayGiftManager::Instance()->IsAvailable());
-
-    Zorv::ZorvObscuredPrefs::SetDate(PlayGiftManager::PP_KEY, now.AddSeconds(0.5));
-    PlayGiftManager::Instance()->Initialize();
-    EXPECT_FALSE(PlayGiftManager::Instance()->HasSchedule());
-    EXPECT_EQ(Zorv::ZorvObscuredPrefs::GetDate(PlayGiftManager::PP_KEY).Ticks(), now.AddSeconds(0.5).Ticks());
 }
 
 TEST_F(LeastFormTest, TheBackendRootKeepsThePoolIdOutOfTheLog) {

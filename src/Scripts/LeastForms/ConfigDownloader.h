@@ -4,9 +4,11 @@
 // ConfigUpdated when a configuration is handed to it. Nothing is fetched on this build; the backend's device sync
 // will hand its reply here.
 #include <optional>
+#include <vector>
 
 #include "ZorvLib/Core/ZorvRecord.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
+#include "ZorvLib/Lib/AdminGift/AdminGift.h"
 #include "engine/core/Event.h"
 
 namespace Zorv {
@@ -21,6 +23,8 @@ public:
     struct Config {
         /// None until a fetched configuration brings one.
         std::optional<Setting> setting;
+        /// Personal gifts from the operators; none when the configuration carries no list.
+        std::optional<std::vector<AdminGift>> toAward;
     };
 
     /// Raised when a new configuration has arrived.
@@ -36,6 +40,6 @@ public:
 };
 
 ZORV_RECORD(ConfigDownloader::Setting, Adjust)
-ZORV_RECORD(ConfigDownloader::Config, setting)
+ZORV_RECORD(ConfigDownloader::Config, setting, toAward)
 
 }  // namespace Zorv

@@ -26,6 +26,8 @@ public:
 
     bool IsInitialized() const { return false; }
     bool IsConnected() const { return false; }
+    /// The backend user id: none while nothing connects.
+    std::string UserId() const { return {}; }
 
     std::string IdentityPoolId;
     bool verboseLogging = false;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/InMemoryMap.h"
-#include "Scripts/LeastForms/AdminGiftChecker.h"
+#include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/LeastForms/AppInstallChecker.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
@@ -20,7 +20,7 @@
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/LeastForms/LocalNotifications.h"
 #include "Scripts/LeastForms/LoginManager.h"
-#include "Scripts/LeastForms/PlayGiftManager.h"
+#include "Scripts/PlayGiftManager.h"
 #include "Scripts/LeastForms/SaleManager.h"
 #include "Scripts/LeastForms/ScoreManager.h"
 #include "ZorvLib/Lib/UI/Screen/StatusBarManager.h"
