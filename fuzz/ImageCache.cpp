@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] % 2 == 0) {
         int width = 0, height = 0;
         Zorv::Texture2D::ReadPngSize(rest, width, height);
-        Zorv::Texture2D texture(2, 2, data[0] % 4 == 0 ? Zorv::Texture2D::Format::RGBA32 : Zorv::Texture2D::Format::RGB24);
+        const auto format = data[0] % 4 == 0 ? Zorv::Texture2D::Format::RGBA32 : Zorv::Texture2D::Format::RGB24;
+        Zorv::Texture2D texture(2, 2, format);
         if (texture.LoadImage(rest) && (texture.width() > Zorv::Texture2D::MAX_SIDE || texture.height() < 1)) {
             __builtin_trap();
         }

@@ -69,7 +69,8 @@ bool OpenFolder(PlainStore& store, bool retry) {
     std::error_code error;
     std::filesystem::create_directories(store.dataDir, error);
     if (error) {
-        Log::Write(retry ? LogLevel::Debug : LogLevel::Error, fmt::format("PlayerPrefs: cannot create the data folder \"{}\" ({}); settings are kept in memory "
+        Log::Write(retry ? LogLevel::Debug : LogLevel::Error,
+                   fmt::format("PlayerPrefs: cannot create the data folder \"{}\" ({}); settings are kept in memory "
                                "for this session only",
                                store.dataDir, error.message()));
         return false;
