@@ -9,11 +9,25 @@ namespace {
 
 std::atomic<uint64_t> gNextSerial{1};
 
+bool AllOpaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Texture* handle, int width, int height, bool placeholder, SDL_Surface* pixels)
     : handle_(handle), width_(width), height_(height), placeholder_(placeholder), pixels_(pixels),
-      serial_(gNextSerial++) {}
+      serial_(gNextSerial++) {
+    opaque_ = pixels_ != nullptr && pixels_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels_) &&
+              AllOpaque(pixels_);
+}
 
 Texture::~Texture() {
     if (handle_) SDL_DestroyTexture(handle_);
