@@ -112,6 +112,8 @@ bool App::Init() {
     ObscuredPrefs::LoadKeyFromSettings((Resources::AssetsDir() / ObscuredPrefs::SETTINGS_ASSET).string());
     if (!ec) PlayerPrefs::Open(dataDir_.string());
 
+    // Before SDL's video starts here: the look at the accelerated renderer forks.
+    const RendererChoice::Probe probe = RendererChoice::ProbeAccelerated(options_.headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("App: SDL_Init failed: ") + SDL_GetError());
         return false;
@@ -131,7 +133,7 @@ bool App::Init() {
         sdlStarted_ = false;
         return false;
     }
-    const RendererChoice::Outcome chosen = RendererChoice::Create(window_, options_.headless);
+    const RendererChoice::Outcome chosen = RendererChoice::Create(window_, options_.headless, probe);
     renderer_ = chosen.renderer;
     if (renderer_ == nullptr) {
         Log::Error("App: cannot create a renderer: " + chosen.reason);

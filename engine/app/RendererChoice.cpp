@@ -7,6 +7,13 @@
 #include <cctype>
 #include <cstring>
 
+#if defined(__unix__)
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,6 +38,14 @@ SDL_Renderer* CreateSoftware(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+constexpr int kProbeTimeoutMs = 5000;
+constexpr size_t kMaxRendererName = 512;
+
+bool DriverAskedFor() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked != nullptr && *asked != '\0';
+}
+
 std::string NameOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr ? info.name : "?";
@@ -47,20 +62,74 @@ bool RendererChoice::IsSoftwareRasteriser(const std::string& glRenderer) {
                        [&](const char* name) { return lower.find(name) != std::string::npos; });
 }
 
-RendererChoice::Outcome RendererChoice::Create(SDL_Window* window, bool headless) {
+RendererChoice::Probe RendererChoice::ProbeAccelerated(bool headless) {
+    Probe probe;
+    if (headless || DriverAskedFor()) return probe;
+#if defined(__unix__)
+    int fds[2];
+    if (pipe(fds) != 0) return probe;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return probe;
+    }
+    if (child == 0) {
+        // The child: its own connection to the display, one hidden window, the accelerated renderer's name.
+        close(fds[0]);
+        std::string name;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            if (SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL)) {
+                if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED)) name = GlRendererOf(r);
+            }
+        }
+        const std::string line = "gl:" + name.substr(0, kMaxRendererName) + "\n";
+        [[maybe_unused]] const ssize_t n = write(fds[1], line.data(), line.size());
+        _exit(0);  // nothing of the parent's (buffers, atexit handlers) may run twice
+    }
+    close(fds[1]);
+    std::string got;
+    pollfd wait{fds[0], POLLIN, 0};
+    char buffer[256];
+    while (got.size() < kMaxRendererName + 8 && poll(&wait, 1, kProbeTimeoutMs) > 0) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        got.append(buffer, static_cast<size_t>(n));
+        if (got.find('\n') != std::string::npos) break;
+    }
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    const size_t end = got.find('\n');
+    if (got.rfind("gl:", 0) == 0 && end != std::string::npos) {
+        probe.done = true;
+        probe.glRenderer = got.substr(3, end - 3);
+    }
+#endif
+    return probe;
+}
+
+RendererChoice::Outcome RendererChoice::Create(SDL_Window* window, bool headless, const Probe& probe) {
     Outcome out;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (headless || (asked != nullptr && std::strcmp(asked, "software") == 0)) {
         out.renderer = CreateSoftware(window);
         out.software = true;
         out.reason = headless ? "headless" : "SDL_RENDER_DRIVER asks for it";
+    } else if (probe.done && IsSoftwareRasteriser(probe.glRenderer)) {
+        out.renderer = CreateSoftware(window);
+        out.software = true;
+        out.reason = "the accelerated renderer runs on " + probe.glRenderer + ", a software rasteriser";
     } else {
         SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (accelerated == nullptr) {
             out.reason = std::string("no accelerated renderer (") + SDL_GetError() + ")";
         } else {
             const std::string gl = GlRendererOf(accelerated);
-            if (!gl.empty() && IsSoftwareRasteriser(gl)) {
+            if (!gl.empty() && IsSoftwareRasteriser(gl) && asked == nullptr) {
                 out.reason = "the accelerated renderer runs on " + gl + ", a software rasteriser";
                 SDL_DestroyRenderer(accelerated);
             } else {

@@ -19,10 +19,21 @@ public:
         std::string reason;
     };
 
+    /// What a look at the accelerated renderer found before the window existed.
+    struct Probe {
+        bool done = false;          ///< false: nothing was looked at (headless, a driver asked for, no fork)
+        std::string glRenderer;     ///< the GL renderer string; empty when there is no accelerated GL renderer
+    };
+
+    /// Looks at the accelerated renderer in a short-lived child process, before SDL's video starts here (call
+    /// it then): a GL driver that rasterises in software (Mesa's llvmpipe with LLVM behind it) would otherwise
+    /// stay loaded in this process, some 55 MB, even after its renderer is gone.
+    static Probe ProbeAccelerated(bool headless);
     /// A renderer for `window`: the software one when `headless`, when SDL_RENDER_DRIVER asks for it, or when
-    /// the accelerated one runs on a software rasteriser; otherwise the accelerated one, falling back to software
-    /// when it cannot start. Null renderer (with the reason) when neither starts.
-    static Outcome Create(SDL_Window* window, bool headless);
+    /// the accelerated one runs on a software rasteriser (from `probe`, or looked at here when it has nothing);
+    /// otherwise the accelerated one, falling back to software when it cannot start. Null renderer (with the
+    /// reason) when neither starts.
+    static Outcome Create(SDL_Window* window, bool headless, const Probe& probe);
     /// Whether an OpenGL renderer string names a rasteriser that runs on the processor.
     static bool IsSoftwareRasteriser(const std::string& glRenderer);
 };

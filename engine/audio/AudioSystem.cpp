@@ -260,6 +260,7 @@ void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop) {
     const auto slot = static_cast<size_t>(channel);
     if (slot >= streams_.size() || carrier_ == nullptr) return;
     auto stream = std::make_unique<MusicStream>(clip.Encoded(), frequency_, format_, outChannels_, loop);
+    stream->SetMuted(Mix_Volume(channel, -1) == 0);
     if (!stream->Ok()) {
         Log::Warning("Audio: cannot stream " + clip.Name());
         return;
@@ -279,6 +280,8 @@ void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop) {
 
 void AudioSystem::SetVolume(int channel, float volume) {
     if (!open_ || channel < 0) return;
+    const auto slot = static_cast<size_t>(channel);
+    if (slot < streams_.size() && streams_[slot]) streams_[slot]->SetMuted(!(volume > 0.0f));
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 

@@ -78,6 +78,8 @@ MusicStream::MusicStream(Bytes encoded, int frequency, uint16_t format, int chan
     converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(decoder_->channels), decoder_->frequency,
                                     format, static_cast<Uint8>(channels), frequency);
     if (converter_ == nullptr) return;
+    outFrameBytes_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, channels));
+    outFrequency_ = std::max(1, frequency);
     piece_.resize(kPieceBytes);
     open_ = true;
 }
@@ -99,7 +101,34 @@ bool MusicStream::DecodeMore() {
     return false;
 }
 
+void MusicStream::CatchUp() {
+    const long long skipped = skippedOutFrames_;
+    skippedOutFrames_ = 0;
+    const ogg_int64_t total = ov_pcm_total(&decoder_->file, -1);
+    const ogg_int64_t decoded = ov_pcm_tell(&decoder_->file);
+    if (total <= 0 || decoded < 0) return;
+    // What was decoded but still waits in the converter had not been heard either.
+    const long long waiting = SDL_AudioStreamAvailable(converter_) / outFrameBytes_;
+    ogg_int64_t to = decoded + (skipped - waiting) * decoder_->frequency / outFrequency_;
+    if (to < 0) to = 0;
+    if (to >= total) {
+        if (!loop_) {
+            finished_ = true;
+            return;
+        }
+        to %= total;
+    }
+    SDL_AudioStreamClear(converter_);
+    if (ov_pcm_seek(&decoder_->file, to) != 0) ov_raw_seek(&decoder_->file, 0);
+}
+
 void MusicStream::Fill(uint8_t* out, int bytes) {
+    if (muted_) {
+        skippedOutFrames_ += bytes / outFrameBytes_;
+        std::memset(out, 0, static_cast<size_t>(bytes));
+        return;
+    }
+    if (skippedOutFrames_ > 0 && open_ && !finished_) CatchUp();
     int written = 0;
     while (open_ && !finished_ && written < bytes) {
         if (SDL_AudioStreamAvailable(converter_) < bytes - written && !DecodeMore()) {

@@ -7,6 +7,7 @@
 //
 // Made and destroyed on the main thread; between the two only the mixer's thread calls Fill (the channel is
 // halted, which unhooks the effect, before the stream goes).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     void Fill(uint8_t* out, int bytes);
     /// Whether a stream that does not loop has delivered its last sample.
     bool Finished() const { return finished_; }
+    /// A muted stream (its channel at volume 0, a track faded out) keeps its place in the music without
+    /// decoding it: it counts the samples it skips and seeks past them when it is heard again. Any thread.
+    void SetMuted(bool muted) { muted_ = muted; }
 
     /// Play time in seconds of an OGG file, or a negative number when `encoded` is not one.
     static double Length(const std::vector<uint8_t>& encoded);
@@ -41,6 +45,8 @@ public:
 private:
     /// Decodes the next piece into the converter; false at the end (after a loop's rewind, true again).
     bool DecodeMore();
+    /// Moves the decoder past what was skipped while muted.
+    void CatchUp();
 
     Bytes encoded_;
     std::unique_ptr<Decoder> decoder_;
@@ -48,6 +54,10 @@ private:
     std::vector<char> piece_;
     bool loop_ = false;
     bool open_ = false;
+    std::atomic<bool> muted_{false};
+    long long skippedOutFrames_ = 0;
+    int outFrameBytes_ = 4;
+    int outFrequency_ = 44100;
     bool finished_ = false;
 };
 

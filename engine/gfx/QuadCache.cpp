@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepFlushes = 120;           // about two seconds at 60 frames a second
-constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
+// Six million pixels; a baked texture's one copy of its pixels is shared by SDL and the direct blitter.
+constexpr size_t kBudgetBytes = 24u * 1024u * 1024u;
 
 }  // namespace
 
@@ -54,7 +55,7 @@ const Texture* QuadCache::Find(SDL_Renderer* renderer, const Texture& texture, i
     if (entry.firstSeen == flush_) return nullptr;  // seen twice in one frame is not yet "again"
     entry.baked = Bake(renderer, texture, key, rgba);
     if (entry.baked) {
-        entry.bytes = static_cast<size_t>(w) * h * (entry.baked->Pixels() ? 8 : 4);
+        entry.bytes = static_cast<size_t>(w) * h * 4;
         bytes_ += entry.bytes;
     }
     return entry.baked.get();
