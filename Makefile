@@ -22,7 +22,10 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The whole game in a real window under Xvfb beside the peer game (CPU share and peak memory), then the
+# Google Benchmark programs (level entry, the largest board's frame, and the engine's own).
 bench: build
+	python3 bench/whole_process.py --game $(BUILD)/plinkory
 	./$(BUILD)/bench
 
 test-asan: deps

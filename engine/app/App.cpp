@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 
+#include "engine/app/RendererChoice.h"
+
 #include "engine/net/Http.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -110,6 +112,8 @@ bool App::Init() {
     ObscuredPrefs::LoadKeyFromSettings((Resources::AssetsDir() / ObscuredPrefs::SETTINGS_ASSET).string());
     if (!ec) PlayerPrefs::Open(dataDir_.string());
 
+    // Before SDL's video starts here: the look at the accelerated renderer forks.
+    const RendererChoice::Probe probe = RendererChoice::ProbeAccelerated(options_.headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("App: SDL_Init failed: ") + SDL_GetError());
         return false;
@@ -129,15 +133,22 @@ bool App::Init() {
         sdlStarted_ = false;
         return false;
     }
-    if (!options_.headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const RendererChoice::Outcome chosen = RendererChoice::Create(window_, options_.headless, probe);
+    renderer_ = chosen.renderer;
     if (renderer_ == nullptr) {
-        Log::Error(std::string("App: cannot create a renderer: ") + SDL_GetError());
+        Log::Error("App: cannot create a renderer: " + chosen.reason);
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_Quit();
         sdlStarted_ = false;
         return false;
+    }
+    const std::string which = std::string("Renderer: ") + (chosen.software ? "software" : "accelerated") + " (" +
+                              chosen.reason + ")";
+    if (options_.headless) {
+        Log::Debug(which);
+    } else {
+        Log::Info(which);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -204,7 +215,12 @@ void App::HandleEvent(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     minimized_ = false;
+                    fullRedraw_ = true;
                     SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    fullRedraw_ = true;
                     break;
                 default: break;
             }
@@ -276,15 +292,19 @@ void App::RunFrameBody(double dt) {
     }
 
     if (renderer_ != nullptr) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        if (!frameKept_) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        presentSkipped_ = false;
         FrameHooks::Run(FramePhase::Render);
         if (!capturePath_.empty()) {
             if (!SavePixels(capturePath_)) captureFailed_ = true;
             capturePath_.clear();
             captured_ = true;
         }
-        SDL_RenderPresent(renderer_);
+        if (!presentSkipped_) SDL_RenderPresent(renderer_);
+        presentSkipped_ = false;
     }
 
     StepScheduler::RunEndOfFramePhase();
@@ -292,6 +312,12 @@ void App::RunFrameBody(double dt) {
     SceneManager::ProcessPendingLoad();
     FrameHooks::Run(FramePhase::AfterFrame);
     ++framesRun_;
+}
+
+bool App::TakeFullRedraw() {
+    const bool full = fullRedraw_;
+    fullRedraw_ = false;
+    return full;
 }
 
 void App::CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
@@ -331,9 +357,14 @@ bool App::RenderAndSave(const std::string& path) {
         Log::Error("Screenshot: no renderer");
         return false;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!frameKept_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    fullRedraw_ = true;
     FrameHooks::Run(FramePhase::Render);
+    fullRedraw_ = false;
+    presentSkipped_ = false;
     return SavePixels(path);
 }
 

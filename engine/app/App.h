@@ -45,9 +45,20 @@ public:
     void SetPaused(bool paused);
     /// Saves the next rendered frame (read before present) to `path` as PNG.
     void CaptureNextFrame(std::string path);
-    /// Clears the renderer, runs the render hooks and saves the pixels as PNG, without presenting or advancing
-    /// time. False (logged) when there is no renderer or the file cannot be written.
+    /// Draws the current state whole (cleared first unless a hook keeps the frame, which is then asked for a
+    /// full redraw), runs the render hooks and saves the pixels as PNG, without presenting or advancing time. False (logged) when there is no renderer or the file cannot be written.
     bool RenderAndSave(const std::string& path);
+    /// A Render hook that keeps the window's picture between frames and redraws only what changed says so once
+    /// (the presentation layer does): the loop then no longer clears before the Render hooks.
+    void SetFrameKept(bool kept) { frameKept_ = kept; }
+    bool frameKept() const { return frameKept_; }
+    /// Called from a Render hook: this frame is already on screen (nothing changed, or the hook handed the window
+    /// the changed rectangles itself), so the loop does not present it.
+    void SkipPresent() { presentSkipped_ = true; }
+    /// True once after something lost or must replace the kept picture (a screenshot of the current state, an
+    /// exposed, resized or restored window): the next frame is drawn whole.
+    bool TakeFullRedraw();
+    void RequestFullRedraw() { fullRedraw_ = true; }
     const AppOptions& options() const { return options_; }
     /// Frames run so far by this App.
     int framesRun() const { return framesRun_; }
@@ -87,6 +98,9 @@ private:
     bool captured_ = false;
     bool captureFailed_ = false;
     int framesRun_ = 0;
+    bool frameKept_ = false;
+    bool presentSkipped_ = false;
+    bool fullRedraw_ = false;
 };
 
 }  // namespace engine

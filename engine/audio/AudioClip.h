@@ -1,7 +1,11 @@
 #pragma once
-// A decoded sound, loaded whole into memory (short effects and music alike, so that any number of voices can
-// play music at once and cross-fade on mixer channels).
+// A sound by name: short ones decoded whole into memory (any number of voices play them at once), long OGG
+// files (music) kept as they are stored and decoded while they play, one stream per playing voice, so that two
+// voices can still cross-fade from one track to the next.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -11,6 +15,8 @@ class AudioClip {
 public:
     /// Takes ownership of `chunk` (null for a clip known only by its length, when no mixer is open).
     AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds);
+    /// A streamed clip over its encoded file.
+    AudioClip(std::string name, std::shared_ptr<const std::vector<uint8_t>> encoded, float lengthSeconds);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -19,10 +25,14 @@ public:
     /// Play time in seconds at normal speed (0 when unknown).
     float Length() const { return length_; }
     Mix_Chunk* Chunk() const { return chunk_; }
+    /// Whether the clip plays as a stream from its encoded file.
+    bool Streamed() const { return encoded_ != nullptr; }
+    const std::shared_ptr<const std::vector<uint8_t>>& Encoded() const { return encoded_; }
 
 private:
     std::string name_;
     Mix_Chunk* chunk_;
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;
     float length_;
 };
 

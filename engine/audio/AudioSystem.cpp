@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
 
@@ -18,6 +20,22 @@ constexpr size_t kMaxClipFileBytes = 64u * 1024u * 1024u;
 bool gMixerTaken = false;
 
 int BytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
+
+constexpr int kCarrierFrames = 4096;
+
+// The mixer's thread, once per piece of a streamed channel's output: the stream's samples in place of the
+// carrier's silence.
+void StreamEffect(int, void* buffer, int bytes, void* stream) {
+    static_cast<MusicStream*>(stream)->Fill(static_cast<uint8_t*>(buffer), bytes);
+}
+
+bool IsOgg(SDL_RWops* rw) {
+    char magic[4] = {};
+    const Sint64 at = SDL_RWtell(rw);
+    const bool ogg = SDL_RWread(rw, magic, 1, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    SDL_RWseek(rw, at, RW_SEEK_SET);
+    return ogg;
+}
 
 }  // namespace
 
@@ -67,9 +85,16 @@ bool AudioSystem::Init(const AudioConfig& config) {
     if (Mix_QuerySpec(&freq, &format, &channels) != 0) {
         frequency_ = freq;
         bytesPerFrame_ = std::max(1, BytesPerSample(format) * channels);
+        format_ = format;
+        outChannels_ = channels;
     }
+    silence_.assign(static_cast<size_t>(kCarrierFrames * bytesPerFrame_), 0);
+    if ((format_ & SDL_AUDIO_MASK_SIGNED) == 0 && SDL_AUDIO_BITSIZE(format_) == 8) std::fill(silence_.begin(), silence_.end(), 0x80);
+    carrier_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
     const int wanted = std::clamp(config.channels, 1, kMaxChannels);
     channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(wanted)), nullptr);
+    streams_.clear();
+    streams_.resize(channelOwner_.size());
     open_ = true;
     gMixerTaken = true;
     driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
@@ -82,6 +107,9 @@ void AudioSystem::Shutdown() {
     for (Voice* voice : voices_) voice->Stop();
     if (open_) {
         Mix_HaltChannel(-1);
+        streams_.clear();  // halted, so no longer fed by the mixer's thread
+        if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
+        carrier_ = nullptr;
         // Drop the cache before the mixer closes; clips still held elsewhere free their chunks safely later.
         clips_.clear();
         Mix_CloseAudio();
@@ -120,7 +148,10 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         return fail(size <= 0 ? "empty file" : "file too large");
     }
     std::shared_ptr<AudioClip> clip;
-    if (open_) {
+    if (open_ && carrier_ != nullptr && IsOgg(rw)) clip = LoadStreamed(path, rw, static_cast<size_t>(size));
+    if (clip) {
+        // streamed: the file is read and closed
+    } else if (open_) {
         Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
         if (!chunk) return fail(Mix_GetError());
         const float length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_ * frequency_);
@@ -140,6 +171,23 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     }
     clips_[path] = clip;
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadStreamed(const std::string& path, SDL_RWops* rw, size_t size) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>(size);
+    const Sint64 at = SDL_RWtell(rw);
+    if (SDL_RWread(rw, bytes->data(), 1, size) != size) {
+        SDL_RWseek(rw, at, RW_SEEK_SET);
+        return nullptr;
+    }
+    const double length = MusicStream::Length(*bytes);
+    if (length < STREAM_SECONDS) {
+        // Short, or not a stream we can read: decoded whole as before.
+        SDL_RWseek(rw, at, RW_SEEK_SET);
+        return nullptr;
+    }
+    SDL_RWclose(rw);
+    return std::make_shared<AudioClip>(path, std::move(bytes), static_cast<float>(length));
 }
 
 void AudioSystem::ReleaseUnused() {
@@ -180,6 +228,7 @@ int AudioSystem::AcquireChannel(Voice* voice) {
         const int grown = Mix_AllocateChannels(std::min(kMaxChannels, static_cast<int>(channelOwner_.size()) * 2));
         const size_t first = channelOwner_.size();
         channelOwner_.resize(static_cast<size_t>(grown), nullptr);
+        streams_.resize(channelOwner_.size());
         if (first < channelOwner_.size()) {
             channelOwner_[first] = voice;
             return static_cast<int>(first);
@@ -191,20 +240,48 @@ int AudioSystem::AcquireChannel(Voice* voice) {
 void AudioSystem::ReleaseChannel(int channel) {
     if (channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return;
     if (open_) Mix_HaltChannel(channel);
+    // The halt unhooked the channel's effect: its stream is no longer touched by the mixer's thread.
+    if (static_cast<size_t>(channel) < streams_.size()) streams_[static_cast<size_t>(channel)].reset();
     channelOwner_[static_cast<size_t>(channel)] = nullptr;
 }
 
 void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume) {
-    if (!open_ || channel < 0 || !clip.Chunk()) return;
+    if (!open_ || channel < 0 || (!clip.Chunk() && !clip.Streamed())) return;
     SetVolume(channel, volume);
-    if (Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0) < 0) {
+    if (clip.Streamed()) {
+        PlayStream(channel, clip, loop);
+    } else if (Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0) < 0) {
         Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
     }
     if (paused_) Mix_Pause(channel);
 }
 
+void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop) {
+    const auto slot = static_cast<size_t>(channel);
+    if (slot >= streams_.size() || carrier_ == nullptr) return;
+    auto stream = std::make_unique<MusicStream>(clip.Encoded(), frequency_, format_, outChannels_, loop);
+    stream->SetMuted(Mix_Volume(channel, -1) == 0);
+    if (!stream->Ok()) {
+        Log::Warning("Audio: cannot stream " + clip.Name());
+        return;
+    }
+    // Playing halts what the channel played and unhooks its effect; only then may the old stream go.
+    if (Mix_PlayChannel(channel, carrier_, -1) < 0) {
+        Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
+        return;
+    }
+    streams_[slot] = std::move(stream);
+    if (Mix_RegisterEffect(channel, StreamEffect, nullptr, streams_[slot].get()) == 0) {
+        Log::Warning("Audio: cannot stream " + clip.Name() + ": " + Mix_GetError());
+        Mix_HaltChannel(channel);
+        streams_[slot].reset();
+    }
+}
+
 void AudioSystem::SetVolume(int channel, float volume) {
     if (!open_ || channel < 0) return;
+    const auto slot = static_cast<size_t>(channel);
+    if (slot < streams_.size() && streams_[slot]) streams_[slot]->SetMuted(!(volume > 0.0f));
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 

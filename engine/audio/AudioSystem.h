@@ -3,15 +3,20 @@
 // runs), or fully silent when not even that opens. It never fails: without sound, voices keep their play state
 // from the clips' lengths, so game logic that asks "is it still playing?" behaves the same everywhere.
 // Only one AudioSystem may be open at a time (the mixer is global).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+struct Mix_Chunk;
+struct SDL_RWops;
+
 namespace engine {
 
 class AudioClip;
+class MusicStream;
 class Voice;
 
 struct AudioConfig {
@@ -23,6 +28,8 @@ struct AudioConfig {
 
 class AudioSystem {
 public:
+    static constexpr float STREAM_SECONDS = 20.0f;
+
     AudioSystem();
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
@@ -36,7 +43,8 @@ public:
     /// The SDL driver in use ("dummy" in headless runs), empty when silent.
     const std::string& DriverName() const { return driver_; }
 
-    /// A clip by file path (WAV or OGG), cached. Null (logged once per path) when it cannot be loaded.
+    /// A clip by file path (WAV or OGG), cached. Null (logged once per path) when it cannot be loaded. OGG files
+    /// that play longer than STREAM_SECONDS stream (see AudioClip).
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);
     /// Drops cached clips nobody else holds.
     void ReleaseUnused();
@@ -60,7 +68,10 @@ private:
     int AcquireChannel(Voice* voice);
     void ReleaseChannel(int channel);
     void PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume);
+    void PlayStream(int channel, const AudioClip& clip, bool loop);
     void SetVolume(int channel, float volume);
+
+    std::shared_ptr<AudioClip> LoadStreamed(const std::string& path, SDL_RWops* rw, size_t size);
 
     bool open_ = false;
     bool sdlAudioInited_ = false;
@@ -72,6 +83,12 @@ private:
     std::set<std::string> failed_;
     int frequency_ = 44100;
     int bytesPerFrame_ = 4;
+    uint16_t format_ = 0;
+    int outChannels_ = 2;
+    // Streams play on a looping chunk of silence that their channel effect writes over.
+    std::vector<uint8_t> silence_;
+    Mix_Chunk* carrier_ = nullptr;
+    std::vector<std::unique_ptr<MusicStream>> streams_;
 };
 
 }  // namespace engine

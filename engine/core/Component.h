@@ -76,8 +76,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// Once a frame, in the Update phase. The base version marks the component as having nothing to do each
+    /// frame, and the world stops calling it: an override never calls it.
+    virtual void Update() { noUpdate_ = true; }
+    /// Once a frame, after the tweens; the base version works as Update's does.
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -98,6 +101,8 @@ private:
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
+    bool noUpdate_ = false;      // the base Update ran: nothing to call each frame
+    bool noLateUpdate_ = false;
     int behaviourSlot_ = -1;     // index in the world's Update list
     std::vector<std::shared_ptr<StepRecord>> steps_;
 };

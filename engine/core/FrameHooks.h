@@ -12,7 +12,8 @@
 //   Tweens hooks, then DelayedCalls::Run
 //   LateUpdate
 //   Physics hooks     (0..n times: once per fixed 1/50 s step of scaled time, Time::fixedDeltaTime())
-//   Render hooks      (after the renderer is cleared; the frame is presented after them)
+//   Render hooks      (after the renderer is cleared, unless a hook keeps the frame; presented after them
+//                      unless a hook says the frame is already on screen: App::SetFrameKept, SkipPresent)
 //   end-of-frame waits (StepScheduler::RunEndOfFramePhase)
 //   destroy phase     (World::RunDestroyPhase)
 //   a requested scene load (SceneManager)

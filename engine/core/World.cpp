@@ -216,7 +216,7 @@ void World::RunUpdate() {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c != nullptr && c->started_ && c->enableCalled_) Guarded(c, "Update", [&] { c->Update(); });
+        if (c != nullptr && !c->noUpdate_ && c->started_ && c->enableCalled_) Guarded(c, "Update", [&] { c->Update(); });
     }
 }
 
@@ -225,7 +225,9 @@ void World::RunLateUpdate() {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c != nullptr && c->started_ && c->enableCalled_) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c != nullptr && !c->noLateUpdate_ && c->started_ && c->enableCalled_) {
+            Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+        }
     }
 }
 

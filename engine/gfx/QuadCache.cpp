@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepFlushes = 120;           // about two seconds at 60 frames a second
-constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
-constexpr int kMaxSide = 2048;
+// Six million pixels; a baked texture's one copy of its pixels is shared by SDL and the direct blitter.
+constexpr size_t kBudgetBytes = 24u * 1024u * 1024u;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ const Texture* QuadCache::Find(SDL_Renderer* renderer, const Texture& texture, i
         Clear();  // baked textures belong to one renderer
         renderer_ = renderer;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || sw <= 0 || sh <= 0) return nullptr;
+    if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE || sw <= 0 || sh <= 0) return nullptr;
     const Key key{texture.Serial(),
                   static_cast<int16_t>(sx), static_cast<int16_t>(sy), static_cast<int16_t>(sw), static_cast<int16_t>(sh),
                   static_cast<int16_t>(w), static_cast<int16_t>(h),
@@ -55,7 +55,7 @@ const Texture* QuadCache::Find(SDL_Renderer* renderer, const Texture& texture, i
     if (entry.firstSeen == flush_) return nullptr;  // seen twice in one frame is not yet "again"
     entry.baked = Bake(renderer, texture, key, rgba);
     if (entry.baked) {
-        entry.bytes = static_cast<size_t>(w) * h * (entry.baked->Pixels() ? 8 : 4);
+        entry.bytes = static_cast<size_t>(w) * h * 4;
         bytes_ += entry.bytes;
     }
     return entry.baked.get();
@@ -64,23 +64,11 @@ const Texture* QuadCache::Find(SDL_Renderer* renderer, const Texture& texture, i
 std::shared_ptr<Texture> QuadCache::Bake(SDL_Renderer* renderer, const Texture& texture, const Key& key,
                                           const uint8_t rgba[4]) {
     const SDL_Rect from{key.sx, key.sy, key.sw, key.sh};
-    if (SDL_Surface* pixels = texture.Pixels()) {
-        // In memory: the same nearest-pixel scaling the software renderer uses, tint applied by a plain copy.
+    if (texture.Pixels() != nullptr) {
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!out) return nullptr;
-        SDL_FillRect(out, nullptr, 0);
-        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-        SDL_SetSurfaceColorMod(pixels, rgba[0], rgba[1], rgba[2]);
-        SDL_SetSurfaceAlphaMod(pixels, rgba[3]);
-        SDL_Rect src = from;
-        if (from.w == key.w && from.h == key.h) {
-            SDL_BlitSurface(pixels, &src, out, nullptr);
-        } else {
-            SDL_BlitScaled(pixels, &src, out, nullptr);
-        }
-        SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
-        SDL_SetSurfaceAlphaMod(pixels, 255);
-        auto baked = Texture::FromSurface(renderer, out);
+        std::shared_ptr<Texture> baked;
+        if (ScaleInto(texture, from, key.w, key.h, rgba, out)) baked = Texture::FromSurface(renderer, out);
         SDL_FreeSurface(out);
         return baked;
     }
@@ -114,6 +102,31 @@ std::shared_ptr<Texture> QuadCache::Bake(SDL_Renderer* renderer, const Texture& 
     SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
     SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
     return std::make_shared<Texture>(baked, key.w, key.h);
+}
+
+bool QuadCache::ScaleInto(const Texture& texture, const SDL_Rect& from, int w, int h, const uint8_t rgba[4],
+                          SDL_Surface* out) {
+    SDL_Surface* pixels = texture.Pixels();
+    if (pixels == nullptr || out == nullptr || w <= 0 || h <= 0 || w > out->w || h > out->h) return false;
+    // The same nearest-pixel scaling the software renderer uses, tint applied by a plain copy.
+    SDL_Rect area{0, 0, w, h};
+    SDL_FillRect(out, &area, 0);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(pixels, rgba[0], rgba[1], rgba[2]);
+    SDL_SetSurfaceAlphaMod(pixels, rgba[3]);
+    SDL_Rect src = from;
+    SDL_Rect dst = area;
+    const SDL_Rect saved = out->clip_rect;
+    SDL_SetClipRect(out, &area);
+    if (from.w == w && from.h == h) {
+        SDL_BlitSurface(pixels, &src, out, &dst);
+    } else {
+        SDL_BlitScaled(pixels, &src, out, &dst);
+    }
+    SDL_SetClipRect(out, &saved);
+    SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(pixels, 255);
+    return true;
 }
 
 void QuadCache::EndFlush() {

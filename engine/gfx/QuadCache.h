@@ -11,6 +11,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -29,6 +31,9 @@ public:
         }
     };
 
+    /// Larger quads are never baked.
+    static constexpr int MAX_SIDE = 2048;
+
     QuadCache() = default;
     ~QuadCache();
     QuadCache(const QuadCache&) = delete;
@@ -40,6 +45,10 @@ public:
                       const uint8_t rgba[4]);
     /// Ends a flush: drops what has not been used for a while, and everything when over the memory budget.
     void EndFlush();
+    /// Writes `src` of `texture`'s in-memory pixels, scaled to w x h and tinted by `rgba`, into the top-left
+    /// w x h of `out` (ARGB8888), exactly as a bake does. False without in-memory pixels.
+    static bool ScaleInto(const Texture& texture, const SDL_Rect& src, int w, int h, const uint8_t rgba[4],
+                          SDL_Surface* out);
     void Clear();
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return entries_.size(); }

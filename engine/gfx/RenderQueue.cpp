@@ -41,30 +41,27 @@ RenderQueue::RenderQueue() {
     orderIndex_.reserve(4096);
 }
 
-RenderQueue::Item& RenderQueue::Push(Kind kind, int layer, int order, const Color& color,
-                                     const std::optional<Rect>& clip) {
+RenderQueue::~RenderQueue() {
+    if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
+}
+
+DrawCommand& RenderQueue::Push(DrawCommand::Kind kind, int layer, int order, const Color& color,
+                               const std::optional<Rect>& clip) {
     Item& item = items_.emplace_back();
     item.layer = layer;
     item.order = order;
     item.seq = nextSeq_++;
-    item.kind = kind;
-    item.flipX = item.flipY = false;
-    item.texture = nullptr;
-    item.src = {};
-    item.dst = {};
-    item.angle = 0.0f;
-    item.centre = {};
-    item.rgba[0] = ToByte(color.r);
-    item.rgba[1] = ToByte(color.g);
-    item.rgba[2] = ToByte(color.b);
-    item.rgba[3] = ToByte(color.a);
-    item.clip = -1;
+    DrawCommand& c = item.command;
+    c.kind = kind;
+    c.rgba[0] = ToByte(color.r);
+    c.rgba[1] = ToByte(color.g);
+    c.rgba[2] = ToByte(color.b);
+    c.rgba[3] = ToByte(color.a);
     if (clip) {
-        clips_.push_back(*clip);
-        item.clip = static_cast<int>(clips_.size()) - 1;
+        c.hasClip = true;
+        c.clip = *clip;
     }
-    item.geometryStart = item.geometryCount = 0;
-    return item;
+    return c;
 }
 
 void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw, const OrthoCamera& camera) {
@@ -95,7 +92,7 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
                           view.height >= camera.ScreenHeight();
     std::optional<Rect> clip;
     if (!fullView) clip = Rect{view.x, viewTop, view.width, view.height};
-    Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, clip);
+    DrawCommand& item = Push(DrawCommand::Kind::Quad, draw.layer, draw.order, draw.color, clip);
     item.texture = sprite.texture.get();
     item.src = {static_cast<float>(sprite.region.x), static_cast<float>(sprite.region.y),
                 static_cast<float>(sprite.region.w), static_cast<float>(sprite.region.h)};
@@ -108,7 +105,7 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
 
 void RenderQueue::SubmitQuad(const ScreenQuadDraw& draw) {
     if (!draw.texture || draw.dst.width <= 0.0f || draw.dst.height <= 0.0f || draw.color.a <= 0.0f) return;
-    Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
+    DrawCommand& item = Push(DrawCommand::Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
     item.texture = draw.texture;
     item.src = draw.src.width > 0.0f && draw.src.height > 0.0f
                    ? draw.src
@@ -136,7 +133,7 @@ void RenderQueue::SubmitText(const Texture* texture, const Rect& dst, const Colo
 void RenderQueue::SubmitRect(const Rect& dst, const Color& color, int layer, int order,
                              const std::optional<Rect>& clip) {
     if (dst.width <= 0.0f || dst.height <= 0.0f || color.a <= 0.0f) return;
-    Item& item = Push(Kind::Fill, layer, order, color, clip);
+    DrawCommand& item = Push(DrawCommand::Kind::Fill, layer, order, color, clip);
     item.dst = dst;
 }
 
@@ -147,7 +144,7 @@ void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
     const float angle = -draw.rotation;
     auto pushGeometry = [&](const Texture* texture, const std::vector<ImageVertex>& fan) {
         if (fan.size() < 3) return;
-        Item& item = Push(Kind::Geometry, draw.layer, draw.order, draw.color, draw.clip);
+        DrawCommand& item = Push(DrawCommand::Kind::Geometry, draw.layer, draw.order, draw.color, draw.clip);
         item.texture = texture;
         item.geometryStart = static_cast<int>(geometry_.size());
         item.geometryCount = static_cast<int>(fan.size());
@@ -156,7 +153,7 @@ void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
         }
     };
     auto pushPiece = [&](const Texture* texture, const Rect& src, const Rect& dst) {
-        Item& item = Push(Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
+        DrawCommand& item = Push(DrawCommand::Kind::Quad, draw.layer, draw.order, draw.color, draw.clip);
         item.texture = texture;
         item.src = src;
         item.dst = dst;
@@ -225,7 +222,6 @@ void RenderQueue::SortItems() {
 
 void RenderQueue::Clear() {
     items_.clear();
-    clips_.clear();
     geometry_.clear();
     nextSeq_ = 0;
     culled_ = 0;
@@ -236,50 +232,133 @@ void RenderQueue::Discard() {
     Clear();
 }
 
+void RenderQueue::Record(DrawList& frame) {
+    SortItems();
+    for (uint32_t index : orderIndex_) {
+        DrawCommand& c = items_[index].command;
+        c.textureSerial = c.texture ? c.texture->Serial() : 0;
+        const bool geometry = c.kind == DrawCommand::Kind::Geometry;
+        frame.Add(c, geometry ? geometry_.data() + c.geometryStart : nullptr);
+    }
+    Clear();
+}
+
 int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
     if (!renderer) {
         Clear();
         return 0;
     }
-    SortItems();
+    flushList_.Clear();
+    Record(flushList_);
+    const int drawn = Draw(renderer, target, flushList_);
+    EndFrame();
+    flushList_.Clear();
+    return drawn;
+}
+
+void RenderQueue::EndFrame() { baked_.EndFlush(); }
+
+SDL_Surface* RenderQueue::Scratch(int w, int h) {
+    if (scratch_ == nullptr || scratch_->w < w || scratch_->h < h) {
+        const int sw = std::max(w, scratch_ ? scratch_->w : 0), sh = std::max(h, scratch_ ? scratch_->h : 0);
+        if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
+        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return scratch_;
+}
+
+namespace {
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Whether `c` paints every pixel of `area` with no regard for what lies beneath.
+bool CoversOpaquely(const DrawCommand& c, const SDL_Rect& area) {
+    if (c.hasClip && !Contains(RoundRect(c.clip), area)) return false;
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear: return Contains(RoundRect(c.dst), area);
+        case DrawCommand::Kind::Fill: return c.rgba[3] == 255 && Contains(RoundRect(c.dst), area);
+        case DrawCommand::Kind::Quad:
+            return c.texture != nullptr && c.texture->Opaque() && c.rgba[3] == 255 && c.angle == 0.0f &&
+                   Contains(RoundRect(c.dst), area);
+        case DrawCommand::Kind::Geometry: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area) {
+    if (!renderer || frame.Empty()) return 0;
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
                           SDL_GetRenderTarget(renderer) == nullptr;
     const bool bake = baking_ && software && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     // Direct drawing needs the renderer to map its pixels 1:1 onto the whole target surface.
     bool direct = false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
     if (software && target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) {
         SDL_Rect viewport;
         float sx = 1.0f, sy = 1.0f;
-        int ow = 0, oh = 0;
         SDL_RenderGetViewport(renderer, &viewport);
         SDL_RenderGetScale(renderer, &sx, &sy);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
         direct = viewport.x == 0 && viewport.y == 0 && viewport.w == target->w && viewport.h == target->h &&
-                 sx == 1.0f && sy == 1.0f && ow == target->w && oh == target->h;
+                 sx == 1.0f && sy == 1.0f && outW == target->w && outH == target->h;
     }
-    bool sdlPending = true;  // commands the caller queued before this flush must land first
-    int drawn = 0;
-    int currentClip = -2;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    for (uint32_t index : orderIndex_) {
-        const Item& item = items_[index];
-        if (item.clip != currentClip) {
-            currentClip = item.clip;
-            if (currentClip < 0) {
-                SDL_RenderSetClipRect(renderer, nullptr);
-            } else {
-                const SDL_Rect clip = RoundRect(clips_[static_cast<size_t>(currentClip)]);
-                if (clip.w <= 0 || clip.h <= 0) {
-                    currentClip = -2;  // nothing of it can show; re-test the next item
-                    continue;
-                }
-                SDL_RenderSetClipRect(renderer, &clip);
+    const SDL_Rect screen{0, 0, std::max(0, outW), std::max(0, outH)};
+    const SDL_Rect limit = area ? Intersect(screen, SDL_Rect{area->x, area->y, area->w, area->h}) : screen;
+    if (limit.w <= 0 || limit.h <= 0) return 0;
+    const IntRect limitRect{limit.x, limit.y, limit.w, limit.h};
+    size_t first = 0;
+    if (area) {
+        // Whatever lies under the last opaque cover of the area is painted over anyway.
+        for (size_t i = frame.Size(); i-- > 0;) {
+            if (CoversOpaquely(frame[i], limit)) {
+                first = i;
+                break;
             }
         }
+    }
+
+    bool sdlPending = true;  // commands the caller queued before this draw must land first
+    int drawn = 0;
+    bool clipSet = false;
+    SDL_Rect currentClip{0, 0, -1, -1};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (size_t index = first; index < frame.Size(); ++index) {
+        const DrawCommand& item = frame[index];
+        if (area) {
+            const IntRect b = frame.Bounds(index, limitRect);
+            if (b.w <= 0 || b.h <= 0) continue;
+        }
+        // The command's own clip, within the area drawn.
+        SDL_Rect clip = limit;
+        if (item.hasClip) {
+            clip = Intersect(RoundRect(item.clip), limit);
+            if (clip.w <= 0 || clip.h <= 0) continue;  // nothing of it can show
+        }
+        const bool wantClip = item.hasClip || area != nullptr;
+        if (wantClip != clipSet || (wantClip && !SDL_RectEquals(&clip, &currentClip))) {
+            if (wantClip) {
+                SDL_RenderSetClipRect(renderer, &clip);
+            } else {
+                SDL_RenderSetClipRect(renderer, nullptr);
+            }
+            clipSet = wantClip;
+            currentClip = clip;
+        }
         switch (item.kind) {
-            case Kind::Quad: {
+            case DrawCommand::Kind::Quad: {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 if (!tex) break;
                 const SDL_Rect src = RoundRect(item.src);
@@ -299,17 +378,24 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                                        item.rgba[2] == 255 && item.rgba[3] == 255;
                     const Texture* ready =
                         plain || !bake ? nullptr : baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, item.rgba);
-                    const Texture* source = plain ? item.texture : ready;
-                    if (direct && source && source->Pixels()) {
+                    const SDL_Surface* pixels = plain ? item.texture->Pixels() : ready ? ready->Pixels() : nullptr;
+                    int sxp = plain ? src.x : 0, syp = plain ? src.y : 0;
+                    if (direct && !pixels && !plain && item.texture->Pixels() && w > 0 && h > 0 &&
+                        w <= QuadCache::MAX_SIDE && h <= QuadCache::MAX_SIDE) {
+                        // Not baked (yet): scaled and tinted the way a bake would, into the scratch surface.
+                        if (SDL_Surface* scratch = Scratch(w, h);
+                            scratch && QuadCache::ScaleInto(*item.texture, src, w, h, item.rgba, scratch)) {
+                            pixels = scratch;
+                            sxp = syp = 0;
+                        }
+                    }
+                    if (direct && pixels) {
                         if (sdlPending) {
                             SDL_RenderFlush(renderer);
                             sdlPending = false;
                         }
-                        const SDL_Rect clip = item.clip >= 0 ? RoundRect(clips_[static_cast<size_t>(item.clip)])
-                                                             : SDL_Rect{0, 0, target->w, target->h};
-                        const int sxp = plain ? src.x : 0, syp = plain ? src.y : 0;
                         // SDL truncates positions towards zero; so do we, to draw the same pixels.
-                        SoftwareBlitter::Blend(source->Pixels(), sxp, syp, w, h, target, static_cast<int>(dst.x),
+                        SoftwareBlitter::Blend(pixels, sxp, syp, w, h, target, static_cast<int>(dst.x),
                                                static_cast<int>(dst.y), clip.x, clip.y, clip.w, clip.h);
                         ++drawn;
                         break;
@@ -336,16 +422,24 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                 ++drawn;
                 break;
             }
-            case Kind::Fill: {
+            case DrawCommand::Kind::Fill:
+            case DrawCommand::Kind::Clear: {
                 sdlPending = true;
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                const bool replace = item.kind == DrawCommand::Kind::Clear;
+                SDL_SetRenderDrawBlendMode(renderer, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
-                const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
-                SDL_RenderFillRectF(renderer, &dst);
+                if (replace) {
+                    const SDL_Rect whole = RoundRect(item.dst);
+                    SDL_RenderFillRect(renderer, &whole);
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                } else {
+                    const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
+                    SDL_RenderFillRectF(renderer, &dst);
+                }
                 ++drawn;
                 break;
             }
-            case Kind::Geometry: {
+            case DrawCommand::Kind::Geometry: {
                 sdlPending = true;
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
                 const float tw = item.texture ? static_cast<float>(std::max(1, item.texture->Width())) : 1.0f;
@@ -353,8 +447,9 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
                 const SDL_Color color{item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]};
                 vertices.clear();
                 indices.clear();
+                const DrawVertex* fan = frame.Vertices(item);
                 for (int i = 0; i < item.geometryCount; ++i) {
-                    const GeoVertex& g = geometry_[static_cast<size_t>(item.geometryStart + i)];
+                    const DrawVertex& g = fan[i];
                     vertices.push_back({{g.position.x, g.position.y}, color, {g.uv.x / tw, g.uv.y / th}});
                 }
                 for (int i = 1; i + 1 < item.geometryCount; ++i) {
@@ -370,9 +465,7 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
             }
         }
     }
-    if (currentClip != -1) SDL_RenderSetClipRect(renderer, nullptr);
-    if (bake) baked_.EndFlush();
-    Clear();
+    if (clipSet) SDL_RenderSetClipRect(renderer, nullptr);
     return drawn;
 }
 

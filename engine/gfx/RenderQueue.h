@@ -1,11 +1,13 @@
 #pragma once
 // Draw commands of one frame, sorted by (sorting layer, order, submission) and flushed to an SDL_Renderer.
 // Positions given to Submit* are either world points (sprites, with a camera) or render pixels (origin
-// top-left, y down: UI, text). Textures must stay alive until Flush, which draws and empties the queue.
+// top-left, y down: UI, text). Textures must stay alive until Flush (which draws and empties the queue), or
+// until the DrawList that Record filled has been drawn.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/DrawList.h"
 #include "engine/gfx/GfxMath.h"
 #include "engine/gfx/ImageGeometry.h"
 #include "engine/gfx/QuadCache.h"
@@ -80,9 +82,17 @@ public:
 
     /// Draws everything in sort order and empties the queue. Returns the number of commands drawn.
     /// `target` may name the surface a software renderer draws into (the one given to SDL_CreateSoftwareRenderer,
-    /// or the window surface); unscaled quads are then blended straight into it, several times faster than
-    /// SDL's own blitter, with the same arithmetic.
+    /// or the window surface); quads are then blended straight into it, several times faster than SDL's own
+    /// blitter, with the same arithmetic.
     int Flush(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+    /// Sorts what was submitted, appends it to `frame` in drawing order and empties the queue.
+    void Record(DrawList& frame);
+    /// Draws the commands of `frame` (recorded by Record, textures still alive) in order. With `area`, only
+    /// what falls inside it, clipped to it, starting from the last command that covers it opaquely: the same
+    /// pixels there as drawing everything. Returns the number of commands drawn.
+    int Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area = nullptr);
+    /// Ends a frame's drawing (however many Draw calls it took): the baked quads age by one frame.
+    void EndFrame();
     /// Sorts without drawing and empties the queue (CPU cost measurement).
     void Discard();
     size_t Size() const { return items_.size(); }
@@ -92,42 +102,34 @@ public:
     void SetBaking(bool on) { baking_ = on; }
     const QuadCache& Baked() const { return baked_; }
 
+    ~RenderQueue();
+    RenderQueue(const RenderQueue&) = delete;
+    RenderQueue& operator=(const RenderQueue&) = delete;
+
 private:
-    enum class Kind : uint8_t { Quad, Fill, Geometry };
     struct Item {
         int layer;
         int order;
         uint32_t seq;
-        Kind kind;
-        bool flipX;
-        bool flipY;
-        const Texture* texture;
-        Rect src;
-        Rect dst;
-        float angle;     // SDL degrees (clockwise)
-        Vec2 centre;     // relative to dst
-        uint8_t rgba[4];
-        int clip;        // index into clips_, -1 none
-        int geometryStart;
-        int geometryCount;
-    };
-    struct GeoVertex {
-        Vec2 position;
-        Vec2 uv;
+        DrawCommand command;
     };
 
-    Item& Push(Kind kind, int layer, int order, const Color& color, const std::optional<Rect>& clip);
+    DrawCommand& Push(DrawCommand::Kind kind, int layer, int order, const Color& color, const std::optional<Rect>& clip);
     void SortItems();
     void Clear();
+    /// A surface of at least w x h for quads scaled or tinted once (not baked): they reach the screen through
+    /// the same blend as everything else, so a clipped redraw paints exactly what a whole one does.
+    SDL_Surface* Scratch(int w, int h);
 
     std::vector<Item> items_;
-    std::vector<Rect> clips_;
-    std::vector<GeoVertex> geometry_;
+    std::vector<DrawVertex> geometry_;
     std::vector<uint32_t> orderIndex_;
     uint32_t nextSeq_ = 0;
     int culled_ = 0;
     bool baking_ = true;
     QuadCache baked_;
+    DrawList flushList_;
+    SDL_Surface* scratch_ = nullptr;
 };
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     int Height() const { return height_; }
     /// True for the engine's stand-in texture of an image that failed to load.
     bool IsPlaceholder() const { return placeholder_; }
+    /// True when every pixel is fully opaque (known only for textures that keep their pixels; false otherwise).
+    bool Opaque() const { return opaque_; }
     /// The in-memory copy, or null.
     SDL_Surface* Pixels() const { return pixels_; }
     /// Unique for the life of the program (addresses are reused, serials are not).
@@ -41,6 +43,7 @@ private:
     bool placeholder_;
     SDL_Surface* pixels_;
     uint64_t serial_;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/EventSystem.h"
@@ -49,15 +50,23 @@ uint64_t generationCounter = 0;
     return true;
 }();
 
-void FillViewport(SDL_Renderer* renderer, const Camera& camera, int screenHeight) {
+// A camera's solid background as the first command of its pass: it replaces, not blends.
+DrawCommand ViewportClear(const Camera& camera, int screenHeight) {
     const Rect r = camera.ortho().PixelRect();
     const Color c = camera.backgroundColor();
-    SDL_Rect fill{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(screenHeight - (r.y + r.height))),
-                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a));
-    SDL_RenderFillRect(renderer, &fill);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawCommand clear;
+    clear.kind = DrawCommand::Kind::Clear;
+    clear.dst = {std::round(r.x), std::round(screenHeight - (r.y + r.height)), std::round(r.width), std::round(r.height)};
+    clear.rgba[0] = Color::ToByte(c.r);
+    clear.rgba[1] = Color::ToByte(c.g);
+    clear.rgba[2] = Color::ToByte(c.b);
+    clear.rgba[3] = Color::ToByte(c.a);
+    return clear;
+}
+
+bool CoversScreen(const DrawCommand& clear, int w, int h) {
+    return clear.dst.x <= 0.0f && clear.dst.y <= 0.0f && clear.dst.x + clear.dst.width >= static_cast<float>(w) &&
+           clear.dst.y + clear.dst.height >= static_cast<float>(h) && clear.rgba[3] == 255;
 }
 
 }  // namespace
@@ -147,6 +156,7 @@ void Presentation::Install(App& app) {
     AudioSource::SetGlobalVolume(1.0f);
     Instance().reset(new Presentation(App::Renderer()));
     installedFor = &app;
+    app.SetFrameKept(true);
     Presentation* p = Instance().get();
     AudioConfig audio;
     if (app.options().headless) audio.driver = "dummy";
@@ -193,18 +203,17 @@ void Presentation::RenderFrame(bool draw) {
     RefreshScreenSize();
     const int w = screenWidth();
     const int h = screenHeight();
-    SDL_Surface* target = draw ? DirectTarget() : nullptr;
-    auto flush = [&] {
-        if (draw) {
-            stats_.drawn += queue_->Flush(renderer_, target);
-        } else {
-            queue_->Discard();
-        }
-    };
+    frame_.Clear();
+    bool base = false;  // whether something already paints the whole screen before anything blends on it
     for (Camera* camera : Camera::allCameras()) {
         ++stats_.cameras;
         camera->Sync();  // in line with its Transform and the screen, once for every renderer below
-        if (draw && camera->clearFlags() == CameraClearFlags::SolidColor) FillViewport(renderer_, *camera, h);
+        if (camera->clearFlags() == CameraClearFlags::SolidColor) {
+            const DrawCommand clear = ViewportClear(*camera, h);
+            if (!base && !CoversScreen(clear, w, h)) frame_.Add(BlackScreen(w, h));
+            base = true;
+            frame_.Add(clear);
+        }
         const uint32_t mask = camera->cullingMask();
         const auto& renderers = Renderer::All();
         for (size_t i = 0; i < renderers.size(); ++i) {
@@ -214,14 +223,88 @@ void Presentation::RenderFrame(bool draw) {
             if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
             stats_.sprites += r->Submit(*queue_, *camera);
         }
-        flush();
+        if (!base && queue_->Size() > 0) {
+            frame_.Add(BlackScreen(w, h));
+            base = true;
+        }
+        queue_->Record(frame_);
     }
     Canvas::PrepareAll(w, h);
     for (Canvas* canvas : Canvas::SortedCanvases()) {
         ++stats_.canvases;
         stats_.uiItems += UiPass::Draw(*canvas, *queue_, h);
     }
-    flush();
+    if (!base) frame_.Add(BlackScreen(w, h));
+    queue_->Record(frame_);
+    if (!draw) {
+        frame_.Clear();
+        return;
+    }
+    Show();
 }
+
+DrawCommand Presentation::BlackScreen(int w, int h) {
+    DrawCommand black;
+    black.kind = DrawCommand::Kind::Clear;
+    black.dst = {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+    black.rgba[0] = black.rgba[1] = black.rgba[2] = 0;
+    black.rgba[3] = 255;
+    return black;
+}
+
+void Presentation::Show() {
+    App* app = App::Current();
+    SDL_Surface* target = DirectTarget();
+    const int w = screenWidth();
+    const int h = screenHeight();
+    const IntRect screen{0, 0, w, h};
+    // The kept picture is good only for the surface it was drawn into.
+    const bool sameSurface = target != nullptr && target == keptSurface_ && keptPixels_ == target->pixels &&
+                             keptW_ == w && keptH_ == h;
+    bool full = !haveLast_ || !sameSurface || forceFull_;
+    forceFull_ = false;
+    if (app != nullptr && app->TakeFullRedraw()) full = true;
+    if (!full && frame_.Equals(last_)) {
+        stats_.unchanged = true;
+        if (app != nullptr) app->SkipPresent();
+        return;
+    }
+    if (target == nullptr) {
+        // No picture of ours survives a present here (an accelerated renderer's back buffer): draw it whole.
+        stats_.drawn = queue_->Draw(renderer_, nullptr, frame_);
+        stats_.dirtyRects = 1;
+        stats_.dirtyPixels = static_cast<long long>(w) * h;
+    } else {
+        region_.Reset(screen);
+        if (full) {
+            region_.AddScreen();
+        } else {
+            changed_.clear();
+            frame_.ChangedSince(last_, screen, changed_);
+            for (const IntRect& r : changed_) region_.Add(r);
+            region_.Finish();
+        }
+        for (const IntRect& r : region_.Rects()) stats_.drawn += queue_->Draw(renderer_, target, frame_, &r);
+        stats_.dirtyRects = static_cast<int>(region_.Rects().size());
+        stats_.dirtyPixels = region_.Area();
+        SDL_RenderFlush(renderer_);
+        if (app != nullptr && !region_.Empty() && App::Window() != nullptr) {
+            rects_.clear();
+            for (const IntRect& r : region_.Rects()) rects_.push_back({r.x, r.y, r.w, r.h});
+            // Only what changed travels to the window.
+            SDL_UpdateWindowSurfaceRects(App::Window(), rects_.data(), static_cast<int>(rects_.size()));
+        }
+        if (app != nullptr) app->SkipPresent();
+        keptSurface_ = target;
+        keptPixels_ = target->pixels;
+        keptW_ = w;
+        keptH_ = h;
+    }
+    queue_->EndFrame();
+    last_.Swap(frame_);
+    haveLast_ = true;
+}
+
+void Presentation::InvalidateFrame() { forceFull_ = true; }
 
 }  // namespace engine

@@ -11,10 +11,15 @@
 #include <cstdint>
 #include <memory>
 
+#include <vector>
+
+#include "engine/gfx/DirtyRegion.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/render/GfxBridge.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -34,6 +39,9 @@ struct RenderStats {
     int sprites = 0;   ///< world draw commands submitted
     int uiItems = 0;   ///< canvas draw commands submitted
     int drawn = 0;     ///< commands the queue drew
+    bool unchanged = false;     ///< the frame drew what the last one did: nothing drawn, nothing presented
+    int dirtyRects = 0;         ///< rectangles drawn again
+    long long dirtyPixels = 0;  ///< their area
 };
 
 class Presentation {
@@ -62,10 +70,14 @@ public:
     /// Bumped whenever the texture cache is emptied; sprite rasters of an older generation are stale.
     uint64_t textureGeneration() const { return textureGeneration_; }
 
-    /// Builds this frame's draw commands for every camera and canvas and, when `draw`, flushes them to the
-    /// renderer (otherwise they are sorted and discarded: the CPU side alone, for benchmarks). The Render hook
-    /// calls it with true.
+    /// Builds this frame's draw commands for every camera and canvas and, when `draw`, shows them (otherwise
+    /// they are sorted and discarded: the CPU side alone, for benchmarks). The Render hook calls it with true.
+    /// Showing compares them with the last frame's: the same commands draw nothing and present nothing; else,
+    /// where the window keeps its picture (the software renderer's window surface), only the rectangles under
+    /// what came, went or changed are drawn again, and only they are handed to the window.
     void RenderFrame(bool draw = true);
+    /// The next frame is drawn whole (the kept picture was painted over by someone else).
+    void InvalidateFrame();
     const RenderStats& lastRender() const { return stats_; }
 
     ~Presentation();
@@ -76,6 +88,8 @@ private:
     explicit Presentation(SDL_Renderer* renderer);
     void Shutdown();
     SDL_Surface* DirectTarget();
+    void Show();
+    static DrawCommand BlackScreen(int w, int h);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
@@ -91,6 +105,17 @@ private:
     int screenWidth_ = 1;
     int screenHeight_ = 1;
     RenderStats stats_;
+    DrawList frame_;
+    DrawList last_;
+    bool haveLast_ = false;
+    bool forceFull_ = false;
+    SDL_Surface* keptSurface_ = nullptr;
+    void* keptPixels_ = nullptr;
+    int keptW_ = 0;
+    int keptH_ = 0;
+    DirtyRegion region_;
+    std::vector<IntRect> changed_;
+    std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace engine

@@ -68,21 +68,20 @@ TEST_F(AudioTest, ClipsLoadWithTheirLengthAndMissingOnesAreNull) {
     EXPECT_EQ(audio.LoadClip((dir / "bad.wav").string()), nullptr);
 }
 
-TEST_F(AudioTest, OggMusicLoadsWholeSoTwoTracksCanPlayAtOnce) {
+TEST_F(AudioTest, LongOggMusicStreamsAndTwoTracksStillPlayAtOnce) {
     // The game's own music, when the assets are there (they are made by the synthesiser tool).
     std::string ogg;
     const auto music = std::filesystem::path(PLINKORY_SOURCE_DIR) / "assets" / "Music";
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(music, ec)) {
-        if (entry.path().extension() == ".ogg") {
-            ogg = entry.path().string();
-            break;
-        }
-    }
+    if (std::filesystem::exists(music / "Map.ogg", ec)) ogg = (music / "Map.ogg").string();
     if (ogg.empty()) GTEST_SKIP() << "no OGG music under " << music;
     auto clip = audio.LoadClip(ogg);
     ASSERT_TRUE(clip) << ogg;
     EXPECT_GT(clip->Length(), 0.5f);
+    // A track longer than the streaming threshold stays encoded; a short sound is decoded whole.
+    EXPECT_TRUE(clip->Streamed());
+    EXPECT_GE(clip->Length(), AudioSystem::STREAM_SECONDS);
+    EXPECT_FALSE(audio.LoadClip(WriteWav("short.wav", 1.0f))->Streamed());
     Voice a(audio), b(audio);
     a.SetClip(clip);
     b.SetClip(clip);

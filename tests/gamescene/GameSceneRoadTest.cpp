@@ -20,6 +20,7 @@
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 
@@ -69,7 +70,8 @@ TEST_P(RestartForALifeTest, ThePauseMenusRestartSpendsALifeInHandOrSaysThereIsNo
     const RestartCase& c = GetParam();
     OpenLevel(kWinLevel, c.lives);
     ASSERT_TRUE(WaitForShot());
-    const GameplayControllerComponent* before = Level();
+    // A weak handle: the new level's controller may well take the old one's address.
+    const engine::Ref<GameplayControllerComponent> before = Level();
     Scene().PauseGame();
     host->Step(30);
     ASSERT_TRUE(TapUi("GamePanels/PauseMenu/Window/Restart"));
@@ -79,7 +81,7 @@ TEST_P(RestartForALifeTest, ThePauseMenusRestartSpendsALifeInHandOrSaysThereIsNo
     host->Step(2);
     if (c.restarts) {
         EXPECT_EQ(ItemManager::Lifes, c.lives - 1);
-        EXPECT_TRUE(StepUntil([&] { return Level() != nullptr && Level() != before; }, 60)) << "the level starts again";
+        EXPECT_TRUE(StepUntil([&] { return !before && Level() != nullptr; }, 60)) << "the level starts again";
         EXPECT_NE(ToastText(), TextStrings::Get(Row::ID_OUT_OF_LIVES));
     } else {
         EXPECT_EQ(ItemManager::Lifes, 0);

@@ -1,0 +1,165 @@
+// Entering a level and playing it, in the game scene over the game's own assets, headless: the main thread's
+// CPU from the load request to the first frame on screen, coming from the map the first time (cold, a fresh
+// process's first level) and again (warm); and one frame of the largest witch board waiting for its shot, split
+// into the level's own logic (the object, sequence, tween and physics phases) and building its draw list.
+// Goals: an entry at most 20 ms, the logic at most 0.5 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <memory>
+
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "Scenes/SceneList.h"
+#include "Scripts/ItemManager.h"
+#include "Scripts/UnlockManager.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/StepScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Presentation.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Host.h"
+#include "support/ResetGameStatics.h"
+
+namespace {
+
+// The witch board with the most bubbles.
+constexpr int kLargestWitchLevel = 3600;
+// Frames the map shows before the player picks a level.
+constexpr int kMapFrames = 120;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+class Game {
+public:
+    Game() {
+        engine::Log::SetConsole(false);
+        testsupport::ResetGameStatics();
+        host_ = std::make_unique<engine::testing::Host>();
+        SceneList::RegisterAll();
+        GlobalData::LoadLevelData(true);
+        UnlockManager::Instance()->Initialize();
+        ItemManager::Instance();
+    }
+    ~Game() {
+        host_.reset();
+        testsupport::ResetGameStatics();
+        engine::Log::SetConsole(true);
+    }
+
+    void ShowMap() {
+        engine::SceneManager::LoadSceneNow(SceneList::MAP);
+        host_->Step(kMapFrames);
+    }
+    /// The main thread's CPU seconds from the request to the first frame of `level`.
+    double EnterLevel(int level) {
+        engine::Random::Seed(0);
+        GlobalData::SetCurrentLevel(level);
+        LevelPlayerPrefs::SetUnlock(level);
+        ItemManager::Lifes = 5;
+        const double start = ThreadCpuSeconds();
+        engine::SceneManager::LoadSceneNow(SceneList::GAME);
+        host_->Step();
+        return ThreadCpuSeconds() - start;
+    }
+    bool WaitForShot() {
+        return host_->StepUntil(
+            [] {
+                return GameplayControllerComponent::HasInstance() &&
+                       GameplayControllerComponent::Instance()->rules() != nullptr &&
+                       GameplayControllerComponent::Instance()->rules()->CanShoot();
+            },
+            6000);
+    }
+    engine::testing::Host& host() { return *host_; }
+
+private:
+    std::unique_ptr<engine::testing::Host> host_;
+};
+
+void BM_LevelEntry(benchmark::State& state) {
+    const bool warm = state.range(0) != 0;
+    std::unique_ptr<Game> game;
+    for (auto _ : state) {
+        if (!warm || !game) {
+            game.reset();
+            game = std::make_unique<Game>();
+            if (warm) {
+                game->ShowMap();
+                game->EnterLevel(1);
+            }
+        }
+        game->ShowMap();
+        state.SetIterationTime(game->EnterLevel(1));
+    }
+    state.counters["sprites"] = engine::Presentation::Get()->lastRender().sprites;
+}
+BENCHMARK(BM_LevelEntry)->Arg(0)->Arg(1)->ArgName("warm")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LargestBoardFrame(benchmark::State& state) {
+    Game game;
+    game.ShowMap();
+    game.EnterLevel(kLargestWitchLevel);
+    game.WaitForShot();
+    game.host().Step(60);
+    double logic = 0.0, drawList = 0.0;
+    for (auto _ : state) {
+        const double t0 = ThreadCpuSeconds();
+        // The loop's phases as App::RunFrameBody runs them, without the Render hooks.
+        engine::Time::BeginFrame(1.0 / 60.0);
+        engine::World::RunStart();
+        engine::World::RunUpdate();
+        engine::StepScheduler::RunStepPhase();
+        engine::FrameHooks::Run(engine::FramePhase::Tweens);
+        engine::DelayedCalls::Run();
+        engine::World::RunLateUpdate();
+        engine::FrameHooks::Run(engine::FramePhase::Physics);
+        engine::StepScheduler::RunEndOfFramePhase();
+        engine::World::RunDestroyPhase();
+        const double t1 = ThreadCpuSeconds();
+        engine::Presentation::Get()->RenderFrame(false);
+        const double t2 = ThreadCpuSeconds();
+        logic += t1 - t0;
+        drawList += t2 - t1;
+        state.SetIterationTime(t2 - t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["logic_ms"] = 1e3 * logic / n;
+    state.counters["draw_list_ms"] = 1e3 * drawList / n;
+    state.counters["sprites"] = engine::Presentation::Get()->lastRender().sprites;
+    state.counters["components"] = engine::World::ComponentCount();
+}
+BENCHMARK(BM_LargestBoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A whole frame of level 1 waiting for the player, drawing included: what idling in a level costs headless.
+void BM_LevelIdleFrame(benchmark::State& state) {
+    Game game;
+    game.ShowMap();
+    game.EnterLevel(1);
+    game.WaitForShot();
+    game.host().Step(120);
+    long long pixels = 0;
+    int unchanged = 0;
+    for (auto _ : state) {
+        game.host().Step();
+        const engine::RenderStats& stats = engine::Presentation::Get()->lastRender();
+        pixels += stats.dirtyPixels;
+        unchanged += stats.unchanged ? 1 : 0;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["dirty_px"] = static_cast<double>(pixels) / n;
+    state.counters["unchanged"] = unchanged / n;
+}
+BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace

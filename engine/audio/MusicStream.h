@@ -1,0 +1,64 @@
+#pragma once
+// One playing stream of a long OGG clip, decoded a few thousand samples at a time as the mixer asks for them
+// instead of whole into memory (a minute of music is 11 MB decoded, under 1 MB as it is stored). It feeds a
+// mixer channel through a channel effect, so a stream has the channel's volume, pause and halt like any other
+// sound, and two of them can play at once: SDL_mixer's own music player has a single stream, which could not
+// cross-fade one track into the next.
+//
+// Made and destroyed on the main thread; between the two only the mixer's thread calls Fill (the channel is
+// halted, which unhooks the effect, before the stream goes).
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct _SDL_AudioStream;
+
+namespace engine {
+
+class MusicStream {
+public:
+    /// The encoded file, shared with the clip that holds it.
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+    /// A stream of `encoded` converted to the mixer's format (`frequency` Hz, SDL sample `format`, `channels`),
+    /// from its start, looping when `loop`. Check Ok().
+    MusicStream(Bytes encoded, int frequency, uint16_t format, int channels, bool loop);
+    ~MusicStream();
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
+
+    bool Ok() const { return open_; }
+    /// Writes `bytes` of the next samples into `out`; silence after the end of a stream that does not loop.
+    void Fill(uint8_t* out, int bytes);
+    /// Whether a stream that does not loop has delivered its last sample.
+    bool Finished() const { return finished_; }
+    /// A muted stream (its channel at volume 0, a track faded out) keeps its place in the music without
+    /// decoding it: it counts the samples it skips and seeks past them when it is heard again. Any thread.
+    void SetMuted(bool muted) { muted_ = muted; }
+
+    /// Play time in seconds of an OGG file, or a negative number when `encoded` is not one.
+    static double Length(const std::vector<uint8_t>& encoded);
+
+    struct Decoder;
+
+private:
+    /// Decodes the next piece into the converter; false at the end (after a loop's rewind, true again).
+    bool DecodeMore();
+    /// Moves the decoder past what was skipped while muted.
+    void CatchUp();
+
+    Bytes encoded_;
+    std::unique_ptr<Decoder> decoder_;
+    _SDL_AudioStream* converter_ = nullptr;
+    std::vector<char> piece_;
+    bool loop_ = false;
+    bool open_ = false;
+    std::atomic<bool> muted_{false};
+    long long skippedOutFrames_ = 0;
+    int outFrameBytes_ = 4;
+    int outFrequency_ = 44100;
+    bool finished_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// One frame's draw commands in the order they are drawn, kept so that the next frame can be compared with it:
+// equal lists draw equal pictures, and where two lists differ only the screen under the commands that came,
+// went, changed or moved in the order needs drawing again. Commands keep their texture's serial for that
+// comparison; the texture pointer may be used only while the frame that recorded it is being drawn.
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/GfxMath.h"
+
+namespace engine {
+
+class Texture;
+
+struct DrawCommand {
+    enum class Kind : uint8_t { Quad, Fill, Geometry, Clear };
+    Kind kind = Kind::Quad;
+    bool flipX = false;
+    bool flipY = false;
+    bool hasClip = false;
+    const Texture* texture = nullptr;
+    uint64_t textureSerial = 0;
+    Rect src;
+    Rect dst;
+    float angle = 0.0f;  // SDL degrees (clockwise)
+    Vec2 centre;         // relative to dst
+    uint8_t rgba[4] = {255, 255, 255, 255};
+    Rect clip;           // render pixels, when hasClip
+    int geometryStart = 0;
+    int geometryCount = 0;
+};
+
+struct DrawVertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+class DrawList {
+public:
+    void Clear();
+    /// Appends a command (its geometry, when it has some, follows from `vertices`).
+    void Add(const DrawCommand& command, const DrawVertex* vertices = nullptr);
+    size_t Size() const { return commands_.size(); }
+    bool Empty() const { return commands_.empty(); }
+    const DrawCommand& operator[](size_t i) const { return commands_[i]; }
+    const DrawVertex* Vertices(const DrawCommand& c) const { return geometry_.data() + c.geometryStart; }
+
+    /// The whole pixels command `i` may touch (its clip applied), never larger than `screen`.
+    IntRect Bounds(size_t i, const IntRect& screen) const;
+    /// Whether command `i` of this list draws exactly what command `j` of `other` draws.
+    bool Same(size_t i, const DrawList& other, size_t j) const;
+    /// Whether the two lists draw the same picture command for command.
+    bool Equals(const DrawList& other) const;
+    /// The rectangles of `screen` whose pixels may differ between `before` and this list: the bounds of every
+    /// command one list has and the other lacks, and of the commands whose order among the shared ones changed.
+    void ChangedSince(const DrawList& before, const IntRect& screen, std::vector<IntRect>& out) const;
+
+    void Swap(DrawList& other) noexcept;
+
+private:
+    uint64_t Hash(size_t i) const;
+
+    std::vector<DrawCommand> commands_;
+    std::vector<DrawVertex> geometry_;
+};
+
+}  // namespace engine
