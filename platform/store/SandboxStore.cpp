@@ -129,16 +129,21 @@ void SandboxStore::LoadLedger() {
         buffer << in.rdbuf();
         text = buffer.str();
     }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    const auto rows = root.is_object() ? root.find("transactions") : root.end();
-    if (!root.is_object() || rows == root.end() || !rows->is_array()) {
+    if (!ParseLedger(text, nextOrder_, ledger_)) {
         // Moved aside, not overwritten: the record of what was bought stays for a person to look at.
         std::filesystem::rename(path, path.string() + ".corrupt", error);
         engine::Log::Error("SandboxStore: the ledger is unreadable; it was moved aside and the store starts empty");
-        return;
     }
+}
+
+bool SandboxStore::ParseLedger(const std::string& text, int64_t& nextOrder, std::vector<SandboxTransaction>& out) {
+    out.clear();
+    if (text.size() > MAX_LEDGER_BYTES) return false;
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const auto rows = root.is_object() ? root.find("transactions") : root.end();
+    if (!root.is_object() || rows == root.end() || !rows->is_array()) return false;
     const auto next = root.find("nextOrder");
-    if (next != root.end() && next->is_number_integer()) nextOrder_ = std::max<int64_t>(next->get<int64_t>(), 1);
+    if (next != root.end() && next->is_number_integer()) nextOrder = std::max<int64_t>(next->get<int64_t>(), 1);
     for (const nlohmann::json& row : *rows) {
         if (!row.is_object()) continue;
         SandboxTransaction t;
@@ -150,11 +155,17 @@ void SandboxStore::LoadLedger() {
             engine::Log::Warning("SandboxStore: a ledger row without an order, a SKU or a known state is left out");
             continue;
         }
-        t.purchaseTimeMs = row.value("purchaseTimeMs", int64_t{0});
-        t.expiryMs = row.value("expiryMs", int64_t{0});
-        t.cancelled = row.value("cancelled", false);
-        ledger_.push_back(std::move(t));
+        const auto number = [&row](const char* key) {
+            const auto it = row.find(key);
+            return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : int64_t{0};
+        };
+        t.purchaseTimeMs = number("purchaseTimeMs");
+        t.expiryMs = number("expiryMs");
+        const auto cancelled = row.find("cancelled");
+        t.cancelled = cancelled != row.end() && cancelled->is_boolean() && cancelled->get<bool>();
+        out.push_back(std::move(t));
     }
+    return true;
 }
 
 void SandboxStore::SaveLedger() {

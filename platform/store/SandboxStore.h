@@ -94,6 +94,9 @@ public:
     const std::vector<std::string>& Trace() const { return trace_; }
     const std::vector<SandboxTransaction>& Ledger() const { return ledger_; }
     const SandboxTransaction* Find(const std::string& orderId) const;
+    /// Reads a ledger text: false when it is not a ledger; rows without an order, a SKU or a known state are left
+    /// out (logged).
+    static bool ParseLedger(const std::string& text, int64_t& nextOrder, std::vector<SandboxTransaction>& rows);
     /// The purchase sheet is open.
     bool SheetOpen() const { return sheetOpen_; }
     ///@}

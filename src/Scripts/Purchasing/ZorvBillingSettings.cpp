@@ -1,5 +1,6 @@
 #include "Scripts/Purchasing/ZorvBillingSettings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Purchasing/IAPManager.h"
@@ -91,6 +92,10 @@ std::vector<platform::StoreProductDefinition> ZorvBillingSettings::GetAllProduct
 const InAppProduct* ZorvBillingSettings::GetProductBySKU(const std::string& productSKU) const {
     for (const InAppProduct& p : inAppProducts) {
         if (p.androidSKU == productSKU) return &p;
+    }
+    // A subscription bought through one of its terms (the Amazon store) comes back under the term's SKU.
+    for (const InAppProduct& p : inAppProducts) {
+        if (std::find(p.childSKUs.begin(), p.childSKUs.end(), productSKU) != p.childSKUs.end()) return &p;
     }
     return nullptr;
 }

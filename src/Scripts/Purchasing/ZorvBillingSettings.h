@@ -36,6 +36,7 @@ public:
     std::vector<platform::StoreProductDefinition> GetAllProduct() const;
     /// One definition per product, without child SKUs.
     std::vector<platform::StoreProductDefinition> GetAllProducts() const;
+    /// The first product of that SKU; else the first subscription with a term of that SKU.
     const InAppProduct* GetProductBySKU(const std::string& productSKU) const;
     const InAppProduct* GetProductByProductId(const std::string& productId) const;
     /// The SKU of a local id; empty with the error line "Product not found : " + id.
