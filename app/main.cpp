@@ -1,11 +1,14 @@
 // The plinkory executable: flags, the game's scenes, the engine's loop.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Scenes/SceneList.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "platform/store/Store.h"
 
 namespace {
 
@@ -17,12 +20,42 @@ constexpr const char* FILES_HELP =
     "  settings.db        the saved game and settings (a damaged file is moved aside as settings.db.corrupt\n"
     "                     and replaced by the last good copy)\n"
     "  settings.db.backup the last good copy, taken after a successful save at most once a minute\n"
-    "  plinkory.log       the log, each run appended to the last\n";
+    "  plinkory.log       the log, each run appended to the last\n"
+    "  sandbox-store-ledger.json  the sandbox store's transactions (with --store sandbox)\n"
+    "\nStore:\n"
+    "  --store sandbox    buy from the sandbox store instead of the desktop's none\n";
+
+// "--store desktop|sandbox" picks the in-app purchase store; the other flags are the engine's. Empty when fine.
+std::string TakeStoreFlag(std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        size_t taken = 1;
+        if (args[i] == "--store") {
+            if (i + 1 >= args.size()) return "--store needs a value";
+            value = args[i + 1];
+            taken = 2;
+        } else if (args[i].rfind("--store=", 0) == 0) {
+            value = args[i].substr(8);
+        } else {
+            continue;
+        }
+        if (!platform::Store::Select(value)) return "--store: unknown store '" + value + "' (desktop or sandbox)";
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + taken));
+        --i;
+    }
+    return {};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::CommandLine cl = engine::CommandLine::Parse(argc, argv);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::string storeError = TakeStoreFlag(args);
+    if (!storeError.empty()) {
+        std::fprintf(stderr, "plinkory: %s (see --help)\n", storeError.c_str());
+        return 2;
+    }
+    engine::CommandLine cl = engine::CommandLine::Parse(args);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "plinkory: %s (see --help)\n", cl.error.c_str());
         return 2;

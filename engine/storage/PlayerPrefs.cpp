@@ -25,6 +25,7 @@ struct PlainStore {
     bool neverWrite = false;  ///< the file there was not read this session
     std::optional<float> lastTry;
     std::optional<float> lastBackup;
+    int commitHolds = 0;
 };
 
 PlainStore& Store() {
@@ -129,6 +130,7 @@ void PlayerPrefs::OpenInMemory() {
 
 bool PlayerPrefs::Save() {
     PlainStore& store = Store();
+    if (store.commitHolds > 0) return true;
     if (store.saveFailing && !Reconnect(store)) return false;
     if (!store.database.IsOpen()) {
         if (!store.warnedNoDatabase) {
@@ -162,6 +164,14 @@ void PlayerPrefs::RetryPending() {
     Save();
 }
 
+void PlayerPrefs::BeginCommit() { ++Store().commitHolds; }
+
+bool PlayerPrefs::EndCommit() {
+    PlainStore& store = Store();
+    if (store.commitHolds > 0) --store.commitHolds;
+    return store.commitHolds > 0 || Save();
+}
+
 void PlayerPrefs::Close() {
     PlainStore& store = Store();
     // The last chance this session: a failed save is tried once more whatever the interval.
@@ -171,6 +181,7 @@ void PlayerPrefs::Close() {
         store.database.Close();
     }
     store.table.Reset();
+    store.commitHolds = 0;
     ObscuredPrefs::DetachStore();
     store.warnedNoDatabase = false;
     store.dataDir.clear();

@@ -45,6 +45,13 @@ public:
     /// Tries a failed save again once RETRY_INTERVAL_SECONDS have passed since the last try; cheap otherwise. The app
     /// calls it once a frame.
     static void RetryPending();
+    /// Holds every Save until the matching EndCommit, so that changes made by several owners (a purchase's grant,
+    /// its history record, the spend level) reach the file together or not at all. A held Save answers true and
+    /// keeps its changes pending. Holds nest.
+    static void BeginCommit();
+    /// Ends one hold; the last one writes everything pending in one transaction and answers Save's result (true
+    /// while an outer hold remains).
+    static bool EndCommit();
     /// Saves, then closes the file and forgets every value.
     static void Close();
     static bool IsOpen();

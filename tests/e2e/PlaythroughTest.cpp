@@ -20,7 +20,7 @@
 #include "Scripts/AppConfig.h"
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/LeastForms/AdvManager.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"

@@ -13,7 +13,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
 #include "Scripts/LeastForms/AdvManager.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
@@ -163,7 +163,7 @@ TEST_F(GameSceneRoadTest, AReadyVideoIsOfferedAsAVideo) {
 }
 
 TEST_F(GameSceneRoadTest, WithoutAStoreThePackButtonsAskToEnablePurchases) {
-    Zorv::BillingManager::IsBillingConnected = false;
+    ASSERT_FALSE(Zorv::BillingManager::IsBillingConnected());  // the desktop has no store
     LevelPlayerPrefs::SetMaxUnlockedLevel(40);  // both packs are offered
     ASSERT_TRUE(LoseToTheContinueMenu());
     ASSERT_TRUE(Level()->continueMenu->packButton->gameObject()->activeInHierarchy());

@@ -6,7 +6,7 @@
 #include "InventoryTestSupport.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/ConfigDownloader.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"

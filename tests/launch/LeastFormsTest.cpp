@@ -10,7 +10,7 @@
 
 #include "LaunchTestSupport.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
@@ -118,8 +118,8 @@ TEST_F(LeastFormTest, NoStoreMeansNoPurchaseAndNoActiveSale) {
     SaleManager::Instance()->Initialize();
     Zorv::BillingManager::BillingLoaded.Remove(&loads);
     SaleManager::ActiveSalesUpdated.Remove(&saleUpdates);
-    EXPECT_EQ(Zorv::BillingManager::Instance()->storedTransactions, 1);
-    EXPECT_FALSE(Zorv::BillingManager::Instance()->IsBillingLoaded());
+    EXPECT_EQ(Zorv::BillingManager::Instance()->PastTransactions.Transactions.size(), 1u);
+    EXPECT_FALSE(Zorv::BillingManager::IsBillingConnected());
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(saleUpdates, 1);
     EXPECT_EQ(SaleManager::Instance()->ActiveSalesCount(), 0);

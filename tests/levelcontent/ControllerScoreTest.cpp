@@ -10,7 +10,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "engine/core/Random.h"

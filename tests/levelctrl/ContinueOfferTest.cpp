@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "LevelTestSupport.h"
+#include "Scripts/Purchasing/ZorvBillingExtensions.h"
+#include "support/SandboxShop.h"
 
 namespace levelctrl_test {
 namespace {
@@ -163,18 +165,14 @@ TEST_F(ContinueOfferTest, APurchasedContinueComesFiveSecondsAfterItsAwardWithout
     EXPECT_TRUE(std::any_of(c->Events().begin(), c->Events().end(),
                             [](const GameplayEvent& e) { return e.kind == GameplayEventKind::EnableBillingAsked; }));
 
-    std::string asked;
-    Zorv::BillingManager::IsBillingConnected = true;
-    Zorv::BillingManager::storeRequest = [&](const std::string& id, const std::string& source) {
-        asked = id;
-        EXPECT_EQ(source, id + "_Purchased");
-    };
+    testsupport::SandboxShop shop(host);
     offer.IAPPressed();
-    EXPECT_EQ(asked, offer.packId);
+    EXPECT_EQ(shop.store().Trace().back(), "purchase " + ZorvBillingExtensions::Sku(offer.packId));
+    EXPECT_EQ(shop.billing().purchaseSource, offer.packId + "_Purchased");
     EXPECT_TRUE(offer.purchased);
-    Zorv::BillingManager::PurchaseSucceeded("ContinuePackX");  // another product: ignored
+    Zorv::BillingManager::ProductAwarded.Invoke("ContinuePackX");  // another product: ignored
     EXPECT_FALSE(offer.escapeSwallowed);
-    Zorv::BillingManager::PurchaseSucceeded(asked);
+    shop.Step(2);
     // The pack's gems: on their way to the counter.
     EXPECT_EQ(ItemManager::Gems + ItemManager::Instance()->PendingGems(), 10);
     EXPECT_TRUE(offer.escapeSwallowed);
@@ -247,16 +245,13 @@ TEST_F(ContinueOfferTest, TheRetryPackRestartsTheLevelFiveSecondsAfterItsAward) 
     lose.restartUsingLife = [&] { ++restarts; };
     lose.Open();
     EXPECT_FALSE(lose.showCase);  // the highest unlocked level is not above 30
-    Zorv::BillingManager::IsBillingConnected = true;
-    Zorv::BillingManager::storeRequest = [](const std::string& id, const std::string&) {
-        Zorv::BillingManager::PurchaseFailed(id);
-    };
+    testsupport::SandboxShop shop(host);
+    shop.store().Script(ZorvBillingExtensions::Sku(GameLoseOffer::PACK_ID), {platform::SandboxOutcome::Kind::Cancel});
     lose.RestartWithHelp();
+    shop.Step(2);
     EXPECT_TRUE(lose.interactable);
-    Zorv::BillingManager::storeRequest = [](const std::string& id, const std::string&) {
-        Zorv::BillingManager::PurchaseSucceeded(id);
-    };
     lose.RestartWithHelp();
+    shop.Step(2);
     EXPECT_FALSE(lose.interactable);
     EXPECT_FALSE(lose.backKeyEnabled);
     EXPECT_EQ(engine::ObscuredPrefs::GetString(GameLoseOffer::PP_KEY_RETRY_PURCHASE), "True");

@@ -1,9 +1,10 @@
-// The least forms of the services a level uses: the purchase flow's rewards and rewarded videos.
+// The services a level uses: the purchase flow's rewards (through the sandbox store) and rewarded videos.
 #include <algorithm>
 
 #include "LevelTestSupport.h"
 #include "Scripts/BoostManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "support/SandboxShop.h"
 
 namespace levelctrl_test {
 namespace {
@@ -20,17 +21,19 @@ TEST_F(LeastFormsTest, ProductsGrantTheirRewardsBeforeTheAward) {
                         " magic");
     });
     BillingManager::OnPurchasedFailed.Add(this, [&](const std::string& id) { order.push_back("failed " + id); });
-    BillingManager::Purchase("ContinuePack2", "x");  // no store
-    BillingManager::IsBillingConnected = true;
-    BillingManager::storeRequest = [](const std::string& id, const std::string&) { BillingManager::PurchaseSucceeded(id); };
-    BillingManager::Purchase("ContinuePack2", "x");
-    EXPECT_EQ(order, (std::vector<std::string>{"failed ContinuePack2", "awarded ContinuePack2 with 10 gems and 2 magic"}));
+    // The desktop has no store: the request only asks the store to start, and nothing is bought.
+    BillingManager::Instance()->Purchase("ContinuePack2", "x");
+    host.Step(2);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(BillingManager::GetPrice("ContinuePack2"), "");
+    testsupport::SandboxShop shop(host);
+    EXPECT_EQ(BillingManager::GetPrice("ContinuePack2"), "$0.99");
+    BillingManager::Instance()->Purchase("ContinuePack2", "x");
+    shop.Step(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"awarded ContinuePack2 with 10 gems and 2 magic"}));
     EXPECT_TRUE(ItemManager::Instance()->HasInfiniteLife());
     host.Step(40);
     EXPECT_EQ(ItemManager::Gems, 10);
-    EXPECT_EQ(BillingManager::GetPrice("ContinuePack2"), "");
-    BillingManager::prices["ContinuePack2"] = "$0.99";
-    EXPECT_EQ(BillingManager::GetPrice("ContinuePack2"), "$0.99");
     BillingManager::ProductAwarded.Remove(this);
     BillingManager::OnPurchasedFailed.Remove(this);
 }

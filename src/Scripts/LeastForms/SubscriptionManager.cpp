@@ -1,6 +1,6 @@
 #include "Scripts/LeastForms/SubscriptionManager.h"
 
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/LeastFormNotice.h"
 
 namespace Subscriptions {

@@ -78,6 +78,18 @@ bool LocalAnalytics::HasData() { return HasInstance() && Instance()->data != nul
 
 void LocalAnalytics::SetLocalData(const Data& newData) { data = std::make_shared<Data>(newData); }
 
+void LocalAnalytics::ReportPurchase(int64_t tier, const DateTime& when) {
+    Data& record = LocalData();
+    record.TierValue += std::max<int64_t>(tier, 0);
+    record.LastPurchasedDate = when;
+    JsonSerializerSettings ignoreNull;
+    ignoreNull.nullValueHandling = NullValueHandling::Ignore;
+    std::string json;
+    if (ZorvJsonConvert::TrySerializeObject(record, Formatting::None, ignoreNull, json)) {
+        engine::ObscuredPrefs::SetString(PP_KEY_DATA, json);
+    }
+}
+
 void LocalAnalytics::ReportLevelPlay(int level) {
     Data& record = LocalData();
     ++record.NumTimesLevelPlayed;

@@ -66,6 +66,9 @@ public:
     static bool HasData();
     /// Replaces the record; stored at the next save.
     void SetLocalData(const Data& newData);
+    /// Adds a granted purchase's price tier to the spend level, notes when it was bought and writes the record to the
+    /// store at once (a purchase's grant and its spend level are saved together).
+    void ReportPurchase(int64_t tier, const DateTime& when);
     /// Counts a level start and raises the highest level started.
     void ReportLevelPlay(int level);
     /// Merges a copy fetched from the backend when it was installed strictly earlier than the local record: the

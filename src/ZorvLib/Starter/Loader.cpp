@@ -9,7 +9,7 @@
 #include "Scripts/LeastForms/AppInstallChecker.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
 #include "Scripts/LeastForms/AppleSignInManager.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BoostManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"

@@ -8,7 +8,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
@@ -110,12 +110,12 @@ void ContinueOffer::RewardedVideoPressed() {
 
 void ContinueOffer::IAPPressed() {
     if (!isOpen) return;
-    if (!Zorv::BillingManager::IsBillingConnected) {
+    if (!Zorv::BillingManager::IsBillingConnected()) {
         controller.Emit(GameplayEventKind::EnableBillingAsked);
         return;
     }
     purchased = true;
-    Zorv::BillingManager::Purchase(packId, packId + "_Purchased");
+    Zorv::BillingManager::Instance()->Purchase(packId, packId + "_Purchased");
 }
 
 void ContinueOffer::OnPurchaseCompleted(const std::string& productId) {

@@ -4,7 +4,7 @@
 
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 
@@ -30,11 +30,11 @@ void GameLoseOffer::Restart() {
 }
 
 void GameLoseOffer::RestartWithHelp() {
-    if (!Zorv::BillingManager::IsBillingConnected) {
+    if (!Zorv::BillingManager::IsBillingConnected()) {
         if (enableBillingAsked) enableBillingAsked();
         return;
     }
-    Zorv::BillingManager::Purchase(PACK_ID, std::string(PACK_ID) + "_Purchased");
+    Zorv::BillingManager::Instance()->Purchase(PACK_ID, std::string(PACK_ID) + "_Purchased");
 }
 
 void GameLoseOffer::CloseToMap() {

@@ -5,7 +5,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/AppConfig.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
@@ -63,10 +63,9 @@ void ContinueMenuView::Open() {
     }
     if (packButton) packButton->gameObject()->SetActive(offer->showIapButton);
     if (packPriceText && offer->showIapButton) {
-        const std::string price = Zorv::BillingManager::prices.count(offer->packId) != 0
-                                      ? Zorv::BillingManager::prices[offer->packId]
-                                      : TextStrings::Get(Localization::rowIds::ID_BUY);
-        packPriceText->SetText(price);
+        const std::string price =
+            Zorv::BillingManager::IsBillingConnected() ? Zorv::BillingManager::GetPrice(offer->packId) : "";
+        packPriceText->SetText(!price.empty() ? price : TextStrings::Get(Localization::rowIds::ID_BUY));
     }
     gameObject()->SetActive(true);
     if (tweener) tweener->Show();

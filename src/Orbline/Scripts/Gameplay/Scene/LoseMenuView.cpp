@@ -4,7 +4,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
-#include "Scripts/LeastForms/BillingManager.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "engine/core/GameObject.h"
@@ -49,10 +49,9 @@ void LoseMenuView::Open(int score) {
     const bool showHelp = offer != nullptr && offer->showCase;
     if (helpButton) helpButton->gameObject()->SetActive(showHelp);
     if (helpPriceText && showHelp) {
-        const auto price = Zorv::BillingManager::prices.find(GameLoseOffer::PACK_ID);
-        helpPriceText->SetText(price != Zorv::BillingManager::prices.end()
-                                   ? price->second
-                                   : TextStrings::Get(Localization::rowIds::ID_BUY));
+        const std::string price =
+            Zorv::BillingManager::IsBillingConnected() ? Zorv::BillingManager::GetPrice(GameLoseOffer::PACK_ID) : "";
+        helpPriceText->SetText(!price.empty() ? price : TextStrings::Get(Localization::rowIds::ID_BUY));
     }
     gameObject()->SetActive(true);
     if (tweener) tweener->Show();

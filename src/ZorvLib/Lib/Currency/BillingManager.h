@@ -1,0 +1,137 @@
+#pragma once
+// The game's side of in-app purchases. At launch it starts the store connector with the catalogue's products;
+// purchase requests (by local product id) go to the store by SKU under a processing guard, and what the store
+// reports becomes game outcomes: the purchase history, the grant (Award), the static events the screens listen to,
+// analytics events and, on failure, the "purchase failed" dialog.
+//
+// A completed purchase is granted only when it names an order, its SKU is in the catalogue, its receipt passes the
+// verifier and the history does not hold the order as granted. The grant, the history and the spend level are
+// written in one commit of the settings store, and only once that commit is on disk is the store told Complete;
+// anything short of that keeps the transaction pending, so the store delivers it again and nothing is lost or
+// granted twice.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scripts/Purchasing/TransactionHolder.h"
+#include "ZorvLib/Core/ZorvSingleton.h"
+#include "ZorvLib/Lib/Currency/Currency.h"
+#include "ZorvLib/Lib/Currency/ProductIds.h"
+#include "ZorvLib/Lib/Currency/TransactionHistory.h"
+#include "ZorvLib/Lib/Currency/ZorvPurchaseEventArgs.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
+#include "engine/core/Event.h"
+#include "platform/store/ReceiptVerifier.h"
+#include "platform/store/Store.h"
+
+
+
+namespace Zorv {
+
+class BillingManager : public ZorvSingleton<BillingManager> {
+public:
+    /// Seconds of real time after which a purchase guard whose store answer never came lifts by itself. The store
+    /// answers every request (completion, failure or deferral), and each answer lifts the guard.
+    static constexpr float RESET_PROCESSING_TIME = 120.0f;
+    static constexpr const char* PP_KEY_PastTransactions = "BillingManager.PastTransaction";
+    static constexpr const char* CONNECTION_SUCCESS = "Success";
+    static constexpr const char* CONNECTION_FAILURE = "BillingManager: Failure Billing connection ";
+
+    struct Analytics {
+        static constexpr const char* CATEGORY = "Purchase";
+        static constexpr const char* START = "Start";
+        static constexpr const char* CANCELLED = "Cancelled";
+        static constexpr const char* AWARD = "Award";
+    };
+
+    using Ids = ProductIds;
+    using Currency = Zorv::Currency;
+
+    /// A completed purchase (store product id).
+    static inline engine::Event<const std::string&> OnPurchasedSuccess;
+    /// A failure or cancellation (store product id; empty when the store delivered no record).
+    static inline engine::Event<const std::string&> OnPurchasedFailed;
+    /// The end of every grant (local product id).
+    static inline engine::Event<const std::string&> ProductAwarded;
+    /// The store connector started.
+    static inline engine::Event<> BillingLoaded;
+    /// Never raised here; screens subscribe to them.
+    static inline engine::Event<> onPaymentFailed;
+    static inline engine::Event<> ContinueOnPurchase;
+    static inline engine::Event<> PremiumCharacterUnlocked;
+
+    /// A weekly-pass purchase is under way.
+    static inline bool isSubscription = false;
+
+    bool IsProcessing = false;
+    std::string LastConnectionStatus;
+    std::vector<platform::StoreProductDefinition> products;
+    TransactionHistory PastTransactions;
+    std::optional<int> processingTween;
+    std::string purchaseSource;
+    bool wasShowingLoading = false;
+    bool isCancelDialogVisible = false;
+
+    BillingManager() = default;
+
+    /// Reads the history and starts the store connector; also run when the internet comes back after a failed start.
+    void Initialize();
+    /// The manager exists and the store connector started.
+    static bool IsBillingConnected();
+    void ForceInit() { Init(); }
+    /// Buys a product by local id; `source` tags the purchase for analytics.
+    void Purchase(const std::string& id, const std::string& source);
+    bool IsReadyToPurchase(const std::string& id, const std::string& source);
+    void PurchaseWeeklySubscription(const std::string& source);
+    void RestorePurchases();
+
+    /// The store's localized price of a local product id; empty (logged) when the store does not know it.
+    static std::string GetPrice(const std::string& productId);
+    /// The product's reward from the economy tuning (none for an unknown product).
+    static Currency GetOrigRewardNumber(const std::string& productId);
+    static int GetTier(const std::string& productId) { return ProductIds::GetTier(productId); }
+
+    void Save() override;
+
+    /// \name The store connector's answers.
+    ///@{
+    void BillingFinished(bool res);
+    void PurchaseFinished(TransactionHolder& record);
+    void PurchaseFinishedWithFail(const platform::StoreProduct& product, platform::PurchaseFailureReason reason);
+    void PurchaseDeferred(const platform::StoreProduct& product);
+    void RestoreFinished(bool success);
+    ///@}
+
+    /// Grants a completed purchase's product unless the history holds its order as granted; ends with
+    /// ProductAwarded and the order marked AWARDED.
+    void Award(const ZorvPurchaseEventArgs& args);
+
+    /// The event record of a completed purchase.
+    ZorvPurchaseEventArgs GetZorvPurchaseEventArgs(const TransactionHolder* record) const;
+    static std::string GetTransactionStr(const ZorvPurchaseEventArgs* args);
+
+    /// Statics back to their first-run values (tests).
+    static void Reset();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void SetProcessing();
+    void ResetProcessing();
+    void CancelProcessingTween();
+    void OnPurchaseFailed(bool nullTransaction, const std::string& productId, bool liftGuard = true);
+    void ShowCancelPurchaseDialog();
+    void StoreHistory();
+    /// Whether a completion may be granted; logs why not.
+    bool Grantable(const TransactionHolder& record, const std::string& localId) const;
+
+    engine::Ref<ZorvDialogUI> cancelDialog;
+    /// Read at every start, so a key that arrives with an update is used from the next start on.
+    platform::ReceiptVerifier verifier{""};
+};
+
+}  // namespace Zorv
