@@ -16,6 +16,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/BoostManager.h"
+#include "Scripts/QuestProgress.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/components/Tween.h"
@@ -159,8 +160,10 @@ void GameplayControllerComponent::DispatchEvents() {
         events.swap(rules_->Events());
         if (boardEvents.empty() && events.empty()) return;
         if (boardView && !boardEvents.empty()) boardView->Apply(rules_->board(), boardEvents);
+        QuestProgress::Board(rules_->board(), boardEvents);
         for (const GameplayEvent& e : events) {
             Play(e);
+            QuestProgress::Level(e);
             onEvent.Invoke(e);
             if (!rules_) return;
         }
