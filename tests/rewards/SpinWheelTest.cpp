@@ -59,17 +59,17 @@ TEST_F(SpinWheelTest, BoughtSpinsCostMoreEachTimeAndTheNextFreeSpinResetsThePric
     ItemManager::Spins = 0;  // the free spin used
     items->AddGems(1000, ReasonLabel::Purchased);
     StepSeconds(1.0);
-    const float factor = AppConfig::ConfigAdjustFactor();
-    std::vector<int> prices;
-    for (int bought = 0; bought < 6; ++bought) {
+    // The factor follows the gems held, so each price is read against the factor of its moment.
+    const int bases[] = {4, 8, 12, 16, 20, 20};
+    std::vector<int> prices, expected;
+    for (int base : bases) {
+        expected.push_back(static_cast<int>(AppConfig::ConfigAdjustFactor() * static_cast<float>(base)));
         prices.push_back(Price());
         const int gems = ItemManager::Gems;
         screen->BuySpinClicked();
         EXPECT_EQ(ItemManager::Gems, gems - prices.back());
         ItemManager::Spins = 0;
     }
-    std::vector<int> expected;
-    for (int base : {4, 8, 12, 16, 20, 20}) expected.push_back(static_cast<int>(factor * static_cast<float>(base)));
     EXPECT_EQ(prices, expected);
     EXPECT_EQ(engine::ObscuredPrefs::GetInt(SpinWheelUI::BUY_INDEX_KEY, -1), 6);
 

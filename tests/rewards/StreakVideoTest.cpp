@@ -13,7 +13,9 @@ namespace {
 
 class StreakVideoTest : public GiftTest {
 protected:
-    StreakVideoTest() {
+    StreakVideoTest() { InstallNetwork(); }
+    /// The level the challenge needs and a scripted video network (a restart clears both).
+    void InstallNetwork() {
         LevelPlayerPrefs::SetMaxUnlockedLevel(30);
         Zorv::AdvManager::videoReady = [this] { return loaded; };
         Zorv::AdvManager::videoPlayer = [this](const Zorv::AdPlacement& where, std::function<void(bool)> closed) {
@@ -71,7 +73,7 @@ TEST_F(StreakVideoTest, ThreeVideosGiveGemsAndOneItemThenTheChallengeRestsThreeH
     EXPECT_EQ(StreakVideo::GetWatchedCount(), 2);
     // An interrupted streak goes on after a restart.
     Relaunch();
-    LevelPlayerPrefs::SetMaxUnlockedLevel(30);
+    InstallNetwork();
     EXPECT_EQ(StreakVideo::GetWatchedCount(), 2);
     streak = Entry();
     streak->WatchAd();
