@@ -3,8 +3,8 @@
 // player's "later" and "rate now", opening the store's rating page, and the rated-this-version flag.
 //
 // One implementation is current for the process: DesktopRatePrompt by default (a desktop build has no store page,
-// so no prompt is ever due and nothing opens), or a SandboxRatePrompt that a test or the "--rate sandbox" flag
-// installs, which keeps the flags in memory and records every call. Main thread only.
+// so no prompt is ever due and nothing opens), or a SandboxRatePrompt that a test installs, which keeps the flags
+// in memory and records every call. Main thread only.
 #include <memory>
 
 namespace platform {

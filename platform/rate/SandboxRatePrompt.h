@@ -1,5 +1,5 @@
 #pragma once
-// The sandbox form for tests and for trying the rate reward by hand ("--rate sandbox"): a prompt is due until the
+// The sandbox form for tests: a prompt is due until the
 // version is rated, the rating page "opens" by raising onPageOpened (a test pauses the app there), and every call
 // is recorded in order.
 #include <functional>

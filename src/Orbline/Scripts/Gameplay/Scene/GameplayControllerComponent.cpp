@@ -17,6 +17,7 @@
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/BoostManager.h"
 #include "Scripts/QuestProgress.h"
+#include "Scripts/RateDialog.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/components/Tween.h"
@@ -25,6 +26,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "platform/rate/RatePrompt.h"
 
 void GameplayControllerComponent::Awake() {
     ZorvSingletonScene::Awake();
@@ -73,6 +75,8 @@ GameplayHooks GameplayControllerComponent::MakeHooks() {
             done();
         }
     };
+    hooks.rateShouldAsk = [] { return platform::RatePrompt::Current().ShouldPromptRate(); };
+    hooks.rateAnyVersionRated = [] { return platform::RatePrompt::Current().RatedThisVersion(); };
     return hooks;
 }
 
@@ -218,6 +222,10 @@ void GameplayControllerComponent::Play(const GameplayEvent& e) {
         break;
     case GameplayEventKind::PreLevelBoosts:
         if (BoostManager* boosts = BoostManager::Instance()) boosts->LevelStarted();
+        break;
+    case GameplayEventKind::RatePrompt:
+        if (e.value == 1 && RateDialog::HasInstance()) RateDialog::Instance()->Prompt();
+        else if (e.value == 0) platform::RatePrompt::Current().OpenRatingPage();
         break;
     case GameplayEventKind::LevelHelp:
         if (newBallHelper) newBallHelper->ShowLevelHelp();
