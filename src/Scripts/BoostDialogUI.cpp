@@ -13,7 +13,7 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/BuyBoostItemUI.h"
-#include "Scripts/LeastForms/ZorvQuestManager.h"
+#include "ZorvLib/Lib/Quest/ZorvQuestManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/Extensions.h"
 #include "Scripts/VerticalBoostButton.h"

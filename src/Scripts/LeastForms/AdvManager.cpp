@@ -38,6 +38,7 @@ void AdvManager::ShowRewardedVideo(const AdPlacement& placement, std::function<v
         } else if (fail) {
             fail();
         }
+        OnRewardedVideoClosed.Invoke();
     });
 }
 

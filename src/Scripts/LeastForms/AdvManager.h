@@ -7,6 +7,7 @@
 
 #include "Scripts/AdPlacement.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
+#include "engine/core/Event.h"
 
 namespace Zorv {
 
@@ -21,6 +22,10 @@ public:
     /// Shows a video; `closed(true)` when the reward was earned, `closed(false)` when it closed without or failed.
     static inline std::function<void(const AdPlacement&, std::function<void(bool rewarded)> closed)> videoPlayer;
 
+    /// Raised by the network when a rewarded video has loaded, and after every rewarded video closed.
+    static inline engine::Event<> OnRewardedVideoLoaded;
+    static inline engine::Event<> OnRewardedVideoClosed;
+
     AdvManager() = default;
 
     void Init() override;
@@ -30,6 +35,8 @@ public:
     bool ShowInterstitialNow(const char* placement);
 
     static bool HasRewardedVideo();
+    /// No premium (ad-free) status exists on this build: it comes with the ads subsystem.
+    static bool IsPremiumUser() { return false; }
     /// Without a ready video (or with videos switched off) calls `onRewardFail` when given and returns; otherwise
     /// shows one and calls `rewardPlayer` when it earned its reward, else `onRewardFail` (when given).
     static void ShowRewardedVideo(const AdPlacement& placement, std::function<void()> rewardPlayer,

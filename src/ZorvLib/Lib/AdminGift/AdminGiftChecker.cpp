@@ -93,13 +93,18 @@ bool AdminGiftChecker::IsValidGift(const AdminGift& gift) const {
         ZorvLog::Warn("Gift is expired: " + gift.Id);
         return false;
     }
-    if (gift.Id.empty() || gift.AwardCoins < 0 || gift.UnlockTillLevel < 0 || gift.UnlockTillLevel > MAX_UNLOCK_LEVEL) {
-        ZorvLog::Error("Admin gift refused, malformed: " + gift.ToString());
-        return false;
-    }
+    if (!IsWellFormed(gift)) return false;
     // Shown it could never be, and counting it would hold the map's pop-up chain on a gift that never comes.
     if (gift.Message.empty()) {
         ZorvLog::Warn("Admin gift without a message skipped: " + gift.Id);
+        return false;
+    }
+    return true;
+}
+
+bool AdminGiftChecker::IsWellFormed(const AdminGift& gift) {
+    if (gift.Id.empty() || gift.AwardCoins < 0 || gift.UnlockTillLevel < 0 || gift.UnlockTillLevel > MAX_UNLOCK_LEVEL) {
+        ZorvLog::Error("Admin gift refused, malformed: " + gift.ToString());
         return false;
     }
     return true;

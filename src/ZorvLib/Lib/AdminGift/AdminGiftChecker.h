@@ -27,6 +27,8 @@ public:
     bool IsItMine(const Zorv::AdminGift& gift) const;
     /// Not granted before, not expired on the corrected UTC clock, and well formed.
     bool IsValidGift(const Zorv::AdminGift& gift) const;
+    /// An id, no negative gems, and a level to unlock up to within the game (0: none); refusals are logged.
+    static bool IsWellFormed(const Zorv::AdminGift& gift);
     /// Shows the gift dialog when a gift is available; answers whether one was.
     bool AwardGiftIfAny();
     void AwardGift();

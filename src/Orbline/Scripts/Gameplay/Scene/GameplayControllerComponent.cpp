@@ -16,6 +16,8 @@
 #include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/BoostManager.h"
+#include "Scripts/QuestProgress.h"
+#include "Scripts/RateDialog.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/components/Tween.h"
@@ -24,6 +26,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "platform/rate/RatePrompt.h"
 
 void GameplayControllerComponent::Awake() {
     ZorvSingletonScene::Awake();
@@ -72,6 +75,8 @@ GameplayHooks GameplayControllerComponent::MakeHooks() {
             done();
         }
     };
+    hooks.rateShouldAsk = [] { return platform::RatePrompt::Current().ShouldPromptRate(); };
+    hooks.rateAnyVersionRated = [] { return platform::RatePrompt::Current().RatedThisVersion(); };
     return hooks;
 }
 
@@ -159,8 +164,10 @@ void GameplayControllerComponent::DispatchEvents() {
         events.swap(rules_->Events());
         if (boardEvents.empty() && events.empty()) return;
         if (boardView && !boardEvents.empty()) boardView->Apply(rules_->board(), boardEvents);
+        QuestProgress::Board(rules_->board(), boardEvents);
         for (const GameplayEvent& e : events) {
             Play(e);
+            QuestProgress::Level(e);
             onEvent.Invoke(e);
             if (!rules_) return;
         }
@@ -215,6 +222,10 @@ void GameplayControllerComponent::Play(const GameplayEvent& e) {
         break;
     case GameplayEventKind::PreLevelBoosts:
         if (BoostManager* boosts = BoostManager::Instance()) boosts->LevelStarted();
+        break;
+    case GameplayEventKind::RatePrompt:
+        if (e.value == 1 && RateDialog::HasInstance()) RateDialog::Instance()->Prompt();
+        else if (e.value == 0) platform::RatePrompt::Current().OpenRatingPage();
         break;
     case GameplayEventKind::LevelHelp:
         if (newBallHelper) newBallHelper->ShowLevelHelp();

@@ -1,13 +1,11 @@
 #pragma once
-// Least form of gift sharing until the inventory subsystem is built; sharing is inert in the full form as well:
-// Initialize does nothing and no gift can be shared.
+// Gift sharing is inert: the launch initialises it, nothing can be shared, and its icon hides itself.
 #include "ZorvLib/Core/ZorvSingleton.h"
 
 class GiftSharingManager : public Zorv::ZorvSingleton<GiftSharingManager> {
 public:
     GiftSharingManager() = default;
 
-    void Init() override;
     void Initialize() {}
     bool CanAwardGift() const { return false; }
 };

@@ -1,0 +1,13 @@
+#include "Scripts/StreakVideo/StreakVideoPopup.h"
+
+#include <string>
+
+#include "ZorvLib/Lib/Localization/TextStrings.h"
+
+void StreakVideoPopup::UpdateCounter(int current, int limit) {
+    using Row = Localization::rowIds;
+    if (countText) {
+        countText->Set(std::to_string(current) + "/" + std::to_string(limit) + " " + TextStrings::Get(Row::ID_WATCHED));
+    }
+    if (DescriptionText) DescriptionText->Set(TextStrings::GetFmt(Row::ID_STREAK_WATCH_VIDEO, limit));
+}
