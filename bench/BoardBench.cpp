@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -23,24 +23,27 @@ BoardLayout LargestBoard() {
     return layout;
 }
 
-BoardSessionDef Def(int shots) {
-    BoardSessionDef def;
-    def.layout = LargestBoard();
-    def.shots = shots;
+GameplayControllerDef Def(int shots) {
+    LevelSetup setup;
+    setup.layout = LargestBoard();
+    setup.shots = shots;
+    setup.birds = 0;
+    GameplayControllerDef def;
+    def.setup = std::move(setup);
     return def;
 }
 
 /// A level at the frame before its shot lands under the column.
-BoardSession ReadyToLand() {
+GameplayController ReadyToLand() {
     engine::Log::SetMinLevel(engine::LogLevel::Warning);
     engine::Random::Seed(1);
-    BoardSession session(Def(10));
+    GameplayController session(Def(10));
     session.Start();
     session.RunUntilStill(true);
     BubbleBoard& board = session.board();
     const BoardVec2 under = board.position + board.CellPosition(5, -kRows + 1) - BoardVec2{0.0f, 0.6f};
     session.Shoot(under, 2);
-    BoardSession probe(session);
+    GameplayController probe(session);
     int frames = 0;
     while (probe.board().stats.shotsLanded == 0 && frames < 400) {
         probe.StepFrame();
@@ -51,19 +54,19 @@ BoardSession ReadyToLand() {
 }
 
 void BM_ResolveShotLargestBoard(benchmark::State& state, bool instant) {
-    const BoardSession ready = ReadyToLand();
+    const GameplayController ready = ReadyToLand();
     const auto random = engine::Random::Engine();
     int frames = 0;
     int popped = 0;
     int dropped = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BoardSession session(ready);
+        GameplayController session(ready);
         engine::Random::Engine() = random;
         const int start = session.frame();
         state.ResumeTiming();
         session.RunUntilStill(instant);
-        benchmark::DoNotOptimize(session.CurrentScore());
+        benchmark::DoNotOptimize(session.CurrentScore);
         state.PauseTiming();
         frames = session.frame() - start;
         popped = session.board().stats.popped;
@@ -83,12 +86,12 @@ BENCHMARK_CAPTURE(BM_ResolveShotLargestBoard, instant, true)->Unit(benchmark::kM
 void BM_BusiestFramesLargestBoard(benchmark::State& state) {
     // The single frames of that shot that do the most: 0 its landing, 1 its resolution (40 pops, the drop pass
     // letting 276 fall), 2 the controller starting 316 pop and fall sequences.
-    BoardSession ready = ReadyToLand();
+    GameplayController ready = ReadyToLand();
     for (int i = 0; i < state.range(0); ++i) ready.StepFrame();
     const auto random = engine::Random::Engine();
     for (auto _ : state) {
         state.PauseTiming();
-        BoardSession session(ready);
+        GameplayController session(ready);
         engine::Random::Engine() = random;
         state.ResumeTiming();
         session.StepFrame();
@@ -101,13 +104,13 @@ void BM_FlightFrameLargestBoard(benchmark::State& state) {
     // One frame of a shot flying up the left side of the full board, watched against its lowest rows.
     engine::Log::SetMinLevel(engine::LogLevel::Warning);
     engine::Random::Seed(1);
-    BoardSession base(Def(10));
+    GameplayController base(Def(10));
     base.Start();
     base.RunUntilStill(true);
     const float lowest = base.board().lowestBubblePos;
     for (auto _ : state) {
         state.PauseTiming();
-        BoardSession session(base);
+        GameplayController session(base);
         const int shot = session.LaunchBubble(3, {-1.9f, lowest - 0.3f}, {0.0f, 0.001f}, {-1.9f, 3.0f});
         state.ResumeTiming();
         session.StepFrame();
@@ -116,6 +119,21 @@ void BM_FlightFrameLargestBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_FlightFrameLargestBoard)->Unit(benchmark::kMicrosecond);
 
+void BM_CopySessionLargestBoard(benchmark::State& state) {
+    // A look-ahead copy of a level on the largest board, then its first frame (which must not grow the pool).
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    engine::Random::Seed(1);
+    GameplayController base(Def(10));
+    base.Start();
+    base.RunUntilStill(true);
+    for (auto _ : state) {
+        GameplayController copy(base);
+        copy.StepFrame();
+        benchmark::DoNotOptimize(copy.frame());
+    }
+}
+BENCHMARK(BM_CopySessionLargestBoard)->Unit(benchmark::kMicrosecond);
+
 void BM_HeadlessLevel(benchmark::State& state) {
     // A level of 30 shots on the largest board, aimed over a fixed fan, resolved in instant mode.
     engine::Log::SetMinLevel(engine::LogLevel::Warning);
@@ -123,7 +141,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
     int shots = 0;
     for (auto _ : state) {
         engine::Random::Seed(3);
-        BoardSession session(Def(30));
+        GameplayController session(Def(30));
         session.Start();
         session.RunUntilStill(true);
         shots = 0;
@@ -134,7 +152,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
             ++shots;
         }
         frames = session.frame();
-        benchmark::DoNotOptimize(session.CurrentScore());
+        benchmark::DoNotOptimize(session.CurrentScore);
     }
     state.counters["shots"] = shots;
     state.counters["frames"] = frames;

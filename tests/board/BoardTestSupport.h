@@ -10,8 +10,20 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleBoard.h"
 #include "Orbline/Scripts/Gameplay/Board/IBoardController.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 
 namespace boardtest {
+
+/// The level controller's settings for a board handed over whole (as the solver plays it), events kept.
+inline GameplayControllerDef LevelDef(const BoardLayout& layout, int shots) {
+    LevelSetup setup;
+    setup.layout = layout;
+    setup.shots = shots;
+    GameplayControllerDef def;
+    def.setup = std::move(setup);
+    def.keepEvents = true;
+    return def;
+}
 
 /// Rows from the ceiling down, cells x = 0, 1, ... separated by spaces ("." or 0 for an empty cell).
 inline BoardLayout Layout(bool isStartWithLeft, std::initializer_list<const char*> rows) {

@@ -3,7 +3,7 @@
 
 #include "BoardTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,23 +147,19 @@ TEST(NoInvisibleBubble, ChangingBubbleWithNoColourToTakeKeepsItsOwn) {
     EXPECT_TRUE(d.board.bubble(changing).IsChangingBubble());
 }
 
-// The headless level for the cases that need the controller's side.
-BoardSession Level(const BoardLayout& layout, int shots) {
-    BoardSessionDef def;
-    def.layout = layout;
-    def.shots = shots;
-    def.keepEvents = true;
-    return BoardSession(def);
+// The level controller for the cases that need the controller's side.
+GameplayController Level(const BoardLayout& layout, int shots) {
+    return GameplayController(boardtest::LevelDef(layout, shots));
 }
 
 TEST(PlusOneOnTheLastShot, GivesItsShotBeforeTheLevelIsLost) {
     // The last shot's group holds a plus-one one grid step from the shot: its extra acts 0.05 s after the pop
     // starts, frames after the resolution that would have found the level lost.
     engine::Random::Seed(2);
-    BoardSession session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . 502 5 . . 3", "."}), 1);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . 502 5 . . 3", "."}), 1);
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
-    ASSERT_EQ(session.ShotsLeft(), 1);
+    ASSERT_EQ(session.ShotCounter(), 1);
     const BubbleBoard& board = session.board();
     const int plus = board.GetBubbleAtGrid(3, -1);
     // Force the last shot to colour 5 and aim it at (3, -2), under the plus-one (3, -1) and the 5 (4, -1).
@@ -174,13 +170,13 @@ TEST(PlusOneOnTheLastShot, GivesItsShotBeforeTheLevelIsLost) {
     EXPECT_EQ(board.stats.lastLandedY, -2);
     EXPECT_TRUE(board.bubble(plus).destroyed);
     EXPECT_EQ(session.result(), LevelResult::Open);
-    EXPECT_EQ(session.ShotsLeft(), 1);
+    EXPECT_EQ(session.ShotCounter(), 1);
     EXPECT_TRUE(session.CanShoot());
 }
 
 TEST(ShotLostBelow, TheLastShotFallingOutStillEndsTheLevel) {
     engine::Random::Seed(2);
-    BoardSession session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 1);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 1);
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_TRUE(session.Shoot(BoardGeometry::LoadedPosition + BoardVec2{0.0f, -1.0f}));  // straight down
@@ -192,14 +188,14 @@ TEST(ShotLostBelow, TheLastShotFallingOutStillEndsTheLevel) {
 TEST(EndlessFlight, AShotFlyingSidewaysForeverIsGivenUp) {
     LogLines log;
     engine::Random::Seed(2);
-    BoardSession session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 2);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 2);
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_TRUE(session.Shoot(BoardGeometry::LoadedPosition + BoardVec2{1.0f, 0.0f}));  // flat: bounces for ever
     ASSERT_TRUE(session.RunUntilStill(true));
     EXPECT_EQ(session.board().stats.shotsLost, 1);
     EXPECT_TRUE(log.Has("flew too long"));
-    EXPECT_EQ(session.ShotsLeft(), 1);
+    EXPECT_EQ(session.ShotCounter(), 1);
 }
 
 }  // namespace
