@@ -119,12 +119,13 @@ TEST_F(GameScenePauseTest, TheQuitQuestionFromThePauseMenuLeavesThePauseInForce)
 TEST_F(GameScenePauseTest, ARestartSpendsALifeAndReloadsTheLevel) {
     OpenLevel(kWinLevel, 3);
     ASSERT_TRUE(WaitForShot());
-    const GameplayControllerComponent* before = Level();
+    // A weak handle: the new level's component may take the old one's address.
+    const engine::Ref<GameplayControllerComponent> before = Level();
     Scene().QuitAndRestartGameUsingLife();
     ASSERT_NE(Scene().openDialog(), nullptr);
     Scene().openDialog()->ButtonClicked(TextStrings::Get(Localization::rowIds::ID_YES));
     EXPECT_EQ(ItemManager::Lifes, 2);
-    ASSERT_TRUE(StepUntil([&] { return Level() != nullptr && Level() != before; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return Level() != nullptr && !before; }, 30));
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), 5);
     EXPECT_TRUE(WaitForShot()) << "the level starts again";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

@@ -41,7 +41,8 @@ void GameplayController::AddScore(int col, int size) {
 }
 
 void GameplayController::AddScoreSequence(int col, int size, float delay, float initialDelay) {
-    if (size < 0) return;
+    // A table too short for the step-wise reward gives nothing at every step: there is nothing to wait for.
+    if (size < 0 || PointReward().Rows() < 2) return;
     ++pendingScoreSequences;
     const int delayFrames = BubbleStepTimings::Frames(delay);
     timeline.After(initialDelay, LevelTimeline::Tag::Level,
