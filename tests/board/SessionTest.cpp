@@ -279,6 +279,28 @@ TEST(Copies, PlayOnExactlyLikeTheOriginal) {
     EXPECT_EQ(copy.board().Events(), original.board().Events());
 }
 
+TEST(Copies, KeepTheirPoolsRoomAndAllocateNothingInFlight) {
+    engine::Random::Seed(8);
+    GameplayController original(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", "2 2 3 3"}), 10));
+    original.Start();
+    ASSERT_TRUE(original.RunUntilStill(true));
+    GameplayController copy(original);
+    const Bubble* pool = &copy.board().bubble(0);
+    // A shot launched in the copy takes a new bubble from the pool without moving it.
+    const int shot = copy.LaunchBubble(3, BoardGeometry::LoadedPosition, {0.0f, 0.16f}, {0.0f, 3.0f});
+    EXPECT_EQ(&copy.board().bubble(0), pool);
+    long during = 0;
+    for (int i = 0; i < 5; ++i) {
+        const long before = boardtest::allocations.load();
+        copy.StepFrame();
+        during += boardtest::allocations.load() - before;
+    }
+    EXPECT_TRUE(copy.board().bubble(shot).isMoving);
+    EXPECT_EQ(during, 0);
+    // The original never saw the copy's shot.
+    EXPECT_TRUE(original.FlyingBubbles().empty());
+}
+
 TEST(Flight, AFrameInFlightAllocatesNothing) {
     engine::Random::Seed(8);
     BoardLayout layout;

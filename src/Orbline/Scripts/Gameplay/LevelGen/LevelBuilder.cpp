@@ -82,23 +82,29 @@ BuiltLevel LevelBuilder::Draw(const LevelPlan& plan) {
     return level;
 }
 
+LevelSetup LevelBuilder::SetupFor(const LevelPlan& plan, const ContentRules& rules, const BoardLayout& board,
+                                  int birds, int shots) {
+    static const std::shared_ptr<const IntTable> table = LevelSolver::Table(PointReward());
+    LevelSetup setup;
+    setup.layout = board;
+    setup.level = plan.level;
+    setup.birds = birds;
+    setup.shots = shots;
+    setup.dragon = plan.dragon;
+    setup.pointReward = table;
+    setup.victorySteps = false;
+    for (const auto& [boost, at] : rules.boosts)
+        if (at == plan.level && plan.level > 0) setup.freeBoost = boost;
+    return setup;
+}
+
 void LevelBuilder::PlayGames(BuiltLevel& level, int from, int to) const {
     if (static_cast<int>(level.games.size()) < GAMES) level.games.resize(GAMES);
     // The games are played on the board as the game reads it back from its file.
     const std::optional<BoardLayout> board = BoardFileText::Read(level.boardText, "generated board");
     const bool same =
         board && board->rows == level.layout.rows && board->isStartWithLeft == level.layout.isStartWithLeft;
-    static const std::shared_ptr<const IntTable> table = LevelSolver::Table(PointReward());
-    LevelSetup setup;
-    if (same) setup.layout = *board;
-    setup.level = level.plan.level;
-    setup.birds = level.birds;
-    setup.shots = 0;
-    setup.dragon = level.plan.dragon;
-    setup.pointReward = table;
-    setup.victorySteps = false;
-    for (const auto& [boost, at] : _curve.rules().boosts)
-        if (at == level.plan.level && level.plan.level > 0) setup.freeBoost = boost;
+    const LevelSetup setup = SetupFor(level.plan, _curve.rules(), same ? *board : level.layout, level.birds, 0);
     for (int g = std::max(from, level.played); g < to; ++g) {
         LevelGame& game = level.games[static_cast<size_t>(g)];
         game = LevelGame{};

@@ -104,6 +104,10 @@ public:
     bool Calibrate(BuiltLevel& level) const;
     /// Sets a calibrated level's shots to `balls` (never below what MIN_WINS games need) and its stars again.
     static void SetBalls(BuiltLevel& level, int balls);
+    /// The level a plan's games hand the controller: its board, birds and shots (0: unlimited), its number, its
+    /// free boost and dragon, the score table; it stops at the victory.
+    static LevelSetup SetupFor(const LevelPlan& plan, const ContentRules& rules, const BoardLayout& board, int birds,
+                               int shots);
     /// Star scores from won games' final scores (at least one).
     static std::array<int, 3> StarsFrom(std::vector<int> scores);
     /// A witch level's stars from the games of both attacks, paired by game: the first attack's score when won and

@@ -312,6 +312,8 @@ SolveResult LevelSolver::Play(const BoardLayout& layout, int birds, uint64_t see
 SolveResult LevelSolver::Play(LevelSetup setup, uint64_t seed) const {
     engine::Random::Seed(seed);
     if (setup.shots <= 0) setup.shots = UNLIMITED_SHOTS;
+    // The solver reads the level at its announced victory.
+    setup.victorySteps = false;
     GameplayControllerDef def;
     def.setup = std::move(setup);
     def.keepEvents = true;
