@@ -69,7 +69,8 @@ TEST_P(RestartForALifeTest, ThePauseMenusRestartSpendsALifeInHandOrSaysThereIsNo
     const RestartCase& c = GetParam();
     OpenLevel(kWinLevel, c.lives);
     ASSERT_TRUE(WaitForShot());
-    const GameplayControllerComponent* before = Level();
+    // A weak handle: the new level's component may take the old one's address.
+    const engine::Ref<GameplayControllerComponent> before = Level();
     Scene().PauseGame();
     host->Step(30);
     ASSERT_TRUE(TapUi("GamePanels/PauseMenu/Window/Restart"));
@@ -79,7 +80,7 @@ TEST_P(RestartForALifeTest, ThePauseMenusRestartSpendsALifeInHandOrSaysThereIsNo
     host->Step(2);
     if (c.restarts) {
         EXPECT_EQ(ItemManager::Lifes, c.lives - 1);
-        EXPECT_TRUE(StepUntil([&] { return Level() != nullptr && Level() != before; }, 60)) << "the level starts again";
+        EXPECT_TRUE(StepUntil([&] { return Level() != nullptr && !before; }, 60)) << "the level starts again";
         EXPECT_NE(ToastText(), TextStrings::Get(Row::ID_OUT_OF_LIVES));
     } else {
         EXPECT_EQ(ItemManager::Lifes, 0);
@@ -108,11 +109,11 @@ TEST_F(GameSceneRoadTest, AnAttemptThatCostALifeAsksBeforeQuittingAndARestartCos
     GameSceneController::attemptCostALife = false;
     OpenLevel(kWinLevel, 4);
     ASSERT_TRUE(WaitForShot());
-    const GameplayControllerComponent* before = Level();
+    const engine::Ref<GameplayControllerComponent> before = Level();
     Scene().QuitAndRestartGameUsingLife();
     ASSERT_NE(Scene().openDialog(), nullptr) << "a restart spends a life, so it asks";
     Scene().openDialog()->ButtonClicked(TextStrings::Get(Row::ID_YES));
-    ASSERT_TRUE(StepUntil([&] { return Level() != nullptr && Level() != before; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return Level() != nullptr && !before; }, 60));
     ASSERT_TRUE(WaitForShot());
     EXPECT_EQ(ItemManager::Lifes, 3);
     Scene().QuitAndGoHome();
