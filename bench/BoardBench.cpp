@@ -1,6 +1,20 @@
-// The bubble board's cost on the largest board a level file holds (11 x 30 cells): resolving one shot from its
-// landing to a still board (per shot and per frame), one frame of flight, and a whole level played headless.
-// Goals: under 0.2 ms a frame; a level well under 10 ms so that a solver can play thousands.
+// The bubble board's cost on the largest board a level file holds (11 x 30 cells), played through the level
+// controller as the solver plays it (the level handed over whole): resolving one shot from its landing to a still
+// board (per shot and per frame), the busiest frames, one frame of flight, copying a running level for
+// look-ahead, and a whole level. Goals: under 0.2 ms a frame; a level well under 10 ms so that a solver can play
+// thousands; no allocation in flight; a copy that grows its pool without reallocating it.
+//
+// CPU time, median of 3, both binaries run back to back on the same loaded machine (before: the separate headless
+// copy of the controller, BoardSession; after: the one level controller):
+//
+//   benchmark                              before      after
+//   ResolveShotLargestBoard/frame_stepped  184 us      130 us     (148 frames; 40 popped, 276 dropped)
+//   ResolveShotLargestBoard/instant        117 us      116 us
+//   BusiestFramesLargestBoard/0 1 2        2.4 28.3 7.5 us   2.5 28.5 7.3 us
+//   FlightFrameLargestBoard                1.7 us      1.8 us
+//   CopySessionLargestBoard                3.8 us      4.1 us
+//   HeadlessLevel (30 shots)               0.20 ms     0.28 ms    (1,026 frames before, 3,226 after: the
+//                                                                 controller plays the start phases too)
 #include <benchmark/benchmark.h>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"

@@ -69,7 +69,7 @@ BuiltLevel Calibrated(int level, int budget, int balls, int score = 500) {
     for (LevelGame& g : l.games) {
         g.won = true;
         g.budget = budget;
-        g.shotsFired = budget - 1;
+        g.shotsFired = budget;
         g.score = score;
     }
     l.medianBudget = budget;
@@ -80,7 +80,7 @@ BuiltLevel Calibrated(int level, int budget, int balls, int score = 500) {
 struct SmoothCase {
     const char* name;
     int level;
-    int balls;      ///< the middle level's shots as drawn (its neighbours: 15 of a need of 10)
+    int balls;      ///< the middle level's shots as drawn (its neighbours: 15 for 10 used)
     bool changes;
 };
 

@@ -180,7 +180,7 @@ bool LevelBuilder::Calibrate(BuiltLevel& level) const {
 }
 
 double LevelBuilder::Spare(const BuiltLevel& level) {
-    return level.medianBudget > 0.0 ? level.balls / level.medianBudget - 1.0 : 0.0;
+    return level.averageShots > 0.0 ? level.balls / level.averageShots - 1.0 : 0.0;
 }
 
 bool LevelBuilder::FinishWitchLevel(BuiltLevel& first, const BuiltLevel& second) {
@@ -210,15 +210,15 @@ std::vector<int> LevelBuilder::SmoothShots(std::vector<BuiltLevel*>& levels, con
     std::vector<int> changed;
     for (size_t i = 1; i + 1 < levels.size(); ++i) {
         BuiltLevel& level = *levels[i];
-        if (designed(level) || level.plan.level <= 4 || level.medianBudget <= 0.0) continue;
+        if (designed(level) || level.plan.level <= 4 || level.averageShots <= 0.0) continue;
         const double low = std::min(spare[i - 1], spare[i + 1]);
         const double high = std::max(spare[i - 1], spare[i + 1]);
         if (spare[i] >= low - SPARE_STEP && spare[i] <= high + SPARE_STEP) continue;
         const double target = 0.5 * (spare[i - 1] + spare[i + 1]);
-        const int balls = static_cast<int>(std::ceil(level.medianBudget * (1.0 + target)));
-        if (balls == level.balls) continue;
-        SetBalls(level, balls);
-        changed.push_back(level.plan.level);
+        const int before = level.balls;
+        // Never fewer shots than MIN_WINS of the games need (SetBalls keeps that floor).
+        SetBalls(level, static_cast<int>(std::ceil(level.averageShots * (1.0 + target))));
+        if (level.balls != before) changed.push_back(level.plan.level);
     }
     return changed;
 }

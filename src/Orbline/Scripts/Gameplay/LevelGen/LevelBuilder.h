@@ -20,7 +20,7 @@
 //
 // Shots are smoothed along the map (SmoothShots): a level whose spare shots stand far above or below those of
 // both its neighbours is brought to their mean, except the dragon, witch and gate levels, which are designed to
-// stand out.
+// stand out; a level is never given fewer shots than MIN_WINS of its games need.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -113,7 +113,7 @@ public:
     /// A witch level's stars from the games of both attacks, paired by game: the first attack's score when won and
     /// the second's final score. False (stars kept) when no pair of games was won.
     static bool FinishWitchLevel(BuiltLevel& first, const BuiltLevel& second);
-    /// The spare share of a level's shots over its median game's need.
+    /// The spare share of a level's shots over the shots its won games used on average.
     static double Spare(const BuiltLevel& level);
     /// Levels 1 .. 4000 in order (index = level - 1): each level that is neither a dragon, witch nor gate level
     /// and whose spare share lies more than SPARE_STEP above or below both neighbours' gets their mean. Answers the
