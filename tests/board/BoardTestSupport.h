@@ -10,11 +10,23 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleBoard.h"
 #include "Orbline/Scripts/Gameplay/Board/IBoardController.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 
 namespace boardtest {
 
+/// The level controller's settings for a board handed over whole (as the solver plays it), events kept.
+inline GameplayControllerDef LevelDef(const BoardLayout& layout, int shots) {
+    LevelSetup setup;
+    setup.layout = layout;
+    setup.shots = shots;
+    GameplayControllerDef def;
+    def.setup = std::move(setup);
+    def.keepEvents = true;
+    return def;
+}
+
 /// Rows from the ceiling down, cells x = 0, 1, ... separated by spaces ("." or 0 for an empty cell).
-inline BoardLayout Layout(bool isStartWithLeft, std::initializer_list<const char*> rows) {
+inline BoardLayout Layout(bool isStartWithLeft, const std::vector<const char*>& rows) {
     BoardLayout layout;
     layout.isStartWithLeft = isStartWithLeft;
     for (const char* row : rows) {
@@ -26,6 +38,9 @@ inline BoardLayout Layout(bool isStartWithLeft, std::initializer_list<const char
         layout.rows.push_back(cells);
     }
     return layout;
+}
+inline BoardLayout Layout(bool isStartWithLeft, std::initializer_list<const char*> rows) {
+    return Layout(isStartWithLeft, std::vector<const char*>(rows));
 }
 
 /// A level controller that only records: play has started, shots are left, and every call is counted.

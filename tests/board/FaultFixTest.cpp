@@ -1,9 +1,11 @@
 // Where the game's own rules went wrong, the board does the sound thing; each case here fails on the old rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,23 +149,19 @@ TEST(NoInvisibleBubble, ChangingBubbleWithNoColourToTakeKeepsItsOwn) {
     EXPECT_TRUE(d.board.bubble(changing).IsChangingBubble());
 }
 
-// The headless level for the cases that need the controller's side.
-BoardSession Level(const BoardLayout& layout, int shots) {
-    BoardSessionDef def;
-    def.layout = layout;
-    def.shots = shots;
-    def.keepEvents = true;
-    return BoardSession(def);
+// The level controller for the cases that need the controller's side.
+GameplayController Level(const BoardLayout& layout, int shots) {
+    return GameplayController(boardtest::LevelDef(layout, shots));
 }
 
 TEST(PlusOneOnTheLastShot, GivesItsShotBeforeTheLevelIsLost) {
     // The last shot's group holds a plus-one one grid step from the shot: its extra acts 0.05 s after the pop
     // starts, frames after the resolution that would have found the level lost.
     engine::Random::Seed(2);
-    BoardSession session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . 502 5 . . 3", "."}), 1);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . 502 5 . . 3", "."}), 1);
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
-    ASSERT_EQ(session.ShotsLeft(), 1);
+    ASSERT_EQ(session.ShotCounter(), 1);
     const BubbleBoard& board = session.board();
     const int plus = board.GetBubbleAtGrid(3, -1);
     // Force the last shot to colour 5 and aim it at (3, -2), under the plus-one (3, -1) and the 5 (4, -1).
@@ -174,13 +172,13 @@ TEST(PlusOneOnTheLastShot, GivesItsShotBeforeTheLevelIsLost) {
     EXPECT_EQ(board.stats.lastLandedY, -2);
     EXPECT_TRUE(board.bubble(plus).destroyed);
     EXPECT_EQ(session.result(), LevelResult::Open);
-    EXPECT_EQ(session.ShotsLeft(), 1);
+    EXPECT_EQ(session.ShotCounter(), 1);
     EXPECT_TRUE(session.CanShoot());
 }
 
 TEST(ShotLostBelow, TheLastShotFallingOutStillEndsTheLevel) {
     engine::Random::Seed(2);
-    BoardSession session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 1);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 1);
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_TRUE(session.Shoot(BoardGeometry::LoadedPosition + BoardVec2{0.0f, -1.0f}));  // straight down
@@ -192,14 +190,88 @@ TEST(ShotLostBelow, TheLastShotFallingOutStillEndsTheLevel) {
 TEST(EndlessFlight, AShotFlyingSidewaysForeverIsGivenUp) {
     LogLines log;
     engine::Random::Seed(2);
-    BoardSession session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 2);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 1 1 1 1 1 1"}), 2);
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_TRUE(session.Shoot(BoardGeometry::LoadedPosition + BoardVec2{1.0f, 0.0f}));  // flat: bounces for ever
     ASSERT_TRUE(session.RunUntilStill(true));
     EXPECT_EQ(session.board().stats.shotsLost, 1);
     EXPECT_TRUE(log.Has("flew too long"));
-    EXPECT_EQ(session.ShotsLeft(), 1);
+    EXPECT_EQ(session.ShotCounter(), 1);
 }
+
+}  // namespace
+
+namespace {
+
+/// Bubbles that both fell and popped, from a level's board events.
+std::vector<int> PoppedWhileFalling(const std::vector<BoardEvent>& events) {
+    std::vector<int> fell;
+    std::vector<int> both;
+    for (const BoardEvent& e : events)
+        if (e.kind == BoardEventKind::Dropped) fell.push_back(e.bubble);
+    for (const BoardEvent& e : events)
+        if (e.kind == BoardEventKind::Popped && std::find(fell.begin(), fell.end(), e.bubble) != fell.end())
+            both.push_back(e.bubble);
+    return both;
+}
+
+TEST(PoppedOrDroppedOnce, AMagicShotThatFallsUnderAThunderRowIsNotResolvedAgain) {
+    // The magic shot lands between a pair of 3s and a trapped 3 under a row of thunder bubbles: it takes colour 3
+    // for its resolution in the next frame, but the thunder row it touched pops first and all of row -2 falls, the
+    // shot with it. Resolved again through its stale links, the shot used to pop the falling 3s and count the
+    // falling bird a second time, winning the level with the ceiling's bird still trapped.
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    engine::Random::Seed(2);
+    GameplayController session = Level(Layout(false, {"1 1 1 1 101 1 1 1 1 1", "14 14 14 14 14 14 14 14 14 14 14",
+                                                      ". . . 3 3 . 301 3"}),
+                                       3);
+    ASSERT_TRUE(session.Start());
+    ASSERT_TRUE(session.RunUntilStill(true));
+    ASSERT_EQ(session.RequiredSquirrel(), 2);
+    BubbleBoard& board = session.board();
+    board.Events().clear();
+    ASSERT_TRUE(session.Shoot(board.position + board.CellPosition(5, -2), BubbleIds::MAGIC));
+    ASSERT_TRUE(session.RunUntilStill(true));
+    engine::Log::SetMinLevel(engine::LogLevel::Info);
+
+    bool magic = false;
+    bool thunder = false;
+    for (const BoardEvent& e : board.Events()) {
+        magic = magic || (e.kind == BoardEventKind::SpecialTriggered && e.value == BubbleIds::MAGIC);
+        thunder = thunder || (e.kind == BoardEventKind::SpecialTriggered && e.value == BubbleIds::THUNDER);
+    }
+    ASSERT_TRUE(magic && thunder) << "the shot must touch both";
+    EXPECT_TRUE(PoppedWhileFalling(board.Events()).empty());
+    EXPECT_EQ(session.futureCurrentSquirrel, 1);
+    EXPECT_FALSE(session.IsGameAboutToWin());
+    EXPECT_EQ(session.result(), LevelResult::Open);
+}
+
+struct EmptyBoardCase {
+    const char* name;
+    BoardLayout layout;
+};
+
+class BoardWithoutBubbles : public ::testing::TestWithParam<EmptyBoardCase> {};
+
+TEST_P(BoardWithoutBubbles, DoesNotStartWithALogLine) {
+    LogLines log;
+    GameplayController session = Level(GetParam().layout, 5);
+    EXPECT_FALSE(session.Start());
+    EXPECT_TRUE(log.Has("holds no bubble"));
+    EXPECT_EQ(session.phase(), LevelPhase::NotStarted);
+    EXPECT_EQ(session.result(), LevelResult::Open);
+    for (int i = 0; i < 10; ++i) session.StepFrame();
+    EXPECT_EQ(session.result(), LevelResult::Open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BoardWithoutBubbles,
+    ::testing::Values(EmptyBoardCase{"RowOfZeros", Layout(false, {". . . . . . . . . ."})},
+                      EmptyBoardCase{"UnreadableCells", Layout(false, {"-1 -1 -1 -1", "-1 -1"})},
+                      EmptyBoardCase{"CodesWithoutALook", Layout(false, {"25 99 1000 30"})},
+                      EmptyBoardCase{"NoRows", BoardLayout{}}),
+    [](const ::testing::TestParamInfo<EmptyBoardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "engine/core/Random.h"
 
@@ -14,19 +14,12 @@ namespace {
 
 /// A started level whose launcher has settled; shots are put into flight by the test.
 struct Level {
-    BoardSession session;
-    explicit Level(const BoardLayout& layout, int shots = 10) : session(Def(layout, shots)) {
+    GameplayController session;
+    explicit Level(const BoardLayout& layout, int shots = 10) : session(boardtest::LevelDef(layout, shots)) {
         engine::Random::Seed(5);
         session.Start();
         session.RunUntilStill(false);
         session.board().Events().clear();
-    }
-    static BoardSessionDef Def(const BoardLayout& layout, int shots) {
-        BoardSessionDef def;
-        def.layout = layout;
-        def.shots = shots;
-        def.keepEvents = true;
-        return def;
     }
     BubbleBoard& board() { return session.board(); }
     /// Frames until the bubble lands (its ShotLanded event), at most `limit`.
@@ -72,7 +65,7 @@ TEST_P(FlightBothParities, StraightUpShotUnderABubbleStepsBackIntoTheRowBelowOnA
 
 TEST_P(FlightBothParities, ShotAtThirtyDegreesBouncesOffTheRightWall) {
     Level level(LoneBubbleBoard(GetParam()));
-    BoardSession& session = level.session;
+    GameplayController& session = level.session;
     const BoardVec2 velocity = session.AimVelocity(BoardGeometry::LoadedPosition + BoardVec2{0.8660254f, 0.5f});
     EXPECT_NEAR(velocity.x, 0.16f * 0.8660254f, 1e-6f);
     EXPECT_NEAR(velocity.y, 0.08f, 1e-6f);

@@ -1,12 +1,13 @@
-// The headless level: the launcher and its waiting bubble, pop and fall waits, birds, the end of the level, the
-// instant mode against frame stepping, copies for look-ahead, and a flight without allocations.
+// The level controller handed a board whole (as the solver and the replay tool drive it): the launcher and its
+// waiting bubble, pop and fall waits, birds, the end of the level, the instant mode against frame stepping, copies
+// for look-ahead, and a flight without allocations.
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 #include "BoardTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,12 +20,12 @@ using boardtest::Layout;
 
 namespace {
 
-BoardSessionDef Def(const BoardLayout& layout, int shots) {
-    BoardSessionDef def;
-    def.layout = layout;
-    def.shots = shots;
-    def.keepEvents = true;
-    return def;
+GameplayControllerDef Def(const BoardLayout& layout, int shots) { return boardtest::LevelDef(layout, shots); }
+
+int Count(const GameplayController& c, GameplayEventKind kind) {
+    int n = 0;
+    for (const GameplayEvent& e : c.Events()) n += e.kind == kind ? 1 : 0;
+    return n;
 }
 
 /// A board with every kind of bubble and extra, three birds among them.
@@ -59,7 +60,7 @@ struct Outcome {
 
 Outcome Play(bool instant) {
     engine::Random::Seed(12345);
-    BoardSession session(Def(MixedBoard(), 16));
+    GameplayController session(Def(MixedBoard(), 16));
     session.Start();
     session.RunUntilStill(instant);
     for (const ScriptedShot& shot : kScript) {
@@ -67,7 +68,7 @@ Outcome Play(bool instant) {
         EXPECT_TRUE(session.RunUntilStill(instant));
     }
     return {session.board().Events(), session.result(), session.frame(),
-            session.CurrentScore(), session.futureCurrentSquirrel(), session.ShotsLeft(),
+            session.CurrentScore, session.futureCurrentSquirrel, session.ShotCounter(),
             session.board().stats, static_cast<int>(session.board().getBubbleList()->size())};
 }
 
@@ -98,13 +99,13 @@ TEST(InstantMode, PlaysALevelExactlyAsFrameSteppingDoes) {
 
 TEST(Queue, DealsBoardColoursCountsShotsAndRecoloursAVanishedColour) {
     engine::Random::Seed(8);
-    BoardSession session(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . . 2 2"}), 5));
+    GameplayController session(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . . 2 2"}), 5));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(false));
     ASSERT_GE(session.loadedBubble(), 0);
     ASSERT_GE(session.waitingBubble(), 0);
-    EXPECT_EQ(session.RemainBubbleShoot(), 3);
-    EXPECT_EQ(session.ShotsLeft(), 5);
+    EXPECT_EQ(session.RemainBubbleShoot, 3);
+    EXPECT_EQ(session.ShotCounter(), 5);
     BubbleBoard& board = session.board();
     for (int slot : {session.loadedBubble(), session.waitingBubble()}) {
         const int id = board.bubble(slot).ID;
@@ -118,12 +119,12 @@ TEST(Queue, DealsBoardColoursCountsShotsAndRecoloursAVanishedColour) {
     EXPECT_EQ(board.stats.popped, 3);
     EXPECT_EQ(session.loadedBubble(), waiting);
     EXPECT_EQ(board.bubble(waiting).ID, 1);
-    EXPECT_EQ(session.ShotsLeft(), 4);
+    EXPECT_EQ(session.ShotCounter(), 4);
 }
 
 TEST(Queue, BoostersAreNeverRecolouredAndSwapExchangesTheSlots) {
     engine::Random::Seed(8);
-    BoardSession session(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . . 2 2"}), 5));
+    GameplayController session(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", ". . . . 2 2"}), 5));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(false));
     BubbleBoard& board = session.board();
@@ -148,7 +149,7 @@ TEST(Queue, BoostersAreNeverRecolouredAndSwapExchangesTheSlots) {
 TEST(Waits, PopAndFallFollowTheirTimings) {
     engine::Random::Seed(8);
     // A 2 shot into (4, -1) pops the pair of 2s above it; (5, -1) beside it hangs from the pair alone.
-    BoardSession session(Def(Layout(false, {"1 1 1 1 2 2 1 1 1 1", ". . . . . 3"}), 3));
+    GameplayController session(Def(Layout(false, {"1 1 1 1 2 2 1 1 1 1", ". . . . . 3"}), 3));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(false));
     BubbleBoard& board = session.board();
@@ -182,12 +183,12 @@ TEST(Waits, PopAndFallFollowTheirTimings) {
     EXPECT_EQ(frameOf(BoardEventKind::FallStarted, loose), popped + 2);
     EXPECT_EQ(frameOf(BoardEventKind::FallBreak, loose), popped + 2 + 60);
     EXPECT_EQ(frameOf(BoardEventKind::FallRemoved, loose), popped + 2 + 60 + 24 + 60);
-    EXPECT_EQ(session.CurrentScore(), 40);  // 10 a pop, 10 a fall
+    EXPECT_EQ(session.CurrentScore, 40);  // 10 a pop, 10 a fall
 }
 
 TEST(Birds, LandThreeSecondsLaterAndTheLastOneDropsEverythingOnce) {
     engine::Random::Seed(8);
-    BoardSession session(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", "2 2"}), 5));
+    GameplayController session(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", "2 2"}), 5));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_EQ(session.RequiredSquirrel(), 0);
@@ -199,30 +200,30 @@ TEST(Birds, LandThreeSecondsLaterAndTheLastOneDropsEverythingOnce) {
     EXPECT_FALSE(session.CanShoot());
     const int freed = session.frame();
     for (int n = 0; n < 179; ++n) session.StepFrame();
-    EXPECT_EQ(session.CurrentSquirrel(), 0);
+    EXPECT_EQ(session.CurrentSquirrel, 0);
     session.StepFrame();
-    EXPECT_EQ(session.CurrentSquirrel(), 2);
+    EXPECT_EQ(session.CurrentSquirrel, 2);
     EXPECT_EQ(session.frame(), freed + 180);
-    EXPECT_EQ(session.dropEverythingCount(), 1);
+    EXPECT_EQ(Count(session, GameplayEventKind::DropEverything), 1);
     session.StepFrame();
     EXPECT_EQ(session.result(), LevelResult::Win);
     ASSERT_TRUE(session.RunUntilStill(true));
     int victories = 0;
     for (const BoardEvent& e : session.board().Events()) victories += e.kind == BoardEventKind::Victory ? 1 : 0;
     EXPECT_EQ(victories, 1);
-    EXPECT_EQ(session.dropEverythingCount(), 1);
+    EXPECT_EQ(Count(session, GameplayEventKind::DropEverything), 1);
 }
 
 TEST(Birds, FreeingTheLastRequiredBirdWinsTheLevel) {
     engine::Random::Seed(8);
-    BoardSession session(Def(Layout(false, {"1 1 1 1 201 2 1 1 1 1"}), 5));
+    GameplayController session(Def(Layout(false, {"1 1 1 1 201 2 1 1 1 1"}), 5));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_EQ(session.RequiredSquirrel(), 1);
     BubbleBoard& board = session.board();
     ASSERT_TRUE(session.Shoot(board.position + board.CellPosition(5, -1), 2));
     ASSERT_TRUE(session.RunUntilStill(true));
-    EXPECT_EQ(session.futureCurrentSquirrel(), 1);
+    EXPECT_EQ(session.futureCurrentSquirrel, 1);
     EXPECT_EQ(session.result(), LevelResult::Win);
     EXPECT_TRUE(board.getBubbleList()->empty());
     EXPECT_EQ(board.stats.dropped, 8);
@@ -230,7 +231,7 @@ TEST(Birds, FreeingTheLastRequiredBirdWinsTheLevel) {
 
 TEST(TheEnd, DefeatComesOnTheFrameAfterTheLastShotResolves) {
     engine::Random::Seed(8);
-    BoardSession session(Def(Layout(false, {"1 1 1 1 2 2 1 1 1 1"}), 1));
+    GameplayController session(Def(Layout(false, {"1 1 1 1 2 2 1 1 1 1"}), 1));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     BubbleBoard& board = session.board();
@@ -253,14 +254,14 @@ TEST(TheEnd, DefeatComesOnTheFrameAfterTheLastShotResolves) {
 TEST(Copies, PlayOnExactlyLikeTheOriginal) {
     engine::Log::SetMinLevel(engine::LogLevel::Warning);
     engine::Random::Seed(77);
-    BoardSession original(Def(MixedBoard(), 16));
+    GameplayController original(Def(MixedBoard(), 16));
     original.Start();
     original.RunUntilStill(true);
     for (int i = 0; i < 4; ++i) {
         original.Shoot(kScript[i].target, kScript[i].code);
         original.RunUntilStill(true);
     }
-    BoardSession copy(original);
+    GameplayController copy(original);
     const auto savedRandom = engine::Random::Engine();
     for (size_t i = 4; i < 10; ++i) {
         original.Shoot(kScript[i].target, kScript[i].code);
@@ -273,9 +274,31 @@ TEST(Copies, PlayOnExactlyLikeTheOriginal) {
     }
     engine::Log::SetMinLevel(engine::LogLevel::Info);
     EXPECT_EQ(copy.frame(), original.frame());
-    EXPECT_EQ(copy.CurrentScore(), original.CurrentScore());
+    EXPECT_EQ(copy.CurrentScore, original.CurrentScore);
     EXPECT_EQ(copy.board().stats.popped, original.board().stats.popped);
     EXPECT_EQ(copy.board().Events(), original.board().Events());
+}
+
+TEST(Copies, KeepTheirPoolsRoomAndAllocateNothingInFlight) {
+    engine::Random::Seed(8);
+    GameplayController original(Def(Layout(false, {"1 1 1 1 1 1 1 1 1 1", "2 2 3 3"}), 10));
+    original.Start();
+    ASSERT_TRUE(original.RunUntilStill(true));
+    GameplayController copy(original);
+    const Bubble* pool = &copy.board().bubble(0);
+    // A shot launched in the copy takes a new bubble from the pool without moving it.
+    const int shot = copy.LaunchBubble(3, BoardGeometry::LoadedPosition, {0.0f, 0.16f}, {0.0f, 3.0f});
+    EXPECT_EQ(&copy.board().bubble(0), pool);
+    long during = 0;
+    for (int i = 0; i < 5; ++i) {
+        const long before = boardtest::allocations.load();
+        copy.StepFrame();
+        during += boardtest::allocations.load() - before;
+    }
+    EXPECT_TRUE(copy.board().bubble(shot).isMoving);
+    EXPECT_EQ(during, 0);
+    // The original never saw the copy's shot.
+    EXPECT_TRUE(original.FlyingBubbles().empty());
 }
 
 TEST(Flight, AFrameInFlightAllocatesNothing) {
@@ -284,10 +307,11 @@ TEST(Flight, AFrameInFlightAllocatesNothing) {
     layout.rows.assign(30, {});
     for (int k = 0; k < 30; ++k)
         for (int x = 0; x < BoardLayout::RowCells(-k, false); ++x) layout.rows[k][x] = 1 + (x * 7 + k * 3) % 6;
-    BoardSession session(Def(layout, 10));
+    GameplayController session(Def(layout, 10));
     session.Start();
     ASSERT_TRUE(session.RunUntilStill(true));
     ASSERT_TRUE(session.Shoot({1.9f, -2.0f}));
+    session.StepFrame();  // the press
     session.StepFrame();  // the release
     int frames = 0;
     long during = 0;

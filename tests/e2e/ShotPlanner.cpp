@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/MapData.h"
@@ -32,7 +32,7 @@ auto WithOwnRandom(Body&& body) {
     return result;
 }
 
-bool WaitUntilCanShoot(BoardSession& session) {
+bool WaitUntilCanShoot(GameplayController& session) {
     for (int i = 0; i < SHOOT_WAIT_FRAMES && !session.CanShoot(); ++i) {
         if (session.result() != LevelResult::Open) return false;
         session.StepFrame();
@@ -53,15 +53,18 @@ bool ShotPlanner::Load(int level) {
     return true;
 }
 
-BoardSession ShotPlanner::NewSession() const {
-    BoardSessionDef def;
-    def.layout = layout;
-    def.shots = COPY_SHOTS;
-    def.requiredBirds = birds;
-    return BoardSession(def);
+GameplayController ShotPlanner::NewSession() const {
+    LevelSetup setup;
+    setup.layout = layout;
+    setup.shots = COPY_SHOTS;
+    setup.birds = birds;
+    setup.victorySteps = false;
+    GameplayControllerDef def;
+    def.setup = std::move(setup);
+    return GameplayController(def);
 }
 
-bool ShotPlanner::Replay(BoardSession& session) const {
+bool ShotPlanner::Replay(GameplayController& session) const {
     session.Start();
     session.RunUntilStill(true);
     for (const Shot& shot : history) {
@@ -72,11 +75,11 @@ bool ShotPlanner::Replay(BoardSession& session) const {
     return WaitUntilCanShoot(session);
 }
 
-double ShotPlanner::Value(const BoardSession& session) {
+double ShotPlanner::Value(const GameplayController& session) {
     if (session.result() == LevelResult::Win || session.IsGameAboutToWin()) return WIN;
     const BubbleBoard& board = session.board();
     const std::vector<int>& list = *board.getBubbleList();
-    double value = BIRD_FREED * session.futureCurrentSquirrel() - BUBBLE_LEFT * static_cast<double>(list.size());
+    double value = BIRD_FREED * session.futureCurrentSquirrel - BUBBLE_LEFT * static_cast<double>(list.size());
     int lowest = 0;
     for (int id : list) lowest = std::min(lowest, board.bubble(id)._positionY);
     // A bird near the lowest row is one shot from freedom; one deep in the board is many.
@@ -90,7 +93,7 @@ double ShotPlanner::Value(const BoardSession& session) {
 BoardVec2 ShotPlanner::Choose(int loaded, int waiting, const std::vector<BoardVec2>& targets) const {
     if (targets.empty()) return {};
     return WithOwnRandom([&] {
-        BoardSession now = NewSession();
+        GameplayController now = NewSession();
         if (!Replay(now)) return targets[targets.size() / 2];
 
         struct Trial {
@@ -98,10 +101,10 @@ BoardVec2 ShotPlanner::Choose(int loaded, int waiting, const std::vector<BoardVe
             double value;
         };
         std::vector<Trial> trials;
-        std::vector<BoardSession> outcomes;
+        std::vector<GameplayController> outcomes;
         outcomes.reserve(targets.size());
         for (size_t i = 0; i < targets.size(); ++i) {
-            BoardSession trial(now);
+            GameplayController trial(now);
             double value = -WIN;
             if (trial.Shoot(targets[i], loaded)) {
                 trial.RunUntilStill(true);
@@ -117,11 +120,11 @@ BoardVec2 ShotPlanner::Choose(int loaded, int waiting, const std::vector<BoardVe
         size_t pick = trials.front().index;
         double best = -2.0 * WIN;
         for (size_t k = 0; k < std::min(LOOK_AHEAD, trials.size()); ++k) {
-            BoardSession next(outcomes[trials[k].index]);
+            GameplayController next(outcomes[trials[k].index]);
             double ahead = trials[k].value;
             if (WaitUntilCanShoot(next)) {
                 for (size_t j = 0; j < targets.size(); j += 2) {
-                    BoardSession second(next);
+                    GameplayController second(next);
                     if (!second.Shoot(targets[j], waiting)) continue;
                     second.RunUntilStill(true);
                     ahead = std::max(ahead, Value(second));
@@ -139,7 +142,7 @@ BoardVec2 ShotPlanner::Choose(int loaded, int waiting, const std::vector<BoardVe
 
 int ShotPlanner::BubblesLeft() const {
     return WithOwnRandom([&] {
-        BoardSession session = NewSession();
+        GameplayController session = NewSession();
         Replay(session);
         return static_cast<int>(session.board().getBubbleList()->size());
     });

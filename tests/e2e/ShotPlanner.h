@@ -1,6 +1,6 @@
 #pragma once
 // Chooses the playthrough's shots by reading the board: it keeps a headless copy of the running level (the level's
-// board file and row on a BoardSession, every shot the game took replayed on it with the colour the game shot),
+// board file and row on a level controller handed the level whole, every shot the game took replayed on it with the colour the game shot),
 // tries each aim point it is offered with the loaded colour and then the waiting colour, and answers the one that
 // frees the most birds and clears the most bubbles. The game's random source is left as it was found.
 #include <vector>
@@ -8,7 +8,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
 #include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"
 
-class BoardSession;
+class GameplayController;
 
 namespace e2e_test {
 
@@ -30,10 +30,10 @@ public:
 
 private:
     /// A headless copy of the level, not started.
-    BoardSession NewSession() const;
+    GameplayController NewSession() const;
     /// The level after every shot so far, ready to shoot again; false when it ended.
-    bool Replay(BoardSession& session) const;
-    static double Value(const BoardSession& session);
+    bool Replay(GameplayController& session) const;
+    static double Value(const GameplayController& session);
 
     BoardLayout layout;
     int birds = 1;

@@ -127,13 +127,26 @@ TEST_P(ReproductionTest, GeneratorRebuildsTheShippedBoardAndRowByteForByte) {
     const int design = GetParam();
     const LevelCurve curve(GameRules(), LevelCurve::SHIPPED_SEED);
     const LevelBuilder builder(curve);
-    const BuiltLevel level = builder.Build(design);
+    BuiltLevel level = builder.Build(design);
     ASSERT_TRUE(level.verified);
     const std::optional<std::string> shipped =
         engine::Resources::LoadText(std::string(MapData::RESOURCE_PREFIX) + std::to_string(design));
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(level.boardText, *shipped);
     if (design == LevelCurve::BONUS_BOARD) return;
+    // What the whole run settles afterwards: the shots against both neighbours, a witch level's stars from both
+    // of its attacks.
+    const std::vector<int>& gates = curve.rules().gateLevels;
+    const bool smoothable = design > 4 && design < LevelCurve::LAST_DESIGNED_LEVEL && !level.plan.dragon &&
+                            !level.plan.witch && std::find(gates.begin(), gates.end(), design) == gates.end();
+    if (smoothable) {
+        BuiltLevel before = builder.Build(design - 1);
+        BuiltLevel after = builder.Build(design + 1);
+        std::vector<BuiltLevel*> three{&before, &level, &after};
+        LevelBuilder::SmoothShots(three, gates);
+    }
+    if (level.plan.witch && !level.plan.secondAttack)
+        LevelBuilder::FinishWitchLevel(level, builder.Build(LevelCurve::SECOND_ATTACK_OFFSET + design));
     const GlobalData::LevelConfigData& row = ShippedRows().at(design);
     EXPECT_EQ(level.birds, row.SquirrelBirds);
     EXPECT_EQ(level.balls, row.Balls);

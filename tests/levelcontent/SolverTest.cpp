@@ -59,12 +59,13 @@ TEST_P(ShippedLevelWinTest, SolverWinsWithinTheLevelsShotsInEightOfTenGames) {
     const auto row = ShippedRows().find(design);
     ASSERT_NE(row, ShippedRows().end());
     const LevelSolver solver;
+    // As the generator plays it: with the level's free boost.
+    const ContentRules rules = GameRules();
+    const LevelCurve curve(rules, LevelCurve::SHIPPED_SEED);
+    const LevelSetup setup =
+        LevelBuilder::SetupFor(curve.Plan(design), rules, *board, row->second.SquirrelBirds, row->second.Balls);
     int wins = 0;
-    for (int g = 0; g < LevelBuilder::GAMES; ++g) {
-        const SolveResult result = solver.Play(*board, row->second.SquirrelBirds, LevelBuilder::GameSeed(design, g),
-                                               row->second.Balls, LevelBuilder::PointReward());
-        wins += result.won;
-    }
+    for (int g = 0; g < LevelBuilder::GAMES; ++g) wins += solver.Play(setup, LevelBuilder::GameSeed(design, g)).won;
     EXPECT_GE(wins, LevelBuilder::MIN_WINS) << "design " << design << " with " << row->second.Balls << " shots";
 }
 

@@ -20,7 +20,8 @@ constexpr int RIGHT = 20;
 constexpr int TOP = 40;
 constexpr int GAP = 40;
 constexpr int LEVELS = 4000;
-constexpr int HEIGHT = TOP + 4 * PANEL + 3 * GAP + 70;
+constexpr int MAP_LEVELS = 20000;
+constexpr int HEIGHT = TOP + 5 * PANEL + 4 * GAP + 80;
 /// The close-up panel shows the first levels one by one.
 constexpr int CLOSE_UP = 200;
 
@@ -86,7 +87,7 @@ void Frame(Canvas& canvas, const Panel& panel, const std::string& title, double 
         std::snprintf(label, sizeof label, step < 1.0 ? "%.1f" : "%.0f", v);
         canvas.Text(label, LEFT - 6, panel.Y(v) - 8, INK, true);
     }
-    const int tick = panel.levels == LEVELS ? 500 : 20;
+    const int tick = panel.levels == MAP_LEVELS ? 2000 : panel.levels == LEVELS ? 500 : 20;
     for (int level = tick; level <= panel.levels; level += tick)
         canvas.Line(panel.X(level), panel.top, panel.X(level), panel.top + PANEL, GRID);
     canvas.Line(LEFT, panel.top, LEFT, panel.top + PANEL, INK);
@@ -114,7 +115,9 @@ void Mean(Canvas& canvas, const Panel& panel, const std::vector<const BuiltLevel
 
 }  // namespace
 
-bool DifficultyPlot::Save(const std::filesystem::path& path, const std::vector<BuiltLevel>& levels) {
+bool DifficultyPlot::Save(const std::filesystem::path& path, const std::vector<BuiltLevel>& levels,
+                          const std::vector<int>& designOf) {
+    if (static_cast<int>(designOf.size()) <= MAP_LEVELS) return false;
     std::vector<const BuiltLevel*> byLevel(LEVELS + 1, nullptr);
     for (const BuiltLevel& level : levels)
         if (!level.plan.secondAttack && !level.plan.bonus && level.plan.design >= 1 && level.plan.design <= LEVELS)
@@ -186,6 +189,35 @@ bool DifficultyPlot::Save(const std::filesystem::path& path, const std::vector<B
     for (int level = 20; level <= CLOSE_UP; level += 20)
         canvas.Text(std::to_string(level), close.X(level), close.top + PANEL + 6, INK, true);
     canvas.Text("level", WIDTH - RIGHT, close.top + PANEL + 22, INK, true);
+
+    // The whole map: above 4000 every level replays a design (its row names it; above 10000 the rows fold back).
+    std::vector<double> mapDifficulty(MAP_LEVELS + 1, 0.0);
+    for (int l = 1; l <= MAP_LEVELS; ++l) {
+        const int design = designOf[static_cast<size_t>(l)];
+        if (design < 1 || design > LEVELS) return false;
+        mapDifficulty[static_cast<size_t>(l)] = byLevel[static_cast<size_t>(design)]->plan.difficulty;
+    }
+    const Panel map{close.top + PANEL + GAP + 20, 0.0, 1.2, MAP_LEVELS};
+    Frame(canvas, map,
+          "levels 1 - 20000: difficulty of the design each level plays (dots; purple: witch levels; line: mean over 200)",
+          0.2);
+    for (int l = 1; l <= MAP_LEVELS; ++l)
+        if (l % 100 != 0) canvas.Dot(map.X(l), map.Y(mapDifficulty[static_cast<size_t>(l)]), DOTS, 1);
+    for (int l = 100; l <= MAP_LEVELS; l += 100)
+        canvas.Dot(map.X(l), map.Y(mapDifficulty[static_cast<size_t>(l)]), WITCH, 4);
+    int lastX = -1, lastY = -1;
+    for (int l = 1; l <= MAP_LEVELS; l += 20) {
+        double sum = 0.0;
+        int n = 0;
+        for (int k = std::max(1, l - 100); k <= std::min(MAP_LEVELS, l + 100); ++k, ++n)
+            sum += mapDifficulty[static_cast<size_t>(k)];
+        const int x = map.X(l), y = map.Y(sum / n);
+        if (lastX >= 0) canvas.Line(lastX, lastY, x, y, LINE);
+        lastX = x;
+        lastY = y;
+    }
+    for (int level = 2000; level <= MAP_LEVELS; level += 2000)
+        canvas.Text(std::to_string(level), map.X(level), map.top + PANEL + 6, INK, true);
 
     SDL_RenderPresent(renderer);
     std::error_code ec;

@@ -5,7 +5,9 @@
 // Writes into DIR the board files of the 4,041 designs (levels 1 .. 4000, the witch levels' second attacks
 // 10100 .. 14000, the bonus board 100002), the level configuration, the score table and the treasure boxes; the
 // same seed gives the same bytes on every run and machine. Every design is played by the solver with fixed seeds
-// before its shots and stars are set. Also writes a per-level report (CSV) and the difficulty curve (PNG).
+// before its shots and stars are set; then, over the whole map, shots that stand out from both neighbours are
+// smoothed and each witch level's stars are set from both of its attacks. Also writes a per-level report (CSV) and
+// the difficulty curve (PNG).
 // --designs A-B builds only those designs and writes only their board files (for trying changes).
 #include <atomic>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +26,7 @@
 #include "LevelReport.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelBuilder.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelCurve.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelTables.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
@@ -157,17 +161,50 @@ int main(int argc, char** argv) {
     }
     if (failed > 0) return Fail(std::to_string(failed) + " designs failed; nothing written");
 
+    // What only the whole map settles: shots against the neighbours, a witch level's two attacks together.
+    const bool whole = options.firstDesign == 0;
+    std::string settled;
+    if (whole) {
+        std::map<int, BuiltLevel*> byDesign;
+        for (BuiltLevel& level : built) byDesign[level.plan.design] = &level;
+        std::vector<BuiltLevel*> map;
+        for (int l = 1; l <= LevelCurve::LAST_DESIGNED_LEVEL; ++l) map.push_back(byDesign.at(l));
+        const std::vector<int> smoothed = LevelBuilder::SmoothShots(map, curve.rules().gateLevels);
+        std::vector<double> before;
+        std::vector<double> after;
+        for (int l = LevelCurve::WITCH_GAP; l <= LevelCurve::LAST_DESIGNED_LEVEL; l += LevelCurve::WITCH_GAP) {
+            BuiltLevel& first = *byDesign.at(l);
+            const BuiltLevel& second = *byDesign.at(LevelCurve::SECOND_ATTACK_OFFSET + l);
+            const int alone = first.stars[2];
+            if (!LevelBuilder::FinishWitchLevel(first, second)) continue;
+            // The new three-star mark is the median of the combined games.
+            before.push_back(static_cast<double>(first.stars[2]) / std::max(1, alone));
+            after.push_back(1.0);
+        }
+        double ratio = 0.0;
+        for (double r : before) ratio += r;
+        settled = "shots smoothed on " + std::to_string(smoothed.size()) + " levels; witch levels: the median score of "
+                  "both attacks is " + std::to_string(before.empty() ? 0.0 : ratio / before.size()).substr(0, 4) +
+                  " times the first attack's three-star mark (the old mark), now the mark itself\n";
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(options.out, ec);
     for (const BuiltLevel& level : built)
         if (!WriteFile(options.out / BoardFileName(level.plan.design), level.boardText))
             return Fail("cannot write " + (options.out / BoardFileName(level.plan.design)).string());
-    const bool whole = options.firstDesign == 0;
+    std::vector<int> designOf;
     if (whole) {
         RemoveStaleBoards(options.out, designs);
         std::vector<LevelRow> rows;
         for (const BuiltLevel& level : built)
-            if (!level.plan.bonus) rows.push_back({level.plan.design, level.birds, level.balls, level.stars});
+            if (!level.plan.bonus)
+                rows.push_back({level.plan.design, level.birds, level.balls, level.stars, level.plan.difficulty});
+        // The design every map level plays, through the game's own folding above 10000.
+        const std::vector<int> replays = LevelTables::ChooseReplays(rows);
+        designOf.assign(LevelTables::LAST_MAP_LEVEL + 1, 0);
+        for (int l = 1; l <= LevelTables::LAST_MAP_LEVEL; ++l)
+            designOf[static_cast<size_t>(l)] = replays[static_cast<size_t>(GlobalData::GetMaxSupportedLevel(l))];
         if (!WriteFile(options.out / "config_level_config.csv", LevelTables::LevelConfig(rows)) ||
             !WriteFile(options.out / "config_high_score_rules.csv", LevelTables::ScoreRulesText()) ||
             !WriteFile(options.out / "config_achievement_boxes.csv", LevelTables::AchievementBoxes()))
@@ -177,7 +214,8 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!LevelReport::WriteCsv(options.report, built)) return Fail("cannot write " + options.report.string());
-    if (whole && !DifficultyPlot::Save(options.plot, built)) return Fail("cannot write " + options.plot.string());
-    std::printf("%s", LevelReport::Summary(built, seconds, jobs).c_str());
+    if (whole && !DifficultyPlot::Save(options.plot, built, designOf))
+        return Fail("cannot write " + options.plot.string());
+    std::printf("%s%s", LevelReport::Summary(built, seconds, jobs).c_str(), settled.c_str());
     return 0;
 }

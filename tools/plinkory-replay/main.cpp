@@ -4,11 +4,12 @@
 //   plinkory-replay --level N [--assets DIR] [--seed S] [--data-dir DIR] [--gems G] --shot X,Y[:COLOUR] ...
 //                   [--continue gems|video|decline]
 //
-// Board mode plays one board file on the headless board alone: each shot aims from the launcher at the world
-// point (X, Y), with the loaded bubble forced to COLOUR when given (a colour 1-10 or a booster 19-24; otherwise
-// the board deals it), and runs frames until the board is still. One JSON line per shot, then the result ("lose"
-// when the shots, by default one per --shot, are used up with bubbles left). FILE is looked up as given, then
-// under DIR (with .txt, .csv or .tsv).
+// Board mode plays one board file through the game's level controller, handed the board alone (no level data):
+// each shot aims from the launcher at the world point (X, Y), with the loaded bubble forced to COLOUR when given
+// (a colour 1-10 or a booster 19-24; otherwise the board deals it), and runs frames until the board is still. One
+// JSON line per shot, then the result ("lose" when the shots, by default one per --shot, are used up with bubbles
+// left). FILE is looked up as given, then under DIR (with .txt, .csv or .tsv). A board that yields no bubble is
+// refused.
 //
 // Level mode plays level N as the game does, on the level data under DIR (default: the packaged assets): its
 // configuration row and board file, its shot count, its kind, free boosts, scoring, the victory or defeat
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
+#include "Orbline/Scripts/Gameplay/Board/BubbleBoard.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelReplay.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
@@ -170,11 +171,15 @@ int ReplayBoard(const ReplayOptions& options) {
     if (!ReplayBoardFile::Read(ResolveBoard(options), layout, error)) return Fail(error);
 
     engine::Random::Seed(options.seed);
-    BoardSessionDef def;
-    def.layout = layout;
-    def.shots = options.shotCount.value_or(static_cast<int>(options.shots.size()));
-    BoardSession session(def);
-    session.Start();
+    LevelSetup setup;
+    setup.layout = layout;
+    setup.shots = options.shotCount.value_or(static_cast<int>(options.shots.size()));
+    setup.birds = BubbleBoard::CountSquirrel(layout);
+    setup.victorySteps = false;
+    GameplayControllerDef def;
+    def.setup = std::move(setup);
+    GameplayController session(def);
+    if (!session.Start()) return Fail("the board " + options.board + " yields no bubble");
     session.RunUntilStill(true);
 
     const BubbleBoard& board = session.board();
@@ -189,10 +194,10 @@ int ReplayBoard(const ReplayOptions& options) {
             landed = "[" + std::to_string(after.lastLandedX) + ", " + std::to_string(after.lastLandedY) + "]";
         std::printf("{\"shot\": %zu, \"landed\": %s, \"popped\": %d, \"dropped\": %d, \"birds\": %d, \"bubbles\": %zu}\n",
                     i + 1, landed.c_str(), after.popped - before.popped, after.dropped - before.dropped,
-                    session.futureCurrentSquirrel(), board.getBubbleList()->size());
+                    session.futureCurrentSquirrel, board.getBubbleList()->size());
     }
     std::printf("{\"result\": \"%s\", \"bubbles\": %zu, \"birds\": %d}\n", ResultText(session.result()),
-                board.getBubbleList()->size(), session.futureCurrentSquirrel());
+                board.getBubbleList()->size(), session.futureCurrentSquirrel);
     return 0;
 }
 

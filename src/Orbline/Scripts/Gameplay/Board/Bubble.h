@@ -92,6 +92,7 @@ public:
     uint32_t containerMark = 0;
     int fillBudget = 0;        ///< link steps a bounded fill had left when it last went on from this bubble
     bool popped = false;       ///< already handled by a pop
+    bool fallen = false;       ///< sent to fall: never popped after that
     PopCause popCause = PopCause::ColourGroup;
 
     /// Whether a code gives a bubble something to show. Codes without a look (0, -1, 25 to 100, colour x 100, a

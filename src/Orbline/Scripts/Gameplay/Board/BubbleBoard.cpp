@@ -298,6 +298,13 @@ int BubbleBoard::CountSquirrel(const BoardLayout& layout) {
     return count;
 }
 
+int BubbleBoard::CountLoadable(const BoardLayout& layout) {
+    int count = 0;
+    for (const auto& [x, y, code] : layout.BubbleData())
+        if (Bubble::HasLook(code) && y <= 0 && x >= 0 && x < BoardLayout::RowCells(y, layout.isStartWithLeft)) ++count;
+    return count;
+}
+
 bool BubbleBoard::IsInvalidNewId(int code) { return code < 1 || code > 7; }
 
 bool BubbleBoard::AnimatedId(int code) {

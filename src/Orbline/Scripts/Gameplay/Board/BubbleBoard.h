@@ -28,6 +28,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BubbleContainer.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleGrid.h"
 #include "Orbline/Scripts/Gameplay/Board/IBubbleBoard.h"
+#include "Orbline/Scripts/Gameplay/Board/RoomyVector.h"
 
 class IBoardController;
 
@@ -97,6 +98,8 @@ public:
     /// The same test without the warning.
     bool HasDealableColour() const;
     static int CountSquirrel(const BoardLayout& layout);
+    /// Cells of a layout that become bubbles when it loads (a code with a look, in a cell of its row).
+    static int CountLoadable(const BoardLayout& layout);
     static bool IsSquirrel(int code);
     static bool IsInvalidNewId(int code);
     static bool AnimatedId(int code);
@@ -206,7 +209,7 @@ private:
     void ForCellsNear(BoardVec2 local, F&& f) const;
 
     IBoardController* _controller;
-    std::vector<Bubble> _bubbles;  ///< the pool; ids are indices, so no reference is held across a creation
+    RoomyVector<Bubble> _bubbles;  ///< the pool; ids are indices, so no reference is held across a creation
     std::vector<std::array<int, 3>> _bubbleData;
     std::vector<int> _bubbleList;
     BubbleGrid _grid;

@@ -69,6 +69,10 @@ void BubbleBoard::GetConnectedBubble(int start, BubbleContainer& container, int 
 void BubbleBoard::UpdateProcessList() {
     CompactList();
     float dropDelay = 0.0f;
+    // A shot that fell in the pass that landed it (a magic shot recoloured for its next resolution, under a row
+    // that a thunder bubble cleared) is gone: its links are stale, so it is not resolved again.
+    if (_lastFlyingBubble >= 0 && (_bubbles[_lastFlyingBubble].fallen || _bubbles[_lastFlyingBubble].destroyed))
+        _lastFlyingBubble = -1;
     if (_lastFlyingBubble >= 0) {
         const int shot = _lastFlyingBubble;
         const int id = _bubbles[shot].ID;
@@ -119,8 +123,9 @@ void BubbleBoard::UpdateProcessList() {
         _nextProcessList.clear();
         for (int id : _processCopy) {
             Bubble& b = _bubbles[id];
-            // Once per bubble: effects that list it twice must not pop it (or count its bird) twice.
-            if (b.destroyed || b.KillID != 0 || b.popped) continue;
+            // Once per bubble: effects that list it twice must not pop it (or count its bird) twice, and a bubble
+            // already falling is not popped as well.
+            if (b.destroyed || b.KillID != 0 || b.popped || b.fallen) continue;
             b.popped = true;
             // A popped bubble leaves the list at once, frozen or not, so it neither holds others up nor keeps an
             // emptied board from being won.
@@ -270,6 +275,7 @@ void BubbleBoard::DropLooseBubbles(float dropDelay) {
         for (int id : _work) {
             Bubble& b = _bubbles[id];
             TakeFromList(id);
+            b.fallen = true;
             if (b.special == BubbleSpecialIds::RESCUE_BIRD) {
                 BoardEvent bird;
                 bird.kind = BoardEventKind::BirdFreed;
@@ -302,6 +308,7 @@ void BubbleBoard::DropEveryThing() {
     for (int id : _work) {
         Bubble& b = _bubbles[id];
         TakeFromList(id);
+        b.fallen = true;
         b.DisconnectBubble(false, *this);
         BoardEvent e;
         e.kind = BoardEventKind::Dropped;

@@ -1,7 +1,7 @@
 #pragma once
 // What the board and its bubbles need of the level controller (GameplayController): the play flags, the shots in
-// flight, the bird and combo counts, the kill and drop lists, and the end of the level. The scene's controller and
-// the headless level (BoardSession) both implement it, so the rules run the same on screen and off it.
+// flight, the bird and combo counts, the kill and drop lists, and the end of the level. The level controller is
+// the one implementation the game, the tools and the solver play through; tests of the board alone fake it.
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"

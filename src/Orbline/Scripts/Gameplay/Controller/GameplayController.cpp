@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
@@ -21,18 +22,17 @@
 #include "engine/core/Log.h"
 
 GameplayController::GameplayController(GameplayControllerDef settings, GameplayHooks sceneHooks)
-    : FLYING_SPEED(settings.FLYING_SPEED),
-      SHOOT_GAP(settings.SHOOT_GAP),
-      LOADING_BUBBLE_TIME(settings.LOADING_BUBBLE_TIME),
-      LOADING_BUBBLE_SWAP_TIME(settings.LOADING_BUBBLE_SWAP_TIME),
-      continueOffer(*this),
-      loseOffer(timeline),
-      hooks(std::move(sceneHooks)),
-      def(std::move(settings)),
-      _bubbleBoard(std::make_unique<BubbleBoard>(*this)),
-      LoadedPosition(def.LoadedPosition),
-      WaitingPosition(def.WaitingPosition),
-      BonusWaitingPosition(def.BonusWaitingPosition) {
+    : continueOffer(*this), loseOffer(timeline), _bubbleBoard(std::make_unique<BubbleBoard>(*this)) {
+    FLYING_SPEED = settings.FLYING_SPEED;
+    SHOOT_GAP = settings.SHOOT_GAP;
+    LOADING_BUBBLE_TIME = settings.LOADING_BUBBLE_TIME;
+    LOADING_BUBBLE_SWAP_TIME = settings.LOADING_BUBBLE_SWAP_TIME;
+    hooks = std::move(sceneHooks);
+    def = std::move(settings);
+    LoadedPosition = def.LoadedPosition;
+    WaitingPosition = def.WaitingPosition;
+    BonusWaitingPosition = def.BonusWaitingPosition;
+    timeline.Bind(*this);
     _shootArrow.startPoint = def.LoadedPosition;
     _shootArrow.bounceYOffset = def.bounceYOffset;
     _flyingBubbles.reserve(8);
@@ -42,6 +42,20 @@ GameplayController::GameplayController(GameplayControllerDef settings, GameplayH
     runner.Reserve(512);
     events.reserve(256);
 }
+
+GameplayController::GameplayController(const GameplayController& other)
+    : IBoardController(other),
+      MotionDetectionDelegate(other),
+      GameplayControllerFields(other),
+      continueOffer(*this),
+      loseOffer(timeline),
+      _bubbleBoard(std::make_unique<BubbleBoard>(*other._bubbleBoard)) {
+    _bubbleBoard->Rebind(*this);
+    timeline.Bind(*this);
+    timeline.DropOutsideWaits();
+}
+
+GameplayController::~GameplayController() = default;
 
 // ---- events ------------------------------------------------------------------------------------------------------
 
@@ -122,9 +136,12 @@ bool GameplayController::IsStill() const {
     if (!_flyingBubbles.empty() || !KillList.empty() || !DropList.empty() || !runner.Empty()) return false;
     if (!queueMoves.empty() || pendingShotExtras > 0 || pendingBirdLandings > 0 || pendingScoreSequences > 0)
         return false;
-    if (pointer.phase != PointerInput::Phase::None || scriptedShot.stage != 0) return false;
+    if (pointer.phase != PointerInput::Phase::None || scriptedShot.stage != 0 || tapped) return false;
     const BubbleBoard& b = *_bubbleBoard;
     if (!b.didFinishLoading) return false;
+    // The start phases (and a second attack's) lead to play: a level is not still before it can be played.
+    if (!gameStarted_ && !gameEnded_ && phase_ != LevelPhase::NotStarted) return false;
+    if (timeline.AnyConditionHolds()) return false;
     if (!PlayRuns()) return true;
     if (b.needUpdateBoard || b.needEndTest || b.needUpdateMoving) return false;
     if (needUpdateBullet && !b.getBubbleList()->empty()) return false;
@@ -134,12 +151,97 @@ bool GameplayController::IsStill() const {
     return true;
 }
 
+LevelResult GameplayController::result() const {
+    switch (phase_) {
+    case LevelPhase::Victory:
+    case LevelPhase::WinMenu: return LevelResult::Win;
+    case LevelPhase::Defeat:
+    case LevelPhase::LoseMenu: return LevelResult::Lose;
+    default: return LevelResult::Open;
+    }
+}
+
+int GameplayController::CurrentLevel() const { return Standalone() ? levelNumber : GlobalData::GetCurrentLevel(); }
+
+const IntTable& GameplayController::PointReward() const {
+    static const IntTable NONE{0, 4};
+    if (!Standalone()) return GlobalData::PointReward;
+    return pointReward ? *pointReward : NONE;
+}
+
+// ---- idle frames -------------------------------------------------------------------------------------------------
+
+bool GameplayController::OnlyWaiting() const {
+    if (phase_ == LevelPhase::NotStarted || timeStopped || tapped) return false;
+    if (pointer.phase != PointerInput::Phase::None || scriptedShot.stage != 0) return false;
+    if (!_flyingBubbles.empty() || !KillList.empty() || !DropList.empty() || !queueMoves.empty()) return false;
+    if (boardMover.active || _displayingArrow || arrowShown) return false;
+    const BubbleBoard& b = *_bubbleBoard;
+    if (!b.didFinishLoading) return false;
+    // Phase 1 starts in the frame after the board has loaded.
+    if (!allLoadingDone && !gameStarted_) return false;
+    if (PlayRuns()) {
+        if (bonusLevel) return false;  // the bonus clock runs every frame
+        if (b.needUpdateBoard || b.needEndTest) return false;
+        if (needUpdateBullet && !b.getBubbleList()->empty()) return false;
+        if (_waitingBubble < 0 && CanStillDeal()) return false;
+        if (isUsingBonusBubble && _bonusWaitingBubble < 0 && _waitingBubble >= 0) return false;
+        if (_loadedBubble < 0 && (IsIdle(_waitingBubble) || IsIdle(_bonusWaitingBubble))) return false;
+    }
+    // A condition that holds runs in the next frame.
+    return !timeline.AnyConditionHolds();
+}
+
+void GameplayController::SkipIdleFrames(int limit) {
+    while (frameCount < limit && OnlyWaiting()) {
+        const int next = std::min(runner.NextDue(), timeline.NextDue());
+        // Game time and frames run together while time is not stopped; waits are due in game time.
+        const int idle = next == std::numeric_limits<int>::max() ? 0 : next - 1 - timeline.frame();
+        if (idle <= 0) return;
+        if (PlayRuns() && _bubbleBoard->needUpdateMoving) {
+            // The board scrolls one step a frame: those frames are stepped, but only the board moves in them.
+            ++frameCount;
+            if (!def.keepEvents) {
+                events.clear();
+                _bubbleBoard->Events().clear();
+            }
+            _bubbleBoard->eventFrame = frameCount;
+            timeline.Advance();
+            needUpdateHUD_ = false;
+            _bubbleBoard->FrameStep();
+            continue;
+        }
+        const int frames = std::min(idle, limit - frameCount);
+        frameCount += frames;
+        timeline.Skip(frames);
+        needUpdateHUD_ = false;
+        if (!def.keepEvents) {
+            events.clear();
+            _bubbleBoard->Events().clear();
+        }
+    }
+}
+
+bool GameplayController::RunUntilStill(bool instant, int maxFrames) {
+    const int limit = frameCount + maxFrames;
+    while (!IsStill()) {
+        if (frameCount >= limit) return false;
+        if (instant) {
+            SkipIdleFrames(limit);
+            if (frameCount >= limit) return false;
+        }
+        StepFrame();
+    }
+    return true;
+}
+
 // ---- the scene start ---------------------------------------------------------------------------------------------
 
 bool GameplayController::CannotStart(const std::string& reason) {
     engine::Log::Error("Level " + std::to_string(levelNumber) + " cannot start: " + reason);
     // The life spent on the play button comes back; the scene returns to the map.
-    if (ItemManager* items = ItemManager::Instance()) items->AddLife(1, false, false);
+    if (!Standalone())
+        if (ItemManager* items = ItemManager::Instance()) items->AddLife(1, false, false);
     Emit(GameplayEventKind::LevelCannotStart, levelNumber);
     SetPhase(LevelPhase::NotStarted);
     levelOver = true;
@@ -168,18 +270,27 @@ bool GameplayController::ReadConfiguration(bool forSecondAttack) {
 }
 
 bool GameplayController::LoadBoard(bool forSecondAttack) {
-    if (forSecondAttack && def.secondAttackLayout) {
+    if (Standalone() && !forSecondAttack) {
+        layout = def.setup->layout;
+    } else if (forSecondAttack && def.secondAttackLayout) {
         layout = *def.secondAttackLayout;
-        return true;
-    }
-    if (!forSecondAttack && def.layout) {
+    } else if (!forSecondAttack && def.layout) {
         layout = *def.layout;
-        return true;
+    } else {
+        if (Standalone()) return false;
+        const int boardLevel =
+            bonusLevel ? GlobalData::BONUS_BOARD_LEVEL : GlobalData::GetCurrentLevelMapped(forSecondAttack);
+        MapData map;
+        if (boardLevel <= 0 || !map.LoadData(boardLevel)) return false;
+        layout = BoardLayout::FromBubbleData(map.isStartWithLeft, map.MapSizeY, map.BubbleData);
     }
-    const int boardLevel = bonusLevel ? GlobalData::BONUS_BOARD_LEVEL : GlobalData::GetCurrentLevelMapped(forSecondAttack);
-    MapData map;
-    if (boardLevel <= 0 || !map.LoadData(boardLevel)) return false;
-    layout = BoardLayout::FromBubbleData(map.isStartWithLeft, map.MapSizeY, map.BubbleData);
+    // A board file that yields no bubble (a line of zeros, unreadable bytes) is broken: it would be won at once.
+    if (BubbleBoard::CountLoadable(layout) == 0) {
+        engine::Log::Error("Level board " + std::to_string(forSecondAttack ? GlobalData::GetCurrentLevelMapped(true)
+                                                                           : levelNumber) +
+                           " holds no bubble");
+        return false;
+    }
     return true;
 }
 
@@ -190,6 +301,7 @@ void GameplayController::InitBubbleBoard() {
 }
 
 bool GameplayController::Start() {
+    if (Standalone()) return StartStandalone();
     scoreMultiplier = 1;
     levelNumber = GlobalData::GetCurrentLevel();
     bonusLevel = BonusLevelManager::IsBonusLevelActive;
@@ -219,12 +331,34 @@ bool GameplayController::Start() {
         if (extra >= 0)
             RemainBubbleShoot += std::min(extra, static_cast<int>(std::floor(RemainBubbleShoot * MAX_ADD_PERCENT)));
     }
-    if (!LoadBoard(secondAttackRow)) return CannotStart("no board file");
+    if (!LoadBoard(secondAttackRow)) return CannotStart("no board file with a bubble");
     isBossDeathAnimationStart = !dragonLevel;
     continueOffer.LevelStarted();
     Emit(GameplayEventKind::LevelLoading, GlobalData::GetCurrentLevelMapped(secondAttackRow));
     events.back().flag = secondAttackRow;
+    BeginLoading();
+    return true;
+}
 
+bool GameplayController::StartStandalone() {
+    const LevelSetup& setup = *def.setup;
+    scoreMultiplier = 1;
+    levelNumber = setup.level;
+    dragonLevel = setup.dragon;
+    pointReward = setup.pointReward;
+    SetPhase(LevelPhase::Loading);
+    RemainBubbleShoot = std::max(setup.shots, 0);
+    RequiredSquirrel_ = setup.birds;
+    StarTargets = setup.stars;
+    scoreBoard.Initialize(StarTargets);
+    if (!LoadBoard(false)) return CannotStart("no bubble on the board");
+    isBossDeathAnimationStart = !dragonLevel;
+    Emit(GameplayEventKind::LevelLoading, levelNumber);
+    BeginLoading();
+    return true;
+}
+
+void GameplayController::BeginLoading() {
     UpdateHUD();
     allLoadingDone = false;
     gameStarted_ = false;
@@ -233,11 +367,10 @@ bool GameplayController::Start() {
     CreateBubbleBullet(0);
     ResetArrow();
     Emit(GameplayEventKind::BottomPanelShown);
-    return true;
 }
 
 void GameplayController::OnDestroy() {
-    if (pendingLifeAdd && ItemManager::HasInstance()) GrantLifeRefund();
+    if (pendingLifeAdd && !Standalone() && ItemManager::HasInstance()) GrantLifeRefund();
     *aliveToken = false;
     aliveToken.reset();
 }
@@ -331,7 +464,7 @@ void GameplayController::StartGamePhase1() {
         startingBubbleBoardPosY = _bubbleBoard->position.y;
         camMoveTime = origY * 0.55f;
         camMoveStartTime = Now();
-        timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase1Pan(); });
+        timeline.After(0.5f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.Phase1Pan(); });
         return;
     }
     startingBubbleBoardPosY = boardOrigPos.y;
@@ -343,12 +476,12 @@ void GameplayController::StartGamePhase1() {
     e.point = above;
     e.point2 = boardOrigPos;
     e.amount = 2.0f;
-    timeline.After(1.5f, LevelTimeline::Tag::Phase, [this] { EndPhase1(); });
+    timeline.After(1.5f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.EndPhase1(); });
 }
 
 void GameplayController::Phase1Pan() {
     MoveCamera(0.0f, camMoveTime);
-    timeline.After(camMoveTime, LevelTimeline::Tag::Phase, [this] { EndPhase1(); });
+    timeline.After(camMoveTime, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.EndPhase1(); });
 }
 
 void GameplayController::EndPhase1() {
@@ -365,45 +498,46 @@ void GameplayController::StartGamePhase2() {
     if (camMoveStartTime < 0.0f) camMoveStartTime = Now();
     const float d = std::clamp((camMoveStartTime + camMoveTime - Now()) / 2.5f, 0.5f, 3.0f);
     MoveCamera(0.0f, d);
-    timeline.After(d + 0.2f, LevelTimeline::Tag::Phase, [this] { Phase2Step1(); });
+    timeline.After(d + 0.2f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.Phase2Step1(); });
 }
 
 void GameplayController::Phase2Step1() {
     MoveCamera(0.0f, 0.0f);
     EmitAnim(GameplayAnim::GameStarting);
     if (secondAttackPhases) {
-        timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase2Step6(); });
+        timeline.After(0.5f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.Phase2Step6(); });
         return;
     }
-    auto readyGo = [this] {
-        Emit(GameplayEventKind::ReadyGo);
-        timeline.After(1.0f, LevelTimeline::Tag::Phase, [this] {
-            EmitSound(GameplaySound::ReadyGo, 1.0f);
-            timeline.After(0.2f, LevelTimeline::Tag::Phase, [this] {
-                if (def.isAmazonUnderground) {
-                    timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase2Step5(); });
-                } else {
-                    Phase2Step5();
-                }
-            });
-        });
-    };
     if (def.isAmazonUnderground) {
-        timeline.After(1.5f, LevelTimeline::Tag::Phase, readyGo);
+        timeline.After(1.5f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.Phase2ReadyGo(); });
     } else {
-        readyGo();
+        Phase2ReadyGo();
     }
+}
+
+void GameplayController::Phase2ReadyGo() {
+    Emit(GameplayEventKind::ReadyGo);
+    timeline.After(1.0f, LevelTimeline::Tag::Phase, [](GameplayController& c) {
+        c.EmitSound(GameplaySound::ReadyGo, 1.0f);
+        c.timeline.After(0.2f, LevelTimeline::Tag::Phase, [](GameplayController& c2) {
+            if (c2.def.isAmazonUnderground) {
+                c2.timeline.After(0.5f, LevelTimeline::Tag::Phase, [](GameplayController& c3) { c3.Phase2Step5(); });
+            } else {
+                c2.Phase2Step5();
+            }
+        });
+    });
 }
 
 void GameplayController::Phase2Step5() {
     GameplayEvent& e = EmitEvent(GameplayEventKind::TopPanelShown);
     e.flag = !bonusLevel;
-    timeline.After(0.5f, LevelTimeline::Tag::Phase, [this] { Phase2Step6(); });
+    timeline.After(0.5f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.Phase2Step6(); });
 }
 
 void GameplayController::Phase2Step6() {
     if (def.isAmazonUnderground) {
-        timeline.After(1.0f, LevelTimeline::Tag::Phase, [this] { Phase2Step7(); });
+        timeline.After(1.0f, LevelTimeline::Tag::Phase, [](GameplayController& c) { c.Phase2Step7(); });
     } else {
         Phase2Step7();
     }
@@ -415,11 +549,14 @@ void GameplayController::Phase2Step7() {
     CreateBubbleBullet(0);
     // A level with one shot, or with no colour to deal, never fills both slots: the phase still goes on, so that
     // its free boosts and the boosters chosen before it are not lost.
-    timeline.When([this] { return _loadedBubble >= 0 || (_waitingBubble < 0 && !CanStillDeal()); },
-                  LevelTimeline::Tag::Phase, [this] {
-                      timeline.When([this] { return _waitingBubble >= 0 || !CanStillDeal(); },
-                                    LevelTimeline::Tag::Phase, [this] { Phase2FreeBoosts(0); });
-                  });
+    timeline.When(
+        [](const GameplayController& c) {
+            return c._loadedBubble >= 0 || (c._waitingBubble < 0 && !c.CanStillDeal());
+        },
+        LevelTimeline::Tag::Phase, [](GameplayController& c) {
+            c.timeline.When([](const GameplayController& c2) { return c2._waitingBubble >= 0 || !c2.CanStillDeal(); },
+                            LevelTimeline::Tag::Phase, [](GameplayController& c2) { c2.Phase2FreeBoosts(0); });
+        });
 }
 
 void GameplayController::Phase2FreeBoosts(int step) {
@@ -432,7 +569,7 @@ void GameplayController::Phase2FreeBoosts(int step) {
         Emit(GameplayEventKind::LevelHelp);
     }
     if (step >= 4) return;
-    timeline.After(WAITS[step], LevelTimeline::Tag::Phase, [this, step] { Phase2FreeBoosts(step + 1); });
+    timeline.After(WAITS[step], LevelTimeline::Tag::Phase, [step](GameplayController& c) { c.Phase2FreeBoosts(step + 1); });
 }
 
 // ---- birds -------------------------------------------------------------------------------------------------------
@@ -448,7 +585,7 @@ void GameplayController::IncreaseSquirrel() {
         if (!gameEnded_) SetPhase(LevelPhase::AboutToWin);
     }
     ++pendingBirdLandings;
-    timeline.After(BIRD_LANDING_DELAY, LevelTimeline::Tag::Level, [this] { BirdLands(); });
+    timeline.After(BIRD_LANDING_DELAY, LevelTimeline::Tag::Level, [](GameplayController& c) { c.BirdLands(); });
 }
 
 void GameplayController::BirdLands() {
@@ -631,6 +768,7 @@ void GameplayController::IncreaseShootTrigger() {
     needUpdateHUD_ = false;  // the HUD is refreshed at once
     Emit(GameplayEventKind::ShotsText, 1);
     EmitSound(GameplaySound::PlusOne, 1.0f);
+    EmitShotsChanged(1);
 }
 
 void GameplayController::ReduceShootTrigger() {
@@ -638,4 +776,13 @@ void GameplayController::ReduceShootTrigger() {
     needUpdateHUD_ = false;
     Emit(GameplayEventKind::ShotsText, -1);
     EmitSound(GameplaySound::MinusOne, 1.0f);
+    EmitShotsChanged(-1);
+}
+
+void GameplayController::EmitShotsChanged(int change) {
+    // The board's report carries it too, so that a reader of the board's events alone (the solver) hears it.
+    BoardEvent e;
+    e.kind = BoardEventKind::ShotsChanged;
+    e.value = change;
+    _bubbleBoard->Emit(e);
 }

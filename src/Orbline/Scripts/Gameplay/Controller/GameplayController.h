@@ -4,8 +4,12 @@
 // aiming and the flight of shots (with the 0.35 s shot gap), the aim guide, the kill and drop lists the board
 // fills and the bubbles' pops and falls, freed birds landing 3 s later, the score with its combos, table rewards,
 // multiplier and stars, the in-level boosts, and the end: the victory sequence (with a witch level's second
-// attack), or the defeat with its continue offers. It implements IBoardController, so the board talks to it as
-// it does to the headless BoardSession.
+// attack), or the defeat with its continue offers. It implements IBoardController, the board's view of it.
+//
+// One road: the game scene's component, both modes of the replay tool and the level solver play through this
+// controller. Tools hand a level over whole (LevelSetup) instead of the game's level data; the solver's
+// look-ahead copies a running controller and skips idle frames (RunUntilStill), both proven to end in the state
+// that stepping every frame reaches.
 //
 // Level kinds: a normal level takes its shots and birds from its configuration row (plus extra shots for a
 // stuck player); a dragon level (every 20th) shows a dragon bar and ends 1 s after the last bird landed; a witch
@@ -46,6 +50,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BubbleTween.h"
 #include "Orbline/Scripts/Gameplay/Board/IBoardController.h"
 #include "Orbline/Scripts/Gameplay/Board/MotionDetectionDelegate.h"
+#include "Orbline/Scripts/Gameplay/Board/RoomyVector.h"
 #include "Orbline/Scripts/Gameplay/Controller/ArrowController.h"
 #include "Orbline/Scripts/Gameplay/Controller/ContinueOffer.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameLoseOffer.h"
@@ -53,6 +58,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/GameplayHooks.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayScoreBoard.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
+#include "Orbline/Scripts/Utilities/IntTable.h"
 #include "Scripts/BoostType.h"
 
 /// An axis-aligned area of the play field (the aiming area and the swap button are colliders in the scene).
@@ -73,6 +79,29 @@ struct PointerInput {
     Phase phase = Phase::None;
     BoardVec2 world{};
     TouchArea area = TouchArea::None;
+};
+
+/// A level handed over whole, for the tools that play boards without the game's level data (the level solver, the
+/// replay tool's board mode) and their tests: nothing is read from the game's level state, saved progress or
+/// managers, and nothing is written there, so that several run at once on threads of their own. The rules are the
+/// game's: shots, queue, flight, board, score, free boosts and the end of the level; a defeat offers no continue.
+struct LevelSetup {
+    BoardLayout layout;
+    /// The map level it stands for (0: none).
+    int level = 0;
+    int shots = 25;
+    /// Birds to free (the board corrects it to the birds of its layout).
+    int birds = 1;
+    std::array<int, 3> stars{};
+    bool dragon = false;
+    /// The boost the level introduces, given at the free-boost steps.
+    BoostType freeBoost = BoostType::None;
+    /// The score table; null: table rewards add nothing.
+    std::shared_ptr<const IntTable> pointReward;
+    /// False: the level stops at its announced victory, once the board's pops, falls and rewards have ended; the
+    /// victory's own steps (the queue packed into shots, the remaining-shot reward and shoot-ups, the multiplier)
+    /// are left out. The solver plays with an unlimited supply, which the victory would turn into points one by one.
+    bool victorySteps = true;
 };
 
 /// The scene's settings of the controller; the defaults are the game's.
@@ -107,9 +136,155 @@ struct GameplayControllerDef {
     int maxFlightFrames = 3600;
     /// Keep the event lists for the caller, who clears them; otherwise each frame starts with empty lists.
     bool keepEvents = false;
+    /// A level given whole instead of GlobalData's current level (see LevelSetup).
+    std::optional<LevelSetup> setup;
 };
 
-class GameplayController : public IBoardController, public MotionDetectionDelegate {
+/// How the level stands: won once the victory is announced (a witch level's first attack is not the end), lost
+/// from the defeat until a continue.
+enum class LevelResult : uint8_t { Open, Win, Lose };
+
+/// Every field of the controller, copied as they stand when a controller is copied (GameplayController's copy
+/// constructor rebinds what points back at it). Only the controller builds one.
+class GameplayControllerFields {
+protected:
+    GameplayControllerFields() = default;
+    GameplayControllerFields(const GameplayControllerFields&) = default;
+    GameplayControllerFields& operator=(const GameplayControllerFields&) = delete;
+    ~GameplayControllerFields() = default;
+
+public:
+    // ---- the game's fields ------------------------------------------------------------------------------
+    float FLYING_SPEED;
+    float SHOOT_GAP;
+    float LOADING_BUBBLE_TIME;
+    float LOADING_BUBBLE_SWAP_TIME;
+    int CurrentScore = 0;
+    std::array<int, 3> StarTargets{};
+    int scoreMultiplier = 1;
+    int futureCurrentSquirrel = 0;
+    int CurrentSquirrel = 0;
+    int RemainBubbleShoot = 25;
+    int LevelUpMinBalls = 0;
+    float playTime = 0.0f;
+    int uiCoin = 0;
+    int uiBooster = 0;
+    bool freeBoosterAwarded = false;
+    bool pendingLifeAdd = false;
+    bool gamePaused = false;
+    bool allLoadingDone = false;
+    bool startGamePhase1Ended = false;
+    bool needUpdateBullet = false;
+    bool needUpdateArrowPosition = true;
+    bool IsGameTouchActive = true;
+    bool IsPeeking = false;
+    bool isUsingBonusBubble = false;
+    bool isDoubleScoreActivated = false;
+    bool _usingArrow = false;
+    bool _displayingArrow = false;
+    ArrowController _shootArrow;
+    /// The level's step sequences and delayed calls (declared before the offers that wait on it).
+    LevelTimeline timeline;
+    /// The score board's flags and bar (the scene ticks it).
+    GameplayScoreBoard scoreBoard;
+    GameplayHooks hooks;
+
+
+protected:
+    struct QueueMove {
+        int bubble = -1;
+        BubbleTween tween;
+    };
+
+    struct ScriptedShot {
+        int stage = 0;  ///< 1: press next frame, 2: release next frame
+        BoardVec2 target{};
+        int code = 0;
+    };
+
+    struct BoardMover {
+        bool active = false;
+        float t = 0.0f;
+        float duration = 0.0f;
+        BoardVec2 from{};
+        BoardVec2 to{};
+    };
+
+    GameplayControllerDef def;
+    /// The setup's score table (null: GlobalData's).
+    std::shared_ptr<const IntTable> pointReward;
+    BubbleStepRunner runner;
+    std::vector<GameplayEvent> events;
+    std::vector<QueueMove> queueMoves;
+
+    // Level.
+    int levelNumber = 0;
+    bool bonusLevel = false;
+    bool dragonLevel = false;
+    bool witchLevel = false;
+    /// The second attack's row and board are played (after the first attack, or on a restart inside it).
+    bool secondAttackRow = false;
+    /// The start phases take their second-attack form (only after a first attack won in this scene).
+    bool secondAttackPhases = false;
+    BoardLayout layout;
+    LevelPhase phase_ = LevelPhase::Loading;
+    bool levelOver = false;
+
+    // Play flags with accessors above.
+    bool gameStarted_ = false;
+    bool gameEnded_ = false;
+    bool IsGameAboutToWin_ = false;
+    bool needUpdateHUD_ = true;
+    bool isBossDeathAnimationStart = false;
+    int RequiredSquirrel_ = 1;
+    int ComboCount_ = 0;
+    bool timeStopped = false;
+    bool tapped = false;
+    bool finalBirdReported = false;
+    bool droppedEverything = false;
+    bool victoryAnnounced = false;
+    bool thirdSlotOpening = false;
+    bool arrowShown = false;
+    bool usedLevelUpAtWin = false;
+    int shotsLeftAtVictory = 0;
+    bool firstAttackEnded = false;
+    BoardStats firstAttackStats;
+    int firstAttackBirds = 0;
+    int pendingBirdLandings = 0;
+    int pendingScoreSequences = 0;
+    float lowestBubblePos = 0.0f;
+    BoardMover boardMover;
+
+    // Queue and flight.
+    int _loadedBubble = -1;
+    int _waitingBubble = -1;
+    int _bonusWaitingBubble = -1;
+    RoomyVector<int> _flyingBubbles;
+    std::vector<int> flightStart;
+    RoomyVector<int> flightScratch;
+    std::vector<int> KillList;
+    std::vector<int> DropList;
+    int pendingShotExtras = 0;
+    int lastShoot = -1000000;  ///< game-time frame of the last shot
+    BoardVec2 LoadedPosition;
+    BoardVec2 WaitingPosition;
+    BoardVec2 BonusWaitingPosition;
+    PointerInput pointer;
+    BoardVec2 MouseLastPosition{};
+    ScriptedShot scriptedShot;
+    int pendingShotCode = 0;
+
+    // Camera.
+    float origY = 0.0f;
+    float camMoveTime = 0.0f;
+    float camMoveStartTime = -1.0f;
+    float startingBubbleBoardPosY = 0.0f;
+    BoardVec2 boardOrigPos{};
+    float cameraY = 0.0f;
+    int frameCount = 0;
+};
+
+class GameplayController : public IBoardController, public MotionDetectionDelegate, public GameplayControllerFields {
 public:
     static constexpr float MAX_ADD_PERCENT = 0.75f;
     static constexpr float BONUS_LEVEL_TIME = 90.0f;
@@ -131,8 +306,12 @@ public:
     static constexpr int HIGHEST_LEVEL = 20000;
 
     explicit GameplayController(GameplayControllerDef def = {}, GameplayHooks hooks = {});
-    GameplayController(const GameplayController&) = delete;
+    /// A copy for look-ahead: it plays on from the same state, waits and events included, on a board of its own,
+    /// and ends where the original ends when both play the same shots under the same random draws. Its continue
+    /// and lose offers start afresh (a menu is the original's), and it shares the scene's hooks.
+    GameplayController(const GameplayController& other);
     GameplayController& operator=(const GameplayController&) = delete;
+    ~GameplayController() override;
 
     // ---- life cycle -----------------------------------------------------------------------------------------
     /// The scene start for GlobalData's current level. False when the level cannot start (no configuration row,
@@ -140,6 +319,10 @@ public:
     bool Start();
     /// One frame.
     void StepFrame();
+    /// Steps frames until IsStill(); false when `maxFrames` frames passed first. With `instant` it jumps over the
+    /// frames in which only waits run down (and the board scrolls), ending in exactly the state, frame numbers
+    /// and events included, that stepping every frame reaches.
+    bool RunUntilStill(bool instant, int maxFrames = 100000);
     /// The destruction step: a pending life refund is granted.
     void OnDestroy();
     /// Game time stands still (the engine's time scale 0): no wait runs down, no queue move advances.
@@ -161,6 +344,10 @@ public:
     bool Shoot(BoardVec2 target, int code = 0);
     /// A scripted press on the swap button in the next frame; false when it would swap nothing.
     bool Swap();
+    /// Puts a bubble straight into flight, as if shot in the previous frame (tools and benchmarks); answers its id.
+    int LaunchBubble(int code, BoardVec2 from, BoardVec2 velocity, BoardVec2 touchPoint);
+    /// The velocity a shot from the launcher towards `target` gets.
+    BoardVec2 AimVelocity(BoardVec2 target) const;
 
     // ---- queries ----------------------------------------------------------------------------------------------
     bool IsGameActive() const { return gameStarted_ && !gameEnded_ && !IsGameAboutToWin_; }
@@ -191,8 +378,11 @@ public:
     bool FirstAttackEnded() const { return firstAttackEnded; }
     const BoardStats& FirstAttackStats() const { return firstAttackStats; }
     int FirstAttackBirds() const { return firstAttackBirds; }
-    /// Nothing flies, loads, moves or waits to be resolved, and no pop, fall or bird landing is pending.
+    /// Play runs (or the level has ended) and nothing flies, loads, moves or waits to be resolved, and no pop, fall,
+    /// score step or bird landing is pending. Waits of the start phases' free boosts and of the end's sequences may
+    /// still run.
     bool IsStill() const;
+    LevelResult result() const;
     BubbleBoard& board() { return *_bubbleBoard; }
     const BubbleBoard& board() const { return *_bubbleBoard; }
     std::vector<GameplayEvent>& Events() { return events; }
@@ -242,6 +432,8 @@ public:
     void GiveWinBubbleReward(int remainingBubble);
     /// The end-of-level multiplier sequence; `done` runs when it has ended.
     void StartScoreMultiplier(std::function<void()> done = nullptr);
+    /// The score table this level scores with.
+    const IntTable& PointReward() const;
     int GetStar() const;
     int GetHighScore() const;
     bool HasDoubleScore() const { return isDoubleScoreActivated; }
@@ -297,68 +489,20 @@ public:
     // ---- MotionDetectionDelegate --------------------------------------------------------------------------------
     int OnBubbleMove(BoardVec2 position, Bubble& bubble) override;
 
-    // ---- state (the game's fields) ------------------------------------------------------------------------------
-    float FLYING_SPEED;
-    float SHOOT_GAP;
-    float LOADING_BUBBLE_TIME;
-    float LOADING_BUBBLE_SWAP_TIME;
-    int CurrentScore = 0;
-    std::array<int, 3> StarTargets{};
-    int scoreMultiplier = 1;
-    int futureCurrentSquirrel = 0;
-    int CurrentSquirrel = 0;
-    int RemainBubbleShoot = 25;
-    int LevelUpMinBalls = 0;
-    float playTime = 0.0f;
-    int uiCoin = 0;
-    int uiBooster = 0;
-    bool freeBoosterAwarded = false;
-    bool pendingLifeAdd = false;
-    bool gamePaused = false;
-    bool allLoadingDone = false;
-    bool startGamePhase1Ended = false;
-    bool needUpdateBullet = false;
-    bool needUpdateArrowPosition = true;
-    bool IsGameTouchActive = true;
-    bool IsPeeking = false;
-    bool isUsingBonusBubble = false;
-    bool isDoubleScoreActivated = false;
-    bool _usingArrow = false;
-    bool _displayingArrow = false;
-    ArrowController _shootArrow;
-    /// The level's step sequences and delayed calls (declared before the offers that wait on it).
-    LevelTimeline timeline;
+    /// The continue menu's offers (bound to this controller; a copy has offers of its own).
     ContinueOffer continueOffer;
     /// The lose menu's offers.
     GameLoseOffer loseOffer;
-    /// The score board's flags and bar (the scene ticks it).
-    GameplayScoreBoard scoreBoard;
-    GameplayHooks hooks;
 
 private:
     friend class ContinueOffer;
 
-    struct QueueMove {
-        int bubble = -1;
-        BubbleTween tween;
-    };
-
-    struct ScriptedShot {
-        int stage = 0;  ///< 1: press next frame, 2: release next frame
-        BoardVec2 target{};
-        int code = 0;
-    };
-
-    struct BoardMover {
-        bool active = false;
-        float t = 0.0f;
-        float duration = 0.0f;
-        BoardVec2 from{};
-        BoardVec2 to{};
-    };
-
     // Start and frames (GameplayController.cpp).
     bool CannotStart(const std::string& reason);
+    bool StartStandalone();
+    /// The board's loading starts, with the first waiting bubble.
+    void BeginLoading();
+    void EmitShotsChanged(int change);
     bool ReadConfiguration(bool forSecondAttack);
     bool LoadBoard(bool forSecondAttack);
     void InitBubbleBoard();
@@ -367,6 +511,7 @@ private:
     void EndPhase1();
     void StartGamePhase2();
     void Phase2Step1();
+    void Phase2ReadyGo();
     void Phase2Step5();
     void Phase2Step6();
     void Phase2Step7();
@@ -386,6 +531,13 @@ private:
     void ReportFinalBird();
     void MoveCamera(float height, float seconds);
     bool PlayRuns() const { return gameStarted_ && !gameEnded_ && !gamePaused; }
+    /// Nothing happens next frame but waits running down and the board scrolling.
+    bool OnlyWaiting() const;
+    /// Jumps over the frames before the next wait ends in which nothing else happens (the board may scroll).
+    void SkipIdleFrames(int limit);
+    /// Whether the level is handed over whole (LevelSetup): no game state is read or written.
+    bool Standalone() const { return def.setup.has_value(); }
+    int CurrentLevel() const;
     float Now() const;
     void Emit(GameplayEventKind kind, int value = 0, int bubble = -1);
     GameplayEvent& EmitEvent(GameplayEventKind kind);
@@ -411,7 +563,9 @@ private:
 
     // Score and boosts (GameplayControllerScore.cpp).
     void ScoreStep(int col, int size, int delayFrames);
-    void MultiplierStep(int remaining, int step, int finalScore, std::function<void()> done);
+    void RunScoreMultiplier(LevelTimeline::Call done);
+    void MultiplierStep(int remaining, int step, int finalScore, LevelTimeline::Call done);
+    void PlusBallsFlight();
     void PeekBack();
 
     // The end (GameplayControllerEnd.cpp).
@@ -420,6 +574,9 @@ private:
     void StartVictorySequence();
     void VictoryPackWaiting();
     void VictoryPackLoaded();
+    /// A queue bubble packed back into the shot count at the victory.
+    void PackIntoShots(int& slot);
+    void VictoryLifeFlight(int star);
     void VictoryWin();
     void VictoryShootUp();
     void VictoryStep7();
@@ -432,77 +589,8 @@ private:
     void PromptForNativeRate(int level);
     void StartDefeatSequence();
 
-    GameplayControllerDef def;
     /// Callbacks that may outlive the controller (ads, the store) hold it weakly.
     std::shared_ptr<bool> aliveToken = std::make_shared<bool>(true);
     std::unique_ptr<BubbleBoard> _bubbleBoard;
-    BubbleStepRunner runner;
-    std::vector<GameplayEvent> events;
-    std::vector<QueueMove> queueMoves;
 
-    // Level.
-    int levelNumber = 0;
-    bool bonusLevel = false;
-    bool dragonLevel = false;
-    bool witchLevel = false;
-    /// The second attack's row and board are played (after the first attack, or on a restart inside it).
-    bool secondAttackRow = false;
-    /// The start phases take their second-attack form (only after a first attack won in this scene).
-    bool secondAttackPhases = false;
-    BoardLayout layout;
-    LevelPhase phase_ = LevelPhase::Loading;
-    bool levelOver = false;
-
-    // Play flags with accessors above.
-    bool gameStarted_ = false;
-    bool gameEnded_ = false;
-    bool IsGameAboutToWin_ = false;
-    bool needUpdateHUD_ = true;
-    bool isBossDeathAnimationStart = false;
-    int RequiredSquirrel_ = 1;
-    int ComboCount_ = 0;
-    bool timeStopped = false;
-    bool tapped = false;
-    bool finalBirdReported = false;
-    bool droppedEverything = false;
-    bool victoryAnnounced = false;
-    bool thirdSlotOpening = false;
-    bool arrowShown = false;
-    bool usedLevelUpAtWin = false;
-    int shotsLeftAtVictory = 0;
-    bool firstAttackEnded = false;
-    BoardStats firstAttackStats;
-    int firstAttackBirds = 0;
-    int pendingBirdLandings = 0;
-    int pendingScoreSequences = 0;
-    float lowestBubblePos = 0.0f;
-    BoardMover boardMover;
-
-    // Queue and flight.
-    int _loadedBubble = -1;
-    int _waitingBubble = -1;
-    int _bonusWaitingBubble = -1;
-    std::vector<int> _flyingBubbles;
-    std::vector<int> flightStart;
-    std::vector<int> flightScratch;
-    std::vector<int> KillList;
-    std::vector<int> DropList;
-    int pendingShotExtras = 0;
-    int lastShoot = -1000000;  ///< game-time frame of the last shot
-    BoardVec2 LoadedPosition;
-    BoardVec2 WaitingPosition;
-    BoardVec2 BonusWaitingPosition;
-    PointerInput pointer;
-    BoardVec2 MouseLastPosition{};
-    ScriptedShot scriptedShot;
-    int pendingShotCode = 0;
-
-    // Camera.
-    float origY = 0.0f;
-    float camMoveTime = 0.0f;
-    float camMoveStartTime = -1.0f;
-    float startingBubbleBoardPosY = 0.0f;
-    BoardVec2 boardOrigPos{};
-    float cameraY = 0.0f;
-    int frameCount = 0;
 };

@@ -126,43 +126,53 @@ void GameplayController::AnnounceVictory() {
         _displayingArrow = false;
         GameplayEvent& e = EmitEvent(GameplayEventKind::VictoryAnnounced);
         e.flag = true;  // the first attack
-        timeline.When([this] { return AllBabyBirdSquirrelsLanded(); }, LevelTimeline::Tag::Level, [this] {
-            timeline.When([this] { return isBossDeathAnimationStart; }, LevelTimeline::Tag::Level, [this] {
-                timeline.After(2.0f, LevelTimeline::Tag::Level, [this] { RestartQuenfordSecondAttack(); });
+        timeline.When(
+            [](const GameplayController& c) { return c.AllBabyBirdSquirrelsLanded(); }, LevelTimeline::Tag::Level,
+            [](GameplayController& c) {
+                c.timeline.When([](const GameplayController& c2) { return c2.isBossDeathAnimationStart; },
+                                LevelTimeline::Tag::Level, [](GameplayController& c2) {
+                                    c2.timeline.After(2.0f, LevelTimeline::Tag::Level, [](GameplayController& c3) {
+                                        c3.RestartQuenfordSecondAttack();
+                                    });
+                                });
             });
-        });
         return;
     }
     // The level report must still hear that the level-up offer won it.
-    usedLevelUpAtWin = MapHandOver::UsingLevelUp;
-    MapHandOver::UsingLevelUp = false;
+    if (!Standalone()) {
+        usedLevelUpAtWin = MapHandOver::UsingLevelUp;
+        MapHandOver::UsingLevelUp = false;
+    }
     gameEnded_ = true;
     SetPhase(LevelPhase::Victory);
     HideFlyingBubbles();
     shotsLeftAtVictory = RemainBubbleShoot + (_loadedBubble >= 0) + (_waitingBubble >= 0) + (_bonusWaitingBubble >= 0);
     Emit(GameplayEventKind::VictoryAnnounced);
+    if (Standalone() && !def.setup->victorySteps) return;
     if (bonusLevel) {
         AnnounceVictoryEnd();
         return;
     }
     // A dragon level waits for the last bird to land and then 1 s more.
-    timeline.When([this] { return AllBabyBirdSquirrelsLanded(); }, LevelTimeline::Tag::Level, [this] {
-        if (dragonLevel) {
-            timeline.After(1.0f, LevelTimeline::Tag::Level, [this] { AnnounceVictoryEnd(); });
-        } else {
-            AnnounceVictoryEnd();
-        }
-    });
+    timeline.When([](const GameplayController& c) { return c.AllBabyBirdSquirrelsLanded(); },
+                  LevelTimeline::Tag::Level, [](GameplayController& c) {
+                      if (c.dragonLevel) {
+                          c.timeline.After(1.0f, LevelTimeline::Tag::Level,
+                                           [](GameplayController& c2) { c2.AnnounceVictoryEnd(); });
+                      } else {
+                          c.AnnounceVictoryEnd();
+                      }
+                  });
 }
 
 void GameplayController::AnnounceVictoryEnd() {
     GameEnded(true);
     StartVictorySequence();
     Emit(GameplayEventKind::BottomBallsHidden);
-    timeline.After(1.0f, LevelTimeline::Tag::Level, [this] {
-        if (!bonusLevel) Emit(GameplayEventKind::WinText);
-        Emit(GameplayEventKind::ArrowHidden);
-        pendingLifeAdd = true;
+    timeline.After(1.0f, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        if (!c.bonusLevel) c.Emit(GameplayEventKind::WinText);
+        c.Emit(GameplayEventKind::ArrowHidden);
+        c.pendingLifeAdd = true;
     });
 }
 
@@ -184,11 +194,12 @@ void GameplayController::GameEnded(bool win) {
     _displayingArrow = false;
     Emit(GameplayEventKind::BottomPanelClosed);
     Emit(GameplayEventKind::ArrowHidden);
-    if (LevelPlayMonitor* monitor = LevelPlayMonitor::Instance())
-        monitor->LevelFinished(win, win ? usedLevelUpAtWin : MapHandOver::UsingLevelUp, CurrentScore);
+    if (!Standalone())
+        if (LevelPlayMonitor* monitor = LevelPlayMonitor::Instance())
+            monitor->LevelFinished(win, win ? usedLevelUpAtWin : MapHandOver::UsingLevelUp, CurrentScore);
     GameplayEvent& e = EmitEvent(GameplayEventKind::LevelEnded);
     e.flag = win;
-    e.value = GlobalData::GetCurrentLevel();
+    e.value = CurrentLevel();
     e.x = win && dragonLevel ? 1 : 0;
     e.y = win && !bonusLevel ? 1 : 0;
 }
@@ -200,15 +211,18 @@ void GameplayController::StartVictorySequence() {
         return;
     }
     MoveQueueBubble(_bonusWaitingBubble, QueueSlot::BonusWaiting, final, def.PACK_BUBBLE_TIME, BoardVec2{});
-    timeline.After(0.15f, LevelTimeline::Tag::Level, [this] {
-        if (_bonusWaitingBubble >= 0) {
-            StopQueueMove(_bonusWaitingBubble);
-            Emit(GameplayEventKind::QueueBubbleHidden, 0, _bonusWaitingBubble);
-            _bonusWaitingBubble = -1;
-            ++RemainBubbleShoot;
-        }
-        VictoryPackWaiting();
+    timeline.After(0.15f, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        c.PackIntoShots(c._bonusWaitingBubble);
+        c.VictoryPackWaiting();
     });
+}
+
+void GameplayController::PackIntoShots(int& slot) {
+    if (slot < 0) return;
+    StopQueueMove(slot);
+    Emit(GameplayEventKind::QueueBubbleHidden, 0, slot);
+    slot = -1;
+    ++RemainBubbleShoot;
 }
 
 void GameplayController::VictoryPackWaiting() {
@@ -218,14 +232,9 @@ void GameplayController::VictoryPackWaiting() {
         return;
     }
     MoveQueueBubble(_waitingBubble, QueueSlot::Waiting, final, def.PACK_BUBBLE_TIME, BoardVec2{});
-    timeline.After(0.15f, LevelTimeline::Tag::Level, [this] {
-        if (_waitingBubble >= 0) {
-            StopQueueMove(_waitingBubble);
-            Emit(GameplayEventKind::QueueBubbleHidden, 0, _waitingBubble);
-            _waitingBubble = -1;
-            ++RemainBubbleShoot;
-        }
-        VictoryPackLoaded();
+    timeline.After(0.15f, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        c.PackIntoShots(c._waitingBubble);
+        c.VictoryPackLoaded();
     });
 }
 
@@ -233,40 +242,35 @@ void GameplayController::VictoryPackLoaded() {
     const BoardVec2 final = WaitingPosition + def.waitingBubbleRelatingPos;
     if (_loadedBubble < 0) {
         UpdateHUD();
-        timeline.After(1.2f, LevelTimeline::Tag::Level, [this] { VictoryWin(); });
+        timeline.After(1.2f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.VictoryWin(); });
         return;
     }
     // Packed like a queue bubble: the launcher's scale becomes the queue's.
     MoveQueueBubble(_loadedBubble, QueueSlot::Waiting, final, def.PACK_BUBBLE_TIME, BoardVec2{});
-    timeline.After(0.21f, LevelTimeline::Tag::Level, [this] {
-        if (_loadedBubble >= 0) {
-            StopQueueMove(_loadedBubble);
-            Emit(GameplayEventKind::QueueBubbleHidden, 0, _loadedBubble);
-            _loadedBubble = -1;
-            ++RemainBubbleShoot;
-        }
-        UpdateHUD();
-        timeline.After(1.2f, LevelTimeline::Tag::Level, [this] { VictoryWin(); });
+    timeline.After(0.21f, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        c.PackIntoShots(c._loadedBubble);
+        c.UpdateHUD();
+        c.timeline.After(1.2f, LevelTimeline::Tag::Level, [](GameplayController& c2) { c2.VictoryWin(); });
     });
 }
 
 void GameplayController::VictoryWin() {
     EmitAnim(GameplayAnim::Win);
-    timeline.After(1.0f, LevelTimeline::Tag::Level, [this] {
-        if (bonusLevel) {
-            EmitSound(GameplaySound::WinMusic, 1.0f);
-            timeline.After(1.0f, LevelTimeline::Tag::Level, [this] { VictoryStep7(); });
+    timeline.After(1.0f, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        if (c.bonusLevel) {
+            c.EmitSound(GameplaySound::WinMusic, 1.0f);
+            c.timeline.After(1.0f, LevelTimeline::Tag::Level, [](GameplayController& c2) { c2.VictoryStep7(); });
             return;
         }
-        GiveWinBubbleReward(RemainBubbleShoot);
-        VictoryShootUp();
+        c.GiveWinBubbleReward(c.RemainBubbleShoot);
+        c.VictoryShootUp();
     });
 }
 
 void GameplayController::VictoryShootUp() {
     if (RemainBubbleShoot <= 0) {
         EmitSound(GameplaySound::WinMusic, 1.0f);
-        timeline.After(1.0f, LevelTimeline::Tag::Level, [this] { VictoryStep7(); });
+        timeline.After(1.0f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.VictoryStep7(); });
         return;
     }
     // A left-over shot flies up, breaks 1 s later and scores 10 another 0.4 s later.
@@ -278,24 +282,24 @@ void GameplayController::VictoryShootUp() {
     e.value = colour;
     e.point = WaitingPosition;
     ++pendingScoreSequences;
-    timeline.After(1.0f, LevelTimeline::Tag::Level, [this, bubble] {
-        Emit(GameplayEventKind::WinBubbleBroken, 0, bubble);
-        timeline.After(0.4f, LevelTimeline::Tag::Level, [this, bubble] {
-            _bubbleBoard->bubble(bubble).destroyed = true;
-            --pendingScoreSequences;
-            GiveBubblePoint(10);
+    timeline.After(1.0f, LevelTimeline::Tag::Level, [bubble](GameplayController& c) {
+        c.Emit(GameplayEventKind::WinBubbleBroken, 0, bubble);
+        c.timeline.After(0.4f, LevelTimeline::Tag::Level, [bubble](GameplayController& c2) {
+            c2._bubbleBoard->bubble(bubble).destroyed = true;
+            --c2.pendingScoreSequences;
+            c2.GiveBubblePoint(10);
         });
     });
     --RemainBubbleShoot;
     EmitSound(GameplaySound::Pop, 1.0f);
     needUpdateHUD_ = true;
     const float f = RemainBubbleShoot < 13 ? 1.0f : 0.5f;
-    timeline.After(def.SHOOT_WIN_BUBBLE_DELAY * f, LevelTimeline::Tag::Level, [this] { VictoryShootUp(); });
+    timeline.After(def.SHOOT_WIN_BUBBLE_DELAY * f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.VictoryShootUp(); });
 }
 
 void GameplayController::VictoryStep7() {
     EmitSound(GameplaySound::Victory, 1.0f);
-    timeline.After(1.0f, LevelTimeline::Tag::Level, [this] { VictoryStep8(); });
+    timeline.After(1.0f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.VictoryStep8(); });
 }
 
 void GameplayController::VictoryStep8() {
@@ -307,14 +311,15 @@ void GameplayController::VictoryStep8() {
         levelOver = true;
         return;
     }
-    StartScoreMultiplier([this] { VictoryStep9(); });
+    RunScoreMultiplier([](GameplayController& c) { c.VictoryStep9(); });
 }
 
 void GameplayController::VictoryStep9() {
     const int highScore = GetHighScore();
     const int star = GetStar();
-    const int current = GlobalData::GetCurrentLevel();
-    const bool piggy = hooks.piggyBankUnlocked && hooks.piggyBankUnlocked() && current == MaxLevelUnlocked();
+    const int current = CurrentLevel();
+    const bool piggy =
+        !Standalone() && hooks.piggyBankUnlocked && hooks.piggyBankUnlocked() && current == MaxLevelUnlocked();
     if (piggy && hooks.piggyBankSetCoinsToBeAdded) hooks.piggyBankSetCoinsToBeAdded(star);
     if (piggy && hooks.piggyBankCoinEffect) {
         Emit(GameplayEventKind::PiggyBank, star);
@@ -329,33 +334,40 @@ void GameplayController::VictoryStep9() {
 }
 
 void GameplayController::VictoryStep10(int highScore, int star) {
-    const int current = GlobalData::GetCurrentLevel();
-    const bool piggy = hooks.piggyBankUnlocked && hooks.piggyBankUnlocked() && current == MaxLevelUnlocked();
+    const int current = CurrentLevel();
+    const bool piggy =
+        !Standalone() && hooks.piggyBankUnlocked && hooks.piggyBankUnlocked() && current == MaxLevelUnlocked();
     if (piggy && hooks.piggyBankAddCoins) hooks.piggyBankAddCoins(star);
-    LevelPlayerPrefs::SetScore(current, highScore);
+    if (!Standalone()) LevelPlayerPrefs::SetScore(current, highScore);
     GameplayEvent& won = EmitEvent(GameplayEventKind::LevelWon);
     won.value = star;
     won.x = current;
     const int next = current + 1;
-    LevelPlayerPrefs::SetUnlock(next);
-    MapHandOver::needUpdateMoveSquirrelIcon = true;
-    MapHandOver::needShowLevelsComplete = next > HIGHEST_LEVEL;
-    MapHandOver::NewUnlockedLevel = std::min(next, HIGHEST_LEVEL);
-    GameplayEvent& saved = EmitEvent(GameplayEventKind::ProgressSaved);
-    saved.value = LevelPlayerPrefs::GetScore(current);
-    saved.x = current;
-    saved.y = next;
+    if (!Standalone()) {
+        LevelPlayerPrefs::SetUnlock(next);
+        MapHandOver::needUpdateMoveSquirrelIcon = true;
+        MapHandOver::needShowLevelsComplete = next > HIGHEST_LEVEL;
+        MapHandOver::NewUnlockedLevel = std::min(next, HIGHEST_LEVEL);
+        GameplayEvent& saved = EmitEvent(GameplayEventKind::ProgressSaved);
+        saved.value = LevelPlayerPrefs::GetScore(current);
+        saved.x = current;
+        saved.y = next;
+    }
     GameplayEvent& menu = EmitEvent(GameplayEventKind::WinMenuOpened);
     menu.value = star;
     menu.x = CurrentScore;
     menu.y = highScore;
     SetPhase(LevelPhase::WinMenu);
-    if (hooks.isReachable && hooks.isReachable()) {
+    if (!Standalone() && hooks.isReachable && hooks.isReachable()) {
         PromptForIosNativeRate(current);
         PromptForNativeRate(current);
     }
     EmitAnim(GameplayAnim::WinOver);
-    timeline.After(0.3f, LevelTimeline::Tag::Level, [this, star] {
+    timeline.After(0.3f, LevelTimeline::Tag::Level, [star](GameplayController& c) { c.VictoryLifeFlight(star); });
+}
+
+void GameplayController::VictoryLifeFlight(int star) {
+    {
         Emit(GameplayEventKind::LifeIconFlight);
         std::weak_ptr<bool> alive = aliveToken;
         auto refund = [this, alive] {
@@ -371,8 +383,8 @@ void GameplayController::VictoryStep10(int highScore, int star) {
             levelOver = true;
             return;
         }
-        timeline.After(0.5f, LevelTimeline::Tag::Level, [this, star] { VictoryStarFlights(0, star); });
-    });
+        timeline.After(0.5f, LevelTimeline::Tag::Level, [star](GameplayController& c) { c.VictoryStarFlights(0, star); });
+    }
 }
 
 void GameplayController::VictoryStarFlights(int index, int stars) {
@@ -382,13 +394,14 @@ void GameplayController::VictoryStarFlights(int index, int stars) {
         levelOver = true;
         return;
     }
-    timeline.After(0.5f, LevelTimeline::Tag::Level, [this, index, stars] { VictoryStarFlights(index + 1, stars); });
+    timeline.After(0.5f, LevelTimeline::Tag::Level, [index, stars](GameplayController& c) { c.VictoryStarFlights(index + 1, stars); });
 }
 
 void GameplayController::GrantLifeRefund() {
     if (!pendingLifeAdd) return;
     pendingLifeAdd = false;
-    if (ItemManager* items = ItemManager::Instance()) items->AddLife(1, false, false);
+    if (!Standalone())
+        if (ItemManager* items = ItemManager::Instance()) items->AddLife(1, false, false);
     Emit(GameplayEventKind::LifeRefunded);
 }
 
@@ -421,12 +434,14 @@ void GameplayController::AnnounceDefeated() {
 }
 
 void GameplayController::StartDefeatSequence() {
-    timeline.After(0.3f, LevelTimeline::Tag::Level, [this] {
-        UpdateHUD();
-        EmitAnim(GameplayAnim::Lose);
-        timeline.After(0.5f, LevelTimeline::Tag::Level, [this] {
-            continueOffer.Show();
-            timeline.After(0.5f, LevelTimeline::Tag::Level, [this] { EmitSound(GameplaySound::Failed, 1.0f); });
+    timeline.After(0.3f, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        c.UpdateHUD();
+        c.EmitAnim(GameplayAnim::Lose);
+        c.timeline.After(0.5f, LevelTimeline::Tag::Level, [](GameplayController& c2) {
+            // A level handed over whole has no menus: its defeat is its end.
+            if (!c2.Standalone()) c2.continueOffer.Show();
+            c2.timeline.After(0.5f, LevelTimeline::Tag::Level,
+                              [](GameplayController& c3) { c3.EmitSound(GameplaySound::Failed, 1.0f); });
         });
     });
 }

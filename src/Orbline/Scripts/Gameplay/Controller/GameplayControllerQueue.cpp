@@ -329,13 +329,30 @@ bool GameplayController::Swap() {
 
 // ---- shooting and flight -----------------------------------------------------------------------------------------
 
+BoardVec2 GameplayController::AimVelocity(BoardVec2 target) const {
+    const float turn = (90.0f - AimAngle(target)) * Deg2Rad;
+    return {FLYING_SPEED * std::sin(turn), FLYING_SPEED * std::cos(turn)};
+}
+
+int GameplayController::LaunchBubble(int code, BoardVec2 from, BoardVec2 velocity, BoardVec2 touchPoint) {
+    const int id = _bubbleBoard->CreateBubble(code);
+    Bubble& b = _bubbleBoard->bubble(id);
+    b.position = from;
+    b.velocity = velocity;
+    b.TouchPoint = touchPoint;
+    b.isMoving = true;
+    _flyingBubbles.push_back(id);
+    if (static_cast<int>(flightStart.size()) <= id) flightStart.resize(id + 64, 0);
+    flightStart[id] = frameCount;
+    return id;
+}
+
 void GameplayController::ShootBubble(BoardVec2 pos) {
     const float angle = AimAngle(pos);
     _shootArrow.SetAngle(angle);
     const int id = _loadedBubble;
     Bubble& b = _bubbleBoard->bubble(id);
-    const float turn = (90.0f - angle) * Deg2Rad;
-    b.velocity = {FLYING_SPEED * std::sin(turn), FLYING_SPEED * std::cos(turn)};
+    b.velocity = AimVelocity(pos);
     b.isMoving = true;
     b.TouchPoint = pos;
     StopQueueMove(id);
@@ -348,7 +365,7 @@ void GameplayController::ShootBubble(BoardVec2 pos) {
     e.point = b.velocity;
     e.point2 = pos;
     EmitAnim(GameplayAnim::Throw);
-    if (LevelPlayMonitor::HasInstance()) LevelPlayMonitor::Instance()->BallShooted();
+    if (!Standalone() && LevelPlayMonitor::HasInstance()) LevelPlayMonitor::Instance()->BallShooted();
     EmitSound(GameplaySound::Throw, 0.5f);
 }
 

@@ -35,17 +35,18 @@ void GameplayController::SetComboCount(int inc, int toBurst) {
 }
 
 void GameplayController::AddScore(int col, int size) {
-    const int points = ScoreTable::OneShot(GlobalData::PointReward, col, size);
+    const int points = ScoreTable::OneShot(PointReward(), col, size);
     needUpdateHUD_ = true;
     if (points != 0) GiveBubblePoint(points);
 }
 
 void GameplayController::AddScoreSequence(int col, int size, float delay, float initialDelay) {
-    if (size < 0) return;
+    // A table too short for the step-wise reward gives nothing at every step: there is nothing to wait for.
+    if (size < 0 || PointReward().Rows() < 2) return;
     ++pendingScoreSequences;
     const int delayFrames = BubbleStepTimings::Frames(delay);
     timeline.After(initialDelay, LevelTimeline::Tag::Level,
-                   [this, col, size, delayFrames] { ScoreStep(col, size, delayFrames); });
+                   [col, size, delayFrames](GameplayController& c) { c.ScoreStep(col, size, delayFrames); });
 }
 
 void GameplayController::ScoreStep(int col, int size, int delayFrames) {
@@ -53,11 +54,11 @@ void GameplayController::ScoreStep(int col, int size, int delayFrames) {
         --pendingScoreSequences;
         return;
     }
-    const int points = ScoreTable::Step(GlobalData::PointReward, col, size);
+    const int points = ScoreTable::Step(PointReward(), col, size);
     needUpdateHUD_ = true;
     if (points != 0) GiveBubblePoint(points);
     timeline.AfterFrames(delayFrames, LevelTimeline::Tag::Level,
-                         [this, col, size, delayFrames] { ScoreStep(col, size - 1, delayFrames); });
+                         [col, size, delayFrames](GameplayController& c) { c.ScoreStep(col, size - 1, delayFrames); });
 }
 
 void GameplayController::GiveWinBubbleReward(int remainingBubble) {
@@ -67,35 +68,44 @@ void GameplayController::GiveWinBubbleReward(int remainingBubble) {
 }
 
 void GameplayController::StartScoreMultiplier(std::function<void()> done) {
+    if (!done) {
+        RunScoreMultiplier(nullptr);
+        return;
+    }
+    RunScoreMultiplier([done = std::move(done)](GameplayController&) { done(); });
+}
+
+void GameplayController::RunScoreMultiplier(LevelTimeline::Call done) {
     if (scoreMultiplier < 2) {
-        if (done) done();
+        if (done) done(*this);
         return;
     }
     GameplayEvent& icon = EmitEvent(GameplayEventKind::BoostIcon);
     icon.value = static_cast<int>(BoostType::DoubleScore);
     ++pendingScoreSequences;
-    timeline.After(0.2f, LevelTimeline::Tag::Level, [this, done = std::move(done)] {
-        const int finalScore = scoreMultiplier * CurrentScore;
-        const int step = CurrentScore * (scoreMultiplier - 1) / 10;
-        GameplayEvent& e = EmitEvent(GameplayEventKind::MultiplierStarted);
-        e.value = CurrentScore;
+    timeline.After(0.2f, LevelTimeline::Tag::Level, [done = std::move(done)](GameplayController& c) {
+        const int finalScore = c.scoreMultiplier * c.CurrentScore;
+        const int step = c.CurrentScore * (c.scoreMultiplier - 1) / 10;
+        GameplayEvent& e = c.EmitEvent(GameplayEventKind::MultiplierStarted);
+        e.value = c.CurrentScore;
         e.x = finalScore;
-        MultiplierStep(10, step, finalScore, done);
+        c.MultiplierStep(10, step, finalScore, done);
     });
 }
 
-void GameplayController::MultiplierStep(int remaining, int step, int finalScore, std::function<void()> done) {
+void GameplayController::MultiplierStep(int remaining, int step, int finalScore, LevelTimeline::Call done) {
     if (remaining > 0) {
         GiveBubblePoint(step);
-        timeline.After(0.1f, LevelTimeline::Tag::Level, [this, remaining, step, finalScore, done = std::move(done)] {
-            MultiplierStep(remaining - 1, step, finalScore, done);
-        });
+        timeline.After(0.1f, LevelTimeline::Tag::Level,
+                       [remaining, step, finalScore, done = std::move(done)](GameplayController& c) {
+                           c.MultiplierStep(remaining - 1, step, finalScore, done);
+                       });
         return;
     }
     GiveBubblePoint(finalScore - CurrentScore);
-    timeline.After(0.1f, LevelTimeline::Tag::Level, [this, done = std::move(done)] {
-        --pendingScoreSequences;
-        if (done) done();
+    timeline.After(0.1f, LevelTimeline::Tag::Level, [done = std::move(done)](GameplayController& c) {
+        --c.pendingScoreSequences;
+        if (done) done(c);
     });
 }
 
@@ -107,6 +117,7 @@ int GameplayController::GetStar() const {
 }
 
 int GameplayController::GetHighScore() const {
+    if (Standalone()) return CurrentScore;
     return std::max(LevelPlayerPrefs::GetScore(GlobalData::GetCurrentLevel()), CurrentScore);
 }
 
@@ -114,9 +125,9 @@ int GameplayController::GetHighScore() const {
 
 void GameplayController::CheckBoosterLevel() {
     if (bonusLevel) return;
-    const BoostType kind = UnlockManager::HasInstance()
-                               ? UnlockManager::Instance()->ToUnlockBoost(GlobalData::GetCurrentLevel(), false)
-                               : BoostType::None;
+    const BoostType kind = Standalone()                ? def.setup->freeBoost
+                           : UnlockManager::HasInstance() ? UnlockManager::Instance()->ToUnlockBoost(GlobalData::GetCurrentLevel(), false)
+                                                          : BoostType::None;
     auto icon = [this](BoostType boost) {
         GameplayEvent& e = EmitEvent(GameplayEventKind::BoostIcon);
         e.value = static_cast<int>(boost);
@@ -183,7 +194,11 @@ void GameplayController::ActivateDoubleScoreBoost() {
 }
 
 void GameplayController::ActivatePlusBallsBoost() {
-    timeline.After(1.0f, LevelTimeline::Tag::Level, [this] {
+    timeline.After(1.0f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.PlusBallsFlight(); });
+}
+
+void GameplayController::PlusBallsFlight() {
+    {
         Emit(GameplayEventKind::PlusBallsFlight, PLUS_BALLS_COUNT);
         std::weak_ptr<bool> alive = aliveToken;
         auto addOne = [this, alive] {
@@ -196,14 +211,14 @@ void GameplayController::ActivatePlusBallsBoost() {
         } else {
             for (int i = 0; i < PLUS_BALLS_COUNT; ++i) addOne();
         }
-    });
+    }
 }
 
 void GameplayController::ActivateBonusWaitingBubbleBoost() {
     if (isUsingBonusBubble || thirdSlotOpening || _bonusWaitingBubble >= 0) return;
     thirdSlotOpening = true;
     Emit(GameplayEventKind::ThirdSlotFrameShown);
-    timeline.After(0.5f, LevelTimeline::Tag::Level, [this] { OpenThirdSlot(); });
+    timeline.After(0.5f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.OpenThirdSlot(); });
 }
 
 void GameplayController::OpenThirdSlot() {
@@ -221,16 +236,16 @@ void GameplayController::AwardPeekUp() {
     e.amount = target;
     e.amount2 = camMoveTime;
     MoveCamera(target, camMoveTime);
-    timeline.After(camMoveTime + 2.0f, LevelTimeline::Tag::Level, [this] { PeekBack(); });
+    timeline.After(camMoveTime + 2.0f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.PeekBack(); });
 }
 
 void GameplayController::PeekBack() {
     MoveCamera(0.0f, camMoveTime);
-    timeline.After(camMoveTime, LevelTimeline::Tag::Level, [this] {
-        IsPeeking = false;
+    timeline.After(camMoveTime, LevelTimeline::Tag::Level, [](GameplayController& c) {
+        c.IsPeeking = false;
         // Touches stay off once the win is certain, whatever the peek found.
-        if (!IsGameAboutToWin_) IsGameTouchActive = true;
-        Emit(GameplayEventKind::PeekEnded);
+        if (!c.IsGameAboutToWin_) c.IsGameTouchActive = true;
+        c.Emit(GameplayEventKind::PeekEnded);
     });
 }
 

@@ -69,7 +69,7 @@ const std::vector<std::array<int, 4>>& LevelBuilder::PointReward() {
 
 int LevelBuilder::FinalScore(const LevelGame& game, int balls) {
     // Shots left at the win: the supply and what plus-one and minus-one bubbles changed, less the shots fired.
-    return game.score + VictoryReward(std::max(0, balls + game.extras - game.shotsFired));
+    return (game.score + VictoryReward(std::max(0, balls + game.extras - game.shotsFired))) * game.multiplier;
 }
 
 BuiltLevel LevelBuilder::Draw(const LevelPlan& plan) {
@@ -82,47 +82,78 @@ BuiltLevel LevelBuilder::Draw(const LevelPlan& plan) {
     return level;
 }
 
+LevelSetup LevelBuilder::SetupFor(const LevelPlan& plan, const ContentRules& rules, const BoardLayout& board,
+                                  int birds, int shots) {
+    static const std::shared_ptr<const IntTable> table = LevelSolver::Table(PointReward());
+    LevelSetup setup;
+    setup.layout = board;
+    setup.level = plan.level;
+    setup.birds = birds;
+    setup.shots = shots;
+    setup.dragon = plan.dragon;
+    setup.pointReward = table;
+    setup.victorySteps = false;
+    for (const auto& [boost, at] : rules.boosts)
+        if (at == plan.level && plan.level > 0) setup.freeBoost = boost;
+    return setup;
+}
+
 void LevelBuilder::PlayGames(BuiltLevel& level, int from, int to) const {
     if (static_cast<int>(level.games.size()) < GAMES) level.games.resize(GAMES);
     // The games are played on the board as the game reads it back from its file.
     const std::optional<BoardLayout> board = BoardFileText::Read(level.boardText, "generated board");
     const bool same =
         board && board->rows == level.layout.rows && board->isStartWithLeft == level.layout.isStartWithLeft;
+    const LevelSetup setup = SetupFor(level.plan, _curve.rules(), same ? *board : level.layout, level.birds, 0);
     for (int g = std::max(from, level.played); g < to; ++g) {
         LevelGame& game = level.games[static_cast<size_t>(g)];
         game = LevelGame{};
         if (same) {
-            const SolveResult result =
-                _solver.Play(*board, level.birds, GameSeed(level.plan.design, g), 0, PointReward());
+            const SolveResult result = _solver.Play(setup, GameSeed(level.plan.design, g));
             game.won = result.won && (!level.plan.bonus || result.shotsFired <= BONUS_SHOTS);
             game.shotsFired = result.shotsFired;
             for (const auto& shot : result.shotExtras)
                 for (int e : shot) game.extras += e;
             game.budget = game.won ? result.minimumBudget : 0;
             game.score = result.score;
+            game.multiplier = result.multiplier;
         }
         level.played = g + 1;
     }
 }
 
-bool LevelBuilder::Calibrate(BuiltLevel& level) const {
-    const LevelPlan& plan = level.plan;
-    PlayGames(level, 0, GAMES);
+namespace {
+
+std::vector<int> WonBudgets(const BuiltLevel& level) {
     std::vector<int> budgets;
     for (const LevelGame& game : level.games)
         if (game.won) budgets.push_back(game.budget);
-    if (static_cast<int>(budgets.size()) < MIN_WINS) return false;
     std::sort(budgets.begin(), budgets.end());
+    return budgets;
+}
 
-    if (plan.bonus) {
-        level.balls = LevelSolver::UNLIMITED_SHOTS;
-    } else {
-        // The median game with the plan's margin; never fewer than the solver needs to win MIN_WINS games.
-        const double median = 0.5 * (budgets[(budgets.size() - 1) / 2] + budgets[budgets.size() / 2]);
-        level.balls = static_cast<int>(std::ceil(median * (1.0 + plan.margin))) + plan.extraShots;
-        level.balls = std::max(level.balls, budgets[static_cast<size_t>(MIN_WINS - 1)]);
-    }
+template <class T>
+double Median(const std::vector<T>& sorted) {
+    return 0.5 * (static_cast<double>(sorted[(sorted.size() - 1) / 2]) + static_cast<double>(sorted[sorted.size() / 2]));
+}
 
+}  // namespace
+
+std::array<int, 3> LevelBuilder::StarsFrom(std::vector<int> scores) {
+    std::sort(scores.begin(), scores.end());
+    const double median = Median(scores);
+    std::array<int, 3> stars{};
+    stars[0] = RoundTo10(0.45 * scores.front());
+    stars[1] = std::max(stars[0] + 10, RoundTo10(0.75 * median));
+    stars[2] = std::max(stars[1] + 10, RoundTo10(median));
+    return stars;
+}
+
+void LevelBuilder::SetBalls(BuiltLevel& level, int balls) {
+    const std::vector<int> budgets = WonBudgets(level);
+    if (!level.plan.bonus && static_cast<int>(budgets.size()) >= MIN_WINS)
+        balls = std::max(balls, budgets[static_cast<size_t>(MIN_WINS - 1)]);
+    level.balls = balls;
     level.wins = 0;
     double shots = 0.0;
     std::vector<int> scores;
@@ -130,18 +161,66 @@ bool LevelBuilder::Calibrate(BuiltLevel& level) const {
         if (!game.won || game.budget > level.balls) continue;
         ++level.wins;
         shots += game.shotsFired;
-        scores.push_back(plan.bonus ? game.score : FinalScore(game, level.balls));
+        scores.push_back(level.plan.bonus ? game.score : FinalScore(game, level.balls));
     }
-    if (level.wins < MIN_WINS) return false;
-    level.averageShots = shots / level.wins;
-    std::sort(scores.begin(), scores.end());
-    const double median = scores.size() % 2 == 1
-                              ? scores[scores.size() / 2]
-                              : 0.5 * (scores[scores.size() / 2 - 1] + scores[scores.size() / 2]);
-    level.stars[0] = RoundTo10(0.45 * scores.front());
-    level.stars[1] = std::max(level.stars[0] + 10, RoundTo10(0.75 * median));
-    level.stars[2] = std::max(level.stars[1] + 10, RoundTo10(median));
+    level.averageShots = level.wins > 0 ? shots / level.wins : 0.0;
+    if (!scores.empty()) level.stars = StarsFrom(std::move(scores));
+}
+
+bool LevelBuilder::Calibrate(BuiltLevel& level) const {
+    const LevelPlan& plan = level.plan;
+    PlayGames(level, 0, GAMES);
+    const std::vector<int> budgets = WonBudgets(level);
+    if (static_cast<int>(budgets.size()) < MIN_WINS) return false;
+    level.medianBudget = Median(budgets);
+    // The median game with the plan's margin; never fewer than the solver needs to win MIN_WINS games.
+    SetBalls(level, plan.bonus ? LevelSolver::UNLIMITED_SHOTS
+                               : static_cast<int>(std::ceil(level.medianBudget * (1.0 + plan.margin))) + plan.extraShots);
+    return level.wins >= MIN_WINS;
+}
+
+double LevelBuilder::Spare(const BuiltLevel& level) {
+    return level.averageShots > 0.0 ? level.balls / level.averageShots - 1.0 : 0.0;
+}
+
+bool LevelBuilder::FinishWitchLevel(BuiltLevel& first, const BuiltLevel& second) {
+    // The score carries over from the first attack into the second; the victory (its shots turned into points and
+    // the multiplier) comes only at the end of the second.
+    std::vector<int> scores;
+    const size_t games = std::min(first.games.size(), second.games.size());
+    for (size_t g = 0; g < games; ++g) {
+        const LevelGame& a = first.games[g];
+        const LevelGame& b = second.games[g];
+        if (!a.won || a.budget > first.balls || !b.won || b.budget > second.balls) continue;
+        scores.push_back(a.score * b.multiplier + FinalScore(b, second.balls));
+    }
+    if (scores.empty()) return false;
+    first.stars = StarsFrom(std::move(scores));
     return true;
+}
+
+std::vector<int> LevelBuilder::SmoothShots(std::vector<BuiltLevel*>& levels, const std::vector<int>& gateLevels) {
+    auto designed = [&](const BuiltLevel& l) {
+        return l.plan.dragon || l.plan.witch ||
+               std::find(gateLevels.begin(), gateLevels.end(), l.plan.level) != gateLevels.end();
+    };
+    // Judged on the spare shares as drawn, so that each level's change depends on its neighbours alone.
+    std::vector<double> spare(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) spare[i] = Spare(*levels[i]);
+    std::vector<int> changed;
+    for (size_t i = 1; i + 1 < levels.size(); ++i) {
+        BuiltLevel& level = *levels[i];
+        if (designed(level) || level.plan.level <= 4 || level.averageShots <= 0.0) continue;
+        const double low = std::min(spare[i - 1], spare[i + 1]);
+        const double high = std::max(spare[i - 1], spare[i + 1]);
+        if (spare[i] >= low - SPARE_STEP && spare[i] <= high + SPARE_STEP) continue;
+        const double target = 0.5 * (spare[i - 1] + spare[i + 1]);
+        const int before = level.balls;
+        // Never fewer shots than MIN_WINS of the games need (SetBalls keeps that floor).
+        SetBalls(level, static_cast<int>(std::ceil(level.averageShots * (1.0 + target))));
+        if (level.balls != before) changed.push_back(level.plan.level);
+    }
+    return changed;
 }
 
 BuiltLevel LevelBuilder::Build(int design) const {

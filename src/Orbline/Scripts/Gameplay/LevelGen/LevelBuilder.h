@@ -8,11 +8,19 @@
 // won the same way (LevelSolver). The median of the won games' supplies, plus the plan's margin, becomes `Balls`,
 // raised where needed so that at least MIN_WINS of the GAMES games are won within it.
 //
-// Star scores come from the won games' scores: the headless level's score when the game is won (10 for every
-// bubble that pops or falls, combo and drop rewards from the score table, as the level controller scores them)
-// plus what the level controller's victory adds for the shots left (the table's step-wise remaining-shot reward
-// and 10 for each left-over shot sent up); one star at 45 % of the weakest won game, two at 75 % of the median,
-// three at the median. Free boosts, boosters bought in the level and double score are not counted.
+// The games are played by the level controller itself (the game's one road), handed the level whole with the
+// boost the level gives for free.
+//
+// Star scores come from the won games' scores: the controller's score when the game is won (10 for every bubble
+// that pops or falls, combo and drop rewards from the score table) plus what the victory adds for the shots left
+// (the table's step-wise remaining-shot reward and 10 for each left-over shot sent up), times the end multiplier;
+// one star at 45 % of the weakest won game, two at 75 % of the median, three at the median. Boosters bought in the
+// level are not counted. A witch level's stars judge the score of both attacks: they come from the games of its
+// two designs added pair by pair (FinishWitchLevel).
+//
+// Shots are smoothed along the map (SmoothShots): a level whose spare shots stand far above or below those of
+// both its neighbours is brought to their mean, except the dragon, witch and gate levels, which are designed to
+// stand out; a level is never given fewer shots than MIN_WINS of its games need.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,8 +38,10 @@ struct LevelGame {
     int extras = 0;
     /// Smallest supply under which the game is won the same way (0: lost).
     int budget = 0;
-    /// The headless level's score when the game ended (without the remaining-shot reward).
+    /// The level controller's score when the game was won, before the victory's own steps.
     int score = 0;
+    /// The end-of-level multiplier (2 on a level that gives double score for free).
+    int multiplier = 1;
 };
 
 struct BuiltLevel {
@@ -50,6 +60,8 @@ struct BuiltLevel {
     std::vector<LevelGame> games;
     /// Games won within `balls`.
     int wins = 0;
+    /// The median shots supply of the won games (0 before calibration).
+    double medianBudget = 0.0;
     double averageShots = 0.0;
     /// Cells for each special kind (in SpecialKind order) and bonus rewards.
     std::array<int, static_cast<size_t>(SpecialKind::Count)> specials{};
@@ -90,6 +102,24 @@ public:
     /// Plays the rest of the games of a drawn level and sets its shots and stars; false when it is not won often
     /// enough.
     bool Calibrate(BuiltLevel& level) const;
+    /// Sets a calibrated level's shots to `balls` (never below what MIN_WINS games need) and its stars again.
+    static void SetBalls(BuiltLevel& level, int balls);
+    /// The level a plan's games hand the controller: its board, birds and shots (0: unlimited), its number, its
+    /// free boost and dragon, the score table; it stops at the victory.
+    static LevelSetup SetupFor(const LevelPlan& plan, const ContentRules& rules, const BoardLayout& board, int birds,
+                               int shots);
+    /// Star scores from won games' final scores (at least one).
+    static std::array<int, 3> StarsFrom(std::vector<int> scores);
+    /// A witch level's stars from the games of both attacks, paired by game: the first attack's score when won and
+    /// the second's final score. False (stars kept) when no pair of games was won.
+    static bool FinishWitchLevel(BuiltLevel& first, const BuiltLevel& second);
+    /// The spare share of a level's shots over the shots its won games used on average.
+    static double Spare(const BuiltLevel& level);
+    /// Levels 1 .. 4000 in order (index = level - 1): each level that is neither a dragon, witch nor gate level
+    /// and whose spare share lies more than SPARE_STEP above or below both neighbours' gets their mean. Answers the
+    /// levels changed.
+    static std::vector<int> SmoothShots(std::vector<BuiltLevel*>& levels, const std::vector<int>& gateLevels);
+    static constexpr double SPARE_STEP = 0.25;
 
 private:
     const LevelCurve& _curve;

@@ -54,6 +54,7 @@ ContentRules LevelCurve::RulesOf(const UnlockManager& unlocks) {
     rules.newBalls = unlocks.newBalls;
     if (unlocks.boostUnlockMap)
         for (const auto& [boost, level] : unlocks.boostUnlockMap->Entries()) rules.boosts.emplace_back(boost, level);
+    rules.gateLevels = unlocks.gateLevels;
     return rules;
 }
 

@@ -64,6 +64,8 @@ struct SpecialCount {
 struct ContentRules {
     std::vector<NewBall> newBalls;
     std::vector<std::pair<BoostType, int>> boosts;
+    /// The first level behind each gate.
+    std::vector<int> gateLevels;
 };
 
 struct LevelPlan {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
-#include "Orbline/Scripts/Gameplay/Board/BoardSession.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleSpecialIds.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelRandom.h"
@@ -26,7 +25,7 @@ constexpr double BUBBLE_LEFT = 4.0;
 constexpr int UNREACHABLE_LAYER = 16;
 
 /// Steps frames until the launcher may shoot; false when it never may (the game ended or the queue is empty).
-bool WaitUntilCanShoot(BoardSession& session) {
+bool WaitUntilCanShoot(GameplayController& session) {
     for (int i = 0; i < SHOOT_WAIT_FRAMES && !session.CanShoot(); ++i) {
         if (session.result() != LevelResult::Open) return false;
         session.StepFrame();
@@ -78,7 +77,7 @@ int LevelSolver::MinimumBudget(int shotsFired, const std::vector<std::vector<int
     return needed + minus + 1;
 }
 
-std::vector<LevelSolver::Landing> LevelSolver::Landings(const BoardSession& session, int angles,
+std::vector<LevelSolver::Landing> LevelSolver::Landings(const GameplayController& session, int angles,
                                                         uint64_t simSeed) const {
     std::vector<Landing> landings;
     landings.reserve(static_cast<size_t>(angles));
@@ -86,7 +85,7 @@ std::vector<LevelSolver::Landing> LevelSolver::Landings(const BoardSession& sess
         const float share = static_cast<float>(i) / static_cast<float>(angles - 1);
         const float degrees = LOWEST_DEGREES + (HIGHEST_DEGREES - LOWEST_DEGREES) * share;
         Landing landing = WithOwnRandom(simSeed, [&] {
-            BoardSession trial(session);
+            GameplayController trial(session);
             Landing l;
             l.degrees = degrees;
             const BoardStats before = trial.board().stats;
@@ -144,11 +143,11 @@ std::vector<LevelSolver::Landing> LevelSolver::DistinctCells(const std::vector<L
     return cells;
 }
 
-double LevelSolver::Evaluate(const BoardSession& session) {
+double LevelSolver::Evaluate(const GameplayController& session) {
     if (session.result() == LevelResult::Win || session.IsGameAboutToWin()) return WIN_VALUE;
     const BubbleBoard& board = session.board();
     const std::vector<int>& list = *board.getBubbleList();
-    double value = BIRD_FREED * session.futureCurrentSquirrel() - BUBBLE_LEFT * static_cast<double>(list.size());
+    double value = BIRD_FREED * session.futureCurrentSquirrel - BUBBLE_LEFT * static_cast<double>(list.size());
 
     int lowest = 0;
     for (int id : list) lowest = std::min(lowest, board.bubble(id)._positionY);
@@ -228,13 +227,13 @@ double LevelSolver::Evaluate(const BoardSession& session) {
     return value;
 }
 
-double LevelSolver::BestNextShot(const BoardSession& session, int code, uint64_t simSeed) const {
+double LevelSolver::BestNextShot(const GameplayController& session, int code, uint64_t simSeed) const {
     double best = -WIN_VALUE;
-    BoardSession ready(session);
+    GameplayController ready(session);
     if (!WaitUntilCanShoot(ready)) return Evaluate(ready);
     for (const Landing& cell : DistinctCells(Landings(ready, options.lookAheadAngles, simSeed))) {
         const double value = WithOwnRandom(simSeed, [&] {
-            BoardSession trial(ready);
+            GameplayController trial(ready);
             trial.Shoot(AimPoint(cell.degrees), code);
             trial.RunUntilStill(true);
             return Evaluate(trial);
@@ -244,7 +243,7 @@ double LevelSolver::BestNextShot(const BoardSession& session, int code, uint64_t
     return best > -WIN_VALUE ? best : Evaluate(ready);
 }
 
-LevelSolver::Trial LevelSolver::Choose(const BoardSession& session, uint64_t simSeed) const {
+LevelSolver::Trial LevelSolver::Choose(const GameplayController& session, uint64_t simSeed) const {
     const BubbleBoard& board = session.board();
     const int loaded = board.bubble(session.loadedBubble()).ID;
     const int waiting = session.waitingBubble() >= 0 ? board.bubble(session.waitingBubble()).ID : -1;
@@ -258,7 +257,7 @@ LevelSolver::Trial LevelSolver::Choose(const BoardSession& session, uint64_t sim
             t.degrees = cell.degrees;
             t.swap = swap == 1;
             t.value = WithOwnRandom(simSeed, [&] {
-                BoardSession trial(session);
+                GameplayController trial(session);
                 trial.Shoot(AimPoint(cell.degrees), t.swap ? waiting : 0);
                 trial.RunUntilStill(true);
                 return Evaluate(trial);
@@ -281,7 +280,7 @@ LevelSolver::Trial LevelSolver::Choose(const BoardSession& session, uint64_t sim
         t.ahead = t.value;
         if (next <= 0) continue;
         t.ahead = std::max(t.value, WithOwnRandom(simSeed, [&] {
-                               BoardSession trial(session);
+                               GameplayController trial(session);
                                trial.Shoot(AimPoint(t.degrees), t.swap ? waiting : 0);
                                trial.RunUntilStill(true);
                                return BestNextShot(trial, next, simSeed + 1);
@@ -293,28 +292,51 @@ LevelSolver::Trial LevelSolver::Choose(const BoardSession& session, uint64_t sim
     return trials[pick];
 }
 
+std::shared_ptr<const IntTable> LevelSolver::Table(const std::vector<std::array<int, 4>>& rows) {
+    auto table = std::make_shared<IntTable>(static_cast<int>(rows.size()), 4);
+    for (int r = 0; r < table->Rows(); ++r)
+        for (int c = 0; c < 4; ++c) (*table)(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    return table;
+}
+
 SolveResult LevelSolver::Play(const BoardLayout& layout, int birds, uint64_t seed, int shots,
                               const std::vector<std::array<int, 4>>& pointReward) const {
-    engine::Random::Seed(seed);
-    BoardSessionDef def;
-    def.layout = layout;
-    def.shots = shots > 0 ? shots : UNLIMITED_SHOTS;
-    def.requiredBirds = birds;
-    def.pointReward = pointReward;
-    def.keepEvents = true;
-    BoardSession session(def);
-    session.Start();
-    session.RunUntilStill(true);
+    LevelSetup setup;
+    setup.layout = layout;
+    setup.birds = birds;
+    setup.shots = shots;
+    setup.pointReward = Table(pointReward);
+    return Play(std::move(setup), seed);
+}
 
+SolveResult LevelSolver::Play(LevelSetup setup, uint64_t seed) const {
+    engine::Random::Seed(seed);
+    if (setup.shots <= 0) setup.shots = UNLIMITED_SHOTS;
+    // The solver reads the level at its announced victory.
+    setup.victorySteps = false;
+    GameplayControllerDef def;
+    def.setup = std::move(setup);
+    def.keepEvents = true;
+    GameplayController session(def);
     SolveResult result;
+    if (!session.Start()) return result;
+    session.RunUntilStill(true);
+    // Only the board's events of the shot being played are read (the look-ahead copies them along).
+    auto forget = [&session] {
+        session.Events().clear();
+        session.board().Events().clear();
+    };
+    forget();
+
     while (session.result() == LevelResult::Open && result.shotsFired < options.maxShots) {
         if (!WaitUntilCanShoot(session)) break;
+        forget();
         const Trial trial = Choose(session, LevelRandom::Mix(seed, static_cast<uint64_t>(result.shotsFired)));
         if (trial.swap && session.Swap()) {
             session.RunUntilStill(true);
             if (!WaitUntilCanShoot(session)) break;
         }
-        session.board().Events().clear();
+        forget();
         const int code = session.board().bubble(session.loadedBubble()).ID;
         if (!session.Shoot(AimPoint(trial.degrees))) break;
         result.shots.push_back({AimPoint(trial.degrees), code});
@@ -322,14 +344,15 @@ SolveResult LevelSolver::Play(const BoardLayout& layout, int birds, uint64_t see
         std::vector<int> extras;
         for (const BoardEvent& e : session.board().Events())
             if (e.kind == BoardEventKind::ShotsChanged) extras.push_back(e.value);
-        session.board().Events().clear();
+        forget();
         result.shotExtras.push_back(std::move(extras));
         ++result.shotsFired;
     }
     result.won = session.result() == LevelResult::Win;
     result.minimumBudget = result.won ? MinimumBudget(result.shotsFired, result.shotExtras) : 0;
-    result.score = session.CurrentScore();
-    result.birdsFreed = session.futureCurrentSquirrel();
+    result.score = session.CurrentScore;
+    result.multiplier = session.scoreMultiplier;
+    result.birdsFreed = session.futureCurrentSquirrel;
     result.bubblesLeft = static_cast<int>(session.board().getBubbleList()->size());
     return result;
 }

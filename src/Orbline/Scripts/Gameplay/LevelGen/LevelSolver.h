@@ -1,8 +1,9 @@
 #pragma once
-// Plays a level the way a careful player would, through the game's own headless level (BoardSession): for each
-// shot it flies the loaded bubble over a fan of angles to learn where each lands, resolves every distinct landing
-// for the loaded and for the waiting colour (a swap), judges the boards that result, and looks one shot further
-// for the most promising ones. Deterministic for a given seed.
+// Plays a level the way a careful player would, through the game's own level controller (GameplayController, with
+// the level handed over whole): for each shot it flies the loaded bubble over a fan of angles to learn where each
+// lands, resolves every distinct landing for the loaded and for the waiting colour (a swap), judges the boards
+// that result, and looks one shot further for the most promising ones. Its look-ahead runs on copies of the
+// controller that skip their idle frames. Deterministic for a given seed.
 //
 // The board deals colours at random: Play seeds engine::Random with the game's seed, and every trial shot runs on
 // a copy under a random source of its own (restored afterwards), so that looking ahead neither peeks at the deals
@@ -18,8 +19,7 @@
 
 #include "Orbline/Scripts/Gameplay/Board/BoardLayout.h"
 #include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"
-
-class BoardSession;
+#include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 
 struct SolverOptions {
     /// Angles of the first shot's fan.
@@ -43,8 +43,10 @@ struct SolveResult {
     int shotsFired = 0;
     /// Smallest shot count under which the same game is won; 0 when it was not won.
     int minimumBudget = 0;
-    /// The headless level's score when it ended (pops, falls, combos, drops).
+    /// The controller's score when it ended (pops, falls, combos, drops), before the victory's steps.
     int score = 0;
+    /// The end-of-level multiplier the game applies to the score (2 after double score).
+    int multiplier = 1;
     int birdsFreed = 0;
     int bubblesLeft = 0;
     /// Plus-one (+1) and minus-one (-1) changes, per shot in order.
@@ -59,9 +61,14 @@ public:
 
     explicit LevelSolver(SolverOptions options = {}) : options(options) {}
 
-    /// Plays the level once. `shots` 0 plays with an unlimited supply (see MinimumBudget); otherwise with that many.
+    /// Plays the level once. `setup.shots` 0 plays with an unlimited supply (see MinimumBudget); otherwise with that
+    /// many.
+    SolveResult Play(LevelSetup setup, uint64_t seed) const;
+    /// The same for a plain level of no particular number.
     SolveResult Play(const BoardLayout& layout, int birds, uint64_t seed, int shots,
                      const std::vector<std::array<int, 4>>& pointReward) const;
+    /// The score table as the controller reads it.
+    static std::shared_ptr<const IntTable> Table(const std::vector<std::array<int, 4>>& rows);
 
     /// The smallest shot count under which a game with these extras is dealt its first `needed` launcher bubbles.
     static int MinimumBudget(int shotsFired, const std::vector<std::vector<int>>& shotExtras);
@@ -83,15 +90,15 @@ private:
     };
 
     /// Where the loaded bubble lands for each angle of a fan (copies of `session`, flight only).
-    std::vector<Landing> Landings(const BoardSession& session, int angles, uint64_t simSeed) const;
+    std::vector<Landing> Landings(const GameplayController& session, int angles, uint64_t simSeed) const;
     /// One representative angle for each distinct landing cell.
     static std::vector<Landing> DistinctCells(const std::vector<Landing>& landings);
     /// The best value of one more shot of colour `code` on `session` (its loaded bubble is forced to that code).
-    double BestNextShot(const BoardSession& session, int code, uint64_t simSeed) const;
+    double BestNextShot(const GameplayController& session, int code, uint64_t simSeed) const;
     /// Chooses the next shot: angle and whether to swap first.
-    Trial Choose(const BoardSession& session, uint64_t simSeed) const;
+    Trial Choose(const GameplayController& session, uint64_t simSeed) const;
     /// How good a board is for the player: birds freed above all, then birds within reach, then fewer bubbles.
-    static double Evaluate(const BoardSession& session);
+    static double Evaluate(const GameplayController& session);
 
     SolverOptions options;
 };

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int DESIGNED = LevelCurve::LAST_DESIGNED_LEVEL;
-/// Neighbouring levels replay designs at least this far apart.
-constexpr int MIN_APART = 20;
 
 enum class Sort { Witch, Dragon, Plain };
 
@@ -19,40 +17,6 @@ Sort SortOf(int level) {
     if (level % LevelCurve::WITCH_GAP == 0) return Sort::Witch;
     if (level % LevelCurve::DRAGON_GAP == 0) return Sort::Dragon;
     return Sort::Plain;
-}
-
-/// A stride through `n` designs that visits each once per round and lands far from the last one.
-int Stride(int n) {
-    int a = std::max(1, static_cast<int>(n * 0.381966));
-    while (std::gcd(a, n) != 1) ++a;
-    return a;
-}
-
-std::vector<int> BuildReplays() {
-    std::map<Sort, std::vector<int>> designs;
-    for (int d = LevelTables::FIRST_REPLAYED_DESIGN; d <= DESIGNED; ++d) designs[SortOf(d)].push_back(d);
-    std::map<Sort, int> seen;
-    std::vector<int> replays(static_cast<size_t>(LevelTables::LAST_PLAIN_LEVEL + 1), 0);
-    for (int level = 1; level <= DESIGNED; ++level) replays[static_cast<size_t>(level)] = level;
-    for (int level = LevelTables::FIRST_REPLAYED_LEVEL; level <= LevelTables::LAST_PLAIN_LEVEL; ++level) {
-        const Sort sort = SortOf(level);
-        const std::vector<int>& pool = designs[sort];
-        const int n = static_cast<int>(pool.size());
-        const int i = seen[sort]++;
-        const long long at = (static_cast<long long>(i) * Stride(n) + n / 3) % n;
-        replays[static_cast<size_t>(level)] = pool[static_cast<size_t>(at)];
-    }
-    // Where two sorts meet, two neighbours may still land close: trade with a later level of the same sort.
-    for (int level = DESIGNED; level < LevelTables::LAST_PLAIN_LEVEL; ++level) {
-        int& next = replays[static_cast<size_t>(level + 1)];
-        for (int tries = 0; tries < 50 && std::abs(replays[static_cast<size_t>(level)] - next) < MIN_APART; ++tries) {
-            const int step = SortOf(level + 1) == Sort::Plain ? 7 : SortOf(level + 1) == Sort::Dragon ? 60 : 300;
-            const int other = level + 1 + step * (tries + 1);
-            if (other > LevelTables::LAST_PLAIN_LEVEL) break;
-            std::swap(next, replays[static_cast<size_t>(other)]);
-        }
-    }
-    return replays;
 }
 
 void AppendRow(std::string& text, int& number, int level, const LevelRow& row, int starOne) {
@@ -63,19 +27,46 @@ void AppendRow(std::string& text, int& number, int level, const LevelRow& row, i
 
 }  // namespace
 
-int LevelTables::ReplayedDesign(int level) {
-    static const std::vector<int> replays = BuildReplays();
-    if (level < 1 || level > LAST_PLAIN_LEVEL) return 0;
-    return replays[static_cast<size_t>(level)];
-}
-
-int LevelTables::ReplayedSecondAttack(int row) {
-    return LevelCurve::SECOND_ATTACK_OFFSET + ReplayedDesign(row - LevelCurve::SECOND_ATTACK_OFFSET);
+std::vector<int> LevelTables::ChooseReplays(const std::vector<LevelRow>& designed) {
+    std::map<int, double> difficulty;
+    for (const LevelRow& row : designed) difficulty[row.level] = row.difficulty;
+    auto of = [&](int design) {
+        const auto it = difficulty.find(design);
+        return it == difficulty.end() ? 0.0 : it->second;
+    };
+    std::map<Sort, std::vector<int>> pools;
+    for (int d = FIRST_REPLAYED_DESIGN; d <= DESIGNED; ++d) pools[SortOf(d)].push_back(d);
+    std::vector<int> replays(static_cast<size_t>(LAST_PLAIN_LEVEL + 1), 0);
+    for (int level = 1; level <= DESIGNED; ++level) replays[static_cast<size_t>(level)] = level;
+    std::vector<int> uses(static_cast<size_t>(DESIGNED + 1), 0);
+    std::vector<int> lastUse(static_cast<size_t>(DESIGNED + 1), -RECENT);
+    for (int level = FIRST_REPLAYED_LEVEL; level <= LAST_PLAIN_LEVEL; ++level) {
+        // Each thousand above 4000 follows the last designed thousand: its climbs, dragons and breathers.
+        const double target = of(DESIGNED - TOP_SPAN + 1 + (level - FIRST_REPLAYED_LEVEL) % TOP_SPAN);
+        const int previous = replays[static_cast<size_t>(level - 1)];
+        int best = 0;
+        double bestCost = 0.0;
+        for (int design : pools[SortOf(level)]) {
+            if (std::abs(design - previous) < MIN_APART) continue;
+            if (level - lastUse[static_cast<size_t>(design)] < RECENT) continue;
+            const double cost = std::abs(of(design) - target) + USE_COST * uses[static_cast<size_t>(design)];
+            if (best == 0 || cost < bestCost) {
+                best = design;
+                bestCost = cost;
+            }
+        }
+        if (best == 0) best = pools[SortOf(level)].front();  // a pool too small for the window: never for ours
+        replays[static_cast<size_t>(level)] = best;
+        ++uses[static_cast<size_t>(best)];
+        lastUse[static_cast<size_t>(best)] = level;
+    }
+    return replays;
 }
 
 std::string LevelTables::LevelConfig(const std::vector<LevelRow>& designed) {
     std::map<int, LevelRow> rows;
     for (const LevelRow& row : designed) rows[row.level] = row;
+    const std::vector<int> replays = ChooseReplays(designed);
     std::string text = "version," + std::to_string(VERSION) + '\n';
     int number = 0;
     for (int level = 1; level <= LAST_PLAIN_LEVEL; ++level) {
@@ -84,7 +75,7 @@ std::string LevelTables::LevelConfig(const std::vector<LevelRow>& designed) {
             AppendRow(text, number, level, row, row.stars[0]);
         } else {
             // A replayed level carries its design's birds, shots and upper stars; its one-star column names the design.
-            const int design = ReplayedDesign(level);
+            const int design = replays[static_cast<size_t>(level)];
             AppendRow(text, number, level, rows.at(design), design);
         }
     }
@@ -94,7 +85,7 @@ std::string LevelTables::LevelConfig(const std::vector<LevelRow>& designed) {
             const LevelRow& row = rows.at(key);
             AppendRow(text, number, key, row, row.stars[0]);
         } else {
-            const int design = ReplayedSecondAttack(key);
+            const int design = LevelCurve::SECOND_ATTACK_OFFSET + replays[static_cast<size_t>(level)];
             AppendRow(text, number, key, rows.at(design), design);
         }
     }

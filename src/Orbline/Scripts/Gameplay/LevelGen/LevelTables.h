@@ -4,9 +4,12 @@
 // game reads.
 //
 // Levels 4001 .. 10000 replay designed levels: each names in its one-star column a design of its own sort (a
-// witch level replays a witch design, a dragon level a dragon design, any other level another), drawn from
-// levels 1001 .. 4000 by a stride through each sort's designs, so that neighbouring levels replay designs far
-// apart. A witch level above 4000 plays the second attack of the design its first attack replays.
+// witch level replays a witch design, a dragon level a dragon design, any other level another) among levels
+// 1001 .. 4000, chosen so that the curve holds at its top: each thousand above 4000 follows the difficulties of
+// levels 3001 .. 4000 (their climbs to the dragons and the breathers after them), each level taking the design
+// closest to its mark, at least 20 designs apart from its neighbour's, not one played within the last 200 levels,
+// and the less used first. A witch level above 4000 plays the second attack of the design its first attack
+// replays. (Above 10000 the game folds the levels back onto rows 2000 .. 9999.)
 #include <array>
 #include <string>
 #include <vector>
@@ -16,6 +19,8 @@ struct LevelRow {
     int birds = 0;
     int balls = 0;
     std::array<int, 3> stars{};
+    /// The design's planned difficulty (it chooses the replays).
+    double difficulty = 0.0;
 };
 
 class LevelTables {
@@ -31,11 +36,18 @@ public:
     static constexpr int BOX_GAP = 20;
     static constexpr int BOX_OFFSET = 17;
 
-    /// The design a level of 4001 .. 10000 replays; the level itself up to 4000.
-    static int ReplayedDesign(int level);
-    /// The row a second attack above 4000 (row 14100 .. 20000) names: the second attack of the replayed design.
-    static int ReplayedSecondAttack(int row);
+    /// Neighbouring levels replay designs at least this far apart.
+    static constexpr int MIN_APART = 20;
+    /// A design is not replayed again within this many levels.
+    static constexpr int RECENT = 200;
+    /// The designed levels whose difficulties each replayed thousand follows.
+    static constexpr int TOP_SPAN = 1000;
+    /// What one more replay of a design costs against a closer difficulty.
+    static constexpr double USE_COST = 0.004;
 
+    /// The design each level of 1 .. 10000 replays (index = level; the level itself up to 4000), from the
+    /// designed rows' difficulties.
+    static std::vector<int> ChooseReplays(const std::vector<LevelRow>& designed);
     /// The configuration table from the designed rows (levels 1 .. 4000 and 10100 .. 14000).
     static std::string LevelConfig(const std::vector<LevelRow>& designed);
     static std::vector<std::array<int, 4>> ScoreRules();
