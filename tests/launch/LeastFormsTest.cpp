@@ -10,7 +10,6 @@
 
 #include "LaunchTestSupport.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
-#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
@@ -21,6 +20,7 @@
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -59,6 +59,9 @@ TEST_F(PurchaseFlowTest, AFailureAfterTheFirstFailureDialogWasClosedWithItsCross
     std::vector<ZorvDialogUI*> dialogs = OpenDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->mainText->text(), "No charges were made. Please try again.");
+    EXPECT_EQ(dialogs[0]->titleText->text(), "Purchase failed");
+    Step(30);
+    EXPECT_TRUE(Screenshot("store-purchase-failed.png"));
     dialogs[0]->Close();  // the ×
     Step(60);
 

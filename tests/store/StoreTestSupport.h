@@ -18,10 +18,10 @@
 #include "Scripts/Purchasing/ZorvBillingSettings.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"
 #include "ZorvLib/Core/ZorvLog.h"
-#include "ZorvLib/Lib/Singletons/ZorvTween.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
+#include "ZorvLib/Lib/Singletons/ZorvTween.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogPrefabs.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/Clock.h"
@@ -29,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
 #include "foundation/TestScopes.h"
+#include "support/ArtifactDir.h"
 #include "support/ResetGameStatics.h"
 #include "support/SandboxShop.h"
 
@@ -76,6 +77,11 @@ protected:
         return out;
     }
 
+    /// Saves the current frame under the screens folder.
+    bool Screenshot(const std::string& name) {
+        return host_->SaveScreenshot((testsupport::ArtifactDir("screens") / name).string());
+    }
+
     /// The process dies now; the game starts over the database and the ledger as they are on disk.
     void Kill(bool connect = true) {
         const fs::path next = NewFolder();
@@ -100,8 +106,8 @@ private:
     void Launch(const fs::path& dataDir, bool connect, int64_t nowMs) {
         testsupport::ResetGameStatics();
         engine::testing::HostOptions options;
-        options.width = 270;
-        options.height = 480;
+        options.width = 540;
+        options.height = 960;
         options.dataDir = dataDir.string();
         host_ = std::make_unique<engine::testing::Host>(options);
         Zorv::ZorvEngineClock::Install();
