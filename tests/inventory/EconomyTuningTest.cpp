@@ -6,10 +6,10 @@
 #include "InventoryTestSupport.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/AppConfig.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/ConfigDownloader.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
-#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Currency/Currency.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 

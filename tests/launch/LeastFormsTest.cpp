@@ -10,6 +10,7 @@
 
 #include "LaunchTestSupport.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"
 #include "Scripts/LeastForms/LevelUpMonitor.h"
@@ -20,7 +21,6 @@
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
-#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"

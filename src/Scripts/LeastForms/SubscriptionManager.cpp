@@ -1,7 +1,7 @@
 #include "Scripts/LeastForms/SubscriptionManager.h"
 
-#include "Scripts/LeastForms/LeastFormNotice.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
+#include "Scripts/LeastForms/LeastFormNotice.h"
 
 namespace Subscriptions {
 

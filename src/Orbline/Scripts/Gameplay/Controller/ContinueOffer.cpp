@@ -8,9 +8,9 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/LeastForms/AdvManager.h"
 #include "Scripts/AppConfig.h"
+#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/UnlockManager.h"
-#include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 

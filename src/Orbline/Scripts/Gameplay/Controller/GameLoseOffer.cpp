@@ -4,8 +4,8 @@
 
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
+#include "Scripts/UnlockManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 
 GameLoseOffer::~GameLoseOffer() {
