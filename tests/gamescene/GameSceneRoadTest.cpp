@@ -110,11 +110,12 @@ TEST_F(GameSceneRoadTest, AnAttemptThatCostALifeAsksBeforeQuittingAndARestartCos
     GameSceneController::attemptCostALife = false;
     OpenLevel(kWinLevel, 4);
     ASSERT_TRUE(WaitForShot());
-    const GameplayControllerComponent* before = Level();
+    // A weak handle: the new level's controller may well take the old one's address.
+    const engine::Ref<GameplayControllerComponent> before = Level();
     Scene().QuitAndRestartGameUsingLife();
     ASSERT_NE(Scene().openDialog(), nullptr) << "a restart spends a life, so it asks";
     Scene().openDialog()->ButtonClicked(TextStrings::Get(Row::ID_YES));
-    ASSERT_TRUE(StepUntil([&] { return Level() != nullptr && Level() != before; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !before && Level() != nullptr; }, 60));
     ASSERT_TRUE(WaitForShot());
     EXPECT_EQ(ItemManager::Lifes, 3);
     Scene().QuitAndGoHome();
