@@ -5,6 +5,7 @@
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
+#include "Orbline/Scripts/Gameplay/Controller/GameplayEvent.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Scripts/Special/BubbleHolder.h"
@@ -146,6 +147,17 @@ void BoostDialogUI::Init() {
     if (content) content->gameObject()->SetActive(false);
 }
 
+void BoostDialogUI::Start() {
+    // The level shows the icon of the booster it gives for free at its unlock level, and of a doubled score.
+    GameplayControllerComponent* level = controller();
+    if (level == nullptr) return;
+    engine::Ref<BoostDialogUI> self = this;
+    level->onEvent.Add(this, [self](const GameplayEvent& e) {
+        if (self && e.kind == GameplayEventKind::BoostIcon) self->SpawnPreLevelBoost(static_cast<BoostType>(e.value));
+    });
+    listensToLevel_ = true;
+}
+
 void BoostDialogUI::OnEnable() {
     engine::Ref<BoostDialogUI> self = this;
     BoostManager::AwardPreLevelBoost.Add(this, [self](BoostType kind) {
@@ -157,6 +169,9 @@ void BoostDialogUI::OnDisable() { BoostManager::AwardPreLevelBoost.Remove(this);
 
 void BoostDialogUI::OnDestroy() {
     HoldTouch(false);
+    if (listensToLevel_ && GameplayControllerComponent::HasInstance()) {
+        GameplayControllerComponent::Instance()->onEvent.Remove(this);
+    }
     Zorv::ZorvSingletonSafe<BoostDialogUI>::OnDestroy();
 }
 

@@ -97,6 +97,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -110,4 +111,5 @@ private:
     bool inited_ = false;
     bool flying_ = false;
     bool holdsTouch_ = false;
+    bool listensToLevel_ = false;
 };

@@ -170,27 +170,33 @@ TEST_F(GameSceneBoostersTest, ABundleBoughtInALevelIsPaidInGemsAndOneFliesOntoTh
     EXPECT_FALSE(ToastText().empty()) << "the player hears that gems are short";
 }
 
-TEST_F(GameSceneBoostersTest, BoostersPickedBeforeTheLevelReachItOneAfterAnotherWithTheirEffects) {
+TEST_F(GameSceneBoostersTest, BoostersPickedBeforeTheLevelReachItOneBySecondWithTheirEffects) {
     BoostManager* stock = BoostManager::Instance();
-    for (BoostType kind : {BoostType::DoubleScore, BoostType::ThreeBubbles}) {
+    for (BoostType kind : {BoostType::DoubleScore, BoostType::Arrow}) {
         ASSERT_TRUE(stock->SpendBoost(kind));
         stock->TogglePreLevelBoost(kind, false);
     }
     OpenLevel(kWinLevel);
     ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerDoubleScore") != nullptr; }, 300));
     EXPECT_TRUE(Rules().HasDoubleScore());
-    EXPECT_FALSE(Rules().isUsingBonusBubble) << "the second comes a second later";
+    EXPECT_TRUE(stock->IsPreLevelBoostActivated(BoostType::Arrow)) << "the second comes a second later";
+    const int guide = Rules()._shootArrow.lengthExtend;
     const int shots = LevelPlayMonitor::Instance()->myBallCount;
-    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerThreeBubbles") != nullptr; }, 90));
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerArrow") != nullptr; }, 90));
     EXPECT_EQ(engine::GameObject::Find("BoostPowerDoubleScore"), nullptr) << "an effect lives one second";
+    EXPECT_GT(Rules()._shootArrow.lengthExtend, guide) << "the longer aim guide";
+    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shots + BoostDialogUI::ShotWeight(BoostType::Arrow));
     host->Step(20);
     EXPECT_TRUE(Screenshot("game-prelevel-boost.png"));
-    host->Step(20);
-    EXPECT_TRUE(Rules().isUsingBonusBubble);
-    EXPECT_EQ(LevelPlayMonitor::Instance()->myBallCount, shots + BoostDialogUI::ShotWeight(BoostType::ThreeBubbles));
+    ASSERT_TRUE(StepUntil([] { return BoostManager::Instance()->preLevelBoosts.empty(); }, 120));
+    EXPECT_EQ(stock->GetBoostCount(BoostType::Arrow), 0);
     host->Step(60);
-    EXPECT_TRUE(stock->preLevelBoosts.empty());
-    EXPECT_EQ(engine::GameObject::Find("BoostPowerThreeBubbles"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("BoostPowerArrow"), nullptr);
+}
+
+TEST_F(GameSceneBoostersTest, TheLevelThatUnlocksABoosterShowsItsEffectWithItsFreeOne) {
+    OpenLevel(30);  // the longer aim guide unlocks here
+    EXPECT_TRUE(StepUntil([] { return engine::GameObject::Find("BoostPowerArrow") != nullptr; }, 400));
 }
 
 TEST_F(GameSceneBoostersTest, APressThatCannotHelpSpendsNothing) {
@@ -265,22 +271,6 @@ TEST_F(GameSceneBoostersTest, EveryBoosterIsLockedInABonusLevel) {
         EXPECT_TRUE(Button(kind)->ShowsLock());
         EXPECT_FALSE(Button(kind)->LooksUsable());
     }
-}
-
-TEST_F(GameSceneBoostersTest, BoostersPickedBeforeTheLevelAreAppliedOneBySecondOnceItStarts) {
-    BoostManager* boosts = BoostManager::Instance();
-    for (BoostType kind : {BoostType::DoubleScore, BoostType::Arrow}) {
-        ASSERT_TRUE(boosts->SpendBoost(kind));
-        boosts->TogglePreLevelBoost(kind, false);
-    }
-    OpenLevel(kWinLevel);
-    ASSERT_TRUE(WaitForShot());
-    ASSERT_TRUE(StepUntil([this] { return Rules().HasDoubleScore(); }, 120));
-    EXPECT_TRUE(BoostManager::Instance()->IsPreLevelBoostActivated(BoostType::Arrow)) << "a second later";
-    const int guide = Rules()._shootArrow.lengthExtend;
-    ASSERT_TRUE(StepUntil([] { return BoostManager::Instance()->preLevelBoosts.empty(); }, 120));
-    EXPECT_GT(Rules()._shootArrow.lengthExtend, guide) << "the longer aim guide";
-    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Arrow), 0);
 }
 
 }  // namespace

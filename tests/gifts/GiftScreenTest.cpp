@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GiftTestSupport.h"
+#include "Scripts/CollectReward.h"
 #include "Scripts/LeastForms/AdvLocationManager.h"
 #include "Scripts/MoveMe.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
@@ -200,6 +201,28 @@ TEST_F(GiftScreenTest, AnEndlessTierRisesFromItsSlotsOneAfterAnotherAndCompletes
     EXPECT_EQ(OwnedGems(), gems + 11);
     EXPECT_TRUE(screen->pendingRewards.empty());
     EXPECT_TRUE(screen->IsNotAwardingGift());
+}
+
+TEST_F(GiftScreenTest, ACollectedSocialRewardBecomesAGiftAndTheButtonGoes) {
+    using Rewarder = Zorv::ZorvSocialRewarder;
+    struct Case {
+        Rewarder::RewardType type;
+        GiftType gift;
+    };
+    for (const Case& c : {Case{Rewarder::RewardType::GOLD, GiftType::GEMS}, Case{Rewarder::RewardType::LIFE, GiftType::LIFE}}) {
+        engine::RectTransform* rt = UiBuilder::Rect("Collect", gemCounter->parent(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                    {40.0f, 40.0f});
+        UiBuilder::AddButton(rt->gameObject(), "UI/Buttons/Green");
+        auto* collect = rt->gameObject()->AddComponent<CollectReward>();
+        engine::Ref<engine::GameObject> button = rt->gameObject();
+        collect->Show({c.type, 20});
+        collect->OnClick();
+        host().Step();
+        ASSERT_FALSE(screen->pendingRewards.empty());
+        EXPECT_EQ(screen->pendingRewards.back().type, c.gift);
+        EXPECT_EQ(screen->pendingRewards.back().quantity, 20);
+        EXPECT_FALSE(button) << "used once";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GiftTestSupport.h"
+#include "Scripts/LTTest.h"
 #include "Scripts/MoveMe.h"
 #include "Scripts/MoveMeManipulated.h"
 #include "engine/core/Time.h"
@@ -156,6 +157,23 @@ TEST_F(RewardMoverTest, ACurvedFlightThatStaysStillReportsItsArrival) {
     ASSERT_TRUE(item);
     EXPECT_NEAR(go->transform()->position().x, target->position().x, 0.01f);
     EXPECT_EQ(flight->cg->alpha(), 1.0f) << "no fade-out when it stays";
+}
+
+TEST_F(RewardMoverTest, TheTestHelperSetsOffEveryMoverBelowIt) {
+    engine::GameObject* holder = Item("Holder");
+    std::vector<engine::Ref<engine::GameObject>> items;
+    for (int i = 0; i < 2; ++i) {
+        engine::RectTransform* rt = UiBuilder::Rect("Item" + std::to_string(i), holder->transform(), {0.5f, 0.5f},
+                                                    {0.5f, 0.5f}, {}, {5.0f, 5.0f});
+        rt->gameObject()->AddComponent<engine::CanvasGroup>();
+        rt->gameObject()->AddComponent<MoveMe>()->destination = target;
+        items.emplace_back(rt->gameObject());
+    }
+    holder->AddComponent<LTTest>();
+    RunTo(0.1);
+    for (const auto& item : items) EXPECT_LT(item->GetComponent<engine::CanvasGroup>()->alpha(), 0.5f) << "fading in";
+    RunTo(3.0);
+    for (const auto& item : items) EXPECT_FALSE(item) << "flown and gone";
 }
 
 }  // namespace

@@ -100,18 +100,21 @@ TEST_F(DialogTest, TheOpenersGroupIsLockedUntilTheDialogEndsEitherWay) {
     StepSeconds(POP);
 }
 
-TEST_F(DialogTest, AbsentButtonTextsLeaveOnlyTheCloseButtonWhichEndsWithoutAReport) {
+TEST_F(DialogTest, TheCloseButtonReportsTheEmptyTextOnceAndGivesTimeBack) {
     engine::Ref<ZorvDialogUI> dialog = Ask({}, nullptr, true, true);
     EXPECT_TRUE(dialog->Buttons().empty());
     ASSERT_TRUE(dialog->closeButton);
     EXPECT_TRUE(dialog->closeButton->gameObject()->activeInHierarchy());
-    int reports = 0;
-    dialog->SubscribeClosed(&reports, [&](const std::string&) { ++reports; });
+    std::vector<std::string> reports;
+    dialog->SubscribeClosed(&reports, [&](const std::string& text) { reports.push_back(text); });
     StepSeconds(POP);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    Tap(dialog->closeButton.get());
     Tap(dialog->closeButton.get());
     StepSeconds(POP);
     EXPECT_FALSE(dialog);
-    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(reports, std::vector<std::string>{""}) << "no button pressed, said once";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
     ZorvDialogUI* noClose = Ask({"OK"});
     EXPECT_FALSE(noClose->closeButton->gameObject()->activeSelf());

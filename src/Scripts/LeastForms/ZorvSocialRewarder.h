@@ -11,6 +11,13 @@ public:
     static constexpr float FIRST_HIT_HOURS = 24.0f;
     static constexpr float PERIOD_HOURS = 150.0f;
 
+    /// What a social reward pays; the numbers are the rules' own.
+    enum class RewardType : int { LIFE = 0, GOLD = 1 };
+    struct Reward {
+        RewardType type = RewardType::LIFE;
+        int quantity = 0;
+    };
+
     ZorvSocialRewarder() = default;
 
     void Init() override;

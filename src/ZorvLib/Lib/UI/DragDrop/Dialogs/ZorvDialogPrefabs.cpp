@@ -141,10 +141,11 @@ GameObject* BuildDialogUI(engine::Transform* parent) {
     dialog->panel = window;
     dialog->tweener = tweener;
     dialog->stopTime = root->GetComponent<StopTime>();
-    // The close button ends the dialog without a report (the opener's group is restored all the same).
+    // The close button reports the empty text, "no button pressed": an offer closed by its cross is an offer
+    // declined, and its opener hears so (the opener's group is restored all the same).
     engine::Ref<ZorvDialogUI> self(dialog);
     close->onClick.Add(dialog, [self] {
-        if (self) self->Close();
+        if (self) self->ButtonClicked("");
     });
     return root;
 }
