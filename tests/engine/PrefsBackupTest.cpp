@@ -16,18 +16,8 @@ using namespace prefstest;
 
 namespace {
 
-class PrefsBackupTest : public StoreTest {
+class PrefsBackupTest : public TimedStoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        // Real time moves only when the test says so.
-        Time::Reset();
-        Time::SetSimulatedRealtime(true);
-    }
-    void TearDown() override {
-        StoreTest::TearDown();
-        Time::Reset();
-    }
     std::string BackupPath() const { return DbPath() + engine::PrefsDatabase::BACKUP_SUFFIX; }
     std::string BackupText(const std::string& key) {
         return RawDb(BackupPath()).Blob("SELECT value FROM prefs WHERE key = ?1", key);

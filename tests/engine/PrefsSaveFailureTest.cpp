@@ -17,17 +17,8 @@ using namespace prefstest;
 
 namespace {
 
-class PrefsSaveFailureTest : public StoreTest {
+class PrefsSaveFailureTest : public TimedStoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        Time::Reset();
-        Time::SetSimulatedRealtime(true);
-    }
-    void TearDown() override {
-        StoreTest::TearDown();
-        Time::Reset();
-    }
     /// Real time passes and the frame loop's retry runs.
     static void AFrameLater(double seconds) {
         Time::BeginFrame(seconds);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -252,6 +253,20 @@ protected:
 
     TempDir dir;
     LogRecorder log;
+};
+
+/// A store test in which real time moves only when the test says so (the save retry and the backup count it).
+class TimedStoreTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        engine::Time::Reset();
+        engine::Time::SetSimulatedRealtime(true);
+    }
+    void TearDown() override {
+        StoreTest::TearDown();
+        engine::Time::Reset();
+    }
 };
 
 }  // namespace prefstest

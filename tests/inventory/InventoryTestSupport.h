@@ -26,6 +26,7 @@
 #include "engine/core/Clock.h"
 #include "engine/testing/Host.h"
 #include "foundation/TestScopes.h"
+#include "support/GameHost.h"
 #include "support/ResetGameStatics.h"
 
 namespace inventory_test {
@@ -96,18 +97,8 @@ private:
     }
 
     void Launch(const fs::path& dataDir, int64_t nowMs) {
-        testsupport::ResetGameStatics();
-        engine::testing::HostOptions options;
-        options.width = 64;
-        options.height = 48;
-        options.dataDir = dataDir.string();
-        host_ = std::make_unique<engine::testing::Host>(options);
-        Zorv::ZorvEngineClock::Install();
-        engine::Clock::FreezeAtMs(nowMs);
-        ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
-        Zorv::ZorvUpdateManager::Instance()->Initialize();
+        host_ = testsupport::StartGameHost(dataDir, 64, 48, nowMs);
         Zorv::ZorvEventManager::Instance()->Initialize();
-        TextStrings::Instance()->Initialize("EN");
     }
 
     foundation_test::ScopedTimeZone zone_;

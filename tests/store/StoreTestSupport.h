@@ -30,6 +30,7 @@
 #include "engine/testing/Host.h"
 #include "foundation/TestScopes.h"
 #include "support/ArtifactDir.h"
+#include "support/GameHost.h"
 #include "support/ResetGameStatics.h"
 #include "support/SandboxShop.h"
 
@@ -104,18 +105,8 @@ private:
     }
 
     void Launch(const fs::path& dataDir, bool connect, int64_t nowMs) {
-        testsupport::ResetGameStatics();
-        engine::testing::HostOptions options;
-        options.width = 540;
-        options.height = 960;
-        options.dataDir = dataDir.string();
-        host_ = std::make_unique<engine::testing::Host>(options);
-        Zorv::ZorvEngineClock::Install();
-        engine::Clock::FreezeAtMs(nowMs);
-        ZorvLog::SetLoggingLevel(ZorvLog::LoggingLevel::DEBUG);
-        Zorv::ZorvUpdateManager::Instance()->Initialize();
+        host_ = testsupport::StartGameHost(dataDir, 540, 960, nowMs);
         Zorv::ZorvTween::Instance();
-        TextStrings::Instance()->Initialize("EN");
         ZorvDialogPrefabs::Register();
         engine::Resources::Instantiate(ZorvDialogPrefabs::DIALOG);
         BillingManager::OnPurchasedSuccess.Add(this, [this](const std::string& sku) { events.push_back("success " + sku); });
