@@ -14,6 +14,7 @@
 #include "Orbline/Scripts/SceneScript/Map/MapWorld.h"
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
+#include "Scenes/MapRewardButtons.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Map/DravikFriendsMap.h"
 #include "Scripts/Map/DravikLBFriendUI.h"
@@ -139,6 +140,7 @@ void MapScene::RegisterPrefabs() {
     MapAchievementBox::RegisterPrefab();
     GateOpening::RegisterPrefabs();
     DravikLBFriendUI::RegisterPrefab();
+    MapRewardButtons::RegisterPrefabs();
     if (!engine::Resources::HasPrefab(SpriteLoader::PREFAB_NAME)) SpriteLoader::RegisterPrefab();
     if (!engine::Resources::HasPrefab(ZorvDialogPrefabs::DIALOG)) ZorvDialogPrefabs::Register();
 }

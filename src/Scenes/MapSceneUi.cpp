@@ -7,6 +7,7 @@
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scenes/BoostDialogScreen.h"
 #include "Scenes/GiftScreen.h"
+#include "Scenes/MapRewardButtons.h"
 #include "Scenes/MapScene.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
@@ -156,6 +157,7 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     // Pre-level boosters none of which is held open their buy panel over the map.
     BoostDialogScreen::Build(root);
 
+    MapRewardButtons::RaiseScreens(root);
     // Gifts won on the map fly to these counters; what the last run left in the air comes back first.
     GiftUI* gifts = GiftScreen::Build(root, gemIcon->transform(), lifeIcon->transform());
     gifts->presentPendingOnStart = true;
@@ -317,6 +319,9 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
                                   {200.0f, 64.0f}, true);
     stars->counter = Caption<TotalStarsCounter>(pill->transform(), "Count", "0/3", UiBuilder::NUMBER_FONT, 36, WHITE,
                                                 CENTRE, {0.0f, 0.0f}, {180.0f, 56.0f}, 3.0f);
+
+    MapRewardButtons::SpinWheel(canvas);
+    MapRewardButtons::LocalGift(canvas);
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {

@@ -14,6 +14,7 @@
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvRandom.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
+#include "ZorvLib/Lib/Helper/ZorvAudioSource.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/ObscuredPrefs.h"
@@ -33,11 +34,21 @@ std::string KindName(GiftType kind) { return Zorv::ZorvEnum::ToText(kind); }
 
 void SpinWheelUI::Awake() {
     if (closeBtn) closeBtnTween = closeBtn->GetComponent<TweenMe>();
-    if (wheel) wheel->OnTapDown.Add(this, [this] { DisableCloseBtn(); });
+    if (wheel) {
+        wheel->OnTapDown.Add(this, [this] { DisableCloseBtn(); });
+        wheel->OnPegKick.Add(this, [this] { PlaySound(tickClip); });
+    }
 }
 
 void SpinWheelUI::OnDestroy() {
-    if (wheel) wheel->OnTapDown.Remove(this);
+    if (wheel) {
+        wheel->OnTapDown.Remove(this);
+        wheel->OnPegKick.Remove(this);
+    }
+}
+
+void SpinWheelUI::PlaySound(const engine::AudioClipPtr& clip) {
+    if (sound && clip) sound->PlayOneShot(clip);
 }
 
 void SpinWheelUI::OnEnable() {
@@ -126,6 +137,7 @@ void SpinWheelUI::OnWheelFinished(int section) {
     if (ItemManager* items = ItemManager::Instance()) items->SpendSpin(1);
     const GiftType kind = GetPrize(section);
     ZorvLog::Warn("OnWheelFinished.Reward: " + KindName(kind));
+    PlaySound(winClip);
     if (kind != GiftType::JACKPOT) {
         Present({newGiftReward(kind)});
     } else {

@@ -9,9 +9,11 @@
 #include "ZorvLib/Core/ZorvUpdater.h"
 #include "ZorvLib/Lib/Tween/TweenMe.h"
 #include "ZorvLuckyWheel/LuckyWheel.h"
+#include "engine/components/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
+class ZorvAudioSource;
 class ZorvText;
 
 class SpinWheelUI : public Zorv::ZorvUpdater {
@@ -31,6 +33,10 @@ public:
     engine::Ref<ZorvText> nextFreeSpinText;
     engine::Ref<TweenMe> footer;
     engine::Ref<engine::Button> closeBtn;
+    /// Plays the pegs' ticks and the win chime (may be absent: a silent wheel).
+    engine::Ref<ZorvAudioSource> sound;
+    engine::AudioClipPtr tickClip;
+    engine::AudioClipPtr winClip;
 
     // Run-time state.
     engine::Ref<TweenMe> closeBtnTween;
@@ -72,4 +78,5 @@ protected:
 
 private:
     void Present(std::vector<GiftReward> gifts);
+    void PlaySound(const engine::AudioClipPtr& clip);
 };

@@ -177,6 +177,7 @@ void LuckyWheel::Stop() {
 void LuckyWheel::KickHook() {
     isKicking = true;
     KickTo(KICK_DEGREES);
+    OnPegKick.Invoke();
 }
 
 void LuckyWheel::KickHookEnd() {

@@ -68,6 +68,8 @@ public:
     std::function<void(int)> OnResult;
     /// Every accepted press.
     engine::Event<> OnTapDown;
+    /// Every knock of a peg on the pointer (the owner's tick sound).
+    engine::Event<> OnPegKick;
 
     /// Arms the wheel to stop in section `expectedPrice` (0..7; others are logged and clamped).
     void Initialize(int expectedPrice, std::function<void()> onSpin, std::function<void(int)> onFinished);

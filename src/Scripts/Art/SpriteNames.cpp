@@ -462,6 +462,14 @@ constexpr SpriteNames::Entry HOME[] = {
     {"logo", "Home/Logo"},
 };
 
+// The magic wheel's screen, and the map buttons of the streak challenge and the free rewards.
+constexpr SpriteNames::Entry REWARDS[] = {
+    {"SpinWheelUI wheel", "UI/Wheel/Wheel"},
+    {"SpinWheelUI pointer", "UI/Wheel/Pointer"},
+    {"StreakVideo button", "Map/Icons/StreakVideo"},
+    {"FreeSocialRewardsButton", "Map/Icons/FreeRewards"},
+};
+
 constexpr SpriteNames::Entry GIFTUI[] = {
     {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
 };
@@ -487,6 +495,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"Icons", ICONS},
     {"Home", HOME},
     {"GiftUI", GIFTUI},
+    {"Rewards", REWARDS},
 };
 
 } // namespace

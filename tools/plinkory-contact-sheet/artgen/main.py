@@ -16,8 +16,9 @@ import regions  # noqa: E402
 import mapart  # noqa: E402
 import figures  # noqa: E402
 import tutorials  # noqa: E402
+import rewards  # noqa: E402
 
-MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials]
+MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards]
 
 
 def main():

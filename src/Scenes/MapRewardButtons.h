@@ -1,0 +1,25 @@
+#pragma once
+// The map's reward-event buttons (magic wheel, daily quests, timed local gift, streak videos, free rewards) and
+// the screens they open, which are made on first use into one holder beneath the map's own panels. The map's
+// layout calls one builder per button.
+namespace engine {
+class Transform;
+}
+
+class MapRewardButtons {
+public:
+    MapRewardButtons() = delete;
+
+    /// Files the screens these buttons open.
+    static void RegisterPrefabs();
+
+    // Right column, under the gems.
+    static void SpinWheel(engine::Transform* canvas);
+    static void LocalGift(engine::Transform* canvas);
+
+    /// The holder of the reward screens on `canvas` (made on first call).
+    static engine::Transform* Screens(engine::Transform* canvas);
+    /// Puts the screens over everything the map has built so far (its buttons, dialogs and panels); what the map
+    /// builds afterwards (the flying gifts) goes over them.
+    static void RaiseScreens(engine::Transform* canvas);
+};
