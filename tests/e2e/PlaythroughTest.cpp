@@ -23,7 +23,7 @@
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"

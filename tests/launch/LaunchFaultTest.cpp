@@ -1,5 +1,6 @@
 // The launch never ends on a dead screen: a missing home scene, a home scene without a home screen and a manager
 // that throws all end with the overlay gone, the Loader gone and the error in the log.
+#include "Scripts/BonusLevelManager.h"
 #include "ZorvLib/Core/ZorvReachability.h"
 #include <stdexcept>
 #include <string>
@@ -80,10 +81,10 @@ TEST_F(LaunchTest, TheGameBootSceneRunsTheLaunchToItsEnd) {
     ASSERT_TRUE(RunLaunch());
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), SceneList::HOME);
     EXPECT_TRUE(OverlayHidden());
-    // The managers the game has linked came into being; a slot it has not linked says so instead of failing silently.
+    // The managers the launch links came into being.
     EXPECT_TRUE(Zorv::ZorvReachability::HasInstance());
-    EXPECT_EQ(CountContaining(engine::LogLevel::Info, "ZorvReachability.Instance not linked yet"), 0);
-    EXPECT_EQ(CountContaining(engine::LogLevel::Info, "BonusLevelManager.Initialize not linked yet"), 1);
+    EXPECT_TRUE(BonusLevelManager::HasInstance());
+    EXPECT_EQ(CountContaining(engine::LogLevel::Info, "not linked yet"), 0);
 }
 
 }  // namespace

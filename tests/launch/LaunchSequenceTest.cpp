@@ -10,7 +10,7 @@
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
-#include "Scripts/LeastForms/GoldPiggyBankManager.h"
+#include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 #include "ZorvLib/Core/ZorvLowMemoryTrigger.h"
 #include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"

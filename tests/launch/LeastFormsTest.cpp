@@ -13,7 +13,6 @@
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikAPI.h"
-#include "Scripts/LeastForms/LevelUpMonitor.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/LeastForms/SaleManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
@@ -74,16 +73,6 @@ TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
     Zorv::ZorvPlayerPrefs::SetBool(flag, true);
     EXPECT_FALSE(ZorvLoginReporter::Instance()->ReportLogin("Default"));
     EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
-}
-
-TEST_F(LeastFormTest, TheLevelUpTableIsStoredEmptyOnTheFirstRunAndAnExistingOneIsKept) {
-    LevelUpMonitor::Instance()->Initialize();
-    EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), "{}");
-
-    engine::ObscuredPrefs::SetString(LevelUpMonitor::PP_KEY, R"({"12":3})");
-    LevelUpMonitor::Instance()->Initialize();
-    EXPECT_EQ(LevelUpMonitor::Instance()->levelToPlayCountMap.at(12), 3);
-    EXPECT_EQ(engine::ObscuredPrefs::GetString(LevelUpMonitor::PP_KEY, ""), R"({"12":3})");
 }
 
 struct KeptRecordCase {

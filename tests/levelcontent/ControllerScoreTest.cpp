@@ -12,7 +12,7 @@
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Host.h"

@@ -217,11 +217,11 @@ TEST_F(LevelKindsTest, ExtraShotsForAStuckPlayerAreCapped) {
     for (int plays = 0; plays < 4; ++plays) LevelUpMonitor::LevelStarted(9);
     auto fifth = Start(9);  // its fifth start: 5 extra of 30
     EXPECT_EQ(fifth->RemainBubbleShoot, 35);
-    EXPECT_EQ(LevelUpMonitor::ExtraBallsForPlays(3), 0);
-    EXPECT_EQ(LevelUpMonitor::ExtraBallsForPlays(40), 50);
-    EXPECT_EQ(LevelUpMonitor::ExtraBallsForPlays(49), 50);
-    EXPECT_EQ(LevelUpMonitor::ExtraBallsForPlays(50), 55);
-    EXPECT_EQ(LevelUpMonitor::ExtraBallsForPlays(60), 60);
+    EXPECT_EQ(LevelUpMonitor::GetBonusBalls(3), 0);
+    EXPECT_EQ(LevelUpMonitor::GetBonusBalls(40), 50);
+    EXPECT_EQ(LevelUpMonitor::GetBonusBalls(49), 50);
+    EXPECT_EQ(LevelUpMonitor::GetBonusBalls(50), 55);
+    EXPECT_EQ(LevelUpMonitor::GetBonusBalls(60), 60);
     for (int plays = 0; plays < 100; ++plays) LevelUpMonitor::LevelStarted(1);
     auto stuck = Start(1);  // 5 shots: at most 3 more
     EXPECT_EQ(stuck->RemainBubbleShoot, 8);

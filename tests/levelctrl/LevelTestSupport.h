@@ -18,7 +18,7 @@
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

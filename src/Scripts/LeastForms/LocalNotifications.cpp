@@ -15,6 +15,14 @@ int LocalNotifications::ScheduleFullLife(int seconds) {
     return id;
 }
 
+int LocalNotifications::SchedulePiggyBank(int seconds) {
+    const int id = ++lastId;
+    requests[id] = Request{"ID_NOTIFICATION_TITLE_PIGGY", "ID_NOTIFICATION_MSG_PIGGY", seconds};
+    ZorvLog::Info(TypeLabel() + ": piggy-bank notice " + std::to_string(id) + " in " + std::to_string(seconds) +
+                  " s kept, not shown (no notification service)");
+    return id;
+}
+
 void LocalNotifications::CancelLocalNotification(int id) { requests.erase(id); }
 
 void LocalNotifications::Initialize() {

@@ -31,6 +31,8 @@ public:
 
     /// The lives-full notice (title ID_LIFE_FULL, message ID_LIFE_FULL_NOTIFICATION) in `seconds`; its id.
     int ScheduleFullLife(int seconds);
+    /// The piggy-bank reminder (title ID_NOTIFICATION_TITLE_PIGGY, message ID_NOTIFICATION_MSG_PIGGY) in `seconds`.
+    int SchedulePiggyBank(int seconds);
     /// Forgets the request of `id` (an unknown id changes nothing).
     void CancelLocalNotification(int id);
 

@@ -6,6 +6,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Utilities/LevelsConfigDownloader.h"
 #include "Scenes/LoadingScreen.h"
+#include "Scripts/BonusLevelManager.h"
 #include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "Scripts/UnlockManager.h"
@@ -23,12 +24,6 @@
 #include "engine/scene/Resources.h"
 
 namespace {
-
-void NotLinked(std::string_view what) { ZorvLog::Info(std::string(what) + " not linked yet"); }
-
-LoaderBatches::Step NotLinkedStep(const char* what) {
-    return [what] { NotLinked(what); };
-}
 
 // The plain loading screen of the boot scene: the launch's splash.
 LoadingScreen* PlainLoadingScreen() { return engine::FindObjectOfType<LoadingScreen>(true); }
@@ -89,7 +84,7 @@ LoaderBatches LoaderBatches::Defaults() {
     d.unlockManagerInitialize = [] { UnlockManager::Instance()->Initialize(); };
     d.bubbleThemeManagerInitialize = [] { BubbleThemeManager::Instance()->Initialize(); };
     d.levelsConfigDownloaderInitialize = [] { LevelsConfigDownloader::Instance()->Initialize(); };
-    d.bonusLevelManagerInitialize = NotLinkedStep("BonusLevelManager.Initialize");
+    d.bonusLevelManagerInitialize = [] { BonusLevelManager::Instance()->Initialize(); };
     d.registerEvent = [](const std::string& name, float initialSeconds, float periodSeconds) {
         Zorv::ZorvEventManager::Instance()->RegisterEvent(name, initialSeconds, periodSeconds);
     };

@@ -2,9 +2,8 @@
 // The launch's links to managers that live outside the launch's own reach: the network clock, reachability and the
 // named timers, the text runtime, level data and progress, the unlock and theme tables, the loading overlay and the
 // home screen. The Loader calls them only through this table, so its batches and their order stay complete and
-// testable whatever is linked. Each slot starts as a stand-in that writes "<Manager>.<Operation> not linked yet"
-// (the overlay's stand-in drives the plain loading screen instead) and is replaced by the real call once that
-// manager is in the game. Slots that bring a manager into being answer its object, or null.
+// testable whatever is linked. Every slot holds the real call of its manager. Slots that bring a manager into being
+// answer its object, or null.
 //
 // Tests replace slots to watch the launch and call Reset() afterwards. Main thread only.
 #include <functional>

@@ -17,7 +17,7 @@
 #include "Orbline/Scripts/Gameplay/MapData.h"
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/LevelUpMonitor.h"
+#include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 
@@ -316,6 +316,7 @@ bool GameplayController::Start() {
     if (bonusLevel) {
         RemainBubbleShoot = BONUS_LEVEL_SHOTS;
         uiCoin = uiBooster = 0;
+        BonusLevelManager::Instance()->StartBonusLevel();
         FLYING_SPEED *= 1.5f;
         SHOOT_GAP *= 0.5f;
         LOADING_BUBBLE_TIME *= 0.5f;

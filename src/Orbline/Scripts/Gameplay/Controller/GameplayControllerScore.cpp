@@ -8,6 +8,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/ScoreTable.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Scripts/BonusLevelManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Random.h"
 
@@ -256,9 +257,11 @@ void GameplayController::OnRewardBubbleBurst(int special, BoardVec2 worldPositio
     switch (special) {
     case BubbleSpecialIds::BONUS_COIN:
         counter = ++uiCoin;
+        BonusLevelManager::Instance()->AddCoin(1);
         break;
     case BubbleSpecialIds::BONUS_BOOSTER:
         counter = ++uiBooster;
+        BonusLevelManager::Instance()->AddBoster(1);
         break;
     case BubbleSpecialIds::BONUS_TIME:
         AddSeconds();

@@ -16,6 +16,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/WorldPoint.h"
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/BoostManager.h"
+#include "Scripts/PiggyBank/PiggyBankHooks.h"
 #include "Scripts/QuestProgress.h"
 #include "Scripts/RateDialog.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
@@ -75,6 +76,7 @@ GameplayHooks GameplayControllerComponent::MakeHooks() {
             done();
         }
     };
+    PiggyBankHooks::Install(hooks);
     hooks.rateShouldAsk = [] { return platform::RatePrompt::Current().ShouldPromptRate(); };
     hooks.rateAnyVersionRated = [] { return platform::RatePrompt::Current().RatedThisVersion(); };
     return hooks;
