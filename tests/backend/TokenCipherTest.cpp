@@ -85,7 +85,9 @@ TEST_P(TokenCipherRefusalTest, AnswersTheDefaultAndQuotesNothing) {
     EXPECT_EQ(Errors("DravikCrypter.Decrypt Error : "), 1);
     for (const auto& entry : log.Entries()) {
         EXPECT_EQ(entry.text.find("a secret token that spans three blocks"), std::string::npos);
-        if (!bad.empty()) EXPECT_EQ(entry.text.find(bad), std::string::npos);
+        if (!bad.empty()) {
+            EXPECT_EQ(entry.text.find(bad), std::string::npos);
+        }
     }
 }
 
