@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Scripts/LeastForms/ConfigDownloader.h"
+#include "Marrowby/ConfigDownloader.h"
 #include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 

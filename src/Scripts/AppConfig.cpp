@@ -5,7 +5,7 @@
 #include <map>
 
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/ConfigDownloader.h"
+#include "Marrowby/ConfigDownloader.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvLog.h"

@@ -1,5 +1,6 @@
 // The economy tuning: the price factor from the remote adjustment, the gem stock and the spend level; the progress
 // multiplier of the timed gifts and bonus levels; what each product gives before sales, and the price tiers.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
-#include "Scripts/LeastForms/ConfigDownloader.h"
+#include "Marrowby/ConfigDownloader.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Lib/Currency/Currency.h"
@@ -59,9 +60,9 @@ class EconomyTuningTest : public InventoryTest {};
 TEST_F(EconomyTuningTest, TheLiveFactorReadsTheRemoteSettingTheGemStockAndTheSpendLevel) {
     ItemManager::Instance()->SetGems(1000);
     EXPECT_FLOAT_EQ(AppConfig::ConfigAdjustFactor(), 1.5f);
-    Zorv::ConfigDownloader::Config config;
-    config.setting = Zorv::ConfigDownloader::Setting{2.0f};
-    Zorv::ConfigDownloader::Instance()->SetConfig(config);
+    auto config = std::make_shared<Zorv::ConfigDownloader::Config>();
+    config->setting->Adjust = 2.0f;
+    Zorv::ConfigDownloader::Instance()->ConfigDownloaded(config);
     EXPECT_FLOAT_EQ(AppConfig::ConfigAdjustFactor(), 3.0f);
     Zorv::LocalAnalytics::Instance()->Initialize();
     Zorv::LocalAnalytics::Instance()->LocalData().TierValue = 100;

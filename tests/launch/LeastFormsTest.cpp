@@ -12,7 +12,6 @@
 #include "Scripts/LeastForms/AppVersionReader.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
-#include "Scripts/LeastForms/DravikAPI.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/LeastForms/SaleManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
@@ -127,24 +126,6 @@ TEST_F(LeastFormTest, TheBackendRootKeepsThePoolIdOutOfTheLog) {
 
     dravik->Initialize("not-a-pool", false);
     EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "not of the form region:id"), 1);
-}
-
-TEST_F(LeastFormTest, TheBackendSettingsAreReadTrimmedAndTheKeyIsNeverLogged) {
-    const std::filesystem::path previous = engine::Resources::AssetsDir();
-    const std::filesystem::path assets = host.DataDir() / "assets";
-    std::filesystem::create_directories(assets / "Settings");
-    std::ofstream(assets / "Settings" / "DravikAPISetting.json")
-        << R"({"gameId": "  plinkory-7 ", "apiKey": "\tsecret-key-123\n", "isLoggingEnabled": true})";
-    engine::Resources::SetAssetsDir(assets);
-    Zorv::Dravik::API::DravikAPI* api = Zorv::Dravik::API::DravikAPI::Instance();
-    api->Initialize();
-    engine::Resources::SetAssetsDir(previous);
-
-    EXPECT_EQ(api->DravikGameId, "plinkory-7");
-    EXPECT_EQ(api->ZorvAPIKey, "secret-key-123");
-    EXPECT_TRUE(api->enableLogging);
-    EXPECT_FALSE(api->isTest);
-    for (const TraceLine& line : Lines()) EXPECT_EQ(line.text.find("secret-key"), std::string::npos) << line.text;
 }
 
 }  // namespace

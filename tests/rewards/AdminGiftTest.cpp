@@ -1,12 +1,13 @@
 // Admin gifts from a delivered configuration: matched by identity, shown and granted once with OK (and never again
 // after a restart), kept when the dialog is closed, expired by the corrected clock however the device clock is
 // wound, and refused when malformed; the next gift of the same player follows the first.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "inventory/InventoryTestSupport.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/ConfigDownloader.h"
+#include "Marrowby/ConfigDownloader.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
 #include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
@@ -38,7 +39,7 @@ protected:
     static void Deliver(const std::string& gifts) {
         auto config = Zorv::ZorvJsonConvert::Deserialize<Zorv::ConfigDownloader::Config>(
             R"({"toAward":[)" + gifts + "]}", {});
-        Zorv::ConfigDownloader::Instance()->SetConfig(config);
+        Zorv::ConfigDownloader::Instance()->ConfigDownloaded(std::make_shared<Zorv::ConfigDownloader::Config>(config));
     }
 
     static std::string Gift(const std::string& id, const std::string& extra = R"("AwardCoins":25)",

@@ -19,6 +19,7 @@
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
 #include "ZorvLib/Starter/LoaderBatches.h"
+#include "support/ResetBackendStatics.h"
 
 namespace testsupport {
 
@@ -48,6 +49,7 @@ void ResetGameStatics() {
     GameSceneController::ShowPopup = nullptr;
     GameSceneController::attemptCostALife = true;
     LoaderBatches::Reset();
+    ResetBackendStatics();
 }
 
 }  // namespace testsupport

@@ -1,11 +1,17 @@
 #include "Scripts/LeastForms/Dravik.h"
 
+#include "DravikAPI/API/Core/DravikAPI.h"
+
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/LeastForms/LeastFormNotice.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/LeastForms/ZorvGameServiceManager.h"
 
 namespace Zorv::Dravik {
+
+std::string Dravik::GameId() {
+    return API::DravikAPI::HasInstance() ? API::DravikAPI::Instance()->DravikGameId : std::string();
+}
 
 void Dravik::Init() {
     LeastFormNotice::Write(TypeLabel(), "no cloud identity, no backend data managers, never connected");

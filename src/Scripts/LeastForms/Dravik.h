@@ -28,6 +28,8 @@ public:
     bool IsConnected() const { return false; }
     /// The backend user id: none while nothing connects.
     std::string UserId() const { return {}; }
+    /// The backend game id, as the transport read it from its settings.
+    static std::string GameId();
 
     std::string IdentityPoolId;
     bool verboseLogging = false;

@@ -2,18 +2,26 @@
 
 namespace Zorv {
 
+engine::HttpCallback ZorvWebRequest::Filler(const std::shared_ptr<State>& state) {
+    std::weak_ptr<State> weak = state;
+    return [weak](const engine::HttpReply& reply) {
+        if (auto live = weak.lock()) {
+            live->reply = reply;
+            live->done.Complete();
+        }
+    };
+}
+
 ZorvWebRequest ZorvWebRequest::Get(const std::string& url, const engine::HttpOptions& options) {
     auto state = std::make_shared<State>();
-    std::weak_ptr<State> weak = state;
-    state->id = engine::Http::Get(
-        url,
-        [weak](const engine::HttpReply& reply) {
-            if (auto live = weak.lock()) {
-                live->reply = reply;
-                live->done.Complete();
-            }
-        },
-        options);
+    state->id = engine::Http::Get(url, Filler(state), options);
+    return ZorvWebRequest(std::move(state));
+}
+
+ZorvWebRequest ZorvWebRequest::Post(const std::string& url, std::string body, const std::string& contentType,
+                                    const engine::HttpOptions& options) {
+    auto state = std::make_shared<State>();
+    state->id = engine::Http::Post(url, std::move(body), contentType, Filler(state), options);
     return ZorvWebRequest(std::move(state));
 }
 

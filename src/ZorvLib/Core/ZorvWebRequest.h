@@ -19,6 +19,9 @@ class ZorvWebRequest {
 public:
     /// Sends a GET for `url`.
     static ZorvWebRequest Get(const std::string& url, const engine::HttpOptions& options = {});
+    /// Sends a POST of `body` with the given content type.
+    static ZorvWebRequest Post(const std::string& url, std::string body, const std::string& contentType,
+                               const engine::HttpOptions& options = {});
 
     ZorvWebRequest(ZorvWebRequest&& other) noexcept = default;
     ZorvWebRequest& operator=(ZorvWebRequest&& other) noexcept;
@@ -41,6 +44,8 @@ private:
         engine::HttpReply reply;
     };
     explicit ZorvWebRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    /// The callback that fills a request's state, as long as the request still exists.
+    static engine::HttpCallback Filler(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> state_;
 };

@@ -12,7 +12,7 @@
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BoostManager.h"
 #include "Scripts/LeastForms/Dravik.h"
-#include "Scripts/LeastForms/DravikAPI.h"
+#include "DravikAPI/API/Core/DravikAPI.h"
 #include "Scripts/LeastForms/GameServiceManager.h"
 #include "Scripts/GiftSharingManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"

@@ -4,7 +4,7 @@
 
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/ConfigDownloader.h"
+#include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"

@@ -1,0 +1,17 @@
+#include "support/ResetBackendStatics.h"
+
+#include "DravikAPI/API/Core/DravikAPI.h"
+#include "DravikAPI/API/Utilities/DravikCrypter.h"
+#include "DravikAPI/Setting/DravikAPISetting.h"
+#include "ZorvLib/Core/ZorvServiceAddress.h"
+
+namespace testsupport {
+
+void ResetBackendStatics() {
+    Zorv::Dravik::DravikAPISetting::ResetForTests();
+    Zorv::Dravik::API::DravikCrypter::ResetForTests();
+    Zorv::Dravik::API::DravikAPI::ResetForTests();
+    Zorv::ZorvServiceAddress::AllowLoopbackHttp(false);
+}
+
+}  // namespace testsupport
