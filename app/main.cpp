@@ -1,6 +1,7 @@
 // The plinkory executable: flags, the game's scenes, the engine's loop.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scenes/SceneList.h"
@@ -8,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "platform/ads/Ads.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -23,23 +25,29 @@ constexpr const char* FILES_HELP =
     "  plinkory.log       the log, each run appended to the last\n"
     "  sandbox-store-ledger.json  the sandbox store's transactions (with --store sandbox)\n"
     "\nStore:\n"
-    "  --store sandbox    buy from the sandbox store instead of the desktop's none\n";
+    "  --store sandbox    buy from the sandbox store instead of the desktop's none\n"
+    "\nAds:\n"
+    "  --ads sandbox      watch the sandbox network's ads (they load in a second and play for three) instead of\n"
+    "                     the desktop's none\n";
 
-// "--store desktop|sandbox" picks the in-app purchase store; the other flags are the engine's. Empty when fine.
-std::string TakeStoreFlag(std::vector<std::string>& args) {
+// "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
+// service) through `select`; the other flags are the engine's. Empty when fine.
+std::string TakePlatformFlag(std::vector<std::string>& args, const std::string& flag,
+                             bool (*select)(const std::string&)) {
+    const std::string withValue = flag + "=";
     for (size_t i = 0; i < args.size(); ++i) {
         std::string value;
         size_t taken = 1;
-        if (args[i] == "--store") {
-            if (i + 1 >= args.size()) return "--store needs a value";
+        if (args[i] == flag) {
+            if (i + 1 >= args.size()) return flag + " needs a value";
             value = args[i + 1];
             taken = 2;
-        } else if (args[i].rfind("--store=", 0) == 0) {
-            value = args[i].substr(8);
+        } else if (args[i].rfind(withValue, 0) == 0) {
+            value = args[i].substr(withValue.size());
         } else {
             continue;
         }
-        if (!platform::Store::Select(value)) return "--store: unknown store '" + value + "' (desktop or sandbox)";
+        if (!select(value)) return flag + ": unknown form '" + value + "' (desktop or sandbox)";
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + taken));
         --i;
     }
@@ -50,10 +58,13 @@ std::string TakeStoreFlag(std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const std::string storeError = TakeStoreFlag(args);
-    if (!storeError.empty()) {
-        std::fprintf(stderr, "plinkory: %s (see --help)\n", storeError.c_str());
-        return 2;
+    for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
+                                        std::pair{"--ads", &platform::Ads::Select}}) {
+        const std::string error = TakePlatformFlag(args, flag, select);
+        if (!error.empty()) {
+            std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());
+            return 2;
+        }
     }
     engine::CommandLine cl = engine::CommandLine::Parse(args);
     if (!cl.error.empty()) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Scripts/LeastForms/AdvLocationManager.h"
+#include "Scripts/Ads/AdvLocationManager.h"
 #include "Scripts/MoveMe.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvLog.h"

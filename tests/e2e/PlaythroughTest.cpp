@@ -19,7 +19,7 @@
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"

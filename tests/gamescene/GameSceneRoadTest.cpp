@@ -12,7 +12,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/CountdownTimer.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/LoseMenuView.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Theme/BubbleThemeManager.h"

@@ -13,7 +13,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scenes/SceneList.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"

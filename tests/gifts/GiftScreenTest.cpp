@@ -6,7 +6,7 @@
 
 #include "GiftTestSupport.h"
 #include "Scripts/CollectReward.h"
-#include "Scripts/LeastForms/AdvLocationManager.h"
+#include "Scripts/Ads/AdvLocationManager.h"
 #include "Scripts/MoveMe.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
 #include "engine/storage/ObscuredPrefs.h"

@@ -8,7 +8,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelBuilder.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BonusLevelManager.h"

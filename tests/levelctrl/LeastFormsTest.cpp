@@ -3,6 +3,7 @@
 
 #include "LevelTestSupport.h"
 #include "Scripts/BoostManager.h"
+#include "ZorvLib/Core/ZorvSetting.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "support/SandboxShop.h"
 
@@ -52,7 +53,8 @@ TEST_F(LeastFormsTest, RewardedVideosAnswerWithTheirRewardOrTheirFailure) {
     AdvManager::ShowRewardedVideo({"Continue", ""}, reward, fail);
     earn = false;
     AdvManager::ShowRewardedVideo({"Continue", ""}, reward, fail);
-    AdvManager::rewardedVideosOff = true;
+    Zorv::ZorvSetting::Instance()->Initialize();  // the player switches videos off
+    Zorv::ZorvSetting::Instance()->userSetting()->rewardedVideo = false;
     AdvManager::ShowRewardedVideo({"Continue", ""}, reward, nullptr);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(failures, 2);

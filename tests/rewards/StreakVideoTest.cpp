@@ -4,7 +4,8 @@
 #include <string>
 
 #include "gifts/GiftTestSupport.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
+#include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/StreakVideo/StreakVideo.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 
@@ -56,7 +57,7 @@ TEST_F(StreakVideoTest, TheButtonHidesBeforeLevelSixteenAndWithoutALoadedVideo) 
     EXPECT_GT(log.Count("Cannot show streak video button as video hasn't been cached."), 0);
     // A video arrives: the button shows.
     loaded = true;
-    Zorv::AdvManager::OnRewardedVideoLoaded.Invoke();
+    RewardedVideoAds::OnAdLoaded.Invoke();
     StepSeconds(0.5);
     EXPECT_TRUE(Shown());
 }

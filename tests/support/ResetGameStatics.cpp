@@ -9,7 +9,7 @@
 #include "Orbline/Scripts/Utilities/MyUtilities.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/BonusLevelManager.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"

@@ -6,7 +6,8 @@
 #include "Scripts/AppConfig.h"
 #include "Scripts/GiftManager.h"
 #include "Scripts/GiftUI.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
+#include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
@@ -28,14 +29,14 @@ void StreakVideo::Awake() {
 }
 
 void StreakVideo::OnEnable() {
-    Zorv::AdvManager::OnRewardedVideoLoaded.Add(this, [this] { Check(); });
-    Zorv::AdvManager::OnRewardedVideoClosed.Add(this, [this] { OnRewardedVideoAdClosed(); });
+    RewardedVideoAds::OnAdLoaded.Add(this, [this] { Check(); });
+    RewardedVideoAds::OnAdClosed.Add(this, [this](const std::string&) { OnRewardedVideoAdClosed(); });
     Check();
 }
 
 void StreakVideo::OnDisable() {
-    Zorv::AdvManager::OnRewardedVideoLoaded.Remove(this);
-    Zorv::AdvManager::OnRewardedVideoClosed.Remove(this);
+    RewardedVideoAds::OnAdLoaded.Remove(this);
+    RewardedVideoAds::OnAdClosed.Remove(this);
 }
 
 void StreakVideo::OnRewardedVideoAdClosed() { Check(); }

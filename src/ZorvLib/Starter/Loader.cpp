@@ -5,7 +5,7 @@
 
 #include "Scripts/InMemoryMap.h"
 #include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/LeastForms/AppInstallChecker.h"
 #include "Scripts/LeastForms/AppVersionReader.h"
 #include "Scripts/LeastForms/AppleSignInManager.h"

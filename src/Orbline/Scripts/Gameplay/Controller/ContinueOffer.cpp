@@ -6,7 +6,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"

@@ -4,7 +4,7 @@
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/ItemManager.h"
 
 namespace {

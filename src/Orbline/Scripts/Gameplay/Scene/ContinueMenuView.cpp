@@ -3,7 +3,7 @@
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -52,7 +52,7 @@ void ContinueMenuView::Open() {
         priceText->SetColor(offer->gemsSuffice ? engine::Color::white() : engine::Color::FromBytes(0xFF, 0x6A, 0x5E));
     }
     if (videoButton) {
-        videoButton->gameObject()->SetActive(!Zorv::AdvManager::rewardedVideosOff);
+        videoButton->gameObject()->SetActive(!Zorv::AdvManager::RewardedVideosOff());
         const bool ready = VideoReady();
         if (auto* picture = videoButton->GetComponent<engine::Image>())
             picture->SetColor(ready ? engine::Color::white() : engine::Color{0.7f, 0.7f, 0.75f, 0.85f});
