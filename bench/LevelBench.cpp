@@ -14,6 +14,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "Scenes/SceneList.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/Music/BgMusicManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/FrameHooks.h"
@@ -50,6 +51,9 @@ public:
         GlobalData::LoadLevelData(true);
         UnlockManager::Instance()->Initialize();
         ItemManager::Instance();
+        // The home screen makes the music players (and decodes the short jingles) before the map ever shows;
+        // a level entry in the game never pays for them.
+        BgMusicManager::Create();
     }
     ~Game() {
         host_.reset();

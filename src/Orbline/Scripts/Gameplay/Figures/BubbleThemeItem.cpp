@@ -10,15 +10,17 @@
 
 namespace {
 
-/// The level's figures, looked for at most once a frame however many bubbles ask.
+/// The level's figures. Once found they are kept for as long as they live and show (a walk over every object
+/// each frame cost more than all the bubbles' own work); until then they are looked for at most once a frame.
 LevelFiguresView* Figures() {
     static engine::Ref<LevelFiguresView> found;
     static uint64_t frame = UINT64_MAX;
-    if (frame != engine::Time::frameCount() || !found) {
+    if (found && found->gameObject()->activeInHierarchy()) return found.get();
+    if (frame != engine::Time::frameCount()) {
         frame = engine::Time::frameCount();
         found = engine::FindObjectOfType<LevelFiguresView>();
     }
-    return found.get();
+    return found && found->gameObject()->activeInHierarchy() ? found.get() : nullptr;
 }
 
 }  // namespace
