@@ -13,7 +13,7 @@
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/LoginManager.h"
-#include "Scripts/LeastForms/SaleManager.h"
+#include "Scripts/Shop/SaleManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
@@ -95,22 +95,16 @@ TEST_F(LeastFormTest, UnreadableStoredRecordsAreLoggedAndKeptAsTheyWere) {
     }
 }
 
-TEST_F(LeastFormTest, NoStoreMeansNoPurchaseAndNoActiveSale) {
+TEST_F(LeastFormTest, NoStoreMeansNoPurchase) {
     engine::ObscuredPrefs::SetString(Zorv::BillingManager::PP_KEY_PastTransactions,
                                      R"({"Transactions":[{"TransactionId":"a","ProductId":"gems_1"}]})");
     int loads = 0;
-    int saleUpdates = 0;
     Zorv::BillingManager::BillingLoaded.Add(&loads, [&loads] { ++loads; });
-    SaleManager::ActiveSalesUpdated.Add(&saleUpdates, [&saleUpdates] { ++saleUpdates; });
     Zorv::BillingManager::Instance()->Initialize();
-    SaleManager::Instance()->Initialize();
     Zorv::BillingManager::BillingLoaded.Remove(&loads);
-    SaleManager::ActiveSalesUpdated.Remove(&saleUpdates);
     EXPECT_EQ(Zorv::BillingManager::Instance()->PastTransactions.Transactions.size(), 1u);
     EXPECT_FALSE(Zorv::BillingManager::IsBillingConnected());
     EXPECT_EQ(loads, 0);
-    EXPECT_EQ(saleUpdates, 1);
-    EXPECT_EQ(SaleManager::Instance()->ActiveSalesCount(), 0);
 }
 
 TEST_F(LeastFormTest, TheBackendRootKeepsThePoolIdOutOfTheLog) {

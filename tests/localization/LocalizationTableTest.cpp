@@ -67,9 +67,9 @@ std::string Lower(std::string s) {
 }  // namespace
 
 TEST(LocalizationTable, HoldsEveryRowIdOnceInTableOrder) {
-    ASSERT_EQ(Localization::ROW_COUNT, 561u);
-    ASSERT_EQ(Table().Rows.size(), 561u);
-    ASSERT_EQ(Table().rowNames.size(), 561u);
+    ASSERT_EQ(Localization::ROW_COUNT, 564u);
+    ASSERT_EQ(Table().Rows.size(), 564u);
+    ASSERT_EQ(Table().rowNames.size(), 564u);
     for (std::size_t i = 0; i < kExpectedRowNames.size(); ++i) {
         EXPECT_EQ(Table().rowNames[i], kExpectedRowNames[i]) << "position " << i;
         auto id = Table().ParseRowId(kExpectedRowNames[i]);
@@ -157,7 +157,7 @@ TEST(LocalizationTable, EveryLanguageCarriesTheEnglishPlaceholdersAndNoOtherBrac
                 << Where(r, c);
         }
     }
-    EXPECT_EQ(rowsWithPlaceholders, 44u);
+    EXPECT_EQ(rowsWithPlaceholders, 45u);
     EXPECT_EQ(rowsWithSecond, 2u);
 }
 

@@ -229,12 +229,13 @@ TEST_F(PurchaseFlowTest, ASkuTheCatalogueDoesNotListFailsAndIsNotAcknowledged) {
     EXPECT_EQ(store().Find("SBX-000001")->state, "unacknowledged");
     EXPECT_EQ(Gems(), 0);
 
-    // A local id the catalogue lacks asks the store for nothing it sells.
+    // A local id the catalogue lacks fails at once: the store is not asked for what the game cannot grant.
     events.clear();
+    const int asked = Traced("purchase");
     billing().Purchase("NoSuchPack", "Shop");
     Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"failed "}));
-    EXPECT_EQ(Traced("failed  ProductUnavailable"), 1);
+    EXPECT_EQ(Traced("purchase"), asked);
 }
 
 TEST_F(PurchaseFlowTest, ASecondPurchaseWhileTheSheetIsOpenIsRefused) {

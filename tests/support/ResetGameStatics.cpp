@@ -14,6 +14,9 @@
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
+#include "Scripts/Shop/AgeGateManager.h"
+#include "Scripts/Shop/SaleManager.h"
+#include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/TimelyEventsManager.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
@@ -40,6 +43,10 @@ void ResetGameStatics() {
     AppConfig::TEST = false;
     LevelUpMonitor::Reset();
     Zorv::BillingManager::Reset();
+    SaleManager::Reset();
+    SeasonalPackManager::OnPackPurchased.Clear();
+    SeasonalPackManager::EventStartTimerArmed.Clear();
+    AgeGateManager::forceGate = false;
     Zorv::AdvManager::Reset();
     ItemManager::Lifes = ItemManager::DEFAULT_CAP_OF_LIFE;
     ItemManager::Gems = 0;

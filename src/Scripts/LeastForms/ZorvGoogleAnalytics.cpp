@@ -46,4 +46,18 @@ bool ZorvGoogleAnalytics::SendEventHit(const std::string& category, const std::s
     return false;
 }
 
+bool ZorvGoogleAnalytics::SendTransactionHit(const TransactionHit& hit) {
+    OnTransactionHit.Invoke(hit);
+    if (HasInstance()) ++Instance()->unsentHits;
+    ZorvLog::Dbg("ZorvGoogleAnalytics: transaction hit not sent (" + hit.transactionId + ")");
+    return false;
+}
+
+bool ZorvGoogleAnalytics::SendItemHit(const ItemHit& hit) {
+    OnItemHit.Invoke(hit);
+    if (HasInstance()) ++Instance()->unsentHits;
+    ZorvLog::Dbg("ZorvGoogleAnalytics: item hit not sent (" + hit.transactionId + ", " + hit.sku + ")");
+    return false;
+}
+
 }  // namespace Zorv

@@ -31,8 +31,30 @@ public:
         std::optional<std::string> screenName;
     };
 
+    /// A purchase's revenue.
+    struct TransactionHit {
+        std::string transactionId;
+        std::string affiliation;
+        std::string currencyCode;
+        double revenue = 0.0;
+        double shipping = 0.0;
+        double tax = 0.0;
+    };
+    /// What a purchase bought.
+    struct ItemHit {
+        std::string transactionId;
+        std::string name;
+        std::string sku;
+        double price = 0.0;
+        int quantity = 1;
+        std::string category;
+        std::string currencyCode;
+    };
+
     /// Every hit as it would be sent.
     static inline engine::Event<const EventHit&> OnEventHit;
+    static inline engine::Event<const TransactionHit&> OnTransactionHit;
+    static inline engine::Event<const ItemHit&> OnItemHit;
 
     ZorvGoogleAnalytics() = default;
 
@@ -45,6 +67,9 @@ public:
     static bool SendEventHit(const std::string& category, const std::string& action, const std::string& label = "",
                              int value = -1, const std::string& docTitle = "", const std::string& docPath = "",
                              const std::string& screenName = "");
+    /// Take a transaction or item hit as SendEventHit takes an event hit: raised, counted, not sent.
+    static bool SendTransactionHit(const TransactionHit& hit);
+    static bool SendItemHit(const ItemHit& hit);
     /// The hit SendEventHit would send.
     static EventHit MakeEventHit(const std::string& category, const std::string& action, const std::string& label,
                                  int value, const std::string& docTitle, const std::string& docPath,

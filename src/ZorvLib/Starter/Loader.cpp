@@ -21,7 +21,7 @@
 #include "Scripts/LeastForms/LocalNotifications.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/PlayGiftManager.h"
-#include "Scripts/LeastForms/SaleManager.h"
+#include "Scripts/Shop/SaleManager.h"
 #include "Scripts/LeastForms/ScoreManager.h"
 #include "ZorvLib/Lib/UI/Screen/StatusBarManager.h"
 #include "Scripts/LeastForms/SubscriptionManager.h"

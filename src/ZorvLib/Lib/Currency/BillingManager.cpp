@@ -5,15 +5,21 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "Scripts/Shop/SaleManager.h"
+#include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/Purchasing/IAPManager.h"
+#include "Scripts/Purchasing/ProductGrant.h"
 #include "Scripts/Purchasing/ZorvBillingExtensions.h"
 #include "Scripts/Purchasing/ZorvBillingSettings.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
+#include "ZorvLib/Core/ZorvExtensions.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvLib/Core/ZorvUnbiasedTime.h"
+#include "ZorvLib/Serializers/ZorvJsonConvert.h"
+#include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "ZorvLib/Lib/Helper/ZorvLoading.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
@@ -23,6 +29,9 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/device/Device.h"
+
+#include <cmath>
 
 namespace Zorv {
 
@@ -48,6 +57,16 @@ void BillingManager::Initialize() {
                                      "under " + aside);
     }
     PastTransactions = std::move(history);
+    capturedRequest.reset();
+    const std::string request = engine::ObscuredPrefs::GetString(PP_KEY_PurchaseRequest, "");
+    if (!request.empty()) {
+        std::optional<PurchaseRequest> read;
+        if (ZorvJsonConvert::TryDeserializeObject(request, read) && read) {
+            capturedRequest = std::move(read);
+        } else {
+            ZorvLog::Error(TypeLabel() + ": the stored purchase request is unreadable; a completion grants no sale bonus");
+        }
+    }
     products = ZorvBillingSettings::Instance().GetAllProduct();
     verifier = platform::ReceiptVerifier::FromSettings();
     IAPManager& iap = IAPManager::Instance();
@@ -113,6 +132,13 @@ void BillingManager::Purchase(const std::string& id, const std::string& source) 
         ZorvLog::Error("BillingManager is still processing and you are trying to buy item");
         return;
     }
+    // Nothing is sold that this build could not grant; the caller hears of a failure as from the store.
+    if (!ProductGrant::Knows(id)) {
+        ZorvLog::Error("Unknown product id: " + id + "; nothing is bought");
+        OnPurchaseFailed(false, ZorvBillingExtensions::Sku(id));
+        return;
+    }
+    CaptureRequest(id, source);
     ZorvLog::Info(gameObject()->name() + "Purchasing: " + id);
     ZorvGoogleAnalytics::SendEventHit(Analytics::CATEGORY, id, Analytics::START, -1);
     SetProcessing();
@@ -122,7 +148,7 @@ void BillingManager::Purchase(const std::string& id, const std::string& source) 
     IAPManager::Instance().Purchase(sku, nullptr);
 }
 
-bool BillingManager::IsReadyToPurchase(const std::string&, const std::string& source) {
+bool BillingManager::IsReadyToPurchase(const std::string& id, const std::string& source) {
     if (!IsBillingConnected()) {
         IAPManager::Instance().Initialize(this, [self = engine::Ref<BillingManager>(this)](bool res) {
             if (self) self->BillingFinished(res);
@@ -135,6 +161,7 @@ bool BillingManager::IsReadyToPurchase(const std::string&, const std::string& so
     }
     SetProcessing();
     purchaseSource = source;
+    CaptureRequest(id, source);
     return true;
 }
 
@@ -228,6 +255,11 @@ bool BillingManager::Grantable(const TransactionHolder& record, const std::strin
                        ", which the catalogue does not list; it is not granted");
         return false;
     }
+    if (!ProductGrant::Knows(localId)) {
+        ZorvLog::Error("Unknown product id: " + localId + "; order " + record.orderId() +
+                       " stays with the store until a build that grants it");
+        return false;
+    }
     if (!verifier.Verify(record.receipt(), record.storeProductId(), record.orderId())) {
         ZorvLog::Error(TypeLabel() + ": the receipt of order " + record.orderId() +
                        " did not pass the check; it is not granted");
@@ -267,7 +299,7 @@ void BillingManager::PurchaseFinished(TransactionHolder& record) {
     Award(args);
     ZorvGoogleAnalytics::SendEventHit(Analytics::CATEGORY, record.storeProductId(), record.storeProductId(), -1);
     LocalAnalytics::Instance()->ReportPurchase(GetTier(args.LocalProductId), ZorvUnbiasedTime::UtcNow());
-    PastTransactions.UpdateReportedTransactions(record.orderId());
+    ReportPurchaseToAnalytics(args, args.LocalProductId);
     StoreHistory();
     if (!engine::PlayerPrefs::EndCommit()) {
         ZorvLog::Error(TypeLabel() + ": order " + record.orderId() +
@@ -277,30 +309,58 @@ void BillingManager::PurchaseFinished(TransactionHolder& record) {
     isSubscription = false;
 }
 
-void BillingManager::Award(const ZorvPurchaseEventArgs& args) {
-    if (PastTransactions.AwardedTransactionContains(args.TransactionId)) {
-        ZorvLog::Warn("Item already awarded: " + args.TransactionId);
-        return;
+bool BillingManager::Award(const ZorvPurchaseEventArgs& args) {
+    if (!args.TransactionId.empty() && PastTransactions.AwardedTransactionContains(args.TransactionId) &&
+        args.PurchasedProductType == ZorvProductType::Consumable) {
+        ZorvLog::Error("Item already awarded: " + GetTransactionStr(&args));
+        return false;
     }
-    if (!ZorvBillingSettings::Instance().GetProductByProductId(args.LocalProductId)) {
-        ZorvLog::Error("Unknown product id: " + args.LocalProductId);
-        return;
-    }
-    const Currency reward = GetOrigRewardNumber(args.LocalProductId);
-    if (ItemManager* items = ItemManager::Instance()) {
-        items->AddGems(reward.Gold, ReasonLabel::Purchased);
-        items->AddLife(reward.Hearts, false, false);
-        if (reward.InfiniteLifeHours > 0) items->SetInfinite(60.0f * static_cast<float>(reward.InfiniteLifeHours));
-    }
-    if (BoostManager* boosts = BoostManager::Instance()) {
-        boosts->AddBoost(BoostType::Bomb, reward.Bomb, ReasonLabel::Purchased);
-        boosts->AddBoost(BoostType::Magic, reward.Colorful, ReasonLabel::Purchased);
-        boosts->AddBoost(BoostType::Fireball, reward.Fireball, ReasonLabel::Purchased);
-        boosts->AddBoost(BoostType::Snake, reward.Snake, ReasonLabel::Purchased);
-    }
+    const std::string& id = args.LocalProductId;
+    const PurchaseRequest request = RequestFor(id);
+    if (!ProductGrant::Grant(request, GetRewardNumber(id, false), GetOrigRewardNumber(id))) return false;
+    if (capturedRequest && capturedRequest->productId == id) ClearRequest();
+    ProductAwarded.Invoke(id);
+    ZorvGoogleAnalytics::SendEventHit(Analytics::CATEGORY, id, Analytics::AWARD, -1);
     PastTransactions.UpdateAwardedTransactions(args.TransactionId);
-    ProductAwarded.Invoke(args.LocalProductId);
-    ZorvGoogleAnalytics::SendEventHit(Analytics::CATEGORY, args.LocalProductId, Analytics::AWARD, -1);
+    return true;
+}
+
+void BillingManager::ReportPurchaseToAnalytics(const ZorvPurchaseEventArgs& transaction,
+                                               const std::string& localProductId) {
+    if (ZorvLibSetting::IsAmazonUndergroundRuntime()) return;
+    const std::string affiliation = ZorvLibSetting::IsAmazonRuntime()
+                                        ? std::string("Amazon")
+                                        : platform::Device::PlatformName(platform::Device::Current().Platform());
+    PastTransactions.UpdateReportedTransactions(transaction.TransactionId);
+    const size_t count = PastTransactions.Reported().size();
+    if (count <= REPORTED_PURCHASE_EVENTS) {
+        ZorvGoogleAnalytics::SendEventHit("Purchase_" + std::to_string(count), localProductId,
+                                          "Level_" + ZorvExtensions::ToLevelString(transaction.CurrentLevel),
+                                          GetTier(localProductId));
+    }
+    const double revenue = static_cast<float>(static_cast<double>(transaction.AmountMicros) / 1'000'000.0);
+    ZorvGoogleAnalytics::SendTransactionHit(
+        {transaction.TransactionId, affiliation, transaction.CurrencyCode, revenue, 0.0, 0.0});
+    ZorvGoogleAnalytics::SendItemHit({transaction.TransactionId, transaction.Title, localProductId, revenue, 1,
+                                      purchaseSource, transaction.CurrencyCode});
+}
+
+void BillingManager::CaptureRequest(const std::string& id, const std::string& source) {
+    capturedRequest = PurchaseRequest{id, source, SaleBonusAtRequest(id), DateTime::UtcNow()};
+    engine::ObscuredPrefs::SetString(PP_KEY_PurchaseRequest, ZorvJsonConvert::SerializeObject(*capturedRequest, ""));
+    // On disk before the store's sheet opens: a completion after a kill still finds what was shown.
+    engine::PlayerPrefs::Save();
+}
+
+void BillingManager::ClearRequest() {
+    capturedRequest.reset();
+    engine::ObscuredPrefs::DeleteKey(PP_KEY_PurchaseRequest);
+}
+
+PurchaseRequest BillingManager::RequestFor(const std::string& localId) const {
+    if (capturedRequest && capturedRequest->productId == localId) return *capturedRequest;
+    // A delivery without a request of ours (a restore, an order made on another device): no sale was shown.
+    return PurchaseRequest{localId, purchaseSource, 0, DateTime::UtcNow()};
 }
 
 void BillingManager::PurchaseFinishedWithFail(const platform::StoreProduct& product,
@@ -320,6 +380,7 @@ void BillingManager::OnPurchaseFailed(bool nullTransaction, const std::string& p
     if (liftGuard) {
         purchaseSource.clear();
         ResetProcessing();
+        if (capturedRequest && ZorvBillingExtensions::Sku(capturedRequest->productId) == productId) ClearRequest();
     }
     std::string action;
     if (nullTransaction) {
@@ -409,11 +470,76 @@ BillingManager::Currency BillingManager::GetOrigRewardNumber(const std::string& 
 }
 
 std::string BillingManager::GetPrice(const std::string& productId) {
-    const std::string price = IAPManager::Instance().GetProductPriceById(ZorvBillingExtensions::Sku(productId));
-    if (price.empty()) {
-        ZorvLog::Warn("No price known for product " + productId + (IsBillingConnected() ? "" : " (store not connected)"));
+    const std::string sku = ZorvBillingExtensions::Sku(productId);
+    engine::Log::Info("GetPrice - Id : " + productId + " sku " + sku);
+    const std::string price = IAPManager::Instance().GetProductPriceById(sku);
+    engine::Log::Info("Price : " + price);
+    if (!price.empty()) return price;
+    if (IsBillingConnected()) {
+        ZorvLog::Error("No price found for : " + productId);
+    } else {
+        ZorvLog::Warn("Billing is not loaded. Asking price for : " + productId);
     }
-    return price;
+    return {};
+}
+
+std::string BillingManager::GetPriceForSubscription(const std::string& productId) {
+    if (!IsBillingConnected()) return {};
+    if (ZorvLibSetting::IsAmazon()) {
+        if (const InAppProduct* entry = ZorvBillingSettings::Instance().GetProductBySKU(ZorvBillingExtensions::Sku(productId))) {
+            for (const std::string& child : entry->childSKUs) {
+                const std::string price = IAPManager::Instance().GetProductPriceById(child);
+                if (!price.empty()) return price;
+            }
+        }
+    }
+    return GetPrice(productId);
+}
+
+BillingManager::Currency BillingManager::GetRewardNumber(const std::string& productId, bool excludeSale) {
+    Currency reward = GetOrigRewardNumber(productId);
+    if (excludeSale) return reward;
+    for (const char* bundle : {Ids::MINI_BUNDLE, Ids::MEGA_BUNDLE, Ids::PRO_BUNDLE, Ids::ULTRA_BUNDLE}) {
+        if (productId == bundle) return reward;
+    }
+    const int sale = SaleManager::Instance()->GetIAPSale();
+    reward.Gold = static_cast<int>(static_cast<float>(reward.Gold) * (static_cast<float>(sale) / 100.0f + 1.0f));
+    return reward;
+}
+
+int BillingManager::GetBaseGems(const std::string& productId) { return GetTier(productId) * AppConfig::BASE_GOLD_VALUE; }
+
+int BillingManager::GetDiscountPercentage(const std::string& productId, bool excludeSale) {
+    int k = 0;
+    if (productId == Ids::GOLD_S) {
+        k = 20;
+    } else if (productId == Ids::GOLD_M || productId == Ids::GOLD_L || productId == Ids::GOLD_XL ||
+               productId == Ids::GOLD_XXL) {
+        k = 10;
+    } else {
+        ZorvLog::Info("Unknown product id: " + productId);
+        return 0;
+    }
+    const int gems = GetRewardNumber(productId, excludeSale).Gold;
+    const int base = k * GetTier(productId);
+    const float d = static_cast<float>((gems - base) * 100) / static_cast<float>(base);
+    return static_cast<int>(std::nearbyint(d));
+}
+
+int BillingManager::GetMinimumPiggyCoinToBreak() { return GetTier(Ids::PIGGY_BANK) * AppConfig::BASE_GOLD_VALUE; }
+
+int BillingManager::GetMaximumPiggyCoinToBreak() { return 2 * GetMinimumPiggyCoinToBreak(); }
+
+PackOffer::PackType BillingManager::GetPack(const std::string& productId) {
+    return SeasonalPackManager::PackOfProduct(productId);
+}
+
+int BillingManager::SaleBonusAtRequest(const std::string& productId) {
+    if (!SaleManager::Instance()->IsIAPSaleOn()) return 0;
+    for (const char* gold : {Ids::GOLD_S, Ids::GOLD_M, Ids::GOLD_L, Ids::GOLD_XL, Ids::GOLD_XXL}) {
+        if (productId == gold) return GetDiscountPercentage(productId, false);
+    }
+    return 0;
 }
 
 void BillingManager::Reset() {

@@ -17,8 +17,10 @@
 #include "ZorvLib/Core/ZorvSingleton.h"
 #include "ZorvLib/Lib/Currency/Currency.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
+#include "ZorvLib/Lib/Currency/PurchaseRequest.h"
 #include "ZorvLib/Lib/Currency/TransactionHistory.h"
 #include "ZorvLib/Lib/Currency/ZorvPurchaseEventArgs.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/PackOffer.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/Event.h"
 #include "platform/store/ReceiptVerifier.h"
@@ -34,6 +36,10 @@ public:
     /// answers every request (completion, failure or deferral), and each answer lifts the guard.
     static constexpr float RESET_PROCESSING_TIME = 120.0f;
     static constexpr const char* PP_KEY_PastTransactions = "BillingManager.PastTransaction";
+    /// Protected store: the request under way, with the sale bonus it was shown.
+    static constexpr const char* PP_KEY_PurchaseRequest = "BillingManager.PurchaseRequest";
+    /// Revenue events are sent for this many first purchases.
+    static constexpr size_t REPORTED_PURCHASE_EVENTS = 5;
     static constexpr const char* CONNECTION_SUCCESS = "Success";
     static constexpr const char* CONNECTION_FAILURE = "BillingManager: Failure Billing connection ";
 
@@ -87,9 +93,26 @@ public:
 
     /// The store's localized price of a local product id; empty (logged) when the store does not know it.
     static std::string GetPrice(const std::string& productId);
+    /// The weekly pass's price (on the Amazon flavour the first priced term); empty while billing is not connected.
+    static std::string GetPriceForSubscription(const std::string& productId);
     /// The product's reward from the economy tuning (none for an unknown product).
     static Currency GetOrigRewardNumber(const std::string& productId);
+    /// The bundle as shown while the largest in-app sale runs: only gems grow, bundles never.
+    static Currency GetRewardNumber(const std::string& productId, bool excludeSale);
     static int GetTier(const std::string& productId) { return ProductIds::GetTier(productId); }
+    /// Tier × 10.
+    static int GetBaseGems(const std::string& productId);
+    /// The discount badge of a gem pack: how many per cent more gems than its tier's base; 0 for other ids.
+    static int GetDiscountPercentage(const std::string& productId, bool excludeSale);
+    /// The event piggy bank breaks from the piggy-bank product's gems (60) up to twice that.
+    static int GetMinimumPiggyCoinToBreak();
+    static int GetMaximumPiggyCoinToBreak();
+    static PackOffer::PackType GetPack(const std::string& productId);
+    /// The sale bonus a purchase of `productId` requested now would grant: the gem pack's badge while an in-app
+    /// sale runs, else 0.
+    static int SaleBonusAtRequest(const std::string& productId);
+    /// The request under way, if any.
+    const std::optional<PurchaseRequest>& CapturedRequest() const { return capturedRequest; }
 
     void Save() override;
 
@@ -103,8 +126,12 @@ public:
     ///@}
 
     /// Grants a completed purchase's product unless the history holds its order as granted; ends with
-    /// ProductAwarded and the order marked AWARDED.
-    void Award(const ZorvPurchaseEventArgs& args);
+    /// ProductAwarded and the order marked AWARDED. False, with nothing granted, for an order already granted and
+    /// for a product this build cannot grant.
+    bool Award(const ZorvPurchaseEventArgs& args);
+    /// The revenue of a granted purchase, to analytics: an event for each of the first five, and the
+    /// transaction and item hits.
+    void ReportPurchaseToAnalytics(const ZorvPurchaseEventArgs& transaction, const std::string& localProductId);
 
     /// The event record of a completed purchase.
     ZorvPurchaseEventArgs GetZorvPurchaseEventArgs(const TransactionHolder* record) const;
@@ -126,10 +153,15 @@ private:
     void OnPurchaseFailed(bool nullTransaction, const std::string& productId, bool liftGuard = true);
     void ShowCancelPurchaseDialog();
     void StoreHistory();
+    void CaptureRequest(const std::string& id, const std::string& source);
+    void ClearRequest();
+    /// The captured request when it is for `localId`; else a request without sale bonus.
+    PurchaseRequest RequestFor(const std::string& localId) const;
     /// Whether a completion may be granted; logs why not.
     bool Grantable(const TransactionHolder& record, const std::string& localId) const;
 
     engine::Ref<ZorvDialogUI> cancelDialog;
+    std::optional<PurchaseRequest> capturedRequest;
     /// Read at every start, so a key that arrives with an update is used from the next start on.
     platform::ReceiptVerifier verifier{""};
 };

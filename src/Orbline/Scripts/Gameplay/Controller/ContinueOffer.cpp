@@ -10,6 +10,7 @@
 #include "Scripts/AppConfig.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/Shop/AgeGateManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -115,7 +116,7 @@ void ContinueOffer::IAPPressed() {
         return;
     }
     purchased = true;
-    Zorv::BillingManager::Instance()->Purchase(packId, packId + "_Purchased");
+    AgeGateManager::ShowAgeGate(packId, packId + "_Purchased");
 }
 
 void ContinueOffer::OnPurchaseCompleted(const std::string& productId) {

@@ -5,6 +5,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
+#include "Scripts/Shop/AgeGateManager.h"
 #include "Scripts/UnlockManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 
@@ -34,7 +35,7 @@ void GameLoseOffer::RestartWithHelp() {
         if (enableBillingAsked) enableBillingAsked();
         return;
     }
-    Zorv::BillingManager::Instance()->Purchase(PACK_ID, std::string(PACK_ID) + "_Purchased");
+    AgeGateManager::ShowAgeGate(PACK_ID, std::string(PACK_ID) + "_Purchased");
 }
 
 void GameLoseOffer::CloseToMap() {

@@ -1,0 +1,74 @@
+#include "Scripts/Shop/PopupCanvas.h"
+
+#include "Scripts/LeastForms/Dravik.h"
+#include "Scripts/LeastForms/DravikLBCanvas.h"
+#include "Scripts/LeastForms/FacebookManager.h"
+#include "Scripts/Shop/SaleManager.h"
+#include "Scripts/Shop/ShopUI.h"
+#include "ZorvLib/Core/ZorvEnum.h"
+#include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+ZORV_ENUM(PopupCanvas::PopupType, DIAMOND_SHOP, LIFE_SHOP, SETTING, DRAVIK_LEADERBOARD, HOW_TO_PLAY)
+
+void PopupCanvas::Show(PopupType popup) {
+    if (HasInstance()) Instance()->ShowPopup(popup);
+}
+
+void PopupCanvas::ShowPopup(PopupType popup) {
+    switch (popup) {
+        case PopupType::DIAMOND_SHOP:
+            SaleManager::Instance()->SaleViewed();
+            if (ShopUI::HasInstance()) ShopUI::Instance()->Show();
+            return;
+        case PopupType::LIFE_SHOP:
+            if (lifeShop) lifeShop->Show();
+            return;
+        case PopupType::SETTING:
+            if (settingPlane) settingPlane->Show();
+            return;
+        case PopupType::DRAVIK_LEADERBOARD: ShowLeaderboard(); return;
+        default: ZorvLog::Error("Invalid popup:" + Zorv::ZorvEnum::ToText(popup)); return;
+    }
+}
+
+void PopupCanvas::ShowLeaderboard() {
+    if (!Zorv::Dravik::Dravik::ENABLED || !dravikLeaderboardPlane) return;
+    const bool loggedIn = FacebookManager::HasInstance() && FacebookManager::Instance()->IsLoggedIn();
+    if (!loggedIn) {
+        dravikLeaderboardPlane->Show();
+        return;
+    }
+    dravikLeaderboardPlane->CloseWithoutDisable();
+    engine::Transform* parent = dravikLeaderboardPlane->transform()->parent();
+    DravikLBCanvas* canvas = parent != nullptr ? parent->gameObject()->GetComponent<DravikLBCanvas>() : nullptr;
+    if (canvas == nullptr) return;
+    engine::Ref<PopupCanvas> self(this);
+    engine::Ref<DravikLBCanvas> board(canvas);
+    canvas->Show([self, board] {
+        if (self && board && board->CanShow() && self->dravikLeaderboardPlane) self->dravikLeaderboardPlane->Show();
+    });
+}
+
+void PopupCanvas::DisableAll() {
+    for (const engine::Ref<PlaneTweener>& plane : {settingPlane, lifeShop, dravikLeaderboardPlane}) {
+        if (plane) plane->gameObject()->SetActive(false);
+    }
+}
+
+void PopupCanvas::HideAll() {
+    for (const engine::Ref<PlaneTweener>& plane : {settingPlane, lifeShop, dravikLeaderboardPlane}) {
+        if (plane) plane->Close();
+    }
+}
+
+void PopupCanvas::Start() {
+    DisableAll();
+    engine::SceneManager::sceneLoaded.Add(this, [this](int) { DisableAll(); });
+}
+
+void PopupCanvas::OnDestroy() {
+    engine::SceneManager::sceneLoaded.Remove(this);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The router every screen opens the shops and panels through: the gem shop, the life shop, the settings panel and
+// the friends leaderboard. Placed in the first scene and kept across scenes; every scene load shuts its panels
+// without their tween, so none is left open over a new scene.
+#include <string>
+
+#include "ZorvLib/Core/ZorvSingletonSafe.h"
+#include "engine/core/Ref.h"
+
+class PlaneTweener;
+namespace engine {
+class Transform;
+}
+
+class PopupCanvas : public Zorv::ZorvSingletonSafe<PopupCanvas> {
+public:
+    enum class PopupType { DIAMOND_SHOP = 0, LIFE_SHOP = 1, SETTING = 2, DRAVIK_LEADERBOARD = 3, HOW_TO_PLAY = 4 };
+
+    engine::Ref<PlaneTweener> settingPlane;
+    engine::Ref<PlaneTweener> lifeShop;
+    /// Its parent carries the leaderboard's canvas.
+    engine::Ref<PlaneTweener> dravikLeaderboardPlane;
+    /// Where VIP popups go while the game scene is open.
+    engine::Ref<engine::Transform> vipPopupParent;
+
+    static void Show(PopupType popup);
+    void ShowPopup(PopupType popup);
+    /// Deactivates the settings, life-shop and leaderboard panels at once.
+    void DisableAll();
+    /// Closes the same panels with their tween.
+    void HideAll();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowLeaderboard();
+};
