@@ -20,6 +20,8 @@ namespace {
 using Ids = Zorv::ProductIds;
 constexpr int START_LIVES = 1;
 constexpr int CAP = ItemManager::DEFAULT_CAP_OF_LIFE;
+/// The gold piggy bank pays what it holds.
+constexpr int BANK_COINS = -1;
 const std::string PACK = "Added Pack";
 const std::string FULL = "Free Full Life Awarded";
 const std::string LEVEL_UP = "Level Up";
@@ -57,7 +59,7 @@ const std::vector<GrantCase> GRANTS = {
     {Ids::LEVELUP_1, 0, START_LIVES, CAP, 0, 0, 0, 0, 0, {LEVEL_UP}},
     {Ids::LEVELUP_2, 0, START_LIVES, CAP, 0, 0, 0, 0, 0, {LEVEL_UP}},
     {Ids::LEVELUP_5, 0, CAP, CAP, 0, 0, 0, 0, 0, {LEVEL_UP, FULL}},
-    {Ids::PIGGY_BANK, 0, CAP, CAP, 0, 0, 0, 0, 0, {FULL}},
+    {Ids::PIGGY_BANK, BANK_COINS, CAP, CAP, 0, 0, 0, 0, 0, {FULL}},
     {Ids::VIP_WEEKLY_SUBSCRIPTION, 0, START_LIVES, CAP, 0, 0, 0, 0, 0, {}},
 };
 
@@ -69,6 +71,8 @@ TEST_P(GrantTableTest, ACompletedPurchaseGrantsWhatItsProductPromises) {
     ASSERT_EQ(ItemManager::Lifes, START_LIVES);
     const int bomb = Boosts(BoostType::Bomb), magic = Boosts(BoostType::Magic);
     const int fireball = Boosts(BoostType::Fireball), snake = Boosts(BoostType::Snake);
+    const auto& bank = GoldPiggyBankManager::Instance()->Model();
+    const int gems = c.gems == BANK_COINS ? (bank ? bank->Coins : 0) : c.gems;
     events.clear();
     billing().Purchase(c.id, "Test");
     // The gifts' own toasts ("Added 20 Coins") are the gift screen's; the grant's are these three.
@@ -77,7 +81,7 @@ TEST_P(GrantTableTest, ACompletedPurchaseGrantsWhatItsProductPromises) {
         if (t == PACK || t == FULL || t == LEVEL_UP) toasts.push_back(t);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"success " + Sku(c.id), std::string("awarded ") + c.id}));
-    EXPECT_EQ(Gems(), c.gems);
+    EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(ItemManager::Lifes, c.lives);
     EXPECT_EQ(ItemManager::CapOfLife, c.cap);
     EXPECT_EQ(Boosts(BoostType::Bomb) - bomb, c.bomb);
