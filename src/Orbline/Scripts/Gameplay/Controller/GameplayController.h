@@ -33,9 +33,19 @@
 // BonusTimeLeft()). The aim guide's dots are _shootArrow's. The few moments at which the rules wait for the
 // scene are GameplayHooks; unset hooks complete at once. The continue and lose menus' buttons call continueOffer and loseOffer.
 //
-// Source files: GameplayController.cpp (start, frame step, phases, HUD, birds, lists and the bubbles' waits),
-// GameplayControllerQueue.cpp (the queue, aiming and shooting), GameplayControllerScore.cpp (score, combos,
-// stars, boosts, bonus rewards), GameplayControllerEnd.cpp (second attack, victory, defeat and continue).
+// The road of a shot through the frame step, and who owns each stretch of it:
+//   pointer -> aim (ShotAim: touch aiming, the guide, the shot gap, scripted shots)
+//           -> queue (ShotQueue: dealing, loading, swapping, recolouring, the third slot)
+//           -> flight (ShotFlight: walls, the bottom, given-up flights)
+//           -> board (BubbleBoard: landing, groups, specials, drops; it fills the kill and drop lists)
+//           -> pops and falls (BubbleResolver: the lists' waits, plus-one and minus-one)
+//           -> score (LevelScoring: points, combos, table rewards, multiplier, stars)
+//           -> end (LevelEndSequence: victory, defeat, continue).
+// The helpers are value members without pointers back: each call is handed the controller it serves, so that a
+// copy of the controller (the solver's look-ahead) is a copy of all of them. The controller itself keeps the level's
+// life cycle (GameplayController.cpp: start, the start phases, the witch level's second attack, frames, idle
+// frames, birds) and the in-level boosts (GameplayControllerBoosts.cpp), and the game's fields the HUD and the
+// menus read.
 #include <array>
 #include <functional>
 #include <memory>
@@ -509,7 +519,7 @@ private:
     void EmitAnim(GameplayAnim anim, bool final = false);
     void EmitSound(GameplaySound sound, float volume);
 
-    // Score and boosts (GameplayControllerScore.cpp).
+    // Boosts (GameplayControllerBoosts.cpp).
     void PlusBallsFlight();
     void PeekBack();
 

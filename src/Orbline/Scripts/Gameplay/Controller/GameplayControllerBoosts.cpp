@@ -144,11 +144,14 @@ void GameplayController::OnRewardBubbleBurst(int special, BoardVec2 worldPositio
     switch (special) {
     case BubbleSpecialIds::BONUS_COIN:
         counter = ++uiCoin;
-        BonusLevelManager::Instance()->AddCoin(1);
+        // A level handed over whole (the solver, on threads of its own) keeps its rewards to itself.
+        if (!Standalone())
+            if (BonusLevelManager* bonus = BonusLevelManager::Instance()) bonus->AddCoin(1);
         break;
     case BubbleSpecialIds::BONUS_BOOSTER:
         counter = ++uiBooster;
-        BonusLevelManager::Instance()->AddBoster(1);
+        if (!Standalone())
+            if (BonusLevelManager* bonus = BonusLevelManager::Instance()) bonus->AddBoster(1);
         break;
     case BubbleSpecialIds::BONUS_TIME:
         AddSeconds();
