@@ -9,6 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
+#include "Scripts/BonusLevelManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -120,6 +121,24 @@ TEST(Queue, DealsBoardColoursCountsShotsAndRecoloursAVanishedColour) {
     EXPECT_EQ(session.loadedBubble(), waiting);
     EXPECT_EQ(board.bubble(waiting).ID, 1);
     EXPECT_EQ(session.ShotCounter(), 4);
+}
+
+TEST(Rewards, ALevelHandedOverWholeCountsItsRewardBubblesButLeavesTheBonusManagerAlone) {
+    // The solver plays the bonus board on threads of its own: its coins and boosters are its own count only.
+    BonusLevelManager* bonus = BonusLevelManager::Instance();
+    ASSERT_NE(bonus, nullptr);
+    bonus->coinCount = 7;
+    bonus->boosterCount = 3;
+    engine::Random::Seed(8);
+    GameplayController session(Def(Layout(false, {"2 2 2 2 2 2 2 2 2 2", "1 111 112 1 . . . . . . 2"}), 5));
+    session.Start();
+    ASSERT_TRUE(session.RunUntilStill(false));
+    ASSERT_TRUE(session.Shoot(session.board().position + session.board().CellPosition(4, -1), 1));
+    ASSERT_TRUE(session.RunUntilStill(false));
+    EXPECT_EQ(session.uiCoin, 1);
+    EXPECT_EQ(session.uiBooster, 1);
+    EXPECT_EQ(bonus->coinCount, 7);
+    EXPECT_EQ(bonus->boosterCount, 3);
 }
 
 TEST(Queue, BoostersAreNeverRecolouredAndSwapExchangesTheSlots) {

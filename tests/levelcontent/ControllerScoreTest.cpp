@@ -66,8 +66,7 @@ TEST_F(ControllerScoreTest, SolverGamesReplayedThroughTheControllerEndWithTheSco
         LevelGame counted;
         counted.won = true;
         counted.shotsFired = game.shotsFired;
-        for (const auto& extras : game.shotExtras)
-            for (int e : extras) counted.extras += e;
+        counted.supply = game.supply;
         counted.score = game.score;
 
         engine::PlayerPrefs::DeleteAll();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "LevelContentSupport.h"
 #include "Orbline/Scripts/Gameplay/LevelGen/LevelBuilder.h"
@@ -11,31 +12,99 @@
 namespace levelcontent_test {
 namespace {
 
-TEST(LevelSolverBudget, CountsTheBubbleWaitingBehindTheWinningShotAndTheShotExtras) {
+/// A supply road written as text: 'd' a deal, 's' a shot, '+' / '-' a plus-one or minus-one, '5' the plus-balls
+/// boost.
+std::vector<SupplyStep> Road(const std::string& text) {
+    using Kind = SupplyStep::Kind;
+    std::vector<SupplyStep> road;
+    for (char c : text) {
+        if (c == 'd') road.push_back({Kind::Deal, 0});
+        else if (c == 's') road.push_back({Kind::Shot, 0});
+        else if (c == '+') road.push_back({Kind::Change, 1});
+        else if (c == '-') road.push_back({Kind::Change, -1});
+        else if (c == '5') road.push_back({Kind::Change, 5});
+    }
+    return road;
+}
+
+TEST(LevelSolverBudget, EveryDealOfTheRoadFindsAShotAndTheShotsLeftCountWhatTheChangesBrought) {
     struct Case {
         const char* name;
-        int shots;
-        std::vector<std::vector<int>> extras;
+        const char* road;
         int budget;
+        /// Shots fired, and the shots left when played with `budget` + 3.
+        int fired;
+        int leftWithThreeMore;
     };
     const Case cases[] = {
-        {"plain: every shot and the bubble waiting behind the last", 5, {{}, {}, {}, {}, {}}, 6},
-        {"one shot", 1, {{}}, 2},
-        // A plus-one popped by shot 1 acts before bubble 4 is dealt: one shot less is needed.
-        {"plus-one early", 5, {{1}, {}, {}, {}, {}}, 5},
-        {"minus-one early", 5, {{-1}, {}, {}, {}, {}}, 7},
-        // Extras of the last two shots act after every bubble the game needs was dealt.
-        {"plus-one late", 5, {{}, {}, {}, {}, {1}}, 6},
-        {"plus-one then minus-one", 6, {{1}, {-1}, {}, {}, {}, {}}, 7},
-        {"two minus-ones at once", 4, {{-1, -1}, {}, {}, {}}, 7},
-        // A minus-one that finds no shot left takes none, so a plus-one right after it still brings one.
-        {"minus-one on an empty supply", 3, {{-1, 1}, {}, {}}, 3},
+        // Two slots: every shot and the bubble waiting behind the last; what is dealt after it does not count.
+        {"plain", "ddsdsdsdsdsd", 6, 5, 4},
+        // Three slots: two bubbles wait behind the winning shot.
+        {"third slot", "dddsdsdsdsdsd", 7, 5, 5},
+        {"plus-one early", "ddsdsds+dsdsd", 5, 5, 4},
+        {"minus-one early", "ddsdsds-dsdsd", 7, 5, 4},
+        // A change after the last shot moves no deal, but it is still a shot left at the end.
+        {"plus-one late", "ddsdsdsdsdsd+", 6, 5, 5},
+        {"two minus-ones at once", "ddsdsds--dsd", 7, 4, 4},
+        // The plus-balls boost brings five at once, early in the level.
+        {"plus balls", "dd5dsdsdsdsdsdsdsdsd", 5, 9, 4},
+        {"nothing dealt", "", 0, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LevelSolver::MinimumBudget(c.shots, c.extras), c.budget);
+        EXPECT_EQ(LevelSolver::MinimumBudget(Road(c.road)), c.budget);
+        EXPECT_EQ(LevelSolver::ShotsLeft(Road(c.road), c.fired, c.budget + 3), c.leftWithThreeMore);
     }
 }
+
+TEST(LevelSolverBudget, AMinusOneOnAnEmptySupplyTakesNothingSoTheShotsLeftDoNotDropBelowWhatWasBrought) {
+    // With two shots both are dealt at once; the minus-one finds none, the plus-one brings one for the last deal.
+    const std::vector<SupplyStep> road = Road("dd-+dss");
+    EXPECT_EQ(LevelSolver::MinimumBudget(road), 2);
+    EXPECT_EQ(LevelSolver::ShotsLeft(road, 2, 2), 1);
+    EXPECT_EQ(LevelSolver::ShotsLeft(road, 2, 5), 3);
+}
+
+std::vector<SupplyStep> UpToLastShot(std::vector<SupplyStep> road) {
+    while (!road.empty() && road.back().kind != SupplyStep::Kind::Shot) road.pop_back();
+    return road;
+}
+
+struct TightCase {
+    const char* name;
+    int design;
+};
+
+class SolverTightBudgetTest : public ::testing::TestWithParam<TightCase> {};
+
+TEST_P(SolverTightBudgetTest, AGameWithItsMinimumBudgetIsTheUnlimitedGameAndOneShotFewerIsNot) {
+    const int design = GetParam().design;
+    const std::optional<BoardLayout> board = ShippedBoard(design);
+    ASSERT_TRUE(board.has_value());
+    const ContentRules rules = GameRules();
+    const LevelCurve curve(rules, LevelCurve::SHIPPED_SEED);
+    const int birds = ShippedRows().at(design).SquirrelBirds;
+    const LevelSolver solver;
+    auto play = [&](int shots) {
+        return solver.Play(LevelBuilder::SetupFor(curve.Plan(design), rules, *board, birds, shots),
+                           LevelBuilder::GameSeed(design, 0));
+    };
+    const SolveResult unlimited = play(0);
+    ASSERT_TRUE(unlimited.won);
+    const SolveResult tight = play(unlimited.minimumBudget);
+    EXPECT_TRUE(tight.won);
+    EXPECT_EQ(tight.shotsFired, unlimited.shotsFired);
+    EXPECT_EQ(tight.score, unlimited.score);
+    EXPECT_EQ(UpToLastShot(tight.supply), UpToLastShot(unlimited.supply));
+    // One shot fewer: a bubble the game dealt before its last shot is missing (or the game is lost).
+    const SolveResult short1 = play(unlimited.minimumBudget - 1);
+    EXPECT_FALSE(short1.won && UpToLastShot(short1.supply) == UpToLastShot(unlimited.supply));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SolverTightBudgetTest,
+                         ::testing::Values(TightCase{"plain", 9}, TightCase{"plus_balls_boost", 46},
+                                           TightCase{"three_slots_boost", 250}, TightCase{"plus_and_minus_one", 119}),
+                         [](const ::testing::TestParamInfo<TightCase>& info) { return std::string(info.param.name); });
 
 /// Designs 1 .. 30 and thirty fixed others from the rest (levels and second attacks).
 std::vector<int> SampleDesigns() {

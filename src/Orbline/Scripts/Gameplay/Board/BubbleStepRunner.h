@@ -2,6 +2,7 @@
 // The waits of the level's step sequences, counted in frames: bubbles' pops and falls, the step-wise score
 // rewards, and the controller's delayed calls (a freed bird lands 3 s later). The headless level keeps them here;
 // on screen the engine's step sequences and delayed calls wait the same numbers of seconds.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>

@@ -29,17 +29,10 @@ GameplayController::GameplayController(GameplayControllerDef settings, GameplayH
     LOADING_BUBBLE_SWAP_TIME = settings.LOADING_BUBBLE_SWAP_TIME;
     hooks = std::move(sceneHooks);
     def = std::move(settings);
-    LoadedPosition = def.LoadedPosition;
-    WaitingPosition = def.WaitingPosition;
-    BonusWaitingPosition = def.BonusWaitingPosition;
+    queue.Place(def);
     timeline.Bind(*this);
     _shootArrow.startPoint = def.LoadedPosition;
     _shootArrow.bounceYOffset = def.bounceYOffset;
-    _flyingBubbles.reserve(8);
-    flightScratch.reserve(8);
-    KillList.reserve(512);
-    DropList.reserve(512);
-    runner.Reserve(512);
     events.reserve(256);
 }
 
@@ -110,7 +103,7 @@ bool GameplayController::IsPlayingMaxUnlockedLevel() const {
 }
 
 int GameplayController::ShotCounter() const {
-    return RemainBubbleShoot + (_waitingBubble >= 0 ? 1 : 0) + (_loadedBubble >= 0 ? 1 : 0);
+    return RemainBubbleShoot + queue.Counted();
 }
 
 float GameplayController::DragonBarFill() const {
@@ -128,15 +121,14 @@ int GameplayController::CodeOf(int bubble) const {
 bool GameplayController::HasAnyChance() const {
     // The third slot counts too: a bubble on its way there must still be shot. A popped plus-one or minus-one
     // changes the shots only when its pop breaks; the end is tested again once it has acted.
-    return !_flyingBubbles.empty() || _loadedBubble >= 0 || _waitingBubble >= 0 || _bonusWaitingBubble >= 0 ||
-           pendingShotExtras > 0;
+    return !flight.Empty() || !queue.Empty() || resolver.HoldsShotExtra();
 }
 
 bool GameplayController::IsStill() const {
-    if (!_flyingBubbles.empty() || !KillList.empty() || !DropList.empty() || !runner.Empty()) return false;
-    if (!queueMoves.empty() || pendingShotExtras > 0 || pendingBirdLandings > 0 || pendingScoreSequences > 0)
+    if (!flight.Empty() || !resolver.Idle()) return false;
+    if (queue.Moving() || resolver.HoldsShotExtra() || pendingBirdLandings > 0 || scoring.Pending())
         return false;
-    if (pointer.phase != PointerInput::Phase::None || scriptedShot.stage != 0 || tapped) return false;
+    if (aim.Busy() || tapped) return false;
     const BubbleBoard& b = *_bubbleBoard;
     if (!b.didFinishLoading) return false;
     // The start phases (and a second attack's) lead to play: a level is not still before it can be played.
@@ -145,9 +137,10 @@ bool GameplayController::IsStill() const {
     if (!PlayRuns()) return true;
     if (b.needUpdateBoard || b.needEndTest || b.needUpdateMoving) return false;
     if (needUpdateBullet && !b.getBubbleList()->empty()) return false;
-    if (_waitingBubble < 0 && CanStillDeal()) return false;
-    if (isUsingBonusBubble && _bonusWaitingBubble < 0 && _waitingBubble >= 0) return false;
-    if (_loadedBubble < 0 && (_waitingBubble >= 0 || _bonusWaitingBubble >= 0)) return false;
+    if (queue.waiting() < 0 && queue.CanStillDeal(*this)) return false;
+    if (isUsingBonusBubble && queue.bonusWaiting() < 0 && queue.waiting() >= 0) return false;
+    // A bubble still moving towards the launcher's slot is not still either.
+    if (queue.loaded() < 0 && (queue.waiting() >= 0 || queue.bonusWaiting() >= 0)) return false;
     return true;
 }
 
@@ -163,19 +156,50 @@ LevelResult GameplayController::result() const {
 
 int GameplayController::CurrentLevel() const { return Standalone() ? levelNumber : GlobalData::GetCurrentLevel(); }
 
-const IntTable& GameplayController::PointReward() const {
-    static const IntTable NONE{0, 4};
-    if (!Standalone()) return GlobalData::PointReward;
-    return pointReward ? *pointReward : NONE;
+
+// ---- input and the queue's part in the game's fields ------------------------------------------------------------
+
+BoardVec2 GameplayController::GetLoadedBubblePos() const {
+    return queue.loaded() >= 0 ? _bubbleBoard->bubble(queue.loaded()).position : BoardVec2{};
+}
+
+void GameplayController::AddMoreBall(int count) {
+    RemainBubbleShoot += count;
+    needUpdateHUD_ = true;
+}
+
+void GameplayController::RefreshLevelUpMinBalls() { LevelUpMinBalls = std::max(RemainBubbleShoot + 1, 2); }
+
+TouchArea GameplayController::AreaAt(BoardVec2 world) const {
+    if (def.touchableArea.Contains(world)) return TouchArea::Aiming;
+    if (def.swapBubbleArea.Contains(world)) return TouchArea::Swap;
+    return TouchArea::None;
+}
+
+bool GameplayController::Swap() {
+    if (!PlayRuns() || !IsGameTouchActive || !queue.CanSwap(*this)) return false;
+    SetPointer({PointerInput::Phase::Began, def.LoadedPosition, TouchArea::Swap});
+    return true;
+}
+
+int GameplayController::LaunchBubble(int code, BoardVec2 from, BoardVec2 velocity, BoardVec2 touchPoint) {
+    const int id = _bubbleBoard->CreateBubble(code);
+    Bubble& b = _bubbleBoard->bubble(id);
+    b.position = from;
+    b.velocity = velocity;
+    b.TouchPoint = touchPoint;
+    b.isMoving = true;
+    flight.Launch(*this, id);
+    return id;
 }
 
 // ---- idle frames -------------------------------------------------------------------------------------------------
 
 bool GameplayController::OnlyWaiting() const {
     if (phase_ == LevelPhase::NotStarted || timeStopped || tapped) return false;
-    if (pointer.phase != PointerInput::Phase::None || scriptedShot.stage != 0) return false;
-    if (!_flyingBubbles.empty() || !KillList.empty() || !DropList.empty() || !queueMoves.empty()) return false;
-    if (boardMover.active || _displayingArrow || arrowShown) return false;
+    if (aim.Busy()) return false;
+    if (!flight.Empty() || resolver.HasListed() || queue.Moving()) return false;
+    if (boardMover.active || _displayingArrow || aim.GuideShown()) return false;
     const BubbleBoard& b = *_bubbleBoard;
     if (!b.didFinishLoading) return false;
     // Phase 1 starts in the frame after the board has loaded.
@@ -184,9 +208,7 @@ bool GameplayController::OnlyWaiting() const {
         if (bonusLevel) return false;  // the bonus clock runs every frame
         if (b.needUpdateBoard || b.needEndTest) return false;
         if (needUpdateBullet && !b.getBubbleList()->empty()) return false;
-        if (_waitingBubble < 0 && CanStillDeal()) return false;
-        if (isUsingBonusBubble && _bonusWaitingBubble < 0 && _waitingBubble >= 0) return false;
-        if (_loadedBubble < 0 && (IsIdle(_waitingBubble) || IsIdle(_bonusWaitingBubble))) return false;
+        if (queue.WantsRefill(*this)) return false;
     }
     // A condition that holds runs in the next frame.
     return !timeline.AnyConditionHolds();
@@ -194,7 +216,7 @@ bool GameplayController::OnlyWaiting() const {
 
 void GameplayController::SkipIdleFrames(int limit) {
     while (frameCount < limit && OnlyWaiting()) {
-        const int next = std::min(runner.NextDue(), timeline.NextDue());
+        const int next = std::min(resolver.NextDue(), timeline.NextDue());
         // Game time and frames run together while time is not stopped; waits are due in game time.
         const int idle = next == std::numeric_limits<int>::max() ? 0 : next - 1 - timeline.frame();
         if (idle <= 0) return;
@@ -244,7 +266,7 @@ bool GameplayController::CannotStart(const std::string& reason) {
         if (ItemManager* items = ItemManager::Instance()) items->AddLife(1, false, false);
     Emit(GameplayEventKind::LevelCannotStart, levelNumber);
     SetPhase(LevelPhase::NotStarted);
-    levelOver = true;
+    end.SetLevelOver();
     return false;
 }
 
@@ -296,7 +318,7 @@ bool GameplayController::LoadBoard(bool forSecondAttack) {
 
 void GameplayController::InitBubbleBoard() {
     _bubbleBoard->InitBubbleBoard(layout);
-    flightStart.assign(_bubbleBoard->getMapData()->BubbleData().size() + BubbleBoard::SHOT_CAPACITY, 0);
+    flight.StartBoard(*this);
     MoveCamera(_bubbleBoard->cameraHeight, 0.0f);
 }
 
@@ -346,7 +368,7 @@ bool GameplayController::StartStandalone() {
     scoreMultiplier = 1;
     levelNumber = setup.level;
     dragonLevel = setup.dragon;
-    pointReward = setup.pointReward;
+    scoring.UseTable(setup.pointReward);
     SetPhase(LevelPhase::Loading);
     RemainBubbleShoot = std::max(setup.shots, 0);
     RequiredSquirrel_ = setup.birds;
@@ -371,9 +393,76 @@ void GameplayController::BeginLoading() {
 }
 
 void GameplayController::OnDestroy() {
-    if (pendingLifeAdd && !Standalone() && ItemManager::HasInstance()) GrantLifeRefund();
+    if (pendingLifeAdd && !Standalone() && ItemManager::HasInstance()) end.GrantLifeRefund(*this);
     *aliveToken = false;
     aliveToken.reset();
+}
+
+// ---- the witch level's second attack ----------------------------------------------------------------------------
+
+void GameplayController::RestartQuenfordSecondAttack() {
+    // The second attack needs its own row and board; without them the first attack's win ends the level.
+    const BoardLayout firstLayout = layout;
+    const int firstShots = RemainBubbleShoot;
+    const int firstBirds = RequiredSquirrel_;
+    const std::array<int, 3> firstTargets = StarTargets;
+    if (!ReadConfiguration(true) || !LoadBoard(true)) {
+        engine::Log::Error("Level " + std::to_string(levelNumber) +
+                           ": the second attack has no configuration row or board file; the level ends with the first");
+        layout = firstLayout;
+        RemainBubbleShoot = firstShots;
+        RequiredSquirrel_ = firstBirds;
+        StarTargets = firstTargets;
+        end.ForgetAnnouncement();
+        end.AnnounceVictory(*this);
+        return;
+    }
+    IsGameTouchActive = true;
+    IsGameAboutToWin_ = false;
+    gameStarted_ = false;
+    gameEnded_ = false;
+    allLoadingDone = false;
+    isBossDeathAnimationStart = true;
+    startGamePhase1Ended = false;
+    camMoveTime = 0.0f;
+    origY = 0.0f;
+    camMoveStartTime = -1.0f;
+    secondAttackRow = true;
+    secondAttackPhases = true;
+
+    firstAttackBirds = futureCurrentSquirrel;
+    CurrentSquirrel = 0;
+    futureCurrentSquirrel = 0;
+    scoring.ClearComboCount();
+    droppedEverything = false;
+    finalBirdReported = false;
+    end.ForgetAnnouncement();
+    scoreBoard.Initialize(StarTargets);
+    MapHandOver::needUpdateMoveSquirrelIcon = false;
+    MapHandOver::NewUnlockedLevel = -1;
+
+    // The queue's waiting and loaded bubbles go; a third-slot bubble stays (made again on the new board).
+    BoardVec2 thirdPosition;
+    const int thirdCode = queue.HideForSecondAttack(*this, thirdPosition);
+    flight.Clear();
+    resolver.Clear();
+
+    firstAttackStats = _bubbleBoard->stats;
+    firstAttackEnded = true;
+    _bubbleBoard = std::make_unique<BubbleBoard>(*this);
+    UpdateHUD();
+    InitBubbleBoard();
+    queue.RestoreThirdSlot(*this, thirdCode, thirdPosition);
+    Emit(GameplayEventKind::SecondAttackStarted, GlobalData::GetCurrentLevelMapped(true));
+    boardOrigPos = _bubbleBoard->position;
+    _bubbleBoard->position = {boardOrigPos.x, boardOrigPos.y + 5.0f};
+    SetPhase(LevelPhase::Loading);
+
+    CreateBubbleBullet(0);
+    ResetArrow();
+    origY = cameraY;
+    MoveCamera(0.0f, 0.0f);
+    LevelUpMinBalls = std::max(RemainBubbleShoot + 1, 2);
 }
 
 // ---- frames ------------------------------------------------------------------------------------------------------
@@ -386,21 +475,13 @@ void GameplayController::StepFrame() {
     }
     _bubbleBoard->eventFrame = frameCount;
     if (!timeStopped) timeline.Advance();
-    if (scriptedShot.stage == 1) {
-        pointer = {PointerInput::Phase::Began, scriptedShot.target, TouchArea::Aiming};
-        scriptedShot.stage = 2;
-    } else if (scriptedShot.stage == 2) {
-        pointer = {PointerInput::Phase::Ended, scriptedShot.target, TouchArea::Aiming};
-        pendingShotCode = scriptedShot.code;
-        scriptedShot.stage = 0;
-    }
+    aim.BeginFrame();
     if (phase_ != LevelPhase::NotStarted) {
         ControllerStep();
         _bubbleBoard->FrameStep();
         if (!timeStopped) RunWaits();
     }
-    pointer = {};
-    pendingShotCode = 0;
+    aim.EndFrame();
     tapped = false;
 }
 
@@ -409,7 +490,7 @@ void GameplayController::ControllerStep() {
         if (_bubbleBoard->isDoneLoading() && !allLoadingDone && !gameStarted_) {
             StartGamePhase1();
         } else if (allLoadingDone && !startGamePhase1Ended && !secondAttackPhases &&
-                   (tapped || pointer.phase == PointerInput::Phase::Began)) {
+                   (tapped || aim.Pressed())) {
             // A tap skips the rest of the pan.
             startGamePhase1Ended = true;
             timeline.Stop(LevelTimeline::Tag::Phase);
@@ -426,22 +507,22 @@ void GameplayController::ControllerStep() {
             }
         }
         if (PlayRuns()) {
-            RefillQueue();
-            UpdateFlyingBubbles();
-            if (needUpdateBullet) UpdateBulletBubbles();
-            if (IsGameTouchActive) UpdateTouchInput();
-            UpdateArrow();
+            queue.Refill(*this);
+            flight.UpdateFlyingBubbles(*this);
+            if (needUpdateBullet) queue.UpdateBulletBubbles(*this);
+            if (IsGameTouchActive) aim.UpdateTouchInput(*this);
+            aim.UpdateArrow(*this);
         }
     }
-    if (!KillList.empty() || !DropList.empty()) ExecuteLists();
+    if (resolver.HasListed()) resolver.ExecuteLists(*this);
     UpdateHUD();
 }
 
 void GameplayController::RunWaits() {
     const int now = timeline.frame();
-    runner.RunDue(now, false, [this](BubbleStep& step) { return RunBubbleStep(step); });
+    resolver.RunDue(*this, now);
     timeline.Step();
-    StepQueueMoves();
+    queue.StepQueueMoves(*this);
     if (boardMover.active) {
         boardMover.t += BoardGeometry::FRAME_TIME;
         const float p = std::clamp(boardMover.t / boardMover.duration, 0.0f, 1.0f);
@@ -552,10 +633,10 @@ void GameplayController::Phase2Step7() {
     // its free boosts and the boosters chosen before it are not lost.
     timeline.When(
         [](const GameplayController& c) {
-            return c._loadedBubble >= 0 || (c._waitingBubble < 0 && !c.CanStillDeal());
+            return c.queue.loaded() >= 0 || (c.queue.waiting() < 0 && !c.queue.CanStillDeal(c));
         },
         LevelTimeline::Tag::Phase, [](GameplayController& c) {
-            c.timeline.When([](const GameplayController& c2) { return c2._waitingBubble >= 0 || !c2.CanStillDeal(); },
+            c.timeline.When([](const GameplayController& c2) { return c2.queue.waiting() >= 0 || !c2.queue.CanStillDeal(c2); },
                             LevelTimeline::Tag::Phase, [](GameplayController& c2) { c2.Phase2FreeBoosts(0); });
         });
 }
@@ -615,142 +696,6 @@ void GameplayController::ReportFinalBird() {
         hooks.dragonDeath();
     } else {
         isBossDeathAnimationStart = true;
-    }
-}
-
-// ---- the kill and drop lists and the bubbles' waits --------------------------------------------------------------
-
-void GameplayController::AddBubbleToKillList(int bubble) {
-    if (std::find(KillList.begin(), KillList.end(), bubble) != KillList.end()) return;
-    if (std::find(DropList.begin(), DropList.end(), bubble) != DropList.end()) return;
-    KillList.push_back(bubble);
-}
-
-void GameplayController::AddBubbleToDropList(int bubble) {
-    if (std::find(KillList.begin(), KillList.end(), bubble) != KillList.end()) return;
-    if (std::find(DropList.begin(), DropList.end(), bubble) != DropList.end()) return;
-    DropList.push_back(bubble);
-}
-
-void GameplayController::ExecuteLists() {
-    for (int id : KillList) StartKill(id);
-    KillList.clear();
-    for (int id : DropList) StartDrop(id);
-    DropList.clear();
-}
-
-void GameplayController::StartKill(int id) {
-    Bubble& b = _bubbleBoard->bubble(id);
-    if (b.destroyed) return;
-    b.markedToKill = true;
-    b.isMoving = false;
-    const float wait = BubbleStepTimings::PopDelay(b);
-    BubbleStep step;
-    step.kind = BubbleStepKind::Kill;
-    step.bubble = id;
-    step.stage = 1;
-    step.due = timeline.frame() + BubbleStepTimings::Frames(wait);
-    step.holdsShotExtra = !b.isKilledSpecial && (b.special == BubbleSpecialIds::PLUS_ONE_BUBBLE ||
-                                                 b.special == BubbleSpecialIds::MINUS_ONE_BUBBLE);
-    if (step.holdsShotExtra) ++pendingShotExtras;
-    runner.Add(step);
-    BoardEvent e;
-    e.kind = BoardEventKind::PopStarted;
-    e.bubble = id;
-    e.amount = wait;
-    _bubbleBoard->Emit(e);
-}
-
-void GameplayController::StartDrop(int id) {
-    Bubble& b = _bubbleBoard->bubble(id);
-    if (b.destroyed) return;
-    b.markedToKill = true;
-    b.isMoving = false;
-    BubbleStep step;
-    step.kind = BubbleStepKind::Drop;
-    step.bubble = id;
-    step.stage = 1;
-    step.due = timeline.frame() + BubbleStepTimings::Frames(b.delayedDrop);
-    runner.Add(step);
-}
-
-bool GameplayController::RunBubbleStep(BubbleStep& step) {
-    switch (step.kind) {
-    case BubbleStepKind::Kill: return RunKill(step);
-    case BubbleStepKind::Drop: return RunDrop(step);
-    default: return false;
-    }
-}
-
-void GameplayController::ReleaseShotExtra(BubbleStep& step) {
-    if (!step.holdsShotExtra) return;
-    step.holdsShotExtra = false;
-    // The shot count may have changed: the end of the level is tested again.
-    if (--pendingShotExtras == 0) _bubbleBoard->RequestEndOfLevelTest();
-}
-
-bool GameplayController::RunKill(BubbleStep& step) {
-    Bubble& b = _bubbleBoard->bubble(step.bubble);
-    BoardEvent e;
-    e.bubble = step.bubble;
-    if (step.stage == 1 && !b.destroyed) {
-        b.KillSpecial(*_bubbleBoard);
-        ReleaseShotExtra(step);
-        e.kind = BoardEventKind::PopBreak;
-        e.flag = b.ID == BubbleIds::BOMB;
-        _bubbleBoard->Emit(e);
-        step.stage = 2;
-        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::POP_WAIT);
-        return true;
-    }
-    ReleaseShotExtra(step);
-    if (!b.destroyed) {
-        b.destroyed = true;
-        e.kind = BoardEventKind::PopRemoved;
-        _bubbleBoard->Emit(e);
-    }
-    // Every popped bubble scores, also one whose object vanished meanwhile.
-    GiveBubblePoint(10);
-    return false;
-}
-
-bool GameplayController::RunDrop(BubbleStep& step) {
-    Bubble& b = _bubbleBoard->bubble(step.bubble);
-    BoardEvent e;
-    e.bubble = step.bubble;
-    switch (step.stage) {
-    case 1:
-        if (b.destroyed) return false;
-        b.position = _bubbleBoard->WorldPosition(step.bubble);
-        b.onBoard = false;
-        e.kind = BoardEventKind::FallStarted;
-        e.flag = b.flatDrop;
-        _bubbleBoard->Emit(e);
-        b.DropSpecial(*_bubbleBoard);
-        step.stage = 2;
-        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::FALL_TIME);
-        return true;
-    case 2:
-        if (b.destroyed) return false;
-        e.kind = BoardEventKind::FallBreak;
-        e.flag = b.ID == BubbleIds::BOMB;
-        _bubbleBoard->Emit(e);
-        step.stage = 3;
-        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::FALL_BREAK_TIME);
-        return true;
-    case 3:
-        if (b.destroyed) return false;
-        GiveBubblePoint(10);
-        step.stage = 4;
-        step.due = timeline.frame() + BubbleStepTimings::Frames(BubbleStepTimings::FALL_DESTROY_DELAY);
-        return true;
-    default:
-        if (!b.destroyed) {
-            b.destroyed = true;
-            e.kind = BoardEventKind::FallRemoved;
-            _bubbleBoard->Emit(e);
-        }
-        return false;
     }
 }
 

@@ -33,9 +33,19 @@
 // BonusTimeLeft()). The aim guide's dots are _shootArrow's. The few moments at which the rules wait for the
 // scene are GameplayHooks; unset hooks complete at once. The continue and lose menus' buttons call continueOffer and loseOffer.
 //
-// Source files: GameplayController.cpp (start, frame step, phases, HUD, birds, lists and the bubbles' waits),
-// GameplayControllerQueue.cpp (the queue, aiming and shooting), GameplayControllerScore.cpp (score, combos,
-// stars, boosts, bonus rewards), GameplayControllerEnd.cpp (second attack, victory, defeat and continue).
+// The road of a shot through the frame step, and who owns each stretch of it:
+//   pointer -> aim (ShotAim: touch aiming, the guide, the shot gap, scripted shots)
+//           -> queue (ShotQueue: dealing, loading, swapping, recolouring, the third slot)
+//           -> flight (ShotFlight: walls, the bottom, given-up flights)
+//           -> board (BubbleBoard: landing, groups, specials, drops; it fills the kill and drop lists)
+//           -> pops and falls (BubbleResolver: the lists' waits, plus-one and minus-one)
+//           -> score (LevelScoring: points, combos, table rewards, multiplier, stars)
+//           -> end (LevelEndSequence: victory, defeat, continue).
+// The helpers are value members without pointers back: each call is handed the controller it serves, so that a
+// copy of the controller (the solver's look-ahead) is a copy of all of them. The controller itself keeps the level's
+// life cycle (GameplayController.cpp: start, the start phases, the witch level's second attack, frames, idle
+// frames, birds) and the in-level boosts (GameplayControllerBoosts.cpp), and the game's fields the HUD and the
+// menus read.
 #include <array>
 #include <functional>
 #include <memory>
@@ -52,12 +62,19 @@
 #include "Orbline/Scripts/Gameplay/Board/MotionDetectionDelegate.h"
 #include "Orbline/Scripts/Gameplay/Board/RoomyVector.h"
 #include "Orbline/Scripts/Gameplay/Controller/ArrowController.h"
+#include "Orbline/Scripts/Gameplay/Controller/BubbleResolver.h"
 #include "Orbline/Scripts/Gameplay/Controller/ContinueOffer.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameLoseOffer.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayEvent.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayHooks.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayScoreBoard.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelEndSequence.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelScoring.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelTimeline.h"
+#include "Orbline/Scripts/Gameplay/Controller/PointerInput.h"
+#include "Orbline/Scripts/Gameplay/Controller/ShotAim.h"
+#include "Orbline/Scripts/Gameplay/Controller/ShotFlight.h"
+#include "Orbline/Scripts/Gameplay/Controller/ShotQueue.h"
 #include "Orbline/Scripts/Utilities/IntTable.h"
 #include "Scripts/BoostType.h"
 
@@ -68,17 +85,6 @@ struct BoardRect {
     float right = 0.0f;
     float top = 0.0f;
     bool Contains(BoardVec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-};
-
-/// What lies under the pointer (the scene's point-overlap query).
-enum class TouchArea : uint8_t { None, Aiming, Swap };
-
-/// The pointer of one frame, as the input system reports it.
-struct PointerInput {
-    enum class Phase : uint8_t { None, Began, Held, Ended };
-    Phase phase = Phase::None;
-    BoardVec2 world{};
-    TouchArea area = TouchArea::None;
 };
 
 /// A level handed over whole, for the tools that play boards without the game's level data (the level solver, the
@@ -191,17 +197,6 @@ public:
 
 
 protected:
-    struct QueueMove {
-        int bubble = -1;
-        BubbleTween tween;
-    };
-
-    struct ScriptedShot {
-        int stage = 0;  ///< 1: press next frame, 2: release next frame
-        BoardVec2 target{};
-        int code = 0;
-    };
-
     struct BoardMover {
         bool active = false;
         float t = 0.0f;
@@ -211,11 +206,15 @@ protected:
     };
 
     GameplayControllerDef def;
-    /// The setup's score table (null: GlobalData's).
-    std::shared_ptr<const IntTable> pointReward;
-    BubbleStepRunner runner;
     std::vector<GameplayEvent> events;
-    std::vector<QueueMove> queueMoves;
+    /// The road's helpers, each handed the controller it serves at every call: the aim from the pointer to the shot,
+    /// the shot queue, the shots in flight, the bubbles they set off, the score and the end of the level.
+    ShotAim aim;
+    ShotQueue queue;
+    ShotFlight flight;
+    LevelScoring scoring;
+    LevelEndSequence end;
+    BubbleResolver resolver;
 
     // Level.
     int levelNumber = 0;
@@ -228,7 +227,6 @@ protected:
     bool secondAttackPhases = false;
     BoardLayout layout;
     LevelPhase phase_ = LevelPhase::Loading;
-    bool levelOver = false;
 
     // Play flags with accessors above.
     bool gameStarted_ = false;
@@ -237,42 +235,18 @@ protected:
     bool needUpdateHUD_ = true;
     bool isBossDeathAnimationStart = false;
     int RequiredSquirrel_ = 1;
-    int ComboCount_ = 0;
     bool timeStopped = false;
     bool tapped = false;
     bool finalBirdReported = false;
     bool droppedEverything = false;
-    bool victoryAnnounced = false;
-    bool thirdSlotOpening = false;
-    bool arrowShown = false;
-    bool usedLevelUpAtWin = false;
-    int shotsLeftAtVictory = 0;
     bool firstAttackEnded = false;
     BoardStats firstAttackStats;
     int firstAttackBirds = 0;
     int pendingBirdLandings = 0;
-    int pendingScoreSequences = 0;
     float lowestBubblePos = 0.0f;
     BoardMover boardMover;
 
     // Queue and flight.
-    int _loadedBubble = -1;
-    int _waitingBubble = -1;
-    int _bonusWaitingBubble = -1;
-    RoomyVector<int> _flyingBubbles;
-    std::vector<int> flightStart;
-    RoomyVector<int> flightScratch;
-    std::vector<int> KillList;
-    std::vector<int> DropList;
-    int pendingShotExtras = 0;
-    int lastShoot = -1000000;  ///< game-time frame of the last shot
-    BoardVec2 LoadedPosition;
-    BoardVec2 WaitingPosition;
-    BoardVec2 BonusWaitingPosition;
-    PointerInput pointer;
-    BoardVec2 MouseLastPosition{};
-    ScriptedShot scriptedShot;
-    int pendingShotCode = 0;
 
     // Camera.
     float origY = 0.0f;
@@ -330,7 +304,7 @@ public:
 
     // ---- input ------------------------------------------------------------------------------------------------
     /// The pointer of the next frame (read once, in that frame's controller step).
-    void SetPointer(PointerInput input) { pointer = input; }
+    void SetPointer(PointerInput input) { aim.SetPointer(input); }
     /// What lies under a world point, by the settings' areas.
     TouchArea AreaAt(BoardVec2 world) const;
     /// A press at a world point (the area found by AreaAt) for the next frame.
@@ -341,13 +315,13 @@ public:
     void Tap() { tapped = true; }
     /// A scripted shot: a press in the aiming area at `target` in the next frame and the release in the frame after
     /// (with `code` other than 0 the loaded bubble first becomes that code). False when it would not shoot.
-    bool Shoot(BoardVec2 target, int code = 0);
+    bool Shoot(BoardVec2 target, int code = 0) { return aim.Shoot(*this, target, code); }
     /// A scripted press on the swap button in the next frame; false when it would swap nothing.
     bool Swap();
     /// Puts a bubble straight into flight, as if shot in the previous frame (tools and benchmarks); answers its id.
     int LaunchBubble(int code, BoardVec2 from, BoardVec2 velocity, BoardVec2 touchPoint);
     /// The velocity a shot from the launcher towards `target` gets.
-    BoardVec2 AimVelocity(BoardVec2 target) const;
+    BoardVec2 AimVelocity(BoardVec2 target) const { return aim.AimVelocity(*this, target); }
 
     // ---- queries ----------------------------------------------------------------------------------------------
     bool IsGameActive() const { return gameStarted_ && !gameEnded_ && !IsGameAboutToWin_; }
@@ -358,7 +332,7 @@ public:
     bool CriticalTime() const { return BONUS_LEVEL_TIME - playTime < CRITICAL_TIME; }
     bool IsPlayingMaxUnlockedLevel() const;
     /// Whether a release in the aiming area would shoot in the next frame.
-    bool CanShoot() const;
+    bool CanShoot() const { return aim.CanShoot(*this); }
     /// Shots as the counter shows them: remaining + waiting + loaded (the third slot is not counted).
     int ShotCounter() const;
     /// The dragon bar's fill: the share of birds still to land (0 on a level without birds).
@@ -370,10 +344,10 @@ public:
     bool isDragonLevel() const { return dragonLevel; }
     bool isWitchLevel() const { return witchLevel; }
     /// The victory sequence or the lose menu has finished its steps (the level is over as far as the rules go).
-    bool IsLevelOver() const { return levelOver; }
+    bool IsLevelOver() const { return end.IsLevelOver(); }
     int frame() const { return frameCount; }
     /// The shots turned into points at the victory (the shot count and the queue when it was announced).
-    int ShotsLeftAtVictory() const { return shotsLeftAtVictory; }
+    int ShotsLeftAtVictory() const { return end.ShotsLeftAtVictory(); }
     /// A witch level's first attack, once its board has given way to the second attack's.
     bool FirstAttackEnded() const { return firstAttackEnded; }
     const BoardStats& FirstAttackStats() const { return firstAttackStats; }
@@ -387,55 +361,55 @@ public:
     const BubbleBoard& board() const { return *_bubbleBoard; }
     std::vector<GameplayEvent>& Events() { return events; }
     const std::vector<GameplayEvent>& Events() const { return events; }
-    int loadedBubble() const { return _loadedBubble; }
-    int waitingBubble() const { return _waitingBubble; }
-    int bonusWaitingBubble() const { return _bonusWaitingBubble; }
+    int loadedBubble() const { return queue.loaded(); }
+    int waitingBubble() const { return queue.waiting(); }
+    int bonusWaitingBubble() const { return queue.bonusWaiting(); }
     /// A bubble's code, -1 for none.
     int CodeOf(int bubble) const;
-    BoardVec2 WaitingMarker() const { return WaitingPosition; }
-    BoardVec2 BonusWaitingMarker() const { return BonusWaitingPosition; }
+    BoardVec2 WaitingMarker() const { return queue.WaitingMarker(); }
+    BoardVec2 BonusWaitingMarker() const { return queue.BonusWaitingMarker(); }
     float CameraHeight() const { return cameraY; }
 
-    // ---- the queue (shot queue) -------------------------------------------------------------------------------
+    // ---- the queue (ShotQueue) -----------------------------------------------------------------------------------
     /// Creates the waiting bubble; id 0 = a random board colour.
-    void CreateBubbleBullet(int id);
+    void CreateBubbleBullet(int id) { queue.CreateBubbleBullet(*this, id); }
     void InitBubbles() { CreateBubbleBullet(0); }
-    void CreateBonusWaitingBubble();
-    void LoadBubbleBullet();
+    void CreateBonusWaitingBubble() { queue.CreateBonusWaitingBubble(*this); }
+    void LoadBubbleBullet() { queue.LoadBubbleBullet(*this); }
     /// The colour test.
-    void UpdateBulletBubbles();
+    void UpdateBulletBubbles() { queue.UpdateBulletBubbles(*this); }
     /// The swap button (a touch that began on `area`); true when the swap ran.
-    bool CheckSwap(TouchArea area);
-    bool HasLoadedBubble() const { return _loadedBubble >= 0; }
-    bool HasWaitingBubble() const { return _waitingBubble >= 0; }
+    bool CheckSwap(TouchArea area) { return queue.CheckSwap(*this, area); }
+    bool HasLoadedBubble() const { return queue.loaded() >= 0; }
+    bool HasWaitingBubble() const { return queue.waiting() >= 0; }
     BoardVec2 GetLoadedBubblePos() const;
-    void ConvertToBoostBubble(int id);
-    void ConvertWaitingToBoostBubble(int id);
-    bool HasLoadedBoostBall(int id) const;
-    bool HasLoadedBoostBall(const std::vector<int>& idList) const;
-    bool HasWaitingBoostBall(int id) const;
-    bool HasWaitingBoostBall(const std::vector<int>& idList) const;
+    void ConvertToBoostBubble(int id) { queue.ConvertToBoostBubble(*this, id); }
+    void ConvertWaitingToBoostBubble(int id) { queue.ConvertWaitingToBoostBubble(*this, id); }
+    bool HasLoadedBoostBall(int id) const { return queue.HasLoadedBoostBall(*this, {id}); }
+    bool HasLoadedBoostBall(const std::vector<int>& idList) const { return queue.HasLoadedBoostBall(*this, idList); }
+    bool HasWaitingBoostBall(int id) const { return queue.HasWaitingBoostBall(*this, {id}); }
+    bool HasWaitingBoostBall(const std::vector<int>& idList) const { return queue.HasWaitingBoostBall(*this, idList); }
     bool CanAwardBonusWaitingBubble() const { return !isUsingBonusBubble && RemainBubbleShoot > 0; }
     void AddMoreBall(int count);
     void RefreshLevelUpMinBalls();
 
     // ---- aiming and shooting ----------------------------------------------------------------------------------
-    void ShootBubble(BoardVec2 pos);
+    void ShootBubble(BoardVec2 pos) { aim.ShootBubble(*this, pos); }
     /// Ends any aim and rebuilds the guide.
-    void ResetArrow();
-    void UpdateDotColor(bool forceUpdate);
+    void ResetArrow() { aim.ResetArrow(*this); }
+    void UpdateDotColor(bool forceUpdate) { aim.UpdateDotColor(*this, forceUpdate); }
 
-    // ---- score, combos and stars -------------------------------------------------------------------------------
-    void GiveBubblePoint(int p);
-    void GiveComboReward() { AddScore(1, ComboCount_); }
+    // ---- score, combos and stars (LevelScoring) -------------------------------------------------------------------
+    void GiveBubblePoint(int p) { scoring.GiveBubblePoint(*this, p); }
+    void GiveComboReward() { AddScore(1, scoring.ComboCount()); }
     void GiveDropReward(int size) { AddScoreSequence(2, size, 0.1f, 0.0f); }
-    void GiveWinBubbleReward(int remainingBubble);
+    void GiveWinBubbleReward(int remainingBubble) { scoring.GiveWinBubbleReward(*this, remainingBubble); }
     /// The end-of-level multiplier sequence; `done` runs when it has ended.
     void StartScoreMultiplier(std::function<void()> done = nullptr);
     /// The score table this level scores with.
-    const IntTable& PointReward() const;
-    int GetStar() const;
-    int GetHighScore() const;
+    const IntTable& PointReward() const { return scoring.PointReward(*this); }
+    int GetStar() const { return scoring.GetStar(*this); }
+    int GetHighScore() const { return scoring.GetHighScore(*this); }
     bool HasDoubleScore() const { return isDoubleScoreActivated; }
 
     // ---- boosts -------------------------------------------------------------------------------------------------
@@ -447,11 +421,11 @@ public:
     void AwardPeekUp();
     void AddSeconds() { playTime -= TIME_BONUS; }
 
-    // ---- the end ------------------------------------------------------------------------------------------------
-    void GameEnded(bool win);
-    void HideFlyingBubbles();
-    void GameContinued();
-    void GameOverAfterContinue();
+    // ---- the end (LevelEndSequence) -------------------------------------------------------------------------------
+    void GameEnded(bool win) { end.GameEnded(*this, win); }
+    void HideFlyingBubbles() { flight.HideFlyingBubbles(*this); }
+    void GameContinued() { end.GameContinued(*this); }
+    void GameOverAfterContinue() { end.GameOverAfterContinue(*this); }
     /// The dragon's death animation has begun (the dragon's character component).
     void SetBossDeathAnimationStart() { isBossDeathAnimationStart = true; }
     void SetPaused(bool paused) { gamePaused = paused; }
@@ -459,7 +433,7 @@ public:
     // ---- IBoardController ---------------------------------------------------------------------------------------
     bool gameStarted() const override { return gameStarted_; }
     bool gameEnded() const override { return gameEnded_; }
-    std::vector<int>& FlyingBubbles() override { return _flyingBubbles; }
+    std::vector<int>& FlyingBubbles() override { return flight.FlyingBubbles(); }
     /// A shot in flight, a bubble in the launcher or a queue slot, or a popped plus-one or minus-one that has not
     /// acted yet: the level is not lost while one is left.
     bool HasAnyChance() const override;
@@ -469,25 +443,27 @@ public:
     int RequiredSquirrel() const override { return RequiredSquirrel_; }
     void SetRequiredSquirrel(int count) override { RequiredSquirrel_ = count; }
     void IncreaseSquirrel() override;
-    int ComboCount() const override { return ComboCount_; }
-    void ClearComboCount() override { ComboCount_ = 0; }
-    void SetComboCount(int inc, int toBurst) override;
-    void AddScore(int col, int size) override;
-    void AddScoreSequence(int col, int size, float delay, float initialDelay) override;
-    void AddBubbleToKillList(int bubble) override;
-    void AddBubbleToDropList(int bubble) override;
+    int ComboCount() const override { return scoring.ComboCount(); }
+    void ClearComboCount() override { scoring.ClearComboCount(); }
+    void SetComboCount(int inc, int toBurst) override { scoring.SetComboCount(*this, inc, toBurst); }
+    void AddScore(int col, int size) override { scoring.AddScore(*this, col, size); }
+    void AddScoreSequence(int col, int size, float delay, float initialDelay) override {
+        scoring.AddScoreSequence(*this, col, size, delay, initialDelay);
+    }
+    void AddBubbleToKillList(int bubble) override { resolver.AddBubbleToKillList(bubble); }
+    void AddBubbleToDropList(int bubble) override { resolver.AddBubbleToDropList(bubble); }
     void SetNeedUpdateBullet() override { needUpdateBullet = true; }
     void SetNeedUpdateArrowPosition() override { needUpdateArrowPosition = true; }
     void SetLowestBubblePos(float height) override { lowestBubblePos = height; }
-    void AnnounceVictory() override;
-    void AnnounceDefeated() override;
+    void AnnounceVictory() override { end.AnnounceVictory(*this); }
+    void AnnounceDefeated() override { end.AnnounceDefeated(*this); }
     void SpawnBabyBirdAt(int bubble, BoardVec2 worldPosition, bool byFall) override;
     void IncreaseShootTrigger() override;
     void ReduceShootTrigger() override;
     void OnRewardBubbleBurst(int special, BoardVec2 worldPosition) override;
 
     // ---- MotionDetectionDelegate --------------------------------------------------------------------------------
-    int OnBubbleMove(BoardVec2 position, Bubble& bubble) override;
+    int OnBubbleMove(BoardVec2 position, Bubble& bubble) override { return flight.OnBubbleMove(position, bubble.id); }
 
     /// The continue menu's offers (bound to this controller; a copy has offers of its own).
     ContinueOffer continueOffer;
@@ -496,6 +472,12 @@ public:
 
 private:
     friend class ContinueOffer;
+    friend class ShotQueue;
+    friend class LevelScoring;
+    friend class LevelEndSequence;
+    friend class BubbleResolver;
+    friend class ShotAim;
+    friend class ShotFlight;
 
     // Start and frames (GameplayController.cpp).
     bool CannotStart(const std::string& reason);
@@ -520,13 +502,6 @@ private:
     void RunWaits();
     void UpdateHUD();
     void SetPhase(LevelPhase p);
-    void ExecuteLists();
-    void StartKill(int bubble);
-    void StartDrop(int bubble);
-    bool RunBubbleStep(BubbleStep& step);
-    bool RunKill(BubbleStep& step);
-    bool RunDrop(BubbleStep& step);
-    void ReleaseShotExtra(BubbleStep& step);
     void BirdLands();
     void ReportFinalBird();
     void MoveCamera(float height, float seconds);
@@ -544,50 +519,12 @@ private:
     void EmitAnim(GameplayAnim anim, bool final = false);
     void EmitSound(GameplaySound sound, float volume);
 
-    // Queue, aiming, shooting (GameplayControllerQueue.cpp).
-    void RefillQueue();
-    void MoveQueueBubble(int bubble, QueueSlot slot, BoardVec2 to, float time, BoardVec2 bend);
-    void StopQueueMove(int bubble);
-    bool IsIdle(int bubble) const;
-    void StepQueueMoves();
-    bool BoardMatchesColour(int id) const;
-    bool CanStillDeal() const;
-    void UpdateTouchInput();
-    void TouchBegan(BoardVec2 p, TouchArea area);
-    void TouchMoved(BoardVec2 p, TouchArea area);
-    void TouchEnded(BoardVec2 p, TouchArea area);
-    void UpdateArrow();
-    float AimAngle(BoardVec2 p) const;
-    void UpdateFlyingBubbles();
-    void OpenThirdSlot();
-
-    // Score and boosts (GameplayControllerScore.cpp).
-    void ScoreStep(int col, int size, int delayFrames);
-    void RunScoreMultiplier(LevelTimeline::Call done);
-    void MultiplierStep(int remaining, int step, int finalScore, LevelTimeline::Call done);
+    // Boosts (GameplayControllerBoosts.cpp).
     void PlusBallsFlight();
     void PeekBack();
 
-    // The end (GameplayControllerEnd.cpp).
+    // The witch level's second attack (GameplayController.cpp).
     void RestartQuenfordSecondAttack();
-    void AnnounceVictoryEnd();
-    void StartVictorySequence();
-    void VictoryPackWaiting();
-    void VictoryPackLoaded();
-    /// A queue bubble packed back into the shot count at the victory.
-    void PackIntoShots(int& slot);
-    void VictoryLifeFlight(int star);
-    void VictoryWin();
-    void VictoryShootUp();
-    void VictoryStep7();
-    void VictoryStep8();
-    void VictoryStep9();
-    void VictoryStep10(int highScore, int star);
-    void VictoryStarFlights(int index, int stars);
-    void GrantLifeRefund();
-    void PromptForIosNativeRate(int level);
-    void PromptForNativeRate(int level);
-    void StartDefeatSequence();
 
     /// Callbacks that may outlive the controller (ads, the store) hold it weakly.
     std::shared_ptr<bool> aliveToken = std::make_shared<bool>(true);

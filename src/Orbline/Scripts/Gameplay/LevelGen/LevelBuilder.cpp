@@ -68,8 +68,9 @@ const std::vector<std::array<int, 4>>& LevelBuilder::PointReward() {
 }
 
 int LevelBuilder::FinalScore(const LevelGame& game, int balls) {
-    // Shots left at the win: the supply and what plus-one and minus-one bubbles changed, less the shots fired.
-    return (game.score + VictoryReward(std::max(0, balls + game.extras - game.shotsFired))) * game.multiplier;
+    // Shots left at the win: the supply and what plus-one, minus-one and the plus-balls boost changed, less the
+    // shots fired.
+    return (game.score + VictoryReward(LevelSolver::ShotsLeft(game.supply, game.shotsFired, balls))) * game.multiplier;
 }
 
 BuiltLevel LevelBuilder::Draw(const LevelPlan& plan) {
@@ -112,8 +113,7 @@ void LevelBuilder::PlayGames(BuiltLevel& level, int from, int to) const {
             const SolveResult result = _solver.Play(setup, GameSeed(level.plan.design, g));
             game.won = result.won && (!level.plan.bonus || result.shotsFired <= BONUS_SHOTS);
             game.shotsFired = result.shotsFired;
-            for (const auto& shot : result.shotExtras)
-                for (int e : shot) game.extras += e;
+            game.supply = result.supply;
             game.budget = game.won ? result.minimumBudget : 0;
             game.score = result.score;
             game.multiplier = result.multiplier;

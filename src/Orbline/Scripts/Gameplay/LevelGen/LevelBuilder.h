@@ -34,8 +34,8 @@
 struct LevelGame {
     bool won = false;
     int shotsFired = 0;
-    /// Shots that plus-one bubbles gave less those minus-one bubbles took.
-    int extras = 0;
+    /// The shot supply's road (deals and changes, LevelSolver).
+    std::vector<SupplyStep> supply;
     /// Smallest supply under which the game is won the same way (0: lost).
     int budget = 0;
     /// The level controller's score when the game was won, before the victory's own steps.

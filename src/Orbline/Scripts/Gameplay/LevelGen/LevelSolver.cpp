@@ -55,26 +55,57 @@ BoardVec2 LevelSolver::AimPoint(float degrees) {
     return BoardGeometry::LoadedPosition + BoardVec2{std::cos(radians), std::sin(radians)} * AIM_DISTANCE;
 }
 
-int LevelSolver::MinimumBudget(int shotsFired, const std::vector<std::vector<int>>& shotExtras) {
-    // Launcher bubble j (from 3) is dealt the frame after shot j - 2 is fired; the extras of shot k act after
-    // bubble k + 2 was dealt and before shot k + 1, so when bubble j is dealt those of shots 1 .. j - 3 have acted.
-    const int needed = shotsFired + 1;
-    int minus = 0;
-    for (const auto& extras : shotExtras)
-        for (int e : extras) minus += e < 0;
-    for (int budget = 1; budget <= needed + minus + 1; ++budget) {
-        int remain = budget;
-        bool dealt = true;
-        for (int j = 1; j <= needed && dealt; ++j) {
-            const int shot = j - 4;  // shot j - 3, counted from 0
-            if (shot >= 0 && shot < static_cast<int>(shotExtras.size()))
-                for (int e : shotExtras[static_cast<size_t>(shot)]) remain = std::max(remain + e, 0);
-            if (remain < 1) dealt = false;
-            else --remain;
+namespace {
+
+/// The supply left after the road's steps before `end` under `budget`; -1 when a deal finds none.
+int RunSupply(const std::vector<SupplyStep>& supply, size_t end, int budget) {
+    int remain = budget;
+    for (size_t i = 0; i < end; ++i) {
+        const SupplyStep& step = supply[i];
+        if (step.kind == SupplyStep::Kind::Change) {
+            remain = std::max(remain + step.change, 0);
+        } else if (step.kind == SupplyStep::Kind::Deal) {
+            if (remain < 1) return -1;
+            --remain;
         }
-        if (dealt) return budget;
     }
-    return needed + minus + 1;
+    return remain;
+}
+
+}  // namespace
+
+int LevelSolver::MinimumBudget(const std::vector<SupplyStep>& supply) {
+    // What the queue is dealt after the winning shot has left the launcher changes nothing of the game up to it.
+    size_t end = 0;
+    for (size_t i = 0; i < supply.size(); ++i)
+        if (supply[i].kind == SupplyStep::Kind::Shot) end = i;
+    // A larger budget never deals fewer bubbles, so the smallest that deals them all is found by bisection.
+    int low = 0;
+    int high = 0;
+    for (size_t i = 0; i < end; ++i)
+        high += supply[i].kind == SupplyStep::Kind::Deal ? 1 : std::max(-supply[i].change, 0);
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (RunSupply(supply, end, mid) >= 0) high = mid;
+        else low = mid + 1;
+    }
+    return low;
+}
+
+int LevelSolver::ShotsLeft(const std::vector<SupplyStep>& supply, int shotsFired, int budget) {
+    // Every shot the budget and the changes brought is fired, held in the queue or still in the supply.
+    int remain = budget;
+    int brought = budget;
+    for (const SupplyStep& step : supply) {
+        if (step.kind == SupplyStep::Kind::Deal) {
+            remain = std::max(remain - 1, 0);
+        } else if (step.kind == SupplyStep::Kind::Change) {
+            const int after = std::max(remain + step.change, 0);
+            brought += after - remain;
+            remain = after;
+        }
+    }
+    return std::max(brought - shotsFired, 0);
 }
 
 std::vector<LevelSolver::Landing> LevelSolver::Landings(const GameplayController& session, int angles,
@@ -321,8 +352,16 @@ SolveResult LevelSolver::Play(LevelSetup setup, uint64_t seed) const {
     SolveResult result;
     if (!session.Start()) return result;
     session.RunUntilStill(true);
-    // Only the board's events of the shot being played are read (the look-ahead copies them along).
-    auto forget = [&session] {
+    // Only the board's events of the shot being played are read (the look-ahead copies them along); the
+    // controller's events tell the supply's road before they go.
+    auto forget = [&session, &result] {
+        using Kind = SupplyStep::Kind;
+        for (const GameplayEvent& e : session.Events()) {
+            if (e.kind == GameplayEventKind::QueueBubbleCreated) result.supply.push_back({Kind::Deal, 0});
+            else if (e.kind == GameplayEventKind::ShotFired) result.supply.push_back({Kind::Shot, 0});
+            else if (e.kind == GameplayEventKind::ShotsText) result.supply.push_back({Kind::Change, e.value});
+            else if (e.kind == GameplayEventKind::PlusBallsFlight) result.supply.push_back({Kind::Change, e.value});
+        }
         session.Events().clear();
         session.board().Events().clear();
     };
@@ -341,15 +380,11 @@ SolveResult LevelSolver::Play(LevelSetup setup, uint64_t seed) const {
         if (!session.Shoot(AimPoint(trial.degrees))) break;
         result.shots.push_back({AimPoint(trial.degrees), code});
         session.RunUntilStill(true);
-        std::vector<int> extras;
-        for (const BoardEvent& e : session.board().Events())
-            if (e.kind == BoardEventKind::ShotsChanged) extras.push_back(e.value);
-        forget();
-        result.shotExtras.push_back(std::move(extras));
         ++result.shotsFired;
     }
+    forget();
     result.won = session.result() == LevelResult::Win;
-    result.minimumBudget = result.won ? MinimumBudget(result.shotsFired, result.shotExtras) : 0;
+    result.minimumBudget = result.won ? MinimumBudget(result.supply) : 0;
     result.score = session.CurrentScore;
     result.multiplier = session.scoreMultiplier;
     result.birdsFreed = session.futureCurrentSquirrel;

@@ -10,9 +10,11 @@
 // to come nor changes them.
 //
 // Shots: Play runs with an unlimited supply and records what the game did with it, so that one run answers for
-// every shot count. MinimumBudget is the smallest `Balls` under which the game plays out exactly the same way up
-// to the win: every launcher bubble up to the one waiting behind the winning shot is dealt (plus-one and minus-one
-// bubbles move that count, a minus-one never below zero).
+// every shot count: the supply's road in order, each bubble dealt into the queue and each change of the supply
+// (plus-one and minus-one bubbles, the plus-balls boost) and each shot. MinimumBudget is the smallest `Balls` under
+// which the game plays out exactly the same way up to its winning shot: every bubble the queue was dealt before
+// that shot left the launcher is dealt again, whether the queue has two slots or three (a minus-one never takes
+// the supply below zero).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -38,6 +40,15 @@ struct SolvedShot {
     int code = 0;
 };
 
+/// One step of the shot supply's road: a bubble dealt into the queue (it needs a shot left), a change of the
+/// supply by `change` shots (never below zero), or a shot fired from the launcher.
+struct SupplyStep {
+    enum class Kind : uint8_t { Deal, Change, Shot };
+    Kind kind = Kind::Deal;
+    int change = 0;
+    bool operator==(const SupplyStep&) const = default;
+};
+
 struct SolveResult {
     bool won = false;
     int shotsFired = 0;
@@ -49,8 +60,8 @@ struct SolveResult {
     int multiplier = 1;
     int birdsFreed = 0;
     int bubblesLeft = 0;
-    /// Plus-one (+1) and minus-one (-1) changes, per shot in order.
-    std::vector<std::vector<int>> shotExtras;
+    /// The supply's road from the level's start to its end, in the order the game went.
+    std::vector<SupplyStep> supply;
     std::vector<SolvedShot> shots;
 };
 
@@ -70,8 +81,11 @@ public:
     /// The score table as the controller reads it.
     static std::shared_ptr<const IntTable> Table(const std::vector<std::array<int, 4>>& rows);
 
-    /// The smallest shot count under which a game with these extras is dealt its first `needed` launcher bubbles.
-    static int MinimumBudget(int shotsFired, const std::vector<std::vector<int>>& shotExtras);
+    /// The smallest shot count under which every deal of `supply` before its last shot finds a shot left.
+    static int MinimumBudget(const std::vector<SupplyStep>& supply);
+    /// Shots a game with this road has left at its end when played with `budget` shots (at least MinimumBudget):
+    /// those not fired of the budget and of what the changes brought.
+    static int ShotsLeft(const std::vector<SupplyStep>& supply, int shotsFired, int budget);
     /// The aim point of fan angle `degrees` (from the launcher, counter-clockwise from the right).
     static BoardVec2 AimPoint(float degrees);
 

@@ -1,4 +1,4 @@
-// Score, combos, table rewards, the multiplier and stars; the in-level boosts and the bonus level's rewards.
+// The in-level boosts (the free-boost step and what each boost does) and the bonus level's reward bubbles.
 #include <algorithm>
 
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
@@ -12,114 +12,12 @@
 #include "Scripts/UnlockManager.h"
 #include "engine/core/Random.h"
 
-// ---- score -------------------------------------------------------------------------------------------------------
-
-void GameplayController::GiveBubblePoint(int p) {
-    CurrentScore += p;
-    needUpdateHUD_ = true;
-    GameplayEvent& e = EmitEvent(GameplayEventKind::ScoreChanged);
-    e.value = CurrentScore;
-    e.x = p;
-}
-
-void GameplayController::SetComboCount(int inc, int toBurst) {
-    ComboCount_ = inc;
-    if (inc >= 2 && toBurst >= 11) {
-        GameplayEvent& e = EmitEvent(GameplayEventKind::ComboText);
-        e.value = toBurst;
-        e.x = inc;
-    }
-    if (inc >= 1 && inc % COMBO_BOOST_STEP == 0 && _loadedBubble >= 0) {
-        const int code = engine::Random::Range(0, 2) == 0 ? BubbleIds::MAGIC : BubbleIds::BOMB;
-        _bubbleBoard->bubble(_loadedBubble).SetBubbleColor(code, false, *_bubbleBoard);
-    }
-}
-
-void GameplayController::AddScore(int col, int size) {
-    const int points = ScoreTable::OneShot(PointReward(), col, size);
-    needUpdateHUD_ = true;
-    if (points != 0) GiveBubblePoint(points);
-}
-
-void GameplayController::AddScoreSequence(int col, int size, float delay, float initialDelay) {
-    // A table too short for the step-wise reward gives nothing at every step: there is nothing to wait for.
-    if (size < 0 || PointReward().Rows() < 2) return;
-    ++pendingScoreSequences;
-    const int delayFrames = BubbleStepTimings::Frames(delay);
-    timeline.After(initialDelay, LevelTimeline::Tag::Level,
-                   [col, size, delayFrames](GameplayController& c) { c.ScoreStep(col, size, delayFrames); });
-}
-
-void GameplayController::ScoreStep(int col, int size, int delayFrames) {
-    if (size < 0) {
-        --pendingScoreSequences;
-        return;
-    }
-    const int points = ScoreTable::Step(PointReward(), col, size);
-    needUpdateHUD_ = true;
-    if (points != 0) GiveBubblePoint(points);
-    timeline.AfterFrames(delayFrames, LevelTimeline::Tag::Level,
-                         [col, size, delayFrames](GameplayController& c) { c.ScoreStep(col, size - 1, delayFrames); });
-}
-
-void GameplayController::GiveWinBubbleReward(int remainingBubble) {
-    const float f = RemainBubbleShoot < 13 ? 1.0f : 0.5f;
-    AddScoreSequence(ScoreTable::REMAINING_SHOT_COLUMN, remainingBubble, def.SHOOT_WIN_BUBBLE_DELAY * f,
-                     SHOOT_WIN_BUBBLE_INITIAL_DELAY);
-}
-
 void GameplayController::StartScoreMultiplier(std::function<void()> done) {
     if (!done) {
-        RunScoreMultiplier(nullptr);
+        scoring.RunScoreMultiplier(*this, nullptr);
         return;
     }
-    RunScoreMultiplier([done = std::move(done)](GameplayController&) { done(); });
-}
-
-void GameplayController::RunScoreMultiplier(LevelTimeline::Call done) {
-    if (scoreMultiplier < 2) {
-        if (done) done(*this);
-        return;
-    }
-    GameplayEvent& icon = EmitEvent(GameplayEventKind::BoostIcon);
-    icon.value = static_cast<int>(BoostType::DoubleScore);
-    ++pendingScoreSequences;
-    timeline.After(0.2f, LevelTimeline::Tag::Level, [done = std::move(done)](GameplayController& c) {
-        const int finalScore = c.scoreMultiplier * c.CurrentScore;
-        const int step = c.CurrentScore * (c.scoreMultiplier - 1) / 10;
-        GameplayEvent& e = c.EmitEvent(GameplayEventKind::MultiplierStarted);
-        e.value = c.CurrentScore;
-        e.x = finalScore;
-        c.MultiplierStep(10, step, finalScore, done);
-    });
-}
-
-void GameplayController::MultiplierStep(int remaining, int step, int finalScore, LevelTimeline::Call done) {
-    if (remaining > 0) {
-        GiveBubblePoint(step);
-        timeline.After(0.1f, LevelTimeline::Tag::Level,
-                       [remaining, step, finalScore, done = std::move(done)](GameplayController& c) {
-                           c.MultiplierStep(remaining - 1, step, finalScore, done);
-                       });
-        return;
-    }
-    GiveBubblePoint(finalScore - CurrentScore);
-    timeline.After(0.1f, LevelTimeline::Tag::Level, [done = std::move(done)](GameplayController& c) {
-        --c.pendingScoreSequences;
-        if (done) done(c);
-    });
-}
-
-int GameplayController::GetStar() const {
-    if (CurrentScore >= StarTargets[2]) return 3;
-    if (CurrentScore >= StarTargets[1]) return 2;
-    if (CurrentScore >= StarTargets[0]) return 1;
-    return 0;
-}
-
-int GameplayController::GetHighScore() const {
-    if (Standalone()) return CurrentScore;
-    return std::max(LevelPlayerPrefs::GetScore(GlobalData::GetCurrentLevel()), CurrentScore);
+    scoring.RunScoreMultiplier(*this, [done = std::move(done)](GameplayController&) { done(); });
 }
 
 // ---- boosts ------------------------------------------------------------------------------------------------------
@@ -215,18 +113,7 @@ void GameplayController::PlusBallsFlight() {
     }
 }
 
-void GameplayController::ActivateBonusWaitingBubbleBoost() {
-    if (isUsingBonusBubble || thirdSlotOpening || _bonusWaitingBubble >= 0) return;
-    thirdSlotOpening = true;
-    Emit(GameplayEventKind::ThirdSlotFrameShown);
-    timeline.After(0.5f, LevelTimeline::Tag::Level, [](GameplayController& c) { c.OpenThirdSlot(); });
-}
-
-void GameplayController::OpenThirdSlot() {
-    isUsingBonusBubble = true;
-    std::swap(WaitingPosition, BonusWaitingPosition);
-    Emit(GameplayEventKind::ThirdSlotOpened);
-}
+void GameplayController::ActivateBonusWaitingBubbleBoost() { queue.OpenThirdSlotSoon(*this); }
 
 void GameplayController::AwardPeekUp() {
     IsGameTouchActive = false;
@@ -257,11 +144,14 @@ void GameplayController::OnRewardBubbleBurst(int special, BoardVec2 worldPositio
     switch (special) {
     case BubbleSpecialIds::BONUS_COIN:
         counter = ++uiCoin;
-        BonusLevelManager::Instance()->AddCoin(1);
+        // A level handed over whole (the solver, on threads of its own) keeps its rewards to itself.
+        if (!Standalone())
+            if (BonusLevelManager* bonus = BonusLevelManager::Instance()) bonus->AddCoin(1);
         break;
     case BubbleSpecialIds::BONUS_BOOSTER:
         counter = ++uiBooster;
-        BonusLevelManager::Instance()->AddBoster(1);
+        if (!Standalone())
+            if (BonusLevelManager* bonus = BonusLevelManager::Instance()) bonus->AddBoster(1);
         break;
     case BubbleSpecialIds::BONUS_TIME:
         AddSeconds();
