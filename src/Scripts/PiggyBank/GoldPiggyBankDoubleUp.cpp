@@ -1,8 +1,8 @@
 #include "Scripts/PiggyBank/GoldPiggyBankDoubleUp.h"
 
-#include "Scripts/AdPlacement.h"
+#include "Scripts/Ads/AdPlacement.h"
 #include "Scripts/GiftUI.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/PiggyBank/OfferScreenParts.h"
 #include "Scripts/PiggyBank/PiggyBankPrefabs.h"
 #include "ZorvLib/Lib/Singletons/Constants.h"
