@@ -25,6 +25,7 @@
 #include "Scenes/GameSceneParts.h"
 #include "Scripts/Art/FigureNames.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/PiggyBank/PiggyCoinEffectScreen.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "Scripts/Special/BubbleHolder.h"
 #include "Scripts/SpriteLoader.h"
@@ -252,6 +253,7 @@ void GameScene::Build() {
     BuildWorld(parts);
     BuildHud(parts);
     BuildPanels(parts);
+    PiggyCoinEffectScreen::Build(parts.panelsRoot);
     engine::GameObject* levelGo = engine::GameObject::Create("GameplayController");
     parts.level = levelGo->AddComponent<GameplayControllerComponent>();
     Wire(parts);

@@ -14,6 +14,7 @@
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Map/LifeShopPanel.h"
 #include "Scripts/Map/MapEventButtonHandler.h"
+#include "Scripts/PiggyBank/PiggyBankPrefabs.h"
 #include "Scripts/Map/TabButton.h"
 #include "Scripts/Map/ThemeButton.h"
 #include "Scripts/Map/ThemeUI.h"
@@ -285,6 +286,7 @@ void MapScene::BuildPanels(engine::Transform* canvas) {
 void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform* canvas) {
     // The rows of event buttons that other features fill; this map places none of its own there.
     canvas->gameObject()->AddComponent<MapEventButtonHandler>();
+    PiggyBankPrefabs::BuildMapButton(canvas);
 
     // Tapping it shows the all-levels-completed dialog, once every level is open.
     auto* comingSoon = TapButton(canvas, "ComingSoonButton", "", CENTRE, {0.0f, 0.0f}, {10.0f, 10.0f}, [] {

@@ -470,6 +470,14 @@ constexpr SpriteNames::Entry REWARDS[] = {
     {"FreeSocialRewardsButton", "Map/Icons/FreeRewards"},
 };
 
+constexpr SpriteNames::Entry OFFERS[] = {
+    {"piggyBank", "PiggyBank/Bank"},
+    {"piggyBankFull", "PiggyBank/Full"},
+    {"piggyBankBroken", "PiggyBank/Broken"},
+    {"tutorialHand", "PiggyBank/Hand"},
+    {"bonusLevelButton", "Map/Icons/BonusLevel"},
+};
+
 constexpr SpriteNames::Entry GIFTUI[] = {
     {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
 };
@@ -496,6 +504,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"Home", HOME},
     {"GiftUI", GIFTUI},
     {"Rewards", REWARDS},
+    {"OfferScreens", OFFERS},
 };
 
 } // namespace

@@ -15,10 +15,11 @@ import ui  # noqa: E402
 import regions  # noqa: E402
 import mapart  # noqa: E402
 import figures  # noqa: E402
+import offers  # noqa: E402
 import tutorials  # noqa: E402
 import rewards  # noqa: E402
 
-MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards]
+MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards, offers]
 
 
 def main():
