@@ -1,13 +1,17 @@
 // Entering a level and playing it, in the game scene over the game's own assets, headless: the main thread's
-// CPU from the load request to the first frame on screen, coming from the map the first time (cold, a fresh
-// process's first level) and again (warm); and one frame of the largest witch board waiting for its shot, split
+// CPU from the load request to the first frame on screen, coming from the map: a fresh install's first level,
+// a returning player's first level in a new process (the data folder of an earlier game, so the map prepares
+// the pictures the level showed last time) and a later level in the same process; and one frame of the largest witch board waiting for its shot, split
 // into the level's own logic (the object, sequence, tween and physics phases) and building its draw list.
 // Goals: an entry at most 20 ms, the logic at most 0.5 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
@@ -23,7 +27,9 @@
 #include "engine/core/StepScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/PicturePlan.h"
 #include "engine/render/Presentation.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
 #include "support/ResetGameStatics.h"
@@ -43,10 +49,13 @@ double ThreadCpuSeconds() {
 
 class Game {
 public:
-    Game() {
+    /// A game over a fresh data folder, or over `dataDir` (an earlier game's).
+    explicit Game(const std::string& dataDir = {}) {
         engine::Log::SetConsole(false);
         testsupport::ResetGameStatics();
-        host_ = std::make_unique<engine::testing::Host>();
+        engine::testing::HostOptions options;
+        options.dataDir = dataDir;
+        host_ = std::make_unique<engine::testing::Host>(options);
         SceneList::RegisterAll();
         GlobalData::LoadLevelData(true);
         UnlockManager::Instance()->Initialize();
@@ -64,6 +73,8 @@ public:
     void ShowMap() {
         engine::SceneManager::LoadSceneNow(SceneList::MAP);
         host_->Step(kMapFrames);
+        // The player looks at the map for longer than the pictures take to prepare.
+        engine::Presentation::Get()->pictures().Finish();
     }
     /// The main thread's CPU seconds from the request to the first frame of `level`.
     double EnterLevel(int level) {
@@ -71,10 +82,13 @@ public:
         GlobalData::SetCurrentLevel(level);
         LevelPlayerPrefs::SetUnlock(level);
         ItemManager::Lifes = 5;
+        const uint64_t decodes = engine::Presentation::Get()->textures().DecodeCount();
         const double start = ThreadCpuSeconds();
         engine::SceneManager::LoadSceneNow(SceneList::GAME);
         host_->Step();
-        return ThreadCpuSeconds() - start;
+        const double spent = ThreadCpuSeconds() - start;
+        pictures_ = engine::Presentation::Get()->textures().DecodeCount() - decodes;
+        return spent;
     }
     bool WaitForShot() {
         return host_->StepUntil(
@@ -86,19 +100,35 @@ public:
             6000);
     }
     engine::testing::Host& host() { return *host_; }
+    /// Pictures the last entry rasterised itself.
+    uint64_t rasterised() const { return pictures_; }
 
 private:
+    uint64_t pictures_ = 0;
     std::unique_ptr<engine::testing::Host> host_;
 };
 
+enum Entry { FRESH_INSTALL, RETURNING_PLAYER, LATER_LEVEL };
+
 void BM_LevelEntry(benchmark::State& state) {
-    const bool warm = state.range(0) != 0;
+    const auto entry = static_cast<Entry>(state.range(0));
     std::unique_ptr<Game> game;
+    std::filesystem::path kept;
     for (auto _ : state) {
-        if (!warm || !game) {
+        if (entry != LATER_LEVEL || !game) {
             game.reset();
-            game = std::make_unique<Game>();
-            if (warm) {
+            if (entry == RETURNING_PLAYER) {
+                // An earlier game in the same data folder played the level and went back to the map.
+                if (!kept.empty()) std::filesystem::remove_all(kept);
+                kept = std::filesystem::temp_directory_path() / ("plinkory-bench-" + std::to_string(::getpid()));
+                game = std::make_unique<Game>(kept.string());
+                game->ShowMap();
+                game->EnterLevel(1);
+                game->ShowMap();
+                game.reset();
+            }
+            game = std::make_unique<Game>(kept.string());
+            if (entry == LATER_LEVEL) {
                 game->ShowMap();
                 game->EnterLevel(1);
             }
@@ -107,8 +137,19 @@ void BM_LevelEntry(benchmark::State& state) {
         state.SetIterationTime(game->EnterLevel(1));
     }
     state.counters["sprites"] = engine::Presentation::Get()->lastRender().sprites;
+    state.counters["rasterised"] = static_cast<double>(game->rasterised());
+    state.counters["prepared"] = static_cast<double>(engine::Presentation::Get()->pictures().PreparedCount());
+    game.reset();
+    if (!kept.empty()) std::filesystem::remove_all(kept);
 }
-BENCHMARK(BM_LevelEntry)->Arg(0)->Arg(1)->ArgName("warm")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelEntry)
+    ->Arg(FRESH_INSTALL)
+    ->Arg(RETURNING_PLAYER)
+    ->Arg(LATER_LEVEL)
+    ->ArgName("entry")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_LargestBoardFrame(benchmark::State& state) {
     Game game;

@@ -294,6 +294,17 @@ bool CoversOpaquely(const DrawCommand& c, const SDL_Rect& area) {
     return false;
 }
 
+// Whether a turned or mirrored quad can be drawn from a baked copy at its drawn size with the same pixels: SDL's
+// software renderer draws at whole sizes (truncated), and it applies a tint after turning, so only untinted
+// quads that SDL would have to scale or cut first qualify.
+bool RotatesFromBake(const DrawCommand& c, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (c.rgba[0] != 255 || c.rgba[1] != 255 || c.rgba[2] != 255 || c.rgba[3] != 255) return false;
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || w > QuadCache::MAX_SIDE || h > QuadCache::MAX_SIDE) return false;
+    const bool whole = src.x == 0 && src.y == 0 && src.w == c.texture->Width() && src.h == c.texture->Height();
+    return !(whole && src.w == w && src.h == h);
+}
+
 }  // namespace
 
 int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area) {
@@ -409,6 +420,21 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     }
                 }
                 sdlPending = true;
+                if (bake && !straight && RotatesFromBake(item, src, dst)) {
+                    // SDL scales a turned picture to its drawn size before turning it, on every draw; the baked
+                    // copy is that scaled picture, so SDL turns it as it is and the pixels come out the same.
+                    const uint8_t plain[4] = {255, 255, 255, 255};
+                    if (const Texture* ready = baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h,
+                                                           static_cast<int>(dst.w), static_cast<int>(dst.h), plain);
+                        ready && ready->Handle()) {
+                        const SDL_FPoint centre{item.centre.x, item.centre.y};
+                        const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+                        SDL_RenderCopyExF(renderer, ready->Handle(), nullptr, &dst, item.angle, &centre,
+                                          static_cast<SDL_RendererFlip>(flip));
+                        ++drawn;
+                        break;
+                    }
+                }
                 SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);
                 SDL_SetTextureAlphaMod(tex, item.rgba[3]);
                 if (straight) {

@@ -141,45 +141,73 @@ std::shared_ptr<Texture> TextureCache::FromBitmap(const Bitmap& image) {
     return texture;
 }
 
-std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, int width, int height) {
+SDL_Surface* TextureCache::Rasterise(const std::string& path, int width, int height, std::string& why) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
-        LogFailureOnce(path, "missing");
+        why = "missing";
         return nullptr;
     }
     const Sint64 size = SDL_RWsize(rw);
     if (size <= 0 || static_cast<size_t>(size) > kMaxImageFileBytes) {
         SDL_RWclose(rw);
-        LogFailureOnce(path, size <= 0 ? "empty file" : "file too large");
+        why = size <= 0 ? "empty file" : "file too large";
         return nullptr;
     }
-    ++decodeCount_;
     SDL_Surface* decoded = IsSvg(path) ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!decoded) {
-        LogFailureOnce(path, std::string("unreadable: ") + IMG_GetError());
+        why = std::string("unreadable: ") + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!argb) {
-        LogFailureOnce(path, "cannot convert");
+        why = "cannot convert";
         return nullptr;
     }
     if (argb->w > kMaxTextureSide || argb->h > kMaxTextureSide) {
         SDL_FreeSurface(argb);
-        LogFailureOnce(path, "image too large");
+        why = "image too large";
         return nullptr;
     }
     if (AllTransparent(argb)) {
         SDL_FreeSurface(argb);
-        LogFailureOnce(path, "fully transparent, probably truncated");
+        why = "fully transparent, probably truncated";
+        return nullptr;
+    }
+    return argb;
+}
+
+std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, int width, int height) {
+    ++decodeCount_;
+    std::string why;
+    SDL_Surface* argb = Rasterise(path, width, height, why);
+    if (!argb) {
+        LogFailureOnce(path, why);
         return nullptr;
     }
     auto texture = FromSurface(argb);
     SDL_FreeSurface(argb);
-    if (!texture) LogFailureOnce(path, std::string("cannot create texture: ") + SDL_GetError());
+    if (!texture) {
+        LogFailureOnce(path, std::string("cannot create texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (onDecoded_) onDecoded_(path, width, height);
     return texture;
+}
+
+bool TextureCache::Adopt(const std::string& path, int width, int height, SDL_Surface* argb) {
+    if (argb == nullptr || !IsSvg(path)) return false;
+    const Key key{path, std::clamp(width, 0, kMaxTextureSide), std::clamp(height, 0, kMaxTextureSide)};
+    if (cache_.count(key) != 0) return false;
+    auto texture = FromSurface(argb);
+    if (!texture) return false;
+    cache_.emplace(key, std::move(texture));
+    return true;
+}
+
+bool TextureCache::Contains(const std::string& path, int width, int height) const {
+    return cache_.count(Key{path, std::clamp(width, 0, kMaxTextureSide), std::clamp(height, 0, kMaxTextureSide)}) != 0;
 }
 
 std::shared_ptr<Texture> TextureCache::Load(const std::string& path, int width, int height) {

@@ -4,6 +4,7 @@
 // PNG files load at their own size. A file that is missing, unreadable or fully transparent (nanosvg's answer
 // to a truncated SVG) counts as a failed load and yields the 8×8 placeholder, logged once per path.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +52,18 @@ public:
     /// Uploads a surface (not cached, the surface stays the caller's). Null on failure.
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 
+    /// Rasterises (SVG) or decodes (PNG) a file into a new ARGB8888 surface the caller frees; null with the
+    /// reason in `why`. Touches no renderer and no cache: safe on any thread.
+    static SDL_Surface* Rasterise(const std::string& path, int width, int height, std::string& why);
+    /// Takes a picture rasterised ahead of need (by Rasterise, with the same path and size Load would be asked
+    /// for) into the cache; the surface stays the caller's. False when that picture is already cached.
+    bool Adopt(const std::string& path, int width, int height, SDL_Surface* argb);
+    bool Contains(const std::string& path, int width, int height) const;
+    /// Called after each picture the cache rasterised itself, with the path and size it was asked for.
+    void SetDecodeListener(std::function<void(const std::string&, int, int)> listener) {
+        onDecoded_ = std::move(listener);
+    }
+
     /// Design size of an SVG (its width/height, else its viewBox). False when the file cannot be read.
     static bool SvgDesignSize(const std::string& path, int& width, int& height);
 
@@ -73,6 +86,7 @@ private:
     std::shared_ptr<Texture> placeholder_;
     std::set<std::string> loggedFailures_;
     uint64_t decodeCount_ = 0;
+    std::function<void(const std::string&, int, int)> onDecoded_;
 };
 
 }  // namespace engine

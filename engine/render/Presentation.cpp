@@ -21,9 +21,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/PicturePlan.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -76,6 +78,10 @@ Presentation* Presentation::Get() { return Instance().get(); }
 Presentation::Presentation(SDL_Renderer* renderer) : renderer_(renderer) {
     textureGeneration_ = ++generationCounter;
     textures_ = std::make_unique<TextureCache>(renderer);
+    pictures_ = std::make_unique<PicturePlan>(*textures_, Resources::AssetsDir(), App::DataDir());
+    textures_->SetDecodeListener([plan = pictures_.get()](const std::string& path, int w, int h) {
+        plan->Noted(SceneManager::ActiveSceneIndex(), path, w, h);
+    });
     queue_ = std::make_unique<RenderQueue>();
     // Fonts packaged with the assets in use first, then the source tree's.
     fonts_ = std::make_unique<FontLibrary>((Resources::AssetsDir() / "Fonts").string());
@@ -124,6 +130,10 @@ void Presentation::Shutdown() {
     SpriteLibrary::ReleaseRasters();
     AudioSource::ReleaseAllVoices();
     FrameCapture::Clear();
+    // The worker stops and the plan is written before the cache it fills goes.
+    if (pictures_) pictures_->Save();
+    pictures_.reset();
+    if (textures_) textures_->SetDecodeListener(nullptr);
     if (tweens_) tweens_->Clear();
     if (text_) text_->Clear();
     text_.reset();
@@ -163,6 +173,9 @@ void Presentation::Install(App& app) {
     p->audio_->Init(audio);
 
     FrameHooks::AddEvent([](const SDL_Event& e) { Input::HandleEvent(e); });
+    FrameHooks::Add(FramePhase::BeforeFrame, [] {
+        if (Presentation* self = Get()) self->pictures_->Poll(SceneManager::ActiveSceneIndex());
+    });
     FrameHooks::Add(FramePhase::Input, [] {
         Input::BeginFrame();
         if (Presentation* self = Get()) {
@@ -183,7 +196,10 @@ void Presentation::Install(App& app) {
     });
     FrameHooks::Add(FramePhase::Render, [] { FrameCapture::ServePending(); }, CAPTURE_HOOK_ORDER);
     FrameHooks::AddPause([](bool paused) {
-        if (Presentation* self = Get()) self->audio_->SetPaused(paused);
+        if (Presentation* self = Get()) {
+            self->audio_->SetPaused(paused);
+            if (paused) self->pictures_->Save();
+        }
     });
     FrameHooks::AddQuit([] {
         Instance().reset();

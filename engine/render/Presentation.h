@@ -31,6 +31,7 @@ class TextRenderer;
 class AudioSystem;
 class TweenManager;
 class PhysicsWorld;
+class PicturePlan;
 
 /// What the last Render phase did (tests and benchmarks).
 struct RenderStats {
@@ -58,6 +59,8 @@ public:
     AudioSystem& audio() { return *audio_; }
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
+    /// The pictures each scene rasterised, prepared ahead for the scenes that usually come next.
+    PicturePlan& pictures() { return *pictures_; }
     SDL_Renderer* renderer() const { return renderer_; }
     /// Size of the render output in pixels (the screen), as read at the start of the frame's input and render.
     int screenWidth() const { return screenWidth_; }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<PicturePlan> pictures_;
     uint64_t textureGeneration_ = 0;
     bool software_ = false;
     SDL_Surface* directView_ = nullptr;  // an ARGB view of the window surface's pixels

@@ -105,5 +105,62 @@ TEST(SoftwareBlitter, DirectFlushDrawsWhatTheRendererDraws) {
     EXPECT_EQ(Bitmap::Compare(viaSdl, direct, 0).pixelsOverTolerance, 0);
 }
 
+struct TurnedQuad {
+    const char* name;
+    Rect src;  // empty: the whole texture
+    Rect dst;
+    float rotation;
+    bool flipX;
+    bool flipY;
+};
+
+class TurnedQuadTest : public ::testing::TestWithParam<TurnedQuad> {};
+
+TEST_P(TurnedQuadTest, DrawnFromItsBakedScaleGivesSdlsOwnPixels) {
+    const TurnedQuad& c = GetParam();
+    auto draw = [&c](bool baking) {
+        SoftwareTarget target(120, 100);
+        TextureCache cache(target.Renderer());
+        std::mt19937 random(5);
+        SDL_Surface* picture = RandomSurface(40, 30, random);
+        auto texture = cache.FromSurface(picture);
+        SDL_FreeSurface(picture);
+        RenderQueue queue;
+        queue.SetBaking(baking);
+        Bitmap result;
+        for (int frame = 0; frame < 3; ++frame) {  // from the second frame on the quad is baked
+            target.Clear(20, 40, 60);
+            ScreenQuadDraw quad;
+            quad.texture = texture.get();
+            quad.src = c.src;
+            quad.dst = c.dst;
+            quad.rotation = c.rotation;
+            quad.pivot = {0.3f, 0.6f};
+            quad.flipX = c.flipX;
+            quad.flipY = c.flipY;
+            queue.SubmitQuad(quad);
+            queue.Flush(target.Renderer(), target.Surface());
+            result = target.Capture();
+        }
+        return std::make_pair(result, queue.Baked().Count());
+    };
+    const auto [viaSdl, none] = draw(false);
+    const auto [baked, count] = draw(true);
+    EXPECT_EQ(none, 0u);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(Bitmap::Compare(viaSdl, baked, 0).pixelsOverTolerance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftwareBlitter, TurnedQuadTest,
+    ::testing::Values(TurnedQuad{"ShrunkAndTurned", {}, {30.4f, 20.7f, 17.9f, 13.2f}, 12.5f, false, false},
+                      TurnedQuad{"GrownAndTurnedBack", {}, {10.0f, 15.0f, 70.6f, 52.3f}, -33.3f, false, false},
+                      TurnedQuad{"CutOutAndTurned", {8, 4, 20, 18}, {40.5f, 30.5f, 20.0f, 18.0f}, 3.1f, false, false},
+                      TurnedQuad{"ShrunkAndMirrored", {}, {20.0f, 20.0f, 27.0f, 21.0f}, 0.0f, true, false},
+                      TurnedQuad{"ShrunkTurnedAndFlippedBothWays", {}, {50.2f, 40.9f, 31.5f, 22.5f}, 171.0f, true,
+                                 true},
+                      TurnedQuad{"QuarterTurn", {}, {35.0f, 35.0f, 20.0f, 15.0f}, 90.0f, false, false}),
+    [](const ::testing::TestParamInfo<TurnedQuad>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,179 @@
+// The picture plan: what a scene rasterised is remembered across runs, prepared while the scene before it shows,
+// and a damaged plan file is logged and ignored.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "RenderTestSupport.h"
+#include "engine/gfx/Texture.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/PicturePlan.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LogRecorder;
+using testing_support::RenderData;
+using testing_support::SoftwareTarget;
+
+constexpr int MAP = 4;
+constexpr int GAME = 5;
+
+// A small assets folder (two pictures) and a data folder, both fresh for each test.
+class PicturePlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // ctest runs the cases side by side, each in its own process.
+        root_ = fs::temp_directory_path() / ("plinkory-picture-plan-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(Assets() / "Sprites");
+        fs::create_directories(Data());
+        fs::copy_file(RenderData("bubble.svg"), Assets() / "Sprites" / "Bubble.svg");
+        fs::copy_file(RenderData("background.svg"), Assets() / "Sprites" / "Back.svg");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path Assets() const { return root_ / "assets"; }
+    fs::path Data() const { return root_ / "data"; }
+    std::string Picture(const std::string& name) const { return (Assets() / "Sprites" / name).string(); }
+    void WritePlan(const std::string& text) const { std::ofstream(Data() / PicturePlan::FILE_NAME) << text; }
+
+    /// One run of the game: a cache whose rasterisations are noted for `scene`, as the presentation does.
+    struct Run {
+        Run(const fs::path& assets, const fs::path& data)
+            : cache(target.Renderer()), plan(cache, assets, data) {
+            cache.SetDecodeListener([this](const std::string& path, int w, int h) { plan.Noted(scene, path, w, h); });
+        }
+        void Show(int s) {
+            scene = s;
+            plan.Poll(s);
+        }
+        SoftwareTarget target{16, 16};
+        TextureCache cache;
+        PicturePlan plan;
+        int scene = -1;
+    };
+
+    fs::path root_;
+};
+
+bool SamePixels(const Texture& a, const Texture& b) {
+    const SDL_Surface* x = a.Pixels();
+    const SDL_Surface* y = b.Pixels();
+    if (x == nullptr || y == nullptr || x->w != y->w || x->h != y->h) return false;
+    for (int row = 0; row < x->h; ++row) {
+        if (std::memcmp(static_cast<const uint8_t*>(x->pixels) + row * x->pitch,
+                        static_cast<const uint8_t*>(y->pixels) + row * y->pitch, static_cast<size_t>(x->w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PicturePlanTest, TheNextScenesPicturesAreReadyBeforeItShowsInALaterRun) {
+    std::shared_ptr<Texture> firstBack;
+    {
+        Run first(Assets(), Data());
+        first.Show(MAP);
+        first.cache.Load(Picture("Bubble.svg"), 24, 0);
+        first.Show(GAME);
+        firstBack = first.cache.Load(Picture("Back.svg"), 45, 0);
+        first.cache.Load(Picture("Bubble.svg"), 40, 0);
+        first.cache.Load(RenderData("star.svg"), 16, 0);  // not one of the game's pictures: never planned
+        first.Show(MAP);
+        first.plan.Save();
+        EXPECT_EQ(first.plan.PreparedCount(), 0u);  // what the game needs is cached already
+    }
+
+    Run second(Assets(), Data());
+    second.Show(MAP);
+    second.plan.Finish();
+    EXPECT_EQ(second.plan.PreparedCount(), 2u);
+    EXPECT_TRUE(second.cache.Contains(Picture("Back.svg"), 45, 0));
+    EXPECT_TRUE(second.cache.Contains(Picture("Bubble.svg"), 40, 0));
+    EXPECT_FALSE(second.cache.Contains(Picture("Bubble.svg"), 24, 0));  // the map's own: it asks for it itself
+    EXPECT_FALSE(second.cache.Contains(RenderData("star.svg"), 16, 0));
+
+    second.Show(GAME);
+    const auto back = second.cache.Load(Picture("Back.svg"), 45, 0);
+    second.cache.Load(Picture("Bubble.svg"), 40, 0);
+    EXPECT_EQ(second.cache.DecodeCount(), 0u);
+    EXPECT_TRUE(SamePixels(*back, *firstBack));
+}
+
+struct DamagedPlan {
+    const char* name;
+    std::string text;
+    const char* logged;
+    size_t prepared;  // of the one good line, where the file is a plan at all
+};
+
+class DamagedPlanTest : public PicturePlanTest, public ::testing::WithParamInterface<DamagedPlan> {};
+
+TEST_P(DamagedPlanTest, IsLoggedAndWhatIsSoundStillServes) {
+    const DamagedPlan& c = GetParam();
+    WritePlan(c.text);
+    LogRecorder log;
+    Run run(Assets(), Data());
+    EXPECT_EQ(log.Count(c.logged), 1) << c.text;
+    run.Show(MAP);
+    run.plan.Finish();
+    EXPECT_EQ(run.plan.PreparedCount(), c.prepared);
+    // Nothing outside the assets folder was read or made.
+    EXPECT_FALSE(run.cache.Contains((Assets() / "../outside.svg").string(), 32, 0));
+}
+
+const std::string GOOD = "p 5 45 0 7 Sprites/Back.svg\nn 4 5\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    PicturePlan, DamagedPlanTest,
+    ::testing::Values(
+        DamagedPlan{"ForeignFile", "something else\n" + GOOD, "is not a picture plan", 0},
+        DamagedPlan{"EmptyFile", "", "is not a picture plan", 0},
+        DamagedPlan{"PathsLeavingTheAssets",
+                    "plinkory-pictures 1\n" + GOOD + "p 5 32 0 1 ../outside.svg\np 5 32 0 1 /etc/x.svg\n"
+                    "p 5 32 0 1 Sprites/../../outside.svg\np 5 32 0 1 Sprites\\\\Back.svg\n",
+                    "4 bad lines skipped", 1},
+        DamagedPlan{"NumbersOutOfRange",
+                    "plinkory-pictures 1\n" + GOOD + "p 99 45 0 1 Sprites/Back.svg\np 5 -1 0 1 Sprites/Back.svg\n"
+                    "p 5 99999 0 1 Sprites/Back.svg\np 5 45 0 -3 Sprites/Back.svg\nn 4 99\nn 4 5 6\n",
+                    "6 bad lines skipped", 1},
+        DamagedPlan{"TruncatedAndUnknownLines", "plinkory-pictures 1\n" + GOOD + "p 5 45 0 Sprites/Back.svg\nn\nq 1 2 3\nPNG\n",
+                    "4 bad lines skipped", 1},
+        DamagedPlan{"NotAPicture", "plinkory-pictures 1\n" + GOOD + "p 5 32 0 1 Sprites/Back.png\n",
+                    "1 bad lines skipped", 1}),
+    [](const ::testing::TestParamInfo<DamagedPlan>& info) { return std::string(info.param.name); });
+
+TEST_F(PicturePlanTest, APictureThatCannotBeMadeIsLeftToTheScene) {
+    WritePlan("plinkory-pictures 1\np 5 32 0 9 Sprites/Gone.svg\n" + GOOD);
+    LogRecorder log;
+    Run run(Assets(), Data());
+    run.Show(MAP);
+    run.plan.Finish();
+    EXPECT_EQ(run.plan.PreparedCount(), 1u);
+    EXPECT_EQ(log.Lines().size(), 0u);  // the scene logs it when it asks for it
+    run.Show(GAME);
+    EXPECT_TRUE(run.cache.Load(Picture("Gone.svg"), 32, 0)->IsPlaceholder());
+}
+
+TEST_F(PicturePlanTest, TheLatestNeededComeFirstAndAnOldOneOverTheBudgetWaitsForItsScene) {
+    // The old picture alone would fill the whole budget (2048 x 2048 x 4 bytes).
+    WritePlan("plinkory-pictures 1\np 5 2048 0 3 Sprites/Back.svg\np 5 40 0 8 Sprites/Bubble.svg\nn 4 5\n");
+    Run run(Assets(), Data());
+    run.Show(MAP);
+    run.plan.Finish();
+    EXPECT_EQ(run.plan.PreparedCount(), 1u);
+    EXPECT_TRUE(run.cache.Contains(Picture("Bubble.svg"), 40, 0));
+    EXPECT_FALSE(run.cache.Contains(Picture("Back.svg"), 2048, 0));
+}
+
+}  // namespace
+}  // namespace engine
