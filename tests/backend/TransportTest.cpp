@@ -18,27 +18,15 @@ namespace {
 using Zorv::Dravik::DravikAPISetting;
 using Zorv::Dravik::API::DravikAPI;
 
-/// A component that starts calls as the backend's managers do, and hears their outcomes.
-class Caller : public engine::Component {
-public:
-    void Call(const std::string& url, const std::string& json) {
-        engine::Ref<Caller> self(this);
-        StartSteps(DravikAPI::CallGlobalLambdaProxy(url, json, [self](bool success, const std::string& text) {
-            if (self) self->outcomes.push_back((success ? "ok " : "failed ") + text);
-        }));
-    }
-    std::vector<std::string> outcomes;
-};
-
 class TransportTest : public BackendFixture {
 protected:
     TransportTest() {
         DravikAPI::Instance()->Initialize();
         auto* object = engine::GameObject::Create("caller");
-        caller = object->AddComponent<Caller>();
+        caller = object->AddComponent<ApiCaller>();
     }
     std::string Url(const char* path) const { return backend().BaseUrl() + path; }
-    engine::Ref<Caller> caller;
+    engine::Ref<ApiCaller> caller;
 };
 
 TEST_F(TransportTest, ASuccessStatusIsASuccessWhateverTheEnvelopeSays) {
