@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "BackendFixture.h"
 #include "engine/core/GameObject.h"
@@ -96,12 +98,17 @@ TEST_F(LoopbackBackendTest, AnswersWhatItCannotServeAsABackendWould) {
     caller->Call(backend().BaseUrl() + "TourneyAPI/", "not json");
     caller->Call(backend().BaseUrl() + "TourneyAPI/", json{{"GameId", "someone-else"}}.dump());
     Settle();
-    EXPECT_EQ(caller->outcomes, (std::vector<std::string>{"failed HTTP 404", "failed HTTP 400", "failed HTTP 403"}));
+    // Three requests in flight at once are answered in any order.
+    std::vector<std::string> outcomes = caller->outcomes;
+    std::sort(outcomes.begin(), outcomes.end());
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"failed HTTP 400", "failed HTTP 403", "failed HTTP 404"}));
     const auto requests = backend().Requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[1].body, "not json");
-    EXPECT_TRUE(requests[1].json.is_null());
-    EXPECT_EQ(requests[1].token["GameId"], GAME_ID);
+    auto garbled = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.body == "not json"; });
+    ASSERT_NE(garbled, requests.end());
+    EXPECT_TRUE(garbled->json.is_null());
+    EXPECT_EQ(garbled->status, 400);
+    EXPECT_EQ(garbled->token["GameId"], GAME_ID);
 }
 
 }  // namespace

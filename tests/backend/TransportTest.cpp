@@ -111,6 +111,28 @@ TEST_F(TransportTest, TheBackendRefusesATokenOfAnotherPasswordOrTime) {
     EXPECT_EQ(caller->outcomes, (std::vector<std::string>{"failed HTTP 401", "failed HTTP 401"}));
 }
 
+TEST_F(TransportTest, AnHttpsBackendIsReachedOnlyWithACertificateTheClientTrusts) {
+    testsupport::LoopbackBackend secure(Secrets(), testsupport::LoopbackServer::Scheme::Https);
+    secure.AddGame(GAME_ID, PASSWORD);
+    secure.SetNowMs(START_UTC_MS);
+    ASSERT_TRUE(secure.Start());
+    DravikAPI::ResetForTests();
+    Zorv::ZorvServiceAddress::AllowLoopbackHttp(false);
+    DravikAPISetting::UseForTests(Setting(secure.BaseUrl()));
+    ASSERT_EQ(DravikAPI::TOURNEY_API(), secure.BaseUrl() + "TourneyAPI/");
+
+    caller->Call(DravikAPI::TOURNEY_API(), R"({"GameId":"plinkory-test"})");
+    Settle();
+    engine::Http::SetCaBundle(secure.Server().CaBundle());
+    caller->Call(DravikAPI::TOURNEY_API(), R"({"GameId":"plinkory-test"})");
+    Settle();
+    engine::Http::SetCaBundle("");
+    ASSERT_EQ(caller->outcomes.size(), 2u);
+    EXPECT_EQ(caller->outcomes[0].rfind("failed ", 0), 0u) << "a certificate nobody vouches for is refused";
+    EXPECT_EQ(caller->outcomes[1], R"(ok {"ErrorMessage":"","Status":0})");
+    EXPECT_EQ(secure.Count("/TourneyAPI/"), 1u);
+}
+
 struct AddressCase {
     std::string name;
     std::string address;
@@ -143,16 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"query", "https://api.example.com/?key=1", false, ""}),
     testsupport::CaseName());
 
-TEST_F(TransportTest, TheSettingsAreTrimmedAndAMissingAssetIsWarnedAboutOnce) {
+TEST_F(TransportTest, TheSettingsAreTrimmedAndMissingCredentialsAreWarnedAboutOnce) {
     EXPECT_EQ(DravikAPI::Instance()->DravikGameId, GAME_ID);
     EXPECT_EQ(DravikAPI::Instance()->ZorvAPIKey, API_KEY);
 
     DravikAPISetting::ResetForTests();
-    DravikAPISetting::UseForTests(DravikAPISetting{});
+    DravikAPISetting unset;
+    unset.apiBaseUrl = "https://api.example.com";
+    DravikAPISetting::UseForTests(unset);
     log.Clear();
     EXPECT_EQ(DravikAPISetting::getGameId(), "");
     EXPECT_EQ(DravikAPISetting::getAPIKey(), "");
     EXPECT_EQ(Count(engine::LogLevel::Warning, DravikAPISetting::CREDENTIALS_WARNING), 1);
+
+    // Without an address the build is offline on purpose, and says nothing about its credentials.
+    DravikAPISetting::ResetForTests();
+    DravikAPISetting::UseForTests(DravikAPISetting{});
+    log.Clear();
+    EXPECT_EQ(DravikAPISetting::getGameId(), "");
+    EXPECT_EQ(Count(engine::LogLevel::Warning, DravikAPISetting::CREDENTIALS_WARNING), 0);
 }
 
 TEST_F(TransportTest, TheShippedSettingsLeaveTheGameOffline) {
