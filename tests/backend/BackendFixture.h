@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "DravikAPI/API/Manager/DravikAPIUserDeviceManager.h"
@@ -25,6 +26,8 @@
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvLib/Core/ZorvServiceAddress.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Host.h"
 #include "foundation/TestScopes.h"
@@ -37,6 +40,20 @@
 namespace backend_test {
 
 namespace fs = std::filesystem;
+
+/// A component that starts calls as the backend's managers do, and hears their outcomes ("ok <body>", "failed
+/// <error>").
+class ApiCaller : public engine::Component {
+public:
+    void Call(const std::string& url, const std::string& json) {
+        engine::Ref<ApiCaller> self(this);
+        StartSteps(Zorv::Dravik::API::DravikAPI::CallGlobalLambdaProxy(
+            url, json, [self](bool success, const std::string& text) {
+                if (self) self->outcomes.push_back((success ? "ok " : "failed ") + text);
+            }));
+    }
+    std::vector<std::string> outcomes;
+};
 
 class BackendFixture : public ::testing::Test {
 protected:

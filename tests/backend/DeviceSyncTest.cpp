@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "support/ParamNames.h"
 
@@ -59,6 +60,7 @@ protected:
 
 TEST_F(DeviceSyncTest, AFreshStoreAsksForEverythingOnceTenSecondsAfterStart) {
     Launch();
+    EXPECT_FLOAT_EQ(Zorv::AdvManager::GlobalTierValue(), 0.0f) << "no summary yet";
     AdvanceHours(0.5);  // the device clock stands still between frames here; the token must show its moment
     StepSeconds(9.5);
     Settle();
@@ -116,6 +118,7 @@ TEST_F(DeviceSyncTest, AFreshStoreAsksForEverythingOnceTenSecondsAfterStart) {
     EXPECT_EQ(Config().setting->AdLevelMenu, 200);
     EXPECT_EQ(*Config().adPrecisionMap, (std::map<std::string, int32_t>{{"us", 20}, {"default", 1}, {"de", 5}}));
     EXPECT_FLOAT_EQ(Devices().TierValue(), 12.5f);
+    EXPECT_FLOAT_EQ(Zorv::AdvManager::GlobalTierValue(), 12.5f) << "the advertisement manager reads it";
     ASSERT_NE(Devices().lastFetchDevice, nullptr);
     EXPECT_EQ(Devices().lastFetchDevice->SysLang, "English");
     EXPECT_EQ(backend().GameCopy(GAME_ID).devices.at(ADV_ID)["DeviceId"], "device-0042");

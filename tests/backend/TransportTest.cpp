@@ -18,27 +18,15 @@ namespace {
 using Zorv::Dravik::DravikAPISetting;
 using Zorv::Dravik::API::DravikAPI;
 
-/// A component that starts calls as the backend's managers do, and hears their outcomes.
-class Caller : public engine::Component {
-public:
-    void Call(const std::string& url, const std::string& json) {
-        engine::Ref<Caller> self(this);
-        StartSteps(DravikAPI::CallGlobalLambdaProxy(url, json, [self](bool success, const std::string& text) {
-            if (self) self->outcomes.push_back((success ? "ok " : "failed ") + text);
-        }));
-    }
-    std::vector<std::string> outcomes;
-};
-
 class TransportTest : public BackendFixture {
 protected:
     TransportTest() {
         DravikAPI::Instance()->Initialize();
         auto* object = engine::GameObject::Create("caller");
-        caller = object->AddComponent<Caller>();
+        caller = object->AddComponent<ApiCaller>();
     }
     std::string Url(const char* path) const { return backend().BaseUrl() + path; }
-    engine::Ref<Caller> caller;
+    engine::Ref<ApiCaller> caller;
 };
 
 TEST_F(TransportTest, ASuccessStatusIsASuccessWhateverTheEnvelopeSays) {
@@ -123,6 +111,28 @@ TEST_F(TransportTest, TheBackendRefusesATokenOfAnotherPasswordOrTime) {
     EXPECT_EQ(caller->outcomes, (std::vector<std::string>{"failed HTTP 401", "failed HTTP 401"}));
 }
 
+TEST_F(TransportTest, AnHttpsBackendIsReachedOnlyWithACertificateTheClientTrusts) {
+    testsupport::LoopbackBackend secure(Secrets(), testsupport::LoopbackServer::Scheme::Https);
+    secure.AddGame(GAME_ID, PASSWORD);
+    secure.SetNowMs(START_UTC_MS);
+    ASSERT_TRUE(secure.Start());
+    DravikAPI::ResetForTests();
+    Zorv::ZorvServiceAddress::AllowLoopbackHttp(false);
+    DravikAPISetting::UseForTests(Setting(secure.BaseUrl()));
+    ASSERT_EQ(DravikAPI::TOURNEY_API(), secure.BaseUrl() + "TourneyAPI/");
+
+    caller->Call(DravikAPI::TOURNEY_API(), R"({"GameId":"plinkory-test"})");
+    Settle();
+    engine::Http::SetCaBundle(secure.Server().CaBundle());
+    caller->Call(DravikAPI::TOURNEY_API(), R"({"GameId":"plinkory-test"})");
+    Settle();
+    engine::Http::SetCaBundle("");
+    ASSERT_EQ(caller->outcomes.size(), 2u);
+    EXPECT_EQ(caller->outcomes[0].rfind("failed ", 0), 0u) << "a certificate nobody vouches for is refused";
+    EXPECT_EQ(caller->outcomes[1], R"(ok {"ErrorMessage":"","Status":0})");
+    EXPECT_EQ(secure.Count("/TourneyAPI/"), 1u);
+}
+
 struct AddressCase {
     std::string name;
     std::string address;
@@ -155,16 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"query", "https://api.example.com/?key=1", false, ""}),
     testsupport::CaseName());
 
-TEST_F(TransportTest, TheSettingsAreTrimmedAndAMissingAssetIsWarnedAboutOnce) {
+TEST_F(TransportTest, TheSettingsAreTrimmedAndMissingCredentialsAreWarnedAboutOnce) {
     EXPECT_EQ(DravikAPI::Instance()->DravikGameId, GAME_ID);
     EXPECT_EQ(DravikAPI::Instance()->ZorvAPIKey, API_KEY);
 
     DravikAPISetting::ResetForTests();
-    DravikAPISetting::UseForTests(DravikAPISetting{});
+    DravikAPISetting unset;
+    unset.apiBaseUrl = "https://api.example.com";
+    DravikAPISetting::UseForTests(unset);
     log.Clear();
     EXPECT_EQ(DravikAPISetting::getGameId(), "");
     EXPECT_EQ(DravikAPISetting::getAPIKey(), "");
     EXPECT_EQ(Count(engine::LogLevel::Warning, DravikAPISetting::CREDENTIALS_WARNING), 1);
+
+    // Without an address the build is offline on purpose, and says nothing about its credentials.
+    DravikAPISetting::ResetForTests();
+    DravikAPISetting::UseForTests(DravikAPISetting{});
+    log.Clear();
+    EXPECT_EQ(DravikAPISetting::getGameId(), "");
+    EXPECT_EQ(Count(engine::LogLevel::Warning, DravikAPISetting::CREDENTIALS_WARNING), 0);
 }
 
 TEST_F(TransportTest, TheShippedSettingsLeaveTheGameOffline) {

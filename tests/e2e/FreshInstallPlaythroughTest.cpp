@@ -4,6 +4,7 @@
 // that progress.
 #include "e2e/PlaythroughTest.h"
 
+#include "Marrowby/GameGoals/GoalManager.h"
 #include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
@@ -104,6 +105,9 @@ TEST_F(FreshInstallPlaythroughTest, LevelsOneAndTwoAreWonThroughTheScenesAndTheP
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(LevelPlayerPrefs::GetStar(1), 1);
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 2);
+    EXPECT_EQ(GoalManager::Instance()->alreadyAchieved,
+              std::vector<GoalManager::OneTimeGoals>{GoalManager::OneTimeGoals::COMPLETE_LEVEL_0001})
+        << "the win reaches the one-time goals";
 
     // The win menu's next: the map walks the marker to level 2 and then opens its play dialog.
     TapRect(engine::RectTransform::Of(GameplayControllerComponent::Instance()->winMenu->nextButton->gameObject()));

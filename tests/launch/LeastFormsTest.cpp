@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "LaunchTestSupport.h"
-#include "Scripts/LeastForms/AppVersionReader.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/LoginManager.h"
@@ -83,7 +82,6 @@ TEST_F(LeastFormTest, UnreadableStoredRecordsAreLoggedAndKeptAsTheyWere) {
     const std::vector<KeptRecordCase> cases = {
         {Zorv::BillingManager::PP_KEY_PastTransactions, [] { Zorv::BillingManager::Instance()->Initialize(); }},
         {SaleManager::PP_SALE_KEY, [] { SaleManager::Instance()->Initialize(); }},
-        {AppVersionReader::PP_KEY_APP_VERSION_CSV, [] { AppVersionReader::Instance()->Initialize(); }},
     };
     const std::string broken = "{not json";
     for (const KeptRecordCase& c : cases) {

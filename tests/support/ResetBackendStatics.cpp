@@ -3,6 +3,8 @@
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "DravikAPI/API/Utilities/DravikCrypter.h"
 #include "DravikAPI/Setting/DravikAPISetting.h"
+#include "Marrowby/AppVersionReader.h"
+#include "ZorvLib/Core/ZorvAppVersion.h"
 #include "ZorvLib/Core/ZorvServiceAddress.h"
 
 namespace testsupport {
@@ -12,6 +14,8 @@ void ResetBackendStatics() {
     Zorv::Dravik::API::DravikCrypter::ResetForTests();
     Zorv::Dravik::API::DravikAPI::ResetForTests();
     Zorv::ZorvServiceAddress::AllowLoopbackHttp(false);
+    AppVersionReader::SetStaticDataBase(std::nullopt);
+    Zorv::ZorvAppVersion::SetForTests(std::nullopt);
 }
 
 }  // namespace testsupport

@@ -59,6 +59,8 @@ std::string DravikAPISetting::getPassword() {
 void DravikAPISetting::CheckData() {
     if (credentialsWarning) return;
     const DravikAPISetting& setting = Instance();
+    // A build without a backend address plays offline on purpose: its empty credentials are no mistake.
+    if (setting.apiBaseUrl.empty()) return;
     if (setting.gameId.empty() || setting.apiKey.empty()) {
         credentialsWarning = true;
         engine::Log::Warning(CREDENTIALS_WARNING);

@@ -37,7 +37,8 @@ public:
     static std::string getPassword();
     static bool isLogging() { return Instance().isLoggingEnabled; }
     static bool isTesting() { return Instance().isTest; }
-    /// Warns once per run when the game id or the API key is missing; the password is not tested.
+    /// Warns once per run when a backend address is configured but the game id or the API key is missing; the
+    /// password is not tested.
     static void CheckData();
 
     // Authoring operations of the asset; nothing calls them at run time.

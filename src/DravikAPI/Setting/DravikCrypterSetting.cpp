@@ -3,29 +3,12 @@
 #include <set>
 
 #include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Serializers/ZorvHex.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 #include "engine/scene/Resources.h"
 
 namespace Zorv::Dravik {
 namespace {
-
-template <size_t N>
-bool DecodeHex(const std::string& hex, std::array<uint8_t, N>& out) {
-    if (hex.size() != N * 2) return false;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (size_t i = 0; i < N; ++i) {
-        const int high = nibble(hex[2 * i]);
-        const int low = nibble(hex[2 * i + 1]);
-        if (high < 0 || low < 0) return false;
-        out[i] = static_cast<uint8_t>(high * 16 + low);
-    }
-    return true;
-}
 
 template <size_t N>
 bool ApplyPatches(const std::vector<ZorvCrypterKeyPatch>& patches, size_t wanted, std::array<uint8_t, N>& bytes) {
@@ -65,11 +48,11 @@ std::optional<DravikCrypterSetting> DravikCrypterSetting::Load() {
 
 bool DravikCrypterSetting::Complete(std::array<uint8_t, 32>& key, std::array<uint8_t, 16>& vector,
                                     std::string& error) const {
-    if (!DecodeHex(keyTable, key)) {
+    if (!ZorvHex::Decode(keyTable, key)) {
         error = "keyTable must be 64 hexadecimal digits";
         return false;
     }
-    if (!DecodeHex(vectorTable, vector)) {
+    if (!ZorvHex::Decode(vectorTable, vector)) {
         error = "vectorTable must be 32 hexadecimal digits";
         return false;
     }

@@ -8,30 +8,13 @@
 
 #include "engine/text/Utf8.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Serializers/ZorvHex.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 
 namespace Zorv {
 namespace {
 
 constexpr std::streamsize kMaxFileBytes = 64 * 1024;
-
-template <size_t N>
-bool DecodeHex(std::string_view hex, std::array<uint8_t, N>& out) {
-    if (hex.size() != N * 2) return false;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (size_t i = 0; i < N; ++i) {
-        int high = nibble(hex[2 * i]);
-        int low = nibble(hex[2 * i + 1]);
-        if (high < 0 || low < 0) return false;
-        out[i] = static_cast<uint8_t>(high * 16 + low);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -76,11 +59,11 @@ std::optional<ZorvCrypterSetting> ZorvCrypterSetting::Load(std::string_view asse
 
 bool ZorvCrypterSetting::Decode(std::array<uint8_t, 32>& table, std::array<uint8_t, 16>& iv,
                                 std::string& error) const {
-    if (!DecodeHex(keyTable, table)) {
+    if (!ZorvHex::Decode(keyTable, table)) {
         error = "keyTable must be 64 hexadecimal digits";
         return false;
     }
-    if (!DecodeHex(vector, iv)) {
+    if (!ZorvHex::Decode(vector, iv)) {
         error = "vector must be 32 hexadecimal digits";
         return false;
     }

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "BuildVersion.h"
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Core/ZorvAppVersion.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
 #include "ZorvLib/Core/ZorvIpReader.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
@@ -58,11 +58,6 @@ std::string RegisterDeviceRequest::ScreenResolution() {
            std::to_string(platform::SystemFacts::Current().refreshRateHz) + "Hz";
 }
 
-std::string RegisterDeviceRequest::AppVersionName() {
-    const std::string version = PLINKORY_VERSION;
-    return version.empty() ? "0" : version;
-}
-
 void RegisterDeviceRequest::Initialize() {
     ZorvIdentifiers* ids = ZorvIdentifiers::Instance();
     const platform::Device& device = platform::Device::Current();
@@ -71,7 +66,7 @@ void RegisterDeviceRequest::Initialize() {
         OrigAdvId = ids->OrigAdvertiserId();
     }
     if (DravikAPI::HasInstance()) GameId = DravikAPI::Instance()->DravikGameId;
-    AppVersion = AppVersionName();
+    AppVersion = ZorvAppVersion::Name();
     if (ids != nullptr) {
         DeviceId = NonEmpty(ids->DeviceId());
         Platform = NonEmpty(ids->Platform());

@@ -69,8 +69,6 @@ struct RegisterDeviceRequest {
     static std::string SystemDetails();
     /// The current screen as the engine writes a resolution: "540 x 960 @ 60Hz".
     static std::string ScreenResolution();
-    /// The running app's version name ("0" when unknown).
-    static std::string AppVersionName();
 };
 
 ZORV_RECORD(RegisterDeviceRequest, AdvId, GameId, OrigAdvId, AppVersion, DeviceId, Platform, SysDetails, SysLang,

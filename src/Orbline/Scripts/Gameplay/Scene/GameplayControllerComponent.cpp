@@ -1,5 +1,6 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 
+#include "Marrowby/GameGoals/GoalManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/AimGuideView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
@@ -170,6 +171,8 @@ void GameplayControllerComponent::DispatchEvents() {
         for (const GameplayEvent& e : events) {
             Play(e);
             QuestProgress::Level(e);
+            // y is set only for a won level that is not a bonus level.
+            if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) GoalManager::Instance()->CompletedLevel(e.value);
             onEvent.Invoke(e);
             if (!rules_) return;
         }
