@@ -1,12 +1,18 @@
 #include "Scenes/MapRewardButtons.h"
 
 #include "Scripts/LocalGiftUI.h"
+#include "Scripts/QuestButton.h"
+#include "Scripts/QuestWiggleAnimator.h"
 #include "Scripts/RewardScreenParts.h"
 #include "Scripts/SpinWheelButton.h"
 #include "Scripts/SpinWheelUIPrefab.h"
+#include "Scripts/ZorvQuestUIPrefab.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/components/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,10 +27,37 @@ constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 /// The columns' centres: under the gems on the right, under the way home on the left.
 constexpr float COLUMN_X = 127.0f;
 constexpr float ROW_Y[] = {-235.0f, -425.0f, -615.0f};
+constexpr const char* WIGGLE = "Wiggle";
+
+/// A finished quest waiting to be collected: the icon rocks and swells, then rests a moment, over and over.
+void AddWiggle(engine::GameObject* icon) {
+    using engine::AnimProperty;
+    using engine::Curve;
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = WIGGLE;
+    clip->loop = true;
+    clip->Track("", AnimProperty::RotationZ,
+                Curve::FromPoints({{0.0f, 0.0f}, {0.1f, 14.0f}, {0.3f, -14.0f}, {0.5f, 10.0f}, {0.65f, -6.0f},
+                                   {0.8f, 0.0f}, {1.4f, 0.0f}}, engine::CurveMode::Smooth));
+    const auto swell = Curve::FromPoints({{0.0f, 1.0f}, {0.4f, 1.15f}, {0.8f, 1.0f}, {1.4f, 1.0f}},
+                                         engine::CurveMode::Smooth);
+    clip->Track("", AnimProperty::ScaleX, swell);
+    clip->Track("", AnimProperty::ScaleY, swell);
+    engine::AnimatorController controller;
+    controller.AddState({WIGGLE, clip, 1.0f});
+    controller.SetDefaultState(WIGGLE);
+    auto* animator = icon->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    icon->AddComponent<QuestWiggleAnimator>();
+}
 
 }  // namespace
 
-void MapRewardButtons::RegisterPrefabs() { SpinWheelUIPrefab::Register(); }
+void MapRewardButtons::RegisterPrefabs() {
+    SpinWheelUIPrefab::Register();
+    ZorvQuestUIPrefab::Register();
+}
 
 engine::Transform* MapRewardButtons::Screens(engine::Transform* canvas) {
     if (engine::Transform* found = canvas->Find(HOLDER)) return found;
@@ -41,6 +74,14 @@ void MapRewardButtons::SpinWheel(engine::Transform* canvas) {
                                                     "Map/Icons/SpinWheel", "ID_SPIN_NOW", TOP_RIGHT,
                                                     {-COLUMN_X, ROW_Y[0]});
     go->AddComponent<SpinWheelButton>()->parent = screens;
+}
+
+void MapRewardButtons::Quest(engine::Transform* canvas) {
+    engine::Transform* screens = Screens(canvas);
+    engine::GameObject* go = Parts::MapButtonObject(canvas, "QuestButton", "UI/Buttons/RoundBlue", "Map/Icons/Quest",
+                                                    "ID_QUEST", TOP_RIGHT, {-COLUMN_X, ROW_Y[1]});
+    go->AddComponent<QuestButton>()->parent = screens;
+    AddWiggle(go->transform()->Find("Icon")->gameObject());
 }
 
 void MapRewardButtons::LocalGift(engine::Transform* canvas) {

@@ -15,6 +15,7 @@ public:
 
     // Right column, under the gems.
     static void SpinWheel(engine::Transform* canvas);
+    static void Quest(engine::Transform* canvas);
     static void LocalGift(engine::Transform* canvas);
 
     /// The holder of the reward screens on `canvas` (made on first call).

@@ -323,6 +323,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
                                                 CENTRE, {0.0f, 0.0f}, {180.0f, 56.0f}, 3.0f);
 
     MapRewardButtons::SpinWheel(canvas);
+    MapRewardButtons::Quest(canvas);
     MapRewardButtons::LocalGift(canvas);
 }
 
