@@ -2,6 +2,10 @@
 
 #include "Scripts/LocalGiftUI.h"
 #include "Scripts/QuestButton.h"
+#include "Scripts/RateDialog.h"
+#include "Scripts/RateDialogUIPrefab.h"
+#include "Scripts/StreakVideo/StreakVideo.h"
+#include "Scripts/StreakVideo/StreakVideoPanelPrefab.h"
 #include "Scripts/QuestWiggleAnimator.h"
 #include "Scripts/RewardScreenParts.h"
 #include "Scripts/SpinWheelButton.h"
@@ -9,6 +13,7 @@
 #include "Scripts/ZorvQuestUIPrefab.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
+#include "ZorvLib/Lib/Tween/TweenMe.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
@@ -24,6 +29,7 @@ using Parts = RewardScreenParts;
 
 constexpr const char* HOLDER = "RewardScreens";
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 /// The columns' centres: under the gems on the right, under the way home on the left.
 constexpr float COLUMN_X = 127.0f;
 constexpr float ROW_Y[] = {-235.0f, -425.0f, -615.0f};
@@ -57,6 +63,8 @@ void AddWiggle(engine::GameObject* icon) {
 void MapRewardButtons::RegisterPrefabs() {
     SpinWheelUIPrefab::Register();
     ZorvQuestUIPrefab::Register();
+    StreakVideoPanelPrefab::Register();
+    RateDialogUIPrefab::Register();
 }
 
 engine::Transform* MapRewardButtons::Screens(engine::Transform* canvas) {
@@ -94,4 +102,26 @@ void MapRewardButtons::LocalGift(engine::Transform* canvas) {
     go->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([ref] {
         if (ref) ref->ButtonClicked();
     });
+}
+
+void MapRewardButtons::StreakVideo(engine::Transform* canvas) {
+    engine::Transform* screens = Screens(canvas);
+    // The entry keeps its own switch: the button beneath it comes and goes with the challenge.
+    engine::GameObject* entry = UiBuilder::Stretch("StreakVideo", canvas)->gameObject();
+    entry->SetActive(false);
+    engine::GameObject* go = Parts::MapButtonObject(entry->transform(), "StreakVideoButton", "UI/Buttons/RoundRed",
+                                                    "Map/Icons/StreakVideo", "ID_WATCH", TOP_LEFT,
+                                                    {COLUMN_X, ROW_Y[1]});
+    auto* tween = go->AddComponent<TweenMe>();
+    tween->showEffect = TweenMe::ShowEffect::Scale0to1;
+    tween->enableTweenType = engine::Ease::BackOut;
+    go->SetActive(false);
+    auto* streak = entry->AddComponent<::StreakVideo>();
+    streak->videoBtn = tween;
+    streak->mainPopupParent = screens;
+    entry->SetActive(true);
+}
+
+void MapRewardButtons::RateDialog(engine::Transform* canvas) {
+    UiBuilder::Stretch("RateDialog", Screens(canvas))->gameObject()->AddComponent<::RateDialog>();
 }

@@ -325,6 +325,8 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
     MapRewardButtons::SpinWheel(canvas);
     MapRewardButtons::Quest(canvas);
     MapRewardButtons::LocalGift(canvas);
+    MapRewardButtons::StreakVideo(canvas);
+    MapRewardButtons::RateDialog(canvas);
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {
