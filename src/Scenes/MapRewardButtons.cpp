@@ -1,6 +1,7 @@
 #include "Scenes/MapRewardButtons.h"
 
 #include "Scripts/LocalGiftUI.h"
+#include "Scripts/FreeSocialRewardsButton.h"
 #include "Scripts/QuestButton.h"
 #include "Scripts/RateDialog.h"
 #include "Scripts/RateDialogUIPrefab.h"
@@ -8,6 +9,7 @@
 #include "Scripts/StreakVideo/StreakVideoPanelPrefab.h"
 #include "Scripts/QuestWiggleAnimator.h"
 #include "Scripts/RewardScreenParts.h"
+#include "Scripts/SocialRewardsScreen.h"
 #include "Scripts/SpinWheelButton.h"
 #include "Scripts/SpinWheelUIPrefab.h"
 #include "Scripts/ZorvQuestUIPrefab.h"
@@ -65,6 +67,7 @@ void MapRewardButtons::RegisterPrefabs() {
     ZorvQuestUIPrefab::Register();
     StreakVideoPanelPrefab::Register();
     RateDialogUIPrefab::Register();
+    SocialRewardsScreen::Register();
 }
 
 engine::Transform* MapRewardButtons::Screens(engine::Transform* canvas) {
@@ -124,4 +127,21 @@ void MapRewardButtons::StreakVideo(engine::Transform* canvas) {
 
 void MapRewardButtons::RateDialog(engine::Transform* canvas) {
     UiBuilder::Stretch("RateDialog", Screens(canvas))->gameObject()->AddComponent<::RateDialog>();
+}
+
+void MapRewardButtons::FreeRewards(engine::Transform* canvas) {
+    SocialRewardsScreen::Build(Screens(canvas));
+    engine::GameObject* entry = UiBuilder::Stretch("FreeRewards", canvas)->gameObject();
+    entry->SetActive(false);
+    engine::GameObject* go = Parts::MapButtonObject(entry->transform(), "FreeRewardsButton", "UI/Buttons/RoundPurple",
+                                                    "Map/Icons/FreeRewards", "ID_FREE", TOP_LEFT,
+                                                    {COLUMN_X, ROW_Y[2]});
+    auto* free = entry->AddComponent<FreeSocialRewardsButton>();
+    free->content = go;
+    free->reward = Zorv::ZorvSocialRewarder::RewardType::GOLD;
+    engine::Ref<FreeSocialRewardsButton> ref(free);
+    go->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([ref] {
+        if (ref) ref->ButtonClicked();
+    });
+    entry->SetActive(true);
 }

@@ -326,6 +326,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
     MapRewardButtons::Quest(canvas);
     MapRewardButtons::LocalGift(canvas);
     MapRewardButtons::StreakVideo(canvas);
+    MapRewardButtons::FreeRewards(canvas);
     MapRewardButtons::RateDialog(canvas);
 }
 
