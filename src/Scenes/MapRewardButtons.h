@@ -15,7 +15,14 @@ public:
 
     // Right column, under the gems.
     static void SpinWheel(engine::Transform* canvas);
+    static void Quest(engine::Transform* canvas);
     static void LocalGift(engine::Transform* canvas);
+    // Left column, under the way home.
+    static void StreakVideo(engine::Transform* canvas);
+    /// The free-rewards entry (coins) and the screen it opens.
+    static void FreeRewards(engine::Transform* canvas);
+    /// The opener of the rate panel (no button of its own: the pop-up scheduler and the tester tools prompt it).
+    static void RateDialog(engine::Transform* canvas);
 
     /// The holder of the reward screens on `canvas` (made on first call).
     static engine::Transform* Screens(engine::Transform* canvas);

@@ -323,7 +323,11 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
                                                 CENTRE, {0.0f, 0.0f}, {180.0f, 56.0f}, 3.0f);
 
     MapRewardButtons::SpinWheel(canvas);
+    MapRewardButtons::Quest(canvas);
     MapRewardButtons::LocalGift(canvas);
+    MapRewardButtons::StreakVideo(canvas);
+    MapRewardButtons::FreeRewards(canvas);
+    MapRewardButtons::RateDialog(canvas);
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {

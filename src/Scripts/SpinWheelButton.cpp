@@ -2,14 +2,13 @@
 
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Scripts/AppConfig.h"
+#include "Scripts/PackagedScreen.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/UnlockManager.h"
-#include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/scene/Resources.h"
 
 using Row = Localization::rowIds;
 
@@ -35,20 +34,6 @@ void SpinWheelButton::OnEnable() {
 
 void SpinWheelButton::OnClick() {
     CancelAutoPlayButton::OnClick();
-    if (!spinWheelUI) {
-        engine::GameObject* made = engine::Resources::Instantiate(resourceName, parent.get());
-        if (made == nullptr) {
-            ZorvLog::Error("SpinWheelButton: the screen \"" + resourceName + "\" cannot be made");
-            return;
-        }
-        made->SetName("SpinWheelUI");
-        made->SetActive(false);
-        spinWheelUI = made->GetComponent<SpinWheelUI>();
-        if (!spinWheelUI) {
-            ZorvLog::Error("SpinWheelButton: the screen \"" + resourceName + "\" has no wheel screen");
-            engine::Object::Destroy(made);
-            return;
-        }
-    }
-    spinWheelUI->gameObject()->SetActive(true);
+    if (!spinWheelUI) spinWheelUI = PackagedScreen::Make<SpinWheelUI>(resourceName, parent.get(), "SpinWheelUI");
+    if (spinWheelUI) spinWheelUI->gameObject()->SetActive(true);
 }

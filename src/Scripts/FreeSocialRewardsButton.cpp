@@ -1,0 +1,27 @@
+#include "Scripts/FreeSocialRewardsButton.h"
+
+#include "Scripts/ItemManager.h"
+#include "Scripts/SocialRewardsUI.h"
+
+using RewardType = Zorv::ZorvSocialRewarder::RewardType;
+
+void FreeSocialRewardsButton::Start() {
+    isStarted = true;
+    Refresh();
+}
+
+void FreeSocialRewardsButton::OnEnable() {
+    if (isStarted) Refresh();
+}
+
+void FreeSocialRewardsButton::Refresh() {
+    if (!content) return;
+    const ItemManager* items = ItemManager::HasInstance() ? ItemManager::Instance() : nullptr;
+    const bool offer = reward == RewardType::GOLD ||
+                       (items != nullptr && !items->HasInfiniteLife() && ItemManager::Lifes < SHORT_OF_LIVES);
+    content->SetActive(offer && Zorv::ZorvSocialRewarder::Instance()->IsRewardsAvailable());
+}
+
+void FreeSocialRewardsButton::ButtonClicked() {
+    if (SocialRewardsUI::HasInstance()) SocialRewardsUI::Instance()->Show(reward);
+}
