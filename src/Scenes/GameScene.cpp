@@ -25,6 +25,7 @@
 #include "Scenes/GameSceneParts.h"
 #include "Scripts/Art/FigureNames.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/LevelUp/LevelUpScreen.h"
 #include "Scripts/PiggyBank/PiggyCoinEffectScreen.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "Scripts/Special/BubbleHolder.h"
@@ -252,6 +253,7 @@ void GameScene::Build() {
     parts.sceneController = sceneGo->AddComponent<GameSceneController>();
     BuildWorld(parts);
     BuildHud(parts);
+    LevelUpScreen::Build(parts.hudRoot);
     BuildPanels(parts);
     PiggyCoinEffectScreen::Build(parts.panelsRoot);
     engine::GameObject* levelGo = engine::GameObject::Create("GameplayController");

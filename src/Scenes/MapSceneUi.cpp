@@ -9,6 +9,7 @@
 #include "Scenes/GiftScreen.h"
 #include "Scenes/MapRewardButtons.h"
 #include "Scenes/MapScene.h"
+#include "Scripts/BonusLevel/BonusLevelPrefabs.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
 #include "Scripts/Home/PopupPanels.h"
@@ -21,6 +22,7 @@
 #include "Scripts/Map/TotalStarButton.h"
 #include "Scripts/Map/TotalStarsCounter.h"
 #include "Scripts/Map/WhatsNextButton.h"
+#include "Scripts/PiggyBank/PiggyBankPrefabs.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
@@ -286,6 +288,8 @@ void MapScene::BuildPanels(engine::Transform* canvas) {
 void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform* canvas) {
     // The rows of event buttons that other features fill; this map places none of its own there.
     canvas->gameObject()->AddComponent<MapEventButtonHandler>();
+    PiggyBankPrefabs::BuildMapButton(canvas);
+    BonusLevelPrefabs::BuildMapButton(canvas);
     PiggyBankPrefabs::BuildMapButton(canvas);
 
     // Tapping it shows the all-levels-completed dialog, once every level is open.

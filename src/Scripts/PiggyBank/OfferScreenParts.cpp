@@ -44,17 +44,23 @@ TableText* OfferScreenParts::RowLabel(engine::Transform* parent, const std::stri
     return rect->gameObject()->AddComponent<TableText>(row);
 }
 
-Zorv::ZorvButtonInteractable* OfferScreenParts::TextButton(engine::Transform* parent, const std::string& name,
-                                                           const char* sprite, Vec2 anchor, Vec2 position, Vec2 size,
-                                                           const char* row, std::function<void()> onTap) {
+engine::GameObject* OfferScreenParts::ButtonBody(engine::Transform* parent, const std::string& name, const char* sprite,
+                                                 Vec2 anchor, Vec2 position, Vec2 size, const char* row) {
     engine::RectTransform* rect = UiBuilder::Rect(name, parent, anchor, CENTRE, position, size);
     UiBuilder::AddButton(rect->gameObject(), sprite);
-    auto* button = rect->gameObject()->AddComponent<Zorv::ZorvButtonInteractable>();
-    if (onTap) button->AddOnClick(std::move(onTap));
     if (row != nullptr) {
         RowLabel(rect, "Label", row, UiBuilder::TITLE_FONT, 60, Color::white(), CENTRE, {0.0f, 6.0f},
                  {size.x - 60.0f, size.y - 40.0f}, 5.0f);
     }
+    return rect->gameObject();
+}
+
+Zorv::ZorvButtonInteractable* OfferScreenParts::TextButton(engine::Transform* parent, const std::string& name,
+                                                           const char* sprite, Vec2 anchor, Vec2 position, Vec2 size,
+                                                           const char* row, std::function<void()> onTap) {
+    auto* button = ButtonBody(parent, name, sprite, anchor, position, size, row)
+                       ->AddComponent<Zorv::ZorvButtonInteractable>();
+    if (onTap) button->AddOnClick(std::move(onTap));
     return button;
 }
 

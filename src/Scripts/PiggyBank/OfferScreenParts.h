@@ -38,6 +38,10 @@ public:
     static TableText* RowLabel(engine::Transform* parent, const std::string& name, const char* row, const char* font,
                                int size, engine::Color colour, engine::Vec2 anchor, engine::Vec2 position,
                                engine::Vec2 box, float outline);
+    /// A wide engine button on `sprite` whose label shows row `row` (none: no label); the caller adds its reaction.
+    static engine::GameObject* ButtonBody(engine::Transform* parent, const std::string& name, const char* sprite,
+                                          engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                          const char* row);
     /// A wide button on `sprite` with the tap guard, running `onTap`; its label shows row `row` (none: no label).
     static Zorv::ZorvButtonInteractable* TextButton(engine::Transform* parent, const std::string& name,
                                                     const char* sprite, engine::Vec2 anchor, engine::Vec2 position,

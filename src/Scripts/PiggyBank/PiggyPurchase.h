@@ -1,7 +1,7 @@
 #pragma once
-// Asking the store for the "PiggyBank" product on behalf of one bank: the bank is captured first (the grant pays
-// it, whatever is on screen when the store answers); without a connected store the player is told to enable
-// billing and nothing is asked.
+// Asking for the "PiggyBank" product on behalf of one bank: the bank is captured first (the grant pays it,
+// whatever is on screen when the store answers), then the purchase goes through the parental gate. Without usable
+// billing the buy dialog's prompt tells the player and nothing is asked.
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 
 class PiggyPurchase {
@@ -10,6 +10,4 @@ public:
 
     /// Answers whether the purchase was asked for.
     static bool Request(GoldPiggyBankManager::Bank bank, const char* source);
-    /// The enable-billing prompt; answers true when it was needed (the store is not connected).
-    static bool ShowEnableBilling();
 };
