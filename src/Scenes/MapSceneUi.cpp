@@ -8,6 +8,7 @@
 #include "Scenes/BoostDialogScreen.h"
 #include "Scenes/GiftScreen.h"
 #include "Scenes/MapRewardButtons.h"
+#include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scenes/MapScene.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
@@ -324,6 +325,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
 
     MapRewardButtons::SpinWheel(canvas);
     MapRewardButtons::LocalGift(canvas);
+    VideoGiftSlot::BuildMapButton(canvas);
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {

@@ -62,12 +62,12 @@ void LocalNotifications::LoadIdMap() {
 void LocalNotifications::Initialize() {
     if (!isAlreadyDeleted) {
         isAlreadyDeleted = true;
-        engine::Log::Debug("<color=red>DeleteNotificationChannel</color>");
+        ZorvLog::Dbg("<color=red>DeleteNotificationChannel</color>");
         for (const platform::NotificationChannel& channel : Service().Channels()) Service().DeleteChannel(channel.id);
     }
-    engine::Log::Debug("<color=red>init</color>");
+    ZorvLog::Dbg("<color=red>init</color>");
     firstTimeLaunchTime = DateTime::UtcNow();
-    engine::Log::Debug(ZorvLocalNotificationManager::Instance()->gameObject()->name());
+    ZorvLog::Dbg(ZorvLocalNotificationManager::Instance()->gameObject()->name());
     LoadIdMap();
     StopSteps(preScheduling_);
     preScheduling_ = StartSteps(PreScheduling());
@@ -199,25 +199,25 @@ int LocalNotifications::GetNextId() {
 void LocalNotifications::CancelLocalNotification(int id) {
     ZorvLocalNotificationManager::Instance()->CancelLocalNotification(id, true);
     platform::Notifications& service = Service();
-    engine::Log::Debug(std::string("<color=#00FFD5> Request cancel came: ") + platform::StatusName(service.Status(id)) +
+    ZorvLog::Dbg(std::string("<color=#00FFD5> Request cancel came: ") + platform::StatusName(service.Status(id)) +
                        " </color>");
     if (service.Status(id) == platform::NotificationStatus::Unknown) {
-        engine::Log::Debug("<color=#00FFD5> unknown Cancelled: " + std::to_string(id) + " </color>");
+        ZorvLog::Dbg("<color=#00FFD5> unknown Cancelled: " + std::to_string(id) + " </color>");
         service.Cancel(id);
     }
     if (service.Status(id) == platform::NotificationStatus::Delivered) {
-        engine::Log::Debug("<color=#00FFD5> Delivered Cancelled: " + std::to_string(id) + " </color>");
+        ZorvLog::Dbg("<color=#00FFD5> Delivered Cancelled: " + std::to_string(id) + " </color>");
         service.CancelDisplayed(id);
     }
     if (service.Status(id) == platform::NotificationStatus::Scheduled) {
-        engine::Log::Debug("<color=#00FFD5> Scheduled Cancelled: " + std::to_string(id) + " </color>");
+        ZorvLog::Dbg("<color=#00FFD5> Scheduled Cancelled: " + std::to_string(id) + " </color>");
         service.CancelScheduled(id);
     }
 }
 
 void LocalNotifications::CancelAllLocalNotifications() {
     ZorvLocalNotificationManager::Instance()->CancelAllLocalNotifications();
-    engine::Log::Debug("<color=#ff0000> All notifications are cancelled </color>");
+    ZorvLog::Dbg("<color=#ff0000> All notifications are cancelled </color>");
     Service().CancelAllDisplayed();
     Service().CancelAllScheduled();
     Service().CancelAll();
@@ -225,7 +225,7 @@ void LocalNotifications::CancelAllLocalNotifications() {
 
 void LocalNotifications::CancelImmideateNotifications() {
     const int id = ImmediateNotificationId();
-    engine::Log::Debug("<color=#00FFD5> Deleting Immediate notificaton. id: " + std::to_string(id) + " </color>");
+    ZorvLog::Dbg("<color=#00FFD5> Deleting Immediate notificaton. id: " + std::to_string(id) + " </color>");
     CancelLocalNotification(id);
 }
 
@@ -392,7 +392,7 @@ void LocalNotifications::SetupDetails() {
 
 void LocalNotifications::ScheduleImmediateNotifications() {
     if (!CanSheduleImmideate()) return;
-    engine::Log::Debug("Notification Scheduled after 5 minutes");
+    ZorvLog::Dbg("Notification Scheduled after 5 minutes");
     if (!ZorvSetting::HasUserSetting() || !ZorvSetting::Instance()->userSetting()->notificationOn) return;
     if (engine::ObscuredPrefs::GetString(PP_KEY_IMMEDIATE_MESSAGES, "").empty()) SetupDetails();
     LocalNotification record = ZorvJsonPrefs::DeserializeObscuredPrefs<LocalNotification>(PP_KEY_IMMEDIATE_MESSAGES, {});
