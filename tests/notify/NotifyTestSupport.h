@@ -22,7 +22,6 @@ class NotifyTest : public inventory_test::InventoryTest {
 protected:
     NotifyTest() : service(std::make_shared<platform::SandboxNotifications>()) { Start(); }
     ~NotifyTest() override {
-        Zorv::LocalNotifications::futureSales = nullptr;
         platform::Notifications::SetCurrent(nullptr);
     }
 
@@ -40,12 +39,12 @@ protected:
         InventoryTest::Kill();
         Start();
     }
-    /// The launch's Initialize, then the reschedule's waits (10 s, then 5 s per come-back reminder) and a little.
+    /// The launch's Initialize, then the reschedule's waits (10 s, 5 s per come-back reminder, 1 s per sale).
     void InitializeAndSettle() {
         notices->Initialize();
         StepSeconds(SETTLE_SECONDS);
     }
-    static constexpr double SETTLE_SECONDS = 27.0;
+    static constexpr double SETTLE_SECONDS = 30.0;
 
     /// Seconds from now to when each held notification fires, by title and text.
     std::map<std::string, int64_t> HeldInSeconds() const {
@@ -56,10 +55,12 @@ protected:
         }
         return out;
     }
-    /// Ids of the held notifications, by text.
-    std::map<std::string, int> HeldIds() const {
+    /// Ids of the held come-back reminders, by text.
+    std::map<std::string, int> ComeBackIds() const {
         std::map<std::string, int> out;
-        for (const auto& h : service->Held()) out[h.notification.text] = h.id;
+        for (const auto& h : service->Held()) {
+            if (h.notification.title == Zorv::LocalNotifications::GAME_NAME) out[h.notification.text] = h.id;
+        }
         return out;
     }
     int TraceCount(const std::string& prefix) const {

@@ -56,7 +56,7 @@ TEST_F(NotifyTest, ARescheduleBringsThreeComeBackRemindersWithDistinctTextsAndId
     std::sort(delays.begin(), delays.end());
     const int64_t expected[] = {25 * HOUR, 48 * HOUR, 360 * HOUR};
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(static_cast<double>(delays[i]), static_cast<double>(expected[i]), 15.0);
-    const std::map<std::string, int> firstIds = HeldIds();
+    const std::map<std::string, int> firstIds = ComeBackIds();
 
     // Several runs later every text seen before has kept its id.
     std::set<std::string> texts;
@@ -65,43 +65,48 @@ TEST_F(NotifyTest, ARescheduleBringsThreeComeBackRemindersWithDistinctTextsAndId
         Advance(3600.0 + 0.137 * run);  // the shuffle follows the device clock's milliseconds
         Relaunch();
         InitializeAndSettle();
-        for (const auto& [text, id] : HeldIds()) {
+        for (const auto& [text, id] : ComeBackIds()) {
             texts.insert(text);
             if (firstIds.count(text)) EXPECT_EQ(id, firstIds.at(text)) << text;
         }
-        EXPECT_EQ(service->Held().size(), 3u) << "the earlier ones were cancelled first";
+        EXPECT_EQ(ComeBackIds().size(), 3u) << "the earlier ones were cancelled first";
     }
     EXPECT_GT(texts.size(), 3u) << "another reschedule may pick other texts";
 }
 
-TEST_F(NotifyTest, SaleRemindersAnnounceThePlannedSalesThatHaveAValueAndLieAhead) {
-    std::vector<int> askedGaps;
-    Zorv::LocalNotifications::futureSales = [&](const std::vector<int>& gaps) {
-        askedGaps = gaps;
-        const Zorv::DateTime now = Zorv::DateTime::UtcNow();
-        return std::vector<Zorv::LocalNotifications::SaleNotice>{
-            {2, 5.0f, now.AddSeconds(22 * HOUR), "5% Free Sale", "Get 5 % Extra Coins"},
-            {0, 9.0f, now.AddSeconds(30 * HOUR), "none", "none"},
-            {2, 0.0f, now.AddSeconds(40 * HOUR), "nothing", "nothing"},
-            {2, 7.0f, now.AddSeconds(-HOUR), "past", "past"},
-            {2, 15.0f, now.AddSeconds(72 * HOUR), "15% Free Sale", "Get 15 % Extra Coins"}};
-    };
+TEST_F(NotifyTest, ARescheduleAnnouncesTheTwoPlannedSalesTwentyTwoAndSeventyTwoHoursAhead) {
     InitializeAndSettle();
-    StepSeconds(6.0);  // a second per planned sale
-    EXPECT_EQ(askedGaps, (std::vector<int>{22, 72}));
-    const auto held = HeldInSeconds();
-    EXPECT_EQ(held.size(), 5u) << "three come-back and two sale reminders";
-    ASSERT_TRUE(held.count("5% Free Sale | Get 5 % Extra Coins"));
-    ASSERT_TRUE(held.count("15% Free Sale | Get 15 % Extra Coins"));
-    EXPECT_NEAR(static_cast<double>(held.at("5% Free Sale | Get 5 % Extra Coins")), 22.0 * HOUR, 1.0);
-    EXPECT_NEAR(static_cast<double>(held.at("15% Free Sale | Get 15 % Extra Coins")), 72.0 * HOUR, 1.0);
-    EXPECT_FALSE(held.count("past | past")) << "never a notification for a time already gone";
+    std::vector<std::pair<int64_t, std::string>> sales;
     for (const auto& h : service->Held()) {
-        if (h.notification.title.find("Sale") != std::string::npos) {
-            EXPECT_EQ(h.notification.largeIcon, "currency");
-            EXPECT_FLOAT_EQ(h.notification.color[0], 1.0f) << "sale reminders are red";
-        }
+        if (h.notification.largeIcon != "currency") continue;
+        sales.emplace_back((h.notification.fireTimeMs - engine::Clock::UtcNowMs()) / 1000, h.notification.title);
+        EXPECT_FLOAT_EQ(h.notification.color[0], 1.0f) << "sale reminders are red";
+        EXPECT_NE(h.notification.text.find("% Extra Coins"), std::string::npos) << h.notification.text;
     }
+    std::sort(sales.begin(), sales.end());
+    ASSERT_EQ(sales.size(), 2u);
+    EXPECT_EQ(sales[0].first, 22 * HOUR);
+    EXPECT_EQ(sales[1].first, 72 * HOUR);
+    for (const auto& [seconds, title] : sales) EXPECT_NE(title.find("% Free Sale"), std::string::npos) << title;
+}
+
+TEST_F(NotifyTest, OnlySalesWithAValueThatLieAheadAreAnnounced) {
+    using Sale = Zorv::DailySale::SaleInfo;
+    const Zorv::DateTime now = Zorv::DateTime::UtcNow();
+    notices->StartSteps(notices->ScheduleSaleNotifications({
+        Sale(5.0f, Sale::Type::IN_APP_BONUS, now.AddSeconds(22 * HOUR), 6),
+        Sale(9.0f, Sale::Type::NONE, now.AddSeconds(30 * HOUR), 6),
+        Sale(0.0f, Sale::Type::IN_APP_BONUS, now.AddSeconds(40 * HOUR), 6),
+        Sale(7.0f, Sale::Type::IN_APP_BONUS, now.AddSeconds(-HOUR), 6),
+        Sale(2.0f, Sale::Type::BONUS_MULTIPLIER, now.AddSeconds(50 * HOUR), 6),
+    }));
+    StepSeconds(6.0);
+    std::map<int64_t, std::string> announced;
+    for (const auto& h : service->Held()) {
+        announced[(h.notification.fireTimeMs - engine::Clock::UtcNowMs()) / 1000] = h.notification.title;
+    }
+    EXPECT_EQ(announced, (std::map<int64_t, std::string>{{22 * HOUR, "5% Free Sale"}, {50 * HOUR, "2x Bonus Now"}}))
+        << "no reminder for a kind of none, a value of nothing, or a start already gone";
 }
 
 TEST_F(NotifyTest, ASecondStartWithinFifteenMinutesChangesNothingAndALaterNewSessionReschedules) {
@@ -119,15 +124,17 @@ TEST_F(NotifyTest, ASecondStartWithinFifteenMinutesChangesNothingAndALaterNewSes
     notices->RefreshPause();
     StepSeconds(SETTLE_SECONDS);
     EXPECT_EQ(TraceCount("cancel all"), cancels + 1);
-    EXPECT_EQ(service->Held().size(), 3u);
+    EXPECT_EQ(ComeBackIds().size(), 3u);
 }
 
 TEST_F(NotifyTest, NotificationsSwitchedOffCancelEveryNotificationAndScheduleNone) {
-    InitializeAndSettle();
+    notices->Initialize();
+    StepSeconds(26.5);  // the sale reminders are still on their way when the player switches notifications off
     ItemManager::Lifes = 1;
     const int lives = notices->ScheduleFullLife(2880);
     ASSERT_NE(lives, 0);
-    EXPECT_EQ(service->Held().size(), 4u);
+    EXPECT_EQ(service->Status(lives), platform::NotificationStatus::Scheduled);
+    EXPECT_EQ(ComeBackIds().size(), 3u);
     Zorv::ZorvSetting::Instance()->userSetting()->notificationOn = false;
     Advance(16 * 60);
     notices->Initialize();  // what the settings toggle does after the change

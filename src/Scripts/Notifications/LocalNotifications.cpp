@@ -10,6 +10,7 @@
 #include "Scripts/ItemManager.h"
 #include "Scripts/Notifications/ImmediateNotificationRecords.h"
 #include "Scripts/Notifications/ZorvLocalNotificationManager.h"
+#include "Scripts/Shop/SaleManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvExtensions.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
@@ -80,6 +81,9 @@ engine::Steps LocalNotifications::PreScheduling() {
     const DateTime now = DateTime::UtcNow();
     if ((now - lastInitTime).TotalMinutes() > RESCHEDULE_GATE_MINUTES) {
         lastInitTime = now;
+        // The sale reminders of an earlier reschedule must not land after this one's cancel (notifications may
+        // have been switched off meanwhile).
+        StopSteps(sales_);
         StopSteps(reschedule_);
         reschedule_ = StartSteps(FullReschedule());
     }
@@ -129,14 +133,8 @@ engine::Steps LocalNotifications::FullReschedule() {
     co_await engine::NextFrame{};
     co_await ScheduleMissYouNotifications(HOUR_GAP);
     co_await engine::NextFrame{};
-    std::vector<SaleNotice> sales;
-    if (futureSales) {
-        sales = futureSales(SALE_HOUR_GAP);
-    } else {
-        ZorvLog::Info("LocalNotifications: no sale planner; no sale reminders");
-    }
     StopSteps(sales_);
-    sales_ = StartSteps(ScheduleSaleNotifications(std::move(sales)));
+    sales_ = StartSteps(ScheduleSaleNotifications(SaleManager::Instance()->GetFutureSales(SALE_HOUR_GAP)));
 }
 
 void LocalNotifications::Save() {
@@ -349,12 +347,13 @@ engine::Steps LocalNotifications::ScheduleMissYouNotifications(std::vector<int> 
     }
 }
 
-engine::Steps LocalNotifications::ScheduleSaleNotifications(std::vector<SaleNotice> saleList) {
-    for (const SaleNotice& sale : saleList) {
+engine::Steps LocalNotifications::ScheduleSaleNotifications(std::vector<DailySale::SaleInfo> saleList) {
+    for (const DailySale::SaleInfo& sale : saleList) {
         co_await engine::Seconds{SALE_GAP_SECONDS};
-        if (sale.saleType == 0 || sale.sale <= 0.0f) continue;
+        if (sale.saleType == DailySale::SaleInfo::Type::NONE || sale.sale <= 0.0f) continue;
         const int delay = static_cast<int>((sale.start - DateTime::UtcNow()).TotalSeconds());
-        NotificationMessage message = GetTextNotificationMessage(true, delay, sale.title, sale.message);
+        NotificationMessage message =
+            GetTextNotificationMessage(true, delay, sale.NotificationTitle(), sale.NotificationMessage());
         message.SetBigIconName("currency");
         Schedule(std::move(message), 0);
     }

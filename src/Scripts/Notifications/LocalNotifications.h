@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Scripts/Notifications/NotificationMessage.h"
+#include "Scripts/Shop/DailySale.h"
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
 #include "engine/core/Event.h"
@@ -25,16 +26,6 @@ namespace Zorv {
 class LocalNotifications : public ZorvSingleton<LocalNotifications> {
 public:
     using NotificationMessage = Zorv::NotificationMessage;
-
-    /// A planned sale as the sale reminders need it: its kind (0 none, 1 bonus multiplier, 2 in-app bonus), value,
-    /// start (UTC) and the notification texts the sale gives.
-    struct SaleNotice {
-        int saleType = 0;
-        float sale = 0.0f;
-        DateTime start;
-        std::string title;
-        std::string message;
-    };
 
     static constexpr const char* PP_KEY_NOTIFICATION_ID_MAP = "PP_KEY_NOTIFICATION_ID_MAP";
     static constexpr const char* PP_KEY_NEXT_ID = "PP_KEY_NEXT_ID";
@@ -67,10 +58,6 @@ public:
     static inline const std::vector<int> HOUR_GAP = {25, 48, 360};
     static inline const std::vector<std::string> iconNames = {"life", "currency", "currency", "life",
                                                               "gameicon", "currency", "life"};
-
-    /// The sales the sale reminders announce, planned for the given gaps in hours; none until the sale manager
-    /// plugs its planner in.
-    static inline std::function<std::vector<SaleNotice>(const std::vector<int>& gapHours)> futureSales;
 
     /// Set from the command line before the scheduler exists: it starts with isTest on.
     static inline bool fireSoon = false;
@@ -124,7 +111,7 @@ public:
     int RemindVipAccessEndingToday(int timeInSeconds);
 
     engine::Steps ScheduleMissYouNotifications(std::vector<int> pendingHours);
-    engine::Steps ScheduleSaleNotifications(std::vector<SaleNotice> saleList);
+    engine::Steps ScheduleSaleNotifications(std::vector<DailySale::SaleInfo> saleList);
     void DummyMissYou();
 
     // The immediate free gift (its texts are empty in this game, so it schedules nothing).
