@@ -16,8 +16,9 @@ configure: $(BUILD)/build.ninja
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# `make run ARGS="--notify soon"` passes flags to the game (see ./build/plinkory --help).
 run: build
-	./$(BUILD)/plinkory
+	./$(BUILD)/plinkory $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600

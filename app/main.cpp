@@ -9,7 +9,9 @@
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "platform/ads/Ads.h"
+#include "platform/notify/Notifications.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -24,11 +26,16 @@ constexpr const char* FILES_HELP =
     "  settings.db.backup the last good copy, taken after a successful save at most once a minute\n"
     "  plinkory.log       the log, each run appended to the last\n"
     "  sandbox-store-ledger.json  the sandbox store's transactions (with --store sandbox)\n"
+    "  notifications.json the reminders scheduled on this desktop\n"
     "\nStore:\n"
     "  --store sandbox    buy from the sandbox store instead of the desktop's none\n"
     "\nAds:\n"
     "  --ads sandbox      watch the sandbox network's ads (they load in a second and play for three) instead of\n"
-    "                     the desktop's none\n";
+    "                     the desktop's none\n"
+    "\nNotifications:\n"
+    "  --notify soon      every reminder is due ten seconds after it is scheduled (shown through the desktop's\n"
+    "                     notification service while the game runs)\n"
+    "  --notify sandbox   the sandbox service: due reminders are written to the log only\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -54,12 +61,21 @@ std::string TakePlatformFlag(std::vector<std::string>& args, const std::string& 
     return {};
 }
 
+// "--notify soon" is the desktop's service with every notification due ten seconds after it is scheduled, so that a
+// reminder shows while one tries the game.
+bool SelectNotifications(const std::string& name) {
+    if (name != "soon") return platform::Notifications::Select(name);
+    Zorv::LocalNotifications::fireSoon = true;
+    return platform::Notifications::Select("desktop");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
-                                        std::pair{"--ads", &platform::Ads::Select}}) {
+                                        std::pair{"--ads", &platform::Ads::Select},
+                                        std::pair{"--notify", &SelectNotifications}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

@@ -15,6 +15,7 @@
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
 #include "Scenes/MapRewardButtons.h"
+#include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Map/DravikFriendsMap.h"
 #include "Scripts/Map/DravikLBFriendUI.h"
@@ -141,6 +142,7 @@ void MapScene::RegisterPrefabs() {
     GateOpening::RegisterPrefabs();
     DravikLBFriendUI::RegisterPrefab();
     MapRewardButtons::RegisterPrefabs();
+    VideoGiftSlot::RegisterPrefabs();
     if (!engine::Resources::HasPrefab(SpriteLoader::PREFAB_NAME)) SpriteLoader::RegisterPrefab();
     if (!engine::Resources::HasPrefab(ZorvDialogPrefabs::DIALOG)) ZorvDialogPrefabs::Register();
 }

@@ -8,6 +8,7 @@
 #include "Scenes/BoostDialogScreen.h"
 #include "Scenes/GiftScreen.h"
 #include "Scenes/MapRewardButtons.h"
+#include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scenes/MapScene.h"
 #include "Scripts/BonusLevel/BonusLevelPrefabs.h"
 #include "Scripts/GiftUI.h"
@@ -332,6 +333,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
     MapRewardButtons::StreakVideo(canvas);
     MapRewardButtons::FreeRewards(canvas);
     MapRewardButtons::RateDialog(canvas);
+    VideoGiftSlot::BuildMapButton(canvas);
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {

@@ -17,6 +17,8 @@ public:
     /// display items are not hidden, the unlock tables use their short test tables and features skip their unlock
     /// levels.
     static inline bool TEST = false;
+    /// The app was opened from the immediate free-gift notification (nothing reads it yet).
+    static inline bool ImmediateNotifOpen = false;
 
     static constexpr int INITIAL_LIFE_CAP = 4;
     static constexpr float LIFE_TIMER_SEC = 960.0f;

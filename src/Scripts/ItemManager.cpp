@@ -6,7 +6,7 @@
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Scripts/LeastForms/GameServiceManager.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvEventManager.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "DravikAPI/API/Manager/DravikAPIUserDeviceManager.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/Ads/AdvManager.h"
 #include "Scripts/UnlockManager.h"
@@ -37,7 +38,9 @@ protected:
     /// Local spend (sum of price tiers) and the backend's tier.
     static void Spend(int64_t local, float backend) {
         Zorv::LocalAnalytics::Instance()->LocalData().TierValue = local;
-        Zorv::AdvManager::backendTierValue = [backend] { return backend; };
+        auto summary = std::make_shared<Zorv::Dravik::API::PurchaseSummary>();
+        summary->TierValue = backend;
+        Zorv::Dravik::API::DravikAPIUserDeviceManager::Instance()->lastFetchPurchases = summary;
     }
     static void ReachLevel(int level) {
         LevelPlayerPrefs::SetMaxUnlockedLevel(level);

@@ -1,12 +1,16 @@
 // The item store: a fresh install, what it reads back (and brings into range), gems that arrive later but are on
 // disk at once, refused negative counts, infinite life, the cap, and the lives-full notification.
 #include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "InventoryTestSupport.h"
 #include "engine/PrefsTestSupport.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
+#include "engine/core/Clock.h"
+#include "platform/notify/SandboxNotifications.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvSetting.h"
@@ -254,26 +258,33 @@ TEST_F(ItemManagerTest, TheTimeToFullLivesCountsTheMissingPeriodsAndTheRunningOn
 
 TEST_F(ItemManagerTest, TheLivesFullNoticeIsAskedOnceTheLivesFallToOneOrNone) {
     Zorv::ZorvSetting::Instance()->Initialize();
-    Zorv::LocalNotifications* notices = Zorv::LocalNotifications::Instance();
+    auto service = std::make_shared<platform::SandboxNotifications>();
+    platform::Notifications::SetCurrent(service);
+    Zorv::LocalNotifications::Instance();
+    // What the service holds: seconds until each notification fires, with its title.
+    auto held = [&] {
+        std::vector<std::pair<int64_t, std::string>> out;
+        for (const auto& h : service->Held()) {
+            out.emplace_back((h.notification.fireTimeMs - engine::Clock::UtcNowMs()) / 1000, h.notification.title);
+        }
+        return out;
+    };
     ItemManager* items = Items();
     items->SpendLife(2);
-    EXPECT_TRUE(notices->requests.empty());
+    EXPECT_TRUE(held().empty());
     items->SpendLife(1);  // 1 of 4
-    ASSERT_EQ(notices->requests.size(), 1u);
-    const int first = notices->requests.begin()->first;
-    EXPECT_EQ(notices->requests.at(first).seconds, 2880);
-    EXPECT_EQ(notices->requests.at(first).titleRow, "ID_LIFE_FULL");
+    using Held = std::vector<std::pair<int64_t, std::string>>;
+    EXPECT_EQ(held(), (Held{{2880, "Life is full"}}));
     items->SpendLife(1);  // 0 of 4: the first goes, a later one comes
-    ASSERT_EQ(notices->requests.size(), 1u);
-    EXPECT_EQ(notices->requests.begin()->second.seconds, 3840);
-    EXPECT_NE(notices->requests.begin()->first, first);
+    EXPECT_EQ(held(), (Held{{3840, "Life is full"}}));
     items->FullLife();  // a rise moves nothing
-    EXPECT_EQ(notices->requests.size(), 1u);
+    EXPECT_EQ(held().size(), 1u);
 
     // Switched off by the player: the old one is cancelled, no new one asked.
     Zorv::ZorvSetting::Instance()->userSetting()->lifeNotificationOn = false;
     items->SpendLife(3);
-    EXPECT_TRUE(notices->requests.empty());
+    EXPECT_TRUE(held().empty());
+    platform::Notifications::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "Scripts/PiggyBank/GoldPiggyBankUI.h"
 #include "Scripts/PiggyBank/PiggyBankEventUI.h"
 #include "Scripts/PiggyBank/PiggyBreakAnimation.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogPrefabs.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"

@@ -2,17 +2,19 @@
 // What the piggy-bank, level-up and bonus-level tests share: the inventory tests' game process (fresh data folder,
 // frozen device clock moved only by the test, named timers, relaunch and kill), a highest unlocked level past the
 // banks' gates, the notification scheduler, and the gold bank's purchases and closes recorded in order.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 #include "Scripts/PiggyBank/PiggyBankManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Singletons/Constants.h"
 #include "engine/scene/SceneManager.h"
 #include "inventory/InventoryTestSupport.h"
+#include "platform/notify/SandboxNotifications.h"
 
 namespace piggy_test {
 
@@ -21,6 +23,9 @@ protected:
     PiggyTest() { SetUpProcess(); }
 
     void SetUpProcess(int maxLevel = 40) {
+        // The device answers at once that the game may post, so the start's reschedule cancels before the test runs.
+        notifications->permission = platform::NotificationPermission::Allowed;
+        platform::Notifications::SetCurrent(notifications);
         LevelPlayerPrefs::SetMaxUnlockedLevel(maxLevel);
         UnlockManager::Instance();
         Zorv::LocalNotifications::Instance()->Initialize();
@@ -32,6 +37,7 @@ protected:
         GoldPiggyBankManager::onCloseBank.Add(this, [this] { events.push_back("closed"); });
     }
     ~PiggyTest() override {
+        platform::Notifications::SetCurrent(nullptr);
         GoldPiggyBankManager::OnPiggyBankPurchased.Remove(this);
         GoldPiggyBankManager::onCloseBank.Remove(this);
     }
@@ -47,16 +53,23 @@ protected:
         Gold()->SetCoinsToBeAdded(stars);
         Gold()->AddCoinsBaseOnStar(stars);
     }
-    /// Reminders kept by the notification scheduler.
-    static std::vector<Zorv::LocalNotifications::Request> Reminders() {
-        std::vector<Zorv::LocalNotifications::Request> out;
-        for (const auto& [id, request] : Zorv::LocalNotifications::Instance()->requests) {
-            if (request.titleRow == "ID_NOTIFICATION_TITLE_PIGGY") out.push_back(request);
+    /// A piggy-bank reminder the device holds: seconds until it fires.
+    struct Reminder {
+        int64_t seconds = 0;
+    };
+    /// The piggy-bank reminders the device holds.
+    std::vector<Reminder> Reminders() const {
+        std::vector<Reminder> out;
+        const std::string title = TextStrings::Get(Localization::rowIds::ID_NOTIFICATION_TITLE_PIGGY);
+        for (const auto& held : notifications->Held()) {
+            if (held.notification.title != title) continue;
+            out.push_back({(held.notification.fireTimeMs - engine::Clock::UtcNowMs()) / 1000});
         }
         return out;
     }
 
     std::vector<std::string> events;
+    std::shared_ptr<platform::SandboxNotifications> notifications = std::make_shared<platform::SandboxNotifications>();
 };
 
 }  // namespace piggy_test

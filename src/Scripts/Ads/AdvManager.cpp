@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "DravikAPI/API/Manager/DravikAPIUserDeviceManager.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Scripts/Ads/AdPlatformRelay.h"
 #include "Scripts/Ads/InterstitialAds.h"
@@ -85,7 +86,10 @@ void AdvManager::Unsubscribe() {
 
 // --- premium and availability ---
 
-float AdvManager::GlobalTierValue() { return backendTierValue ? backendTierValue() : 0.0f; }
+float AdvManager::GlobalTierValue() {
+    using Zorv::Dravik::API::DravikAPIUserDeviceManager;
+    return DravikAPIUserDeviceManager::HasInstance() ? DravikAPIUserDeviceManager::Instance()->TierValue() : 0.0f;
+}
 
 float AdvManager::GetPremimumFactor() {
     if (ZorvLibSetting::IsAmazonUnderground()) return 0.0f;
@@ -374,7 +378,6 @@ void AdvManager::CancelTimer(std::optional<int>& timer) {
 void AdvManager::Reset() {
     videoReady = nullptr;
     videoPlayer = nullptr;
-    backendTierValue = nullptr;
     InterstitialAds::Reset();
     RewardedVideoAds::Reset();
     platform::Ads::SetCurrent(nullptr);

@@ -43,9 +43,6 @@ public:
     static inline std::function<bool()> videoReady;
     static inline std::function<void(const AdPlacement&, std::function<void(bool rewarded)> closed)> videoPlayer;
 
-    /// The backend's purchase tier as the device sync last reported it; none until that manager plugs itself in.
-    static inline std::function<float()> backendTierValue;
-
     AdvManager() = default;
 
     void Init() override;
@@ -54,7 +51,7 @@ public:
     void RefreshPause() override;
 
     // Premium and availability.
-    /// The backend purchase tier; 0 without one.
+    /// The backend purchase tier of the device sync's last purchase summary; 0 without one.
     static float GlobalTierValue();
     /// 0 to 1: how strongly ads are suppressed (see the table in the source).
     static float GetPremimumFactor();

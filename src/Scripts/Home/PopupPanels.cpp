@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -57,6 +58,19 @@ Zorv::ZorvEscapeButton* PopupPanels::CloseButton(GameObject* window) {
     GameObject* cross = UiBuilder::Stretch("Cross", go->transform(), {28.0f, 28.0f}, {28.0f, 28.0f})->gameObject();
     UiBuilder::AddImage(cross, "Icons/Close", Color::white(), false)->SetRaycastTarget(false);
     return go->AddComponent<Zorv::ZorvEscapeButton>();
+}
+
+engine::Toggle* PopupPanels::Switch(GameObject* go) {
+    engine::Image* back = UiBuilder::AddImage(go, "UI/Toggle/Off", Color::white(), false);
+    GameObject* onGo = UiBuilder::Stretch("On", go->transform())->gameObject();
+    engine::Image* on = UiBuilder::AddImage(onGo, "UI/Toggle/On", Color::white(), false);
+    on->SetRaycastTarget(false);
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(back);
+    toggle->SetTransition(engine::Transition::Scale);
+    toggle->SetPressedScale(0.94f);
+    toggle->SetGraphic(on);
+    return toggle;
 }
 
 PlaneTweener* PopupPanels::Tweener(GameObject* root, GameObject* window) {

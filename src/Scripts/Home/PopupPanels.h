@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace engine
 namespace Zorv {
@@ -33,6 +34,9 @@ public:
     static Zorv::ZorvEscapeButton* CloseButton(engine::GameObject* window);
     /// The pop-in tween of `window`, on `root` (which it deactivates at the end of every close).
     static PlaneTweener* Tweener(engine::GameObject* root, engine::GameObject* window);
+    /// An on/off switch (200 x 100) on `go`'s rectangle: the off picture, the on picture over it, pressed slightly
+    /// smaller.
+    static engine::Toggle* Switch(engine::GameObject* go);
     /// A label of row `row` in the house body font that follows the language.
     static TableText* RowLabel(engine::GameObject* go, const std::string& row, int size, engine::Color color,
                                engine::TextAnchor alignment, float outline);

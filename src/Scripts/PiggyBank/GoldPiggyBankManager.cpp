@@ -6,7 +6,7 @@
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/PiggyBank/PiggyBankManager.h"
 #include "Scripts/ReasonLabel.h"
 #include "Scripts/Special/WinMenuUI.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"

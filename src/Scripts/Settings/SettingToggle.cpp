@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "BuildVersion.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/Music/BgMusicManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "ZorvLib/Core/ZorvLog.h"

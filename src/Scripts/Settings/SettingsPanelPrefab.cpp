@@ -44,15 +44,7 @@ engine::Toggle* SwitchRow(GameObject* window, int index, const char* icon, const
 
     GameObject* switchGo = UiBuilder::Rect("Switch", rowRect, {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
                                            {200.0f, 100.0f})->gameObject();
-    engine::Image* back = UiBuilder::AddImage(switchGo, "UI/Toggle/Off", Color::white(), false);
-    GameObject* onGo = UiBuilder::Stretch("On", switchGo->transform())->gameObject();
-    engine::Image* on = UiBuilder::AddImage(onGo, "UI/Toggle/On", Color::white(), false);
-    on->SetRaycastTarget(false);
-    auto* toggle = switchGo->AddComponent<engine::Toggle>();
-    toggle->SetTargetGraphic(back);
-    toggle->SetTransition(engine::Transition::Scale);
-    toggle->SetPressedScale(0.94f);
-    toggle->SetGraphic(on);
+    engine::Toggle* toggle = PopupPanels::Switch(switchGo);
     return toggle;
 }
 

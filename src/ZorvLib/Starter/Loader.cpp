@@ -18,7 +18,7 @@
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/PlayGiftManager.h"
 #include "Scripts/Shop/SaleManager.h"

@@ -1,7 +1,6 @@
 #include "DravikAPI/API/Manager/DravikAPIUserDeviceManager.h"
 
 #include "DravikAPI/API/Core/DravikAPI.h"
-#include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
@@ -39,9 +38,6 @@ void DravikAPIUserDeviceManager::Initialize() {
     }
     ConfigDownloader* configs = ConfigDownloader::Instance();
     if (lastFetchConfig && configs != nullptr) configs->UseCached(*lastFetchConfig);
-    AdvManager::backendTierValue = [] {
-        return DravikAPIUserDeviceManager::HasInstance() ? DravikAPIUserDeviceManager::Instance()->TierValue() : 0.0f;
-    };
 
     CancelTween();
     engine::Ref<DravikAPIUserDeviceManager> self(this);
