@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -149,6 +151,72 @@ bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int 
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(row) * dst->pitch) +
                   left;
         BlendRow(s, d, width);
+    }
+    return true;
+}
+
+bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
+                                  float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
+                                  int ch) {
+    if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        dst->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src) || src->w <= 0 ||
+        src->h <= 0) {
+        return false;
+    }
+    const int quarter = static_cast<int>(angle / 90);
+    if (quarter == angle / 90) return false;
+    // The turned picture's box, as SDL sizes it: the four corner pixels' centres turned about the centre.
+    const double rad = angle * (M_PI / 180.0);
+    const double sine = std::sin(rad), cosine = std::cos(rad);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const double corners[4][2] = {{0.5, 0.5}, {src->w - 0.5, 0.5}, {0.5, src->h - 0.5}, {src->w - 0.5, src->h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double sx = corners[i][0] - centreX, sy = corners[i][1] - centreY;
+        const double px = cosine * sx - sine * sy + centreX, py = sine * sx + cosine * sy + centreY;
+        minX = i == 0 ? px : std::min(minX, px);
+        maxX = i == 0 ? px : std::max(maxX, px);
+        minY = i == 0 ? py : std::min(minY, py);
+        maxY = i == 0 ? py : std::max(maxY, py);
+    }
+    const int boxX = static_cast<int>(std::floor(minX)), boxY = static_cast<int>(std::floor(minY));
+    const int boxW = static_cast<int>(std::ceil(maxX)) - boxX, boxH = static_cast<int>(std::ceil(maxY)) - boxY;
+    // Each box pixel samples the source in 16.16 fixed point, stepping by the turn's cosine and reversed sine.
+    const int isin = static_cast<int>(-sine * 65536.0), icos = static_cast<int>(cosine * 65536.0);
+    const int fixedCx = static_cast<int>(centreX * 65536.0), fixedCy = static_cast<int>(centreY * 65536.0);
+    constexpr int HALF = 1 << 15;
+
+    const int left = std::max({x + boxX, cx, 0});
+    const int top = std::max({y + boxY, cy, 0});
+    const int right = std::min({x + boxX + boxW, cx + cw, dst->w});
+    const int bottom = std::min({y + boxY + boxH, cy + ch, dst->h});
+    if (left >= right || top >= bottom) return true;
+    thread_local std::vector<uint32_t> row;
+    row.resize(static_cast<size_t>(right - left));
+    const int sw = src->w - 1, sh = src->h - 1;
+    for (int screenY = top; screenY < bottom; ++screenY) {
+        const int boxRow = screenY - (y + boxY);
+        const double fromX = static_cast<double>(boxX) + 0.5 - centreX;
+        const double fromY = static_cast<double>(boxY) + boxRow + 0.5 - centreY;
+        int sdx = static_cast<int>((icos * fromX - isin * fromY) + fixedCx - HALF);
+        int sdy = static_cast<int>((isin * fromX + icos * fromY) + fixedCy - HALF);
+        const int skip = left - (x + boxX);
+        sdx += skip * icos;
+        sdy += skip * isin;
+        for (size_t i = 0; i < row.size(); ++i, sdx += icos, sdy += isin) {
+            int dx = sdx >> 16, dy = sdy >> 16;
+            uint32_t pixel = 0;
+            if (static_cast<unsigned>(dx) < static_cast<unsigned>(src->w) &&
+                static_cast<unsigned>(dy) < static_cast<unsigned>(src->h)) {
+                if (flipX) dx = sw - dx;
+                if (flipY) dy = sh - dy;
+                pixel = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                          static_cast<size_t>(dy) * src->pitch)[dx];
+            }
+            row[i] = pixel;
+        }
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch) +
+                  left;
+        BlendRow(row.data(), d, static_cast<int>(row.size()));
     }
     return true;
 }
