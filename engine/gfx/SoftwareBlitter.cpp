@@ -126,6 +126,70 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
+// Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in [0, size).
+bool InsideSpan(int start, int step, int size, int& first, int& last) {
+    const long long lo = 0, hi = static_cast<long long>(size) * 65536 - 1;
+    auto floorDiv = [](long long a, long long b) {
+        long long q = a / b;
+        if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+        return q;
+    };
+    auto ceilDiv = [&](long long a, long long b) { return -floorDiv(-a, b); };
+    if (step == 0) return start >= lo && start <= hi && first <= last;
+    long long from, to;
+    if (step > 0) {
+        from = ceilDiv(lo - start, step);
+        to = floorDiv(hi - start, step);
+    } else {
+        from = ceilDiv(hi - start, step);
+        to = floorDiv(lo - start, step);
+    }
+    first = static_cast<int>(std::max<long long>(first, from));
+    last = static_cast<int>(std::min<long long>(last, to));
+    return first <= last;
+}
+
+#if defined(PLINKORY_HAVE_AVX2_PATH)
+__attribute__((target("avx2"))) int GatherTurnedAvx2(const uint32_t* pixels, int pitch, int sw, int sh, bool flipX,
+                                                     bool flipY, int sdx, int sdy, int icos, int isin, uint32_t* out,
+                                                     int n) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(icos)));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(isin)));
+    const __m256i stepX = _mm256_set1_epi32(icos * 8), stepY = _mm256_set1_epi32(isin * 8);
+    const __m256i lastX = _mm256_set1_epi32(sw), lastY = _mm256_set1_epi32(sh), rowPitch = _mm256_set1_epi32(pitch);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i dx = _mm256_srai_epi32(vx, 16), dy = _mm256_srai_epi32(vy, 16);
+        if (flipX) dx = _mm256_sub_epi32(lastX, dx);
+        if (flipY) dy = _mm256_sub_epi32(lastY, dy);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(dy, rowPitch), dx);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4));
+        vx = _mm256_add_epi32(vx, stepX);
+        vy = _mm256_add_epi32(vy, stepY);
+    }
+    return i;
+}
+#endif
+
+// The source pixels under n steps of a turned row (every step known to fall inside the source).
+void GatherTurned(const uint32_t* pixels, int pitch, int sw, int sh, bool flipX, bool flipY, int sdx, int sdy,
+                  int icos, int isin, uint32_t* out, int n) {
+    int i = 0;
+#if defined(PLINKORY_HAVE_AVX2_PATH)
+    if (HasAvx2()) i = GatherTurnedAvx2(pixels, pitch, sw, sh, flipX, flipY, sdx, sdy, icos, isin, out, n);
+#endif
+    sdx += i * icos;
+    sdy += i * isin;
+    for (; i < n; ++i, sdx += icos, sdy += isin) {
+        int dx = sdx >> 16, dy = sdy >> 16;
+        if (flipX) dx = sw - dx;
+        if (flipY) dy = sh - dy;
+        out[i] = pixels[static_cast<size_t>(dy) * pitch + dx];
+    }
+}
+
 }  // namespace
 
 bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int sh, SDL_Surface* dst, int x, int y,
@@ -191,8 +255,11 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
     const int bottom = std::min({y + boxY + boxH, cy + ch, dst->h});
     if (left >= right || top >= bottom) return true;
     thread_local std::vector<uint32_t> row;
-    row.resize(static_cast<size_t>(right - left));
+    const int spanW = right - left;
+    row.resize(static_cast<size_t>(spanW));
     const int sw = src->w - 1, sh = src->h - 1;
+    const int pitch = src->pitch / 4;
+    const auto* pixels = static_cast<const uint32_t*>(src->pixels);
     for (int screenY = top; screenY < bottom; ++screenY) {
         const int boxRow = screenY - (y + boxY);
         const double fromX = static_cast<double>(boxX) + 0.5 - centreX;
@@ -202,21 +269,15 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
         const int skip = left - (x + boxX);
         sdx += skip * icos;
         sdy += skip * isin;
-        for (size_t i = 0; i < row.size(); ++i, sdx += icos, sdy += isin) {
-            int dx = sdx >> 16, dy = sdy >> 16;
-            uint32_t pixel = 0;
-            if (static_cast<unsigned>(dx) < static_cast<unsigned>(src->w) &&
-                static_cast<unsigned>(dy) < static_cast<unsigned>(src->h)) {
-                if (flipX) dx = sw - dx;
-                if (flipY) dy = sh - dy;
-                pixel = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                                          static_cast<size_t>(dy) * src->pitch)[dx];
-            }
-            row[i] = pixel;
-        }
+        // Only the stretch of the row that samples inside the source draws; the rest would be transparent.
+        int first = 0, last = spanW - 1;
+        if (!InsideSpan(sdx, icos, src->w, first, last) || !InsideSpan(sdy, isin, src->h, first, last)) continue;
+        const int n = last - first + 1;
+        GatherTurned(pixels, pitch, sw, sh, flipX, flipY, sdx + first * icos, sdy + first * isin, icos, isin,
+                     row.data(), n);
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch) +
-                  left;
-        BlendRow(row.data(), d, static_cast<int>(row.size()));
+                  left + first;
+        BlendRow(row.data(), d, n);
     }
     return true;
 }
