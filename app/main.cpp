@@ -25,6 +25,7 @@ constexpr const char* FILES_HELP =
     "                     and replaced by the last good copy)\n"
     "  settings.db.backup the last good copy, taken after a successful save at most once a minute\n"
     "  plinkory.log       the log, each run appended to the last\n"
+    "  pictures.txt       the pictures each screen drew, prepared ahead while the screen before it shows\n"
     "  sandbox-store-ledger.json  the sandbox store's transactions (with --store sandbox)\n"
     "  notifications.json the reminders scheduled on this desktop\n"
     "\nStore:\n"

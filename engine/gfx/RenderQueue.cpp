@@ -427,6 +427,17 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     if (const Texture* ready = baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h,
                                                            static_cast<int>(dst.w), static_cast<int>(dst.h), plain);
                         ready && ready->Handle()) {
+                        if (direct && ready->Pixels() != nullptr) {
+                            if (sdlPending) SDL_RenderFlush(renderer);
+                            if (SoftwareBlitter::BlendTurned(ready->Pixels(), target, static_cast<int>(dst.x),
+                                                             static_cast<int>(dst.y), item.angle, item.centre.x,
+                                                             item.centre.y, item.flipX, item.flipY, clip.x, clip.y,
+                                                             clip.w, clip.h)) {
+                                sdlPending = false;
+                                ++drawn;
+                                break;
+                            }
+                        }
                         const SDL_FPoint centre{item.centre.x, item.centre.y};
                         const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
                         SDL_RenderCopyExF(renderer, ready->Handle(), nullptr, &dst, item.angle, &centre,

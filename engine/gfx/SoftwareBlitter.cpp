@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -124,6 +126,70 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
+// Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in [0, size).
+bool InsideSpan(int start, int step, int size, int& first, int& last) {
+    const long long lo = 0, hi = static_cast<long long>(size) * 65536 - 1;
+    auto floorDiv = [](long long a, long long b) {
+        long long q = a / b;
+        if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+        return q;
+    };
+    auto ceilDiv = [&](long long a, long long b) { return -floorDiv(-a, b); };
+    if (step == 0) return start >= lo && start <= hi && first <= last;
+    long long from, to;
+    if (step > 0) {
+        from = ceilDiv(lo - start, step);
+        to = floorDiv(hi - start, step);
+    } else {
+        from = ceilDiv(hi - start, step);
+        to = floorDiv(lo - start, step);
+    }
+    first = static_cast<int>(std::max<long long>(first, from));
+    last = static_cast<int>(std::min<long long>(last, to));
+    return first <= last;
+}
+
+#if defined(PLINKORY_HAVE_AVX2_PATH)
+__attribute__((target("avx2"))) int GatherTurnedAvx2(const uint32_t* pixels, int pitch, int sw, int sh, bool flipX,
+                                                     bool flipY, int sdx, int sdy, int icos, int isin, uint32_t* out,
+                                                     int n) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(icos)));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(isin)));
+    const __m256i stepX = _mm256_set1_epi32(icos * 8), stepY = _mm256_set1_epi32(isin * 8);
+    const __m256i lastX = _mm256_set1_epi32(sw), lastY = _mm256_set1_epi32(sh), rowPitch = _mm256_set1_epi32(pitch);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i dx = _mm256_srai_epi32(vx, 16), dy = _mm256_srai_epi32(vy, 16);
+        if (flipX) dx = _mm256_sub_epi32(lastX, dx);
+        if (flipY) dy = _mm256_sub_epi32(lastY, dy);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(dy, rowPitch), dx);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4));
+        vx = _mm256_add_epi32(vx, stepX);
+        vy = _mm256_add_epi32(vy, stepY);
+    }
+    return i;
+}
+#endif
+
+// The source pixels under n steps of a turned row (every step known to fall inside the source).
+void GatherTurned(const uint32_t* pixels, int pitch, int sw, int sh, bool flipX, bool flipY, int sdx, int sdy,
+                  int icos, int isin, uint32_t* out, int n) {
+    int i = 0;
+#if defined(PLINKORY_HAVE_AVX2_PATH)
+    if (HasAvx2()) i = GatherTurnedAvx2(pixels, pitch, sw, sh, flipX, flipY, sdx, sdy, icos, isin, out, n);
+#endif
+    sdx += i * icos;
+    sdy += i * isin;
+    for (; i < n; ++i, sdx += icos, sdy += isin) {
+        int dx = sdx >> 16, dy = sdy >> 16;
+        if (flipX) dx = sw - dx;
+        if (flipY) dy = sh - dy;
+        out[i] = pixels[static_cast<size_t>(dy) * pitch + dx];
+    }
+}
+
 }  // namespace
 
 bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int sh, SDL_Surface* dst, int x, int y,
@@ -149,6 +215,69 @@ bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int 
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(row) * dst->pitch) +
                   left;
         BlendRow(s, d, width);
+    }
+    return true;
+}
+
+bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
+                                  float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
+                                  int ch) {
+    if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        dst->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src) || src->w <= 0 ||
+        src->h <= 0) {
+        return false;
+    }
+    const int quarter = static_cast<int>(angle / 90);
+    if (quarter == angle / 90) return false;
+    // The turned picture's box, as SDL sizes it: the four corner pixels' centres turned about the centre.
+    const double rad = angle * (M_PI / 180.0);
+    const double sine = std::sin(rad), cosine = std::cos(rad);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const double corners[4][2] = {{0.5, 0.5}, {src->w - 0.5, 0.5}, {0.5, src->h - 0.5}, {src->w - 0.5, src->h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double sx = corners[i][0] - centreX, sy = corners[i][1] - centreY;
+        const double px = cosine * sx - sine * sy + centreX, py = sine * sx + cosine * sy + centreY;
+        minX = i == 0 ? px : std::min(minX, px);
+        maxX = i == 0 ? px : std::max(maxX, px);
+        minY = i == 0 ? py : std::min(minY, py);
+        maxY = i == 0 ? py : std::max(maxY, py);
+    }
+    const int boxX = static_cast<int>(std::floor(minX)), boxY = static_cast<int>(std::floor(minY));
+    const int boxW = static_cast<int>(std::ceil(maxX)) - boxX, boxH = static_cast<int>(std::ceil(maxY)) - boxY;
+    // Each box pixel samples the source in 16.16 fixed point, stepping by the turn's cosine and reversed sine.
+    const int isin = static_cast<int>(-sine * 65536.0), icos = static_cast<int>(cosine * 65536.0);
+    const int fixedCx = static_cast<int>(centreX * 65536.0), fixedCy = static_cast<int>(centreY * 65536.0);
+    constexpr int HALF = 1 << 15;
+
+    const int left = std::max({x + boxX, cx, 0});
+    const int top = std::max({y + boxY, cy, 0});
+    const int right = std::min({x + boxX + boxW, cx + cw, dst->w});
+    const int bottom = std::min({y + boxY + boxH, cy + ch, dst->h});
+    if (left >= right || top >= bottom) return true;
+    thread_local std::vector<uint32_t> row;
+    const int spanW = right - left;
+    row.resize(static_cast<size_t>(spanW));
+    const int sw = src->w - 1, sh = src->h - 1;
+    const int pitch = src->pitch / 4;
+    const auto* pixels = static_cast<const uint32_t*>(src->pixels);
+    for (int screenY = top; screenY < bottom; ++screenY) {
+        const int boxRow = screenY - (y + boxY);
+        const double fromX = static_cast<double>(boxX) + 0.5 - centreX;
+        const double fromY = static_cast<double>(boxY) + boxRow + 0.5 - centreY;
+        int sdx = static_cast<int>((icos * fromX - isin * fromY) + fixedCx - HALF);
+        int sdy = static_cast<int>((isin * fromX + icos * fromY) + fixedCy - HALF);
+        const int skip = left - (x + boxX);
+        sdx += skip * icos;
+        sdy += skip * isin;
+        // Only the stretch of the row that samples inside the source draws; the rest would be transparent.
+        int first = 0, last = spanW - 1;
+        if (!InsideSpan(sdx, icos, src->w, first, last) || !InsideSpan(sdy, isin, src->h, first, last)) continue;
+        const int n = last - first + 1;
+        GatherTurned(pixels, pitch, sw, sh, flipX, flipY, sdx + first * icos, sdy + first * isin, icos, isin,
+                     row.data(), n);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch) +
+                  left + first;
+        BlendRow(row.data(), d, n);
     }
     return true;
 }

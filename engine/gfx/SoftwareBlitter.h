@@ -12,6 +12,13 @@ public:
     /// pixels leave `dst` alone; opaque ones replace it. False when the formats do not fit this path.
     static bool Blend(const SDL_Surface* src, int sx, int sy, int sw, int sh, SDL_Surface* dst, int x, int y,
                       int cx, int cy, int cw, int ch);
+    /// Blends the whole of `src` turned by `angle` degrees (clockwise on screen) about `centre` (pixels from its
+    /// top-left corner) and mirrored as asked, with that corner at (x, y), limited to the clip rectangle and to
+    /// `dst`: the pixels SDL's software renderer draws for the same unscaled, untinted copy, without the turned
+    /// copy it makes on every draw. False (nothing drawn) for formats that do not fit and for quarter turns,
+    /// which SDL copies by another rule.
+    static bool BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle, float centreX,
+                            float centreY, bool flipX, bool flipY, int cx, int cy, int cw, int ch);
 };
 
 }  // namespace engine

@@ -159,7 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnedQuad{"ShrunkAndMirrored", {}, {20.0f, 20.0f, 27.0f, 21.0f}, 0.0f, true, false},
                       TurnedQuad{"ShrunkTurnedAndFlippedBothWays", {}, {50.2f, 40.9f, 31.5f, 22.5f}, 171.0f, true,
                                  true},
-                      TurnedQuad{"QuarterTurn", {}, {35.0f, 35.0f, 20.0f, 15.0f}, 90.0f, false, false}),
+                      TurnedQuad{"QuarterTurn", {}, {35.0f, 35.0f, 20.0f, 15.0f}, 90.0f, false, false},
+                      TurnedQuad{"HalfOffTheLeftAndTop", {}, {-9.6f, -7.2f, 30.0f, 24.0f}, -47.0f, false, false},
+                      TurnedQuad{"OverTheRightAndBottom", {}, {101.3f, 88.8f, 33.0f, 25.0f}, 200.0f, true, false},
+                      TurnedQuad{"AHairTurned", {}, {60.0f, 10.0f, 39.0f, 29.0f}, 0.02f, false, false},
+                      TurnedQuad{"TooSlightToStepSideways", {}, {61.0f, 11.0f, 33.0f, 27.0f}, 0.0004f, true, false},
+                      TurnedQuad{"AlmostAFullTurn", {}, {20.0f, 50.0f, 44.0f, 33.0f}, -359.9f, false, true},
+                      TurnedQuad{"GrownThreefold", {}, {5.5f, 5.5f, 120.0f, 90.0f}, 61.0f, false, false}),
     [](const ::testing::TestParamInfo<TurnedQuad>& info) { return std::string(info.param.name); });
 
 }  // namespace
