@@ -5,7 +5,7 @@
 #include "Scripts/BoostDialogUI.h"
 #include "Scripts/BuyBoostItemUI.h"
 #include "Scripts/Home/PopupPanels.h"
-#include "Scripts/Map/MapCurrencyCounter.h"
+#include "Scripts/Shop/GemCounter.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
@@ -119,7 +119,7 @@ BoostDialogUI* BoostDialogScreen::Build(engine::Transform* canvas) {
     Picture(held, "Icon", "Icons/Gem", {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f});
     engine::Text* gems = Label(held, "Count", UiBuilder::NUMBER_FONT, 46, Color::white(), CENTRE, {34.0f, 2.0f},
                                {180.0f, 76.0f}, 4.0f);
-    held->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(gems->gameObject()->AddComponent<ZorvText>());
+    gems->gameObject()->AddComponent<GemCounter>();
 
     dialog->icon = Picture(w, "Icon", "", {0.5f, 1.0f}, {-300.0f, -380.0f}, {200.0f, 200.0f});
     dialog->titleText = Label(w, "Name", UiBuilder::TITLE_FONT, 64, UiBuilder::Ink(), {0.5f, 1.0f}, {90.0f, -330.0f},

@@ -9,6 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BonusBubbleEffect.h"
 #include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
+#include "Scenes/ShopScreens.h"
 #include "Scripts/Music/AudioSourceOutput.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameCamera.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameHud.h"
@@ -116,6 +117,7 @@ void GameScene::EnsureServices() {
     if (!engine::Resources::HasPrefab(ZorvOverlayPrefabs::TOAST)) ZorvOverlayPrefabs::Register();
     if (!engine::Resources::HasPrefab(SpriteLoader::PREFAB_NAME)) SpriteLoader::RegisterPrefab();
     if (!ZorvDialog::HasInstance()) engine::Resources::Instantiate(ZorvDialogPrefabs::DIALOG);
+    ShopScreens::Ensure();
     if (!ZorvToast::HasInstance()) engine::Resources::Instantiate(ZorvOverlayPrefabs::TOAST);
     if (!ZorvLoading::HasInstance()) engine::Resources::Instantiate(ZorvOverlayPrefabs::LOADING);
     if (!SpriteLoader::HasInstance()) engine::Resources::Instantiate(SpriteLoader::PREFAB_NAME);

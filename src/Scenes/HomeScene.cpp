@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "Scenes/ShopScreens.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/Help/HelpScreenUIButton.h"
 #include "Scripts/Home/HomeCanvas.h"
-#include "Scripts/Home/HomeCounter.h"
 #include "Scripts/Language/CurrentLanguage.h"
 #include "Scripts/LifeTimer.h"
 #include "Scripts/Language/LanguagePanelPrefab.h"
@@ -14,6 +14,9 @@
 #include "Scripts/Language/LanguageUIButton.h"
 #include "Scripts/Music/BgMusicManager.h"
 #include "Scripts/Settings/SettingsPanelPrefab.h"
+#include "Scripts/Shop/BuyDiamondButton.h"
+#include "Scripts/Shop/BuyLifeButton.h"
+#include "Scripts/Shop/GemCounter.h"
 #include "ZorvLib/Lib/Helper/QuitGame.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
@@ -107,17 +110,22 @@ CounterBar Counter(engine::Transform* canvas, bool left, const char* icon) {
     return {bar, picture, label};
 }
 
-void GemCounter(engine::Transform* canvas) {
+void GemBar(engine::Transform* canvas) {
     const CounterBar gems = Counter(canvas, false, "Icons/Gem");
-    gems.label->gameObject()->AddComponent<HomeCounter>()->label = gems.label;
+    gems.label->gameObject()->AddComponent<GemCounter>();
+    // Tapping a counter opens its shop.
+    UiBuilder::AddButton(gems.bar->gameObject(), "UI/Counter");
+    gems.bar->gameObject()->AddComponent<BuyDiamondButton>();
 }
 
 /// The lives, with the countdown to the next life (or "Full") under the bar; its tick brings lives back.
-void LifeCounter(engine::Transform* canvas) {
+void LifeBar(engine::Transform* canvas) {
     const CounterBar lives = Counter(canvas, true, LIFE_ICON);
     auto* timerRect = UiBuilder::Rect("Timer", lives.bar, BOTTOM, TOP, {40.0f, 6.0f}, LIFE_TIMER_SIZE);
     UiBuilder::AddText(timerRect->gameObject(), "", UiBuilder::BODY_FONT, 44, Color::white(), TextAnchor::MiddleCenter,
                        4);
+    UiBuilder::AddButton(lives.bar->gameObject(), "UI/Counter");
+    lives.bar->gameObject()->AddComponent<BuyLifeButton>();
     auto* timer = lives.bar->gameObject()->AddComponent<LifeTimer>();
     timer->lifeCountText = lives.label->gameObject()->AddComponent<ZorvText>();
     timer->lifeTimerText = timerRect->gameObject()->AddComponent<UnicodeManualText>();
@@ -186,6 +194,7 @@ Popups PopupCanvas() {
 void PersistentManagers() {
     BgMusicManager::Create();
     if (!ZorvDialog::HasInstance()) engine::Resources::Instantiate(ZorvDialogPrefabs::DIALOG);
+    ShopScreens::Ensure();
 }
 
 }  // namespace
@@ -213,8 +222,8 @@ void HomeScene::Build() {
 
     Background(t);
     Centrepiece(t);
-    LifeCounter(t);
-    GemCounter(t);
+    LifeBar(t);
+    GemBar(t);
 
     // The sign-in area: kept for the sign-in buttons of the social accounts.
     auto* login = UiBuilder::Rect("LoginArea", t, TOP, TOP, {0.0f, -200.0f}, {1000.0f, 120.0f});

@@ -16,6 +16,7 @@
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
 #include "Scenes/MapRewardButtons.h"
 #include "Scripts/Ads/VideoGiftSlot.h"
+#include "Scenes/ShopScreens.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Map/DravikFriendsMap.h"
 #include "Scripts/Map/DravikLBFriendUI.h"
@@ -160,6 +161,7 @@ void MapScene::EnsureManagers() {
     Zorv::ZorvTween::Instance()->Initialize();
     if (!SpriteLoader::HasInstance()) engine::Resources::Instantiate(SpriteLoader::PREFAB_NAME);
     if (!ZorvDialog::HasInstance()) engine::Resources::Instantiate(ZorvDialogPrefabs::DIALOG);
+    ShopScreens::Ensure();
 }
 
 void MapScene::Build() {

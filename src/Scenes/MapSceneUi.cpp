@@ -14,7 +14,9 @@
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
 #include "Scripts/Home/PopupPanels.h"
-#include "Scripts/Map/LifeShopPanel.h"
+#include "Scripts/Shop/BuyDiamondButton.h"
+#include "Scripts/Shop/BuyLifeButton.h"
+#include "Scripts/Shop/GemCounter.h"
 #include "Scripts/Map/MapEventButtonHandler.h"
 #include "Scripts/PiggyBank/PiggyBankPrefabs.h"
 #include "Scripts/Map/TabButton.h"
@@ -28,7 +30,6 @@
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "Scripts/LifeTimer.h"
-#include "Scripts/Map/MapCurrencyCounter.h"
 #include "Scripts/Map/MapThemeStage.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -140,9 +141,13 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     engine::RectTransform* gems = Box("Gems", root, {1.0f, 1.0f}, {-60.0f, -40.0f}, {300.0f, 96.0f}, {1.0f, 1.0f});
     UiBuilder::AddImage(gems->gameObject(), "UI/Counter", WHITE, true);
     engine::Image* gemIcon = Picture(gems, "Icon", "Icons/Gem", {0.0f, 0.5f}, {10.0f, 0.0f}, {132.0f, 132.0f});
-    auto* gemCount = Caption(gems, "Count", "0", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
-                             {190.0f, 90.0f}, 4.0f);
-    gems->gameObject()->AddComponent<MapCurrencyCounter>()->Bind(gemCount);
+    Caption<GemCounter>(gems, "Count", "0", UiBuilder::NUMBER_FONT, 52, WHITE, {0.5f, 0.5f}, {40.0f, 2.0f},
+                        {190.0f, 90.0f}, 4.0f);
+    // Tapping a counter opens its shop.
+    UiBuilder::AddButton(gems->gameObject(), "UI/Counter");
+    gems->gameObject()->AddComponent<BuyDiamondButton>();
+    UiBuilder::AddButton(lives->gameObject(), "UI/Counter");
+    lives->gameObject()->AddComponent<BuyLifeButton>();
 
     // The way home, under the lives; with no panel open the back key presses it.
     auto* home = TapButton<MenuLevelButton>(root, "HomeButton", "UI/Buttons/RoundBlue", {0.0f, 1.0f},
@@ -257,29 +262,6 @@ void MapScene::BuildPanels(engine::Transform* canvas) {
         auto* ok = TapButton<Zorv::ZorvEscapeButton>(panel, "OkButton", "UI/Buttons/Green", {0.5f, 0.0f},
                                                      {0.0f, 120.0f}, {420.0f, 170.0f}, [ui] {
                                                          if (ui) ui->Close();
-                                                     });
-        RowCaption(ok->transform(), "Label", "ID_OK", UiBuilder::TITLE_FONT, 70, WHITE, CENTRE, {0.0f, 6.0f},
-                   {300.0f, 120.0f}, 5.0f);
-    }
-    // The out-of-lives panel.
-    {
-        engine::GameObject* host = UiBuilder::Stretch("LifeShop", canvas)->gameObject();
-        auto* shop = host->AddComponent<LifeShopPanel>();
-        engine::Transform* panel = nullptr;
-        shop->panel = Popup(host->transform(), "LifeShopPanel", {900.0f, 820.0f}, &panel);
-        engine::Image* ribbon = Picture(panel, "Ribbon", "UI/Panels/Ribbon", {0.5f, 1.0f}, {0.0f, -10.0f},
-                                        {980.0f, 230.0f}, true);
-        RowCaption(ribbon->transform(), "Title", "ID_LIVES", UiBuilder::TITLE_FONT, 64, WHITE, CENTRE, {0.0f, 18.0f},
-                   {600.0f, 110.0f}, 5.0f);
-        engine::Image* heart = Picture(panel, "Heart", "Icons/Life", CENTRE, {0.0f, 110.0f}, {260.0f, 260.0f});
-        Caption(heart->transform(), "Zero", "0", UiBuilder::NUMBER_FONT, 90, WHITE, CENTRE, {0.0f, -6.0f},
-                {200.0f, 120.0f}, 6.0f);
-        RowCaption(panel, "Text", "ID_OUT_OF_LIVES", UiBuilder::BODY_FONT, 50, INK, {0.5f, 0.0f}, {0.0f, 290.0f},
-                   {760.0f, 130.0f}, 0.0f);
-        engine::Ref<LifeShopPanel> ref(shop);
-        auto* ok = TapButton<Zorv::ZorvEscapeButton>(panel, "OkButton", "UI/Buttons/Green", {0.5f, 0.0f},
-                                                     {0.0f, 120.0f}, {420.0f, 170.0f}, [ref] {
-                                                         if (ref) ref->Close();
                                                      });
         RowCaption(ok->transform(), "Label", "ID_OK", UiBuilder::TITLE_FONT, 70, WHITE, CENTRE, {0.0f, 6.0f},
                    {300.0f, 120.0f}, 5.0f);

@@ -2,7 +2,8 @@
 
 #include "Scripts/GiftManager.h"
 #include "Scripts/GiftUI.h"
-#include "Scripts/Map/LifeShopPanel.h"
+#include "Scripts/Shop/PopupCanvas.h"
+#include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "Scripts/SpriteLoader.h"
 #include "engine/core/GameObject.h"
 
@@ -23,7 +24,7 @@ void CollectReward::OnClick() {
     Zorv::ZorvButtonInteractable::OnClick();
     if (reward) {
         // The gift flies to counters that a shop panel would hide.
-        if (LifeShopPanel::HasInstance() && LifeShopPanel::Instance()->IsOpen()) LifeShopPanel::Instance()->Close();
+        if (PopupCanvas::HasInstance() && PopupCanvas::Instance()->lifeShop) PopupCanvas::Instance()->lifeShop->Close();
         std::optional<GiftManager::GiftType> kind;
         if (reward->type == RewardType::LIFE) kind = GiftManager::GiftType::LIFE;
         if (reward->type == RewardType::GOLD) kind = GiftManager::GiftType::GEMS;

@@ -15,6 +15,8 @@
 #include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/Shop/BuyLifeUI.h"
+#include "Scripts/Shop/ShopUI.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -86,7 +88,8 @@ TEST_P(RestartForALifeTest, ThePauseMenusRestartSpendsALifeInHandOrSaysThereIsNo
     } else {
         EXPECT_EQ(ItemManager::Lifes, 0);
         EXPECT_FALSE(engine::SceneManager::IsLoading());
-        EXPECT_EQ(ToastText(), TextStrings::Get(Row::ID_OUT_OF_LIVES)) << "no life shop yet: a toast says why";
+        host->Step(30);
+        EXPECT_NE(engine::FindObjectOfType<BuyLifeUI>(), nullptr) << "the life shop opens over the level";
     }
 }
 
@@ -125,23 +128,23 @@ TEST_F(GameSceneRoadTest, AnAttemptThatCostALifeAsksBeforeQuittingAndARestartCos
 
 // ---- continue offers that answer ------------------------------------------------------------------------------
 
-TEST_F(GameSceneRoadTest, TooFewGemsForTheContinueSayThatTheShopIsNotOpenYet) {
+TEST_F(GameSceneRoadTest, TooFewGemsForTheContinueOpenTheGemShop) {
     ASSERT_TRUE(LoseToTheContinueMenu());
     ItemManager::Gems = 0;
     ASSERT_TRUE(TapUi("GamePanels/ContinueMenu/Window/Gems"));
-    host->Step(5);
-    EXPECT_EQ(ToastText(), ComingSoon(Row::ID_STORE));
+    host->Step(40);
+    ASSERT_TRUE(ShopUI::HasInstance());
+    EXPECT_TRUE(ShopUI::Instance()->IsOpen());
     EXPECT_TRUE(Level()->continueMenu->isOpen()) << "the menu stays, nothing is charged";
     EXPECT_EQ(ItemManager::Gems, 0);
+    ShopUI::Instance()->Close();
 
-    // Once the store installs its shop, the same button opens it.
-    std::vector<std::string> opened;
-    GameSceneController::ShowPopup = [&](const std::string& popup) { opened.push_back(popup); };
+    // Without the store's screens the same button says that the shop is not open, so it never ends in silence.
+    GameSceneController::ShowPopup = nullptr;
     host->Step(70);
     ASSERT_TRUE(TapUi("GamePanels/ContinueMenu/Window/Gems"));
-    host->Step(2);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], GameSceneController::DIAMOND_SHOP);
+    host->Step(5);
+    EXPECT_EQ(ToastText(), ComingSoon(Row::ID_STORE));
 }
 
 TEST_F(GameSceneRoadTest, WithoutAVideoTheVideoButtonSaysSo) {
@@ -303,14 +306,14 @@ TEST_F(OlderContinueDialogTest, TheCountdownRunningOutEndsTheLevel) {
     EXPECT_FALSE(dialog->countdownTimer->gameObject()->activeSelf()) << "the timer hides itself at zero";
 }
 
-TEST_F(OlderContinueDialogTest, TooFewGemsStopTheCountdownAndSayTheShopIsNotOpenYet) {
+TEST_F(OlderContinueDialogTest, TooFewGemsStopTheCountdownAndOpenTheGemShop) {
     ASSERT_TRUE(LoseToTheContinueMenu());
     ItemManager::Gems = 0;
     ContinueUI* dialog = Dialog();
     dialog->ContinuePressed();
-    host->Step(2);
+    host->Step(40);
     EXPECT_FALSE(dialog->countdownTimer->isRunning());
-    EXPECT_EQ(ToastText(), ComingSoon(Row::ID_STORE));
+    EXPECT_TRUE(ShopUI::Instance()->IsOpen());
     EXPECT_TRUE(dialog->gameObject()->activeSelf());
 }
 

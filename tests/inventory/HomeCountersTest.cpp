@@ -62,13 +62,18 @@ TEST_F(HomeCountersTest, InfiniteLifeShowsTheInfiniteHeartAndItsCountdown) {
     EXPECT_EQ(heart->sprite()->name(), "Icons/InfiniteLife");
 }
 
-TEST_F(HomeCountersTest, TheGemCounterShowsGrantedGemsWhenTheyArrive) {
+TEST_F(HomeCountersTest, TheGemCounterRollsToGrantedGemsWhenTheyArrive) {
     LoadHome();
     EXPECT_EQ(TextOf("HomeCanvas/Gems/Count"), "0");
     items->AddGems(1250, ReasonLabel::Purchased);
     StepSeconds(0.3);
     EXPECT_EQ(TextOf("HomeCanvas/Gems/Count"), "0");
-    StepSeconds(0.3);
+    // They arrive 0.5 s later; 1,250 gems roll for the longest roll, 3 s.
+    StepSeconds(1.7);
+    const std::string midway = TextOf("HomeCanvas/Gems/Count");
+    EXPECT_NE(midway, "0");
+    EXPECT_NE(midway, "1,250");
+    StepSeconds(1.6);
     EXPECT_EQ(TextOf("HomeCanvas/Gems/Count"), "1,250");
 }
 

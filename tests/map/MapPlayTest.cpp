@@ -5,7 +5,8 @@
 #include "Scripts/BoostButton.h"
 #include "Scripts/BoostDialogUI.h"
 #include "Scripts/BoostManager.h"
-#include "Scripts/Map/LifeShopPanel.h"
+#include "Scripts/Shop/BuyLifeUI.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
@@ -106,9 +107,8 @@ TEST_F(MapPlayTest, PlayWithNoLivesOpensTheLifeShopAndSpendsNothing) {
     OpenDialog(3);
     Map()->PlayGame();
     Wait(0.15f);
-    ASSERT_TRUE(LifeShopPanel::HasInstance());
-    EXPECT_TRUE(LifeShopPanel::Instance()->IsOpen());
-    EXPECT_EQ(LifeShopPanel::Instance()->openCount, 1);
+    ASSERT_TRUE(PopupCanvas::HasInstance());
+    ASSERT_NE(engine::FindObjectOfType<BuyLifeUI>(), nullptr) << "the life shop is open";
     EXPECT_EQ(ItemManager::Lifes, 0);
     EXPECT_EQ(log.Count("Cannot spend life,no life"), 0);
     EXPECT_TRUE(Map()->PlayButtonLayover->activeSelf());
@@ -117,13 +117,14 @@ TEST_F(MapPlayTest, PlayWithNoLivesOpensTheLifeShopAndSpendsNothing) {
     Wait(2.0f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), SceneList::MAP);
 
-    // An installed life shop takes the place of the map's own panel.
+    // An installed life shop takes the place of the popup canvas's.
+    PopupCanvas::Instance()->lifeShop->gameObject()->SetActive(false);
     int opened = 0;
     LevelSelectController::openLifeShop = [&] { ++opened; };
     Map()->PlayGame();
     Wait(0.2f);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(LifeShopPanel::Instance()->openCount, 1);
+    EXPECT_EQ(engine::FindObjectOfType<BuyLifeUI>(), nullptr);
 }
 
 TEST_F(MapPlayTest, ClosingTheDialogDeactivatesItAfterItsTween) {

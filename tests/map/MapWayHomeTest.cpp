@@ -3,7 +3,8 @@
 #include "MapTestSupport.h"
 #include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/Home/MenuLevelButton.h"
-#include "Scripts/Map/LifeShopPanel.h"
+#include "Scripts/Shop/BuyLifeUI.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/Map/ThemeUI.h"
 #include "Scripts/Map/TotalStarButton.h"
 #include "Scripts/Map/UnlockUI.h"
@@ -37,8 +38,8 @@ std::vector<MapPanel> Panels() {
          [] { return UnlockUI::Instance()->IsOpen(); }},
         {"Themes", [] { ThemeUI::Instance()->ShowTheme(ThemeBrowser::TabType::CHARACTER); },
          [] { return ThemeUI::Instance()->IsOpen(); }},
-        {"OutOfLives", [] { LifeShopPanel::Open(); },
-         [] { return engine::FindObjectOfType<LifeShopPanel>()->IsOpen(); }},
+        {"LifeShop", [] { PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP); },
+         [] { return engine::FindObjectOfType<BuyLifeUI>() != nullptr; }},
         {"StarDialog", [] { engine::FindObjectOfType<TotalStarButton>()->FireClick(); }, &StarDialogOpen},
     };
 }

@@ -478,6 +478,14 @@ constexpr SpriteNames::Entry OFFERS[] = {
     {"bonusLevelButton", "Map/Icons/BonusLevel"},
 };
 
+// The gem shop's rows, their sale bursts and footer, and the keys of the parental gate.
+constexpr SpriteNames::Entry SHOP[] = {
+    {"InAppItem row", "UI/Shop/Row"},
+    {"SaleItem burst", "UI/Shop/SaleBurst"},
+    {"SaleFooter strip", "UI/Shop/Footer"},
+    {"AgeGateUI key", "UI/Shop/Key"},
+};
+
 constexpr SpriteNames::Entry GIFTUI[] = {
     {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
 };
@@ -505,6 +513,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"GiftUI", GIFTUI},
     {"Rewards", REWARDS},
     {"OfferScreens", OFFERS},
+    {"Shop", SHOP},
 };
 
 } // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Scripts/AppConfig.h"
-#include "Scripts/Map/MapCurrencyCounter.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankUI.h"
 #include "Scripts/PiggyBank/OfferScreenParts.h"
 #include "Scripts/PiggyBank/PiggyBreakAnimation.h"
+#include "Scripts/Shop/GemCounter.h"
 #include "ZorvLib/Core/ZorvEscape.h"
 #include "ZorvLib/Core/ZorvExtensions.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -144,7 +144,7 @@ void GoldPiggyBankButton::PlayAnimation(bool rewardUser) {
                 return;
             }
             // The gems are the player's already; the flight shows them reaching the counter.
-            MapCurrencyCounter* counter = engine::FindObjectOfType<MapCurrencyCounter>();
+            GemCounter* counter = engine::FindObjectOfType<GemCounter>();
             engine::Transform* from = screen->GetPositionRef() ? screen->GetPositionRef() : screen->transform();
             const engine::Vec3 start = from->position();
             const engine::Vec3 end = counter != nullptr ? counter->transform()->position() : start;

@@ -24,10 +24,10 @@ void PopupCanvas::ShowPopup(PopupType popup) {
             if (ShopUI::HasInstance()) ShopUI::Instance()->Show();
             return;
         case PopupType::LIFE_SHOP:
-            if (lifeShop) lifeShop->Show();
+            Open(lifeShop.get());
             return;
         case PopupType::SETTING:
-            if (settingPlane) settingPlane->Show();
+            Open(settingPlane.get());
             return;
         case PopupType::DRAVIK_LEADERBOARD: ShowLeaderboard(); return;
         default: ZorvLog::Error("Invalid popup:" + Zorv::ZorvEnum::ToText(popup)); return;
@@ -38,7 +38,7 @@ void PopupCanvas::ShowLeaderboard() {
     if (!Zorv::Dravik::Dravik::ENABLED || !dravikLeaderboardPlane) return;
     const bool loggedIn = FacebookManager::HasInstance() && FacebookManager::Instance()->IsLoggedIn();
     if (!loggedIn) {
-        dravikLeaderboardPlane->Show();
+        Open(dravikLeaderboardPlane.get());
         return;
     }
     dravikLeaderboardPlane->CloseWithoutDisable();
@@ -48,8 +48,14 @@ void PopupCanvas::ShowLeaderboard() {
     engine::Ref<PopupCanvas> self(this);
     engine::Ref<DravikLBCanvas> board(canvas);
     canvas->Show([self, board] {
-        if (self && board && board->CanShow() && self->dravikLeaderboardPlane) self->dravikLeaderboardPlane->Show();
+        if (self && board && board->CanShow()) Open(self->dravikLeaderboardPlane.get());
     });
+}
+
+void PopupCanvas::Open(PlaneTweener* plane, std::function<void()> onShown) {
+    if (plane == nullptr) return;
+    plane->gameObject()->SetActive(true);
+    plane->Show(std::move(onShown));
 }
 
 void PopupCanvas::DisableAll() {

@@ -2,6 +2,7 @@
 // The router every screen opens the shops and panels through: the gem shop, the life shop, the settings panel and
 // the friends leaderboard. Placed in the first scene and kept across scenes; every scene load shuts its panels
 // without their tween, so none is left open over a new scene.
+#include <functional>
 #include <string>
 
 #include "ZorvLib/Core/ZorvSingletonSafe.h"
@@ -29,6 +30,8 @@ public:
     void DisableAll();
     /// Closes the same panels with their tween.
     void HideAll();
+    /// Activates a panel's object (its tweener sits on the panel's root) and slides it in.
+    static void Open(PlaneTweener* plane, std::function<void()> onShown = {});
 
 protected:
     void Start() override;

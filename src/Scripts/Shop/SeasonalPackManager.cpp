@@ -1,6 +1,7 @@
 #include "Scripts/Shop/SeasonalPackManager.h"
 
 #include "Scripts/ItemManager.h"
+#include "Scripts/Shop/PackThemeItem.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
@@ -79,4 +80,7 @@ void SeasonalPackManager::ArmEndlessTreasure() { EventStartTimerArmed.Invoke(END
 void SeasonalPackManager::InstallPackOffer() {
     PackOffer::setPackSeen = [](PackType pack) { Instance()->SetPackSeen(pack); };
     PackOffer::capOfLife = [] { return ItemManager::CapOfLife; };
+    PackOffer::setTheme = [](engine::Component* item, PackType pack) {
+        if (auto* themed = dynamic_cast<PackThemeItem*>(item)) themed->SetTheme(pack);
+    };
 }

@@ -1,6 +1,7 @@
 #include "Scripts/Shop/ShopUI.h"
 
 #include "Scripts/Shop/AgeGateUI.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
@@ -47,7 +48,7 @@ void ShopUI::Show() {
     SetAllActive(saleObjs, false);
     if (!myTweener) return;
     engine::Ref<ShopUI> self(this);
-    myTweener->Show([self] {
+    PopupCanvas::Open(myTweener.get(), [self] {
         if (self) self->ShowCompleted();
     });
 }

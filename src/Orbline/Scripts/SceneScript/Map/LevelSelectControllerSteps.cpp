@@ -8,7 +8,7 @@
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/Map/LifeShopPanel.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/Map/UnlockUI.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/UnlockManager.h"
@@ -118,7 +118,7 @@ engine::Steps LevelSelectController::PlayGameCorountine() {
         if (openLifeShop) {
             openLifeShop();
         } else {
-            LifeShopPanel::Open();
+            PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP);
         }
     } else {
         items->SpendLife(1);
