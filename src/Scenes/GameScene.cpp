@@ -28,6 +28,7 @@
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpScreen.h"
 #include "Scripts/PiggyBank/PiggyCoinEffectScreen.h"
+#include "Scripts/RateDialogUIPrefab.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "Scripts/Special/BubbleHolder.h"
 #include "Scripts/SpriteLoader.h"
@@ -258,6 +259,7 @@ void GameScene::Build() {
     LevelUpScreen::Build(parts.hudRoot);
     BuildPanels(parts);
     PiggyCoinEffectScreen::Build(parts.panelsRoot);
+    RateDialogUIPrefab::PlaceOpener(parts.panelsRoot);
     engine::GameObject* levelGo = engine::GameObject::Create("GameplayController");
     parts.level = levelGo->AddComponent<GameplayControllerComponent>();
     Wire(parts);

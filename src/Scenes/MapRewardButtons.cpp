@@ -3,7 +3,6 @@
 #include "Scripts/LocalGiftUI.h"
 #include "Scripts/FreeSocialRewardsButton.h"
 #include "Scripts/QuestButton.h"
-#include "Scripts/RateDialog.h"
 #include "Scripts/RateDialogUIPrefab.h"
 #include "Scripts/StreakVideo/StreakVideo.h"
 #include "Scripts/StreakVideo/StreakVideoPanelPrefab.h"
@@ -125,9 +124,7 @@ void MapRewardButtons::StreakVideo(engine::Transform* canvas) {
     entry->SetActive(true);
 }
 
-void MapRewardButtons::RateDialog(engine::Transform* canvas) {
-    UiBuilder::Stretch("RateDialog", Screens(canvas))->gameObject()->AddComponent<::RateDialog>();
-}
+void MapRewardButtons::RateDialog(engine::Transform* canvas) { RateDialogUIPrefab::PlaceOpener(Screens(canvas)); }
 
 void MapRewardButtons::FreeRewards(engine::Transform* canvas) {
     SocialRewardsScreen::Build(Screens(canvas));

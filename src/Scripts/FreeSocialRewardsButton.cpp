@@ -1,5 +1,6 @@
 #include "Scripts/FreeSocialRewardsButton.h"
 
+#include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/SocialRewardsUI.h"
 
@@ -11,8 +12,14 @@ void FreeSocialRewardsButton::Start() {
 }
 
 void FreeSocialRewardsButton::OnEnable() {
+    // Videos load a moment after the map opens; waiting for the next visit would hide the entry for this one.
+    RewardedVideoAds::OnAdLoaded.Add(this, [this] {
+        if (isStarted) Refresh();
+    });
     if (isStarted) Refresh();
 }
+
+void FreeSocialRewardsButton::OnDisable() { RewardedVideoAds::OnAdLoaded.Remove(this); }
 
 void FreeSocialRewardsButton::Refresh() {
     if (!content) return;

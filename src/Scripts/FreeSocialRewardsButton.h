@@ -1,6 +1,7 @@
 #pragma once
 // The entry of the free-rewards screen: shown while a social reward can be earned (for a lives entry, only while
-// the player is short of lives and has no infinite life); a tap opens the screen for its kind.
+// the player is short of lives and has no infinite life); a tap opens the screen for its kind. A video that loads
+// while the entry is on screen brings it back at once.
 #include "Scripts/LeastForms/ZorvSocialRewarder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -25,4 +26,5 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 };

@@ -28,6 +28,11 @@ const Color GOLD = Color::FromBytes(0xff, 0xd8, 0x4a);
 
 void RateDialogUIPrefab::Register() { engine::Resources::RegisterPrefab(RateDialog::RESOURCE_NAME, &Build); }
 
+void RateDialogUIPrefab::PlaceOpener(engine::Transform* parent) {
+    if (!engine::Resources::HasPrefab(RateDialog::RESOURCE_NAME)) Register();
+    UiBuilder::Stretch("RateDialog", parent)->gameObject()->AddComponent<RateDialog>();
+}
+
 GameObject* RateDialogUIPrefab::Build(engine::Transform* parent) {
     GameObject* root = PopupPanels::Root(RateDialog::RESOURCE_NAME, parent);
     root->SetActive(false);

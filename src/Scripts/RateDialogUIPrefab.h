@@ -13,4 +13,6 @@ public:
     static void Register();
     /// Makes the panel under `parent`, inactive.
     static engine::GameObject* Build(engine::Transform* parent);
+    /// The scene's opener of the panel, stretched over `parent` (the panel is filed when it is not yet).
+    static void PlaceOpener(engine::Transform* parent);
 };

@@ -33,6 +33,8 @@ void LuckyWheel::OnEnable() { ResetWheel(); }
 
 void LuckyWheel::ResetWheel() {
     rotationSpeed = 0.0f;
+    // The wheel stays where it rests: dropping the tilt alone would snap it back to where the last turn began.
+    initialAngle = GetAngle();
     angleTilt = 0.0f;
     if (tapPowerBar) {
         tapPowerBar->SetFillAmount(0.0f);

@@ -144,6 +144,23 @@ TEST_F(LuckyWheelTest, PressesThatMustNotStartATurn) {
     wheel->OnTapDown.Remove(&presses);
 }
 
+TEST_F(LuckyWheelTest, ArmingAgainLeavesTheWheelWhereItRests) {
+    LuckyWheel* wheel = MakeWheel();
+    host().Step();
+    const Turn first = Play(wheel, 5, 1.0);
+    ASSERT_EQ(first.reported, 5);
+    // Armed for the next turn, and switched off and on as a reopened screen does: it never jumps back.
+    wheel->Initialize(1, nullptr, nullptr);
+    host().Step();
+    EXPECT_NEAR(wheel->GetAngle(), first.restAngle, 1e-3f);
+    wheel->gameObject()->SetActive(false);
+    wheel->gameObject()->SetActive(true);
+    host().Step();
+    EXPECT_NEAR(wheel->GetAngle(), first.restAngle, 1e-3f);
+    const Turn second = Play(wheel, 1, 1.0);
+    EXPECT_EQ(second.reported, 1);
+}
+
 TEST_F(LuckyWheelTest, PegsKnockThePointerOnlyWhenKicksAreOn) {
     for (bool pegs : {false, true}) {
         SCOPED_TRACE(pegs ? "pegs on" : "pegs off");

@@ -7,6 +7,7 @@
 
 #include "rewards/RewardScreensSupport.h"
 #include "Scripts/Ads/AdvManager.h"
+#include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/CollectReward.h"
 #include "Scripts/FreeSocialRewardsButton.h"
 #include "Scripts/LeastForms/ZorvSocialRewarder.h"
@@ -82,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Players, FreeRewardsAudienceTest,
                                            AudienceCase{"BigSpender", 60, 26, true, false},
                                            AudienceCase{"NoVideoLoaded", 60, 0, false, false}),
                          [](const ::testing::TestParamInfo<AudienceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SocialRewardScreenTest, AVideoLoadedOnTheMapBringsTheEntryAtOnce) {
+    loaded = false;
+    Progress(60);
+    LoadMap();
+    Wait(0.5f);
+    EXPECT_FALSE(EntryShown());
+    loaded = true;
+    RewardedVideoAds::OnAdLoaded.Invoke();
+    EXPECT_TRUE(EntryShown());
+}
 
 TEST_F(SocialRewardScreenTest, ALivesEntryWaitsUntilThePlayerIsShortOfLives) {
     Progress(60);

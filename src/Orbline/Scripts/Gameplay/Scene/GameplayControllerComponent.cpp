@@ -22,6 +22,8 @@
 #include "Scripts/RateDialog.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Core/ZorvReachability.h"
+#include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -78,6 +80,7 @@ GameplayHooks GameplayControllerComponent::MakeHooks() {
         }
     };
     PiggyBankHooks::Install(hooks);
+    hooks.isReachable = [] { return Zorv::ZorvReachability::IsReachable(); };
     hooks.rateShouldAsk = [] { return platform::RatePrompt::Current().ShouldPromptRate(); };
     hooks.rateAnyVersionRated = [] { return platform::RatePrompt::Current().RatedThisVersion(); };
     return hooks;
@@ -88,6 +91,7 @@ void GameplayControllerComponent::Start() {
     // The scene reads the reports after every frame and clears them itself, so that what a hook reports between
     // two frames is not lost.
     settings.keepEvents = true;
+    settings.isAmazon = Zorv::ZorvLibSetting::IsAmazon();
     rules_ = std::make_unique<GameplayController>(settings, MakeHooks());
     started_ = true;
     if (!rules_->Start()) {
