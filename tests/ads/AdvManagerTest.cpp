@@ -238,8 +238,7 @@ TEST_F(AdTest, TheSkipCounterSurvivesARestart) {
     for (int i = 0; i < 3; ++i) manager->ShowInterstitial(Zorv::AdPlacement("Interstitial", ""), 0.0f);
     StepSeconds(0.1);
     EXPECT_EQ(manager->AdSkipCounter(), 3);
-    manager->RefreshPause();
-    Relaunch();
+    Relaunch();  // a quit straight from the foreground keeps it too
     Zorv::AdvManager::Instance()->Initialize();
     EXPECT_EQ(Zorv::AdvManager::Instance()->AdSkipCounter(), 3);
 }

@@ -127,6 +127,19 @@ TEST_F(NotifyTest, ASecondStartWithinFifteenMinutesChangesNothingAndALaterNewSes
     EXPECT_EQ(ComeBackIds().size(), 3u);
 }
 
+TEST_F(NotifyTest, AFullRescheduleTellsTheVipFeatureToScheduleItsRemindersAgain) {
+    int told = 0;
+    Zorv::LocalNotifications::SubscribeToNotificationCancel(&told, [&] { ++told; });
+    Zorv::LocalNotifications::SubscribeToNotificationCancel(&told, [&] { ++told; });  // present once
+    InitializeAndSettle();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(notices->IsNotificationInitializeInThisSession);
+    notices->Initialize();  // inside the gate: nothing was cancelled, nothing to tell
+    StepSeconds(1.0);
+    EXPECT_EQ(told, 1);
+    Zorv::LocalNotifications::UnsubscribeToBoosterUse(&told);
+}
+
 TEST_F(NotifyTest, NotificationsSwitchedOffCancelEveryNotificationAndScheduleNone) {
     notices->Initialize();
     StepSeconds(26.5);  // the sale reminders are still on their way when the player switches notifications off

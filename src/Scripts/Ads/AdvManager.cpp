@@ -41,6 +41,8 @@ void AdvManager::RefreshPause() {
     if (LocalAnalytics::HasInstance() && !LocalAnalytics::Instance()->IsContinuedSession) RewardedVideoAdCounter = 0;
 }
 
+void AdvManager::Save() { engine::ObscuredPrefs::SetInt(AD_SKIP_COUNTER, adSkipCounter); }
+
 void AdvManager::Update() { platform::Ads::Current().Poll(); }
 
 void AdvManager::OnDestroy() {

@@ -49,6 +49,8 @@ public:
     /// "Adv Initialize": counters, the stored skip counter, the hub and low-memory handlers, the network's answers.
     void Initialize();
     void RefreshPause() override;
+    /// Keeps the skip counter also when the game goes to the background or quits.
+    void Save() override;
 
     // Premium and availability.
     /// The backend purchase tier of the device sync's last purchase summary; 0 without one.

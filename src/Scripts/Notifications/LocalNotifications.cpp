@@ -68,6 +68,7 @@ void LocalNotifications::Initialize() {
     }
     ZorvLog::Dbg("<color=red>init</color>");
     firstTimeLaunchTime = DateTime::UtcNow();
+    IsNotificationInitializeInThisSession = true;
     ZorvLog::Dbg(ZorvLocalNotificationManager::Instance()->gameObject()->name());
     LoadIdMap();
     StopSteps(preScheduling_);
@@ -124,6 +125,8 @@ void LocalNotifications::CheckOpenedNotification() {
 
 engine::Steps LocalNotifications::FullReschedule() {
     CancelAllLocalNotifications();
+    // The VIP reminders went with everything else: their owner schedules them again.
+    NotificationCancel.Invoke();
     co_await engine::Seconds{CANCEL_WAIT_SECONDS};
     CancelImmideateNotifications();
     if (!ZorvSetting::HasUserSetting() || !ZorvSetting::Instance()->userSetting()->notificationOn) {

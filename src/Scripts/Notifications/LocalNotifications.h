@@ -62,7 +62,8 @@ public:
     /// Set from the command line before the scheduler exists: it starts with isTest on.
     static inline bool fireSoon = false;
 
-    /// Raised for the VIP feature, which resubscribes through SubscribeToNotificationCancel.
+    /// Raised when a full reschedule has cancelled every notification, so that the VIP feature (which subscribes
+    /// through SubscribeToNotificationCancel) schedules its reminders again.
     static inline engine::Event<> NotificationCancel;
 
     LocalNotifications() = default;
