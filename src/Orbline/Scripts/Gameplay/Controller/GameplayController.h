@@ -22,7 +22,9 @@
 // colour test, touch input and the aim guide, then the kill and drop lists and the HUD), the board's step, then
 // the waits that end in this frame (bubbles' pops and falls, the level's step sequences and delayed calls, the
 // queue's moves). Waits count frames of game time (LevelTimeline); SetTimeStopped(true) holds them, as the
-// engine's time scale 0 does. Random draws go through engine::Random: seed it before Start().
+// engine's time scale 0 does. The rules draw from a random stream of their own (engine::Random's draws are
+// routed to it while the controller runs): it starts from the settings' randomSeed, or where engine::Random stands
+// when the controller is made, so seeding engine::Random before that deals as it always did.
 //
 // Scene layer (the game scene's component wraps one controller): it calls Start() from its scene start,
 // SetPointer() with the pointer of the frame and the area under it and then StepFrame() from its Update,
