@@ -1,5 +1,6 @@
 #pragma once
-// The one random source of the game. Tests seed it to make a run reproducible.
+// The random source of the game, one per thread. Tests seed it to make a run reproducible. A running level's
+// rules draw from a stream of their own (Random::Scope), so that the screen's draws never change a deal.
 #include <cstdint>
 #include <random>
 
@@ -34,10 +35,28 @@ public:
     }
     /// Uniform float in [0, 1].
     static float Value() { return Range(0.0f, 1.0f); }
-    static std::mt19937_64& Engine() {
+    /// The generator draws come from: the thread's shared one, or the one a Scope has put in its place.
+    static std::mt19937_64& Engine() { return *Current(); }
+
+    /// While a Scope lives, every draw of its thread (and Seed) goes to `generator` instead: a running level's
+    /// rules keep a stream of their own, so that what the screen draws meanwhile changes no deal.
+    class Scope {
+    public:
+        explicit Scope(std::mt19937_64& generator) : previous(Current()) { Current() = &generator; }
+        ~Scope() { Current() = previous; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::mt19937_64* previous;
+    };
+
+private:
+    static std::mt19937_64*& Current() {
         // One generator per thread: a multi-threaded solver seeds and draws on its own threads without racing.
-        thread_local std::mt19937_64 engine{std::random_device{}()};
-        return engine;
+        thread_local std::mt19937_64 shared{std::random_device{}()};
+        thread_local std::mt19937_64* current = &shared;
+        return current;
     }
 };
 

@@ -128,7 +128,7 @@ GameSceneTest::~GameSceneTest() {
     engine::Log::SetConsole(true);
 }
 
-void GameSceneTest::OpenLevel(int level, int lives) {
+void GameSceneTest::OpenLevel(int level, int lives, const std::function<void(GameplayControllerDef&)>& settings) {
     GlobalData::LoadLevelData(true);
     UnlockManager::Instance()->Initialize();
     engine::Random::Seed(0);
@@ -138,6 +138,7 @@ void GameSceneTest::OpenLevel(int level, int lives) {
     ItemManager::Instance();
     ItemManager::Lifes = lives;
     engine::SceneManager::LoadSceneNow(SceneList::GAME);
+    if (settings && Level() != nullptr) settings(Level()->def);
     host->Step();
 }
 

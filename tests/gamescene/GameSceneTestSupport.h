@@ -78,8 +78,9 @@ protected:
 
     /// Starts again with a screen of `width` x `height` pixels.
     void UseScreen(int width, int height);
-    /// Opens `level` in the game scene (unlocked first, as the map would let it be played) with `lives` lives.
-    void OpenLevel(int level, int lives = 5);
+    /// Opens `level` in the game scene (unlocked first, as the map would let it be played) with `lives` lives;
+    /// `settings` may change the rules' settings before the scene's first frame starts them.
+    void OpenLevel(int level, int lives = 5, const std::function<void(GameplayControllerDef&)>& settings = nullptr);
     GameplayControllerComponent* Level() const;
     GameplayController& Rules() const;
     /// Steps until `pred` holds; false after `maxFrames`.

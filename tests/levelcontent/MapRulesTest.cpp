@@ -82,6 +82,8 @@ struct SmoothCase {
     int level;
     int balls;      ///< the middle level's shots as drawn (its neighbours: 15 for 10 used)
     bool changes;
+    /// Shots the middle level's free boost brings.
+    int freeShots = 0;
 };
 
 class SmoothShots : public ::testing::TestWithParam<SmoothCase> {};
@@ -90,11 +92,12 @@ TEST_P(SmoothShots, OnlyAPlainLevelStandingOutFromBothNeighboursIsBroughtToThem)
     const SmoothCase& c = GetParam();
     BuiltLevel before = Calibrated(c.level - 1, 10, 15);
     BuiltLevel level = Calibrated(c.level, 10, c.balls);
+    level.freeShots = c.freeShots;
     BuiltLevel after = Calibrated(c.level + 1, 10, 15);
     std::vector<BuiltLevel*> three{&before, &level, &after};
     const std::vector<int> changed = LevelBuilder::SmoothShots(three, {21, 41, 61});
     EXPECT_EQ(!changed.empty(), c.changes);
-    EXPECT_EQ(level.balls, c.changes ? 15 : c.balls);
+    EXPECT_EQ(level.balls, c.changes ? 15 - c.freeShots : c.balls);
     EXPECT_EQ(before.balls, 15);
     EXPECT_EQ(after.balls, 15);
     EXPECT_EQ(level.wins, LevelBuilder::GAMES);
@@ -104,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SmoothShots,
     ::testing::Values(SmoothCase{"FarTooTight", 55, 11, true}, SmoothCase{"FarTooGenerous", 55, 25, true},
                       SmoothCase{"CloseEnough", 55, 13, false}, SmoothCase{"DragonLevel", 60, 11, false},
-                      SmoothCase{"GateLevel", 41, 11, false}),
+                      SmoothCase{"GateLevel", 41, 11, false},
+                      // Ten shots and the plus-balls boost's five are as many as the neighbours'.
+                      SmoothCase{"FreeBoostShotsCount", 55, 10, false, 5},
+                      SmoothCase{"FreeBoostShotsMakeItTooGenerous", 55, 15, true, 5}),
     [](const ::testing::TestParamInfo<SmoothCase>& info) { return std::string(info.param.name); });
 
 TEST(WitchStars, JudgeTheScoreOfBothAttacksTogether) {

@@ -49,7 +49,7 @@ bool LevelReport::WriteCsv(const std::filesystem::path& path, const std::vector<
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << "design,level,kind,breather,difficulty,shape,fill,rows,colours,birds,specials,balls,star1,star2,star3,"
-            "solver_win_rate,average_shots,attempts,feature\n";
+            "solver_win_rate,average_shots,attempts,feature,least_balls,free_shots\n";
     for (const BuiltLevel& level : levels) {
         const LevelPlan& plan = level.plan;
         file << plan.design << ',' << plan.level << ',' << KindOf(level) << ',' << (plan.breather ? 1 : 0) << ','
@@ -58,7 +58,8 @@ bool LevelReport::WriteCsv(const std::filesystem::path& path, const std::vector<
              << Specials(level) << ',' << (plan.bonus ? 0 : level.balls) << ',' << level.stars[0] << ','
              << level.stars[1] << ',' << level.stars[2] << ','
              << Fixed(static_cast<double>(level.wins) / LevelBuilder::GAMES, 2) << ',' << Fixed(level.averageShots, 1)
-             << ',' << level.attempts << ',' << plan.feature << '\n';
+             << ',' << level.attempts << ',' << plan.feature << ',' << (plan.bonus ? 0 : LevelBuilder::LeastBalls(level))
+             << ',' << level.freeShots << '\n';
     }
     return static_cast<bool>(file);
 }

@@ -29,6 +29,8 @@ GameplayController::GameplayController(GameplayControllerDef settings, GameplayH
     LOADING_BUBBLE_SWAP_TIME = settings.LOADING_BUBBLE_SWAP_TIME;
     hooks = std::move(sceneHooks);
     def = std::move(settings);
+    random = engine::Random::Engine();
+    if (def.randomSeed) random.seed(*def.randomSeed);
     queue.Place(def);
     timeline.Bind(*this);
     _shootArrow.startPoint = def.LoadedPosition;
@@ -245,6 +247,7 @@ void GameplayController::SkipIdleFrames(int limit) {
 }
 
 bool GameplayController::RunUntilStill(bool instant, int maxFrames) {
+    engine::Random::Scope rules(random);
     const int limit = frameCount + maxFrames;
     while (!IsStill()) {
         if (frameCount >= limit) return false;
@@ -323,6 +326,7 @@ void GameplayController::InitBubbleBoard() {
 }
 
 bool GameplayController::Start() {
+    engine::Random::Scope rules(random);
     if (Standalone()) return StartStandalone();
     scoreMultiplier = 1;
     levelNumber = GlobalData::GetCurrentLevel();
@@ -468,6 +472,7 @@ void GameplayController::RestartQuenfordSecondAttack() {
 // ---- frames ------------------------------------------------------------------------------------------------------
 
 void GameplayController::StepFrame() {
+    engine::Random::Scope rules(random);
     ++frameCount;
     if (!def.keepEvents) {
         events.clear();

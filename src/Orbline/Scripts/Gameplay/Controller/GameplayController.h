@@ -22,7 +22,9 @@
 // colour test, touch input and the aim guide, then the kill and drop lists and the HUD), the board's step, then
 // the waits that end in this frame (bubbles' pops and falls, the level's step sequences and delayed calls, the
 // queue's moves). Waits count frames of game time (LevelTimeline); SetTimeStopped(true) holds them, as the
-// engine's time scale 0 does. Random draws go through engine::Random: seed it before Start().
+// engine's time scale 0 does. The rules draw from a random stream of their own (engine::Random's draws are
+// routed to it while the controller runs): it starts from the settings' randomSeed, or where engine::Random stands
+// when the controller is made, so seeding engine::Random before that deals as it always did.
 //
 // Scene layer (the game scene's component wraps one controller): it calls Start() from its scene start,
 // SetPointer() with the pointer of the frame and the area under it and then StepFrame() from its Update,
@@ -51,6 +53,7 @@
 #include <memory>
 #include <string>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/Board/BoardGeometry.h"
@@ -77,6 +80,7 @@
 #include "Orbline/Scripts/Gameplay/Controller/ShotQueue.h"
 #include "Orbline/Scripts/Utilities/IntTable.h"
 #include "Scripts/BoostType.h"
+#include "engine/core/Random.h"
 
 /// An axis-aligned area of the play field (the aiming area and the swap button are colliders in the scene).
 struct BoardRect {
@@ -142,6 +146,9 @@ struct GameplayControllerDef {
     int maxFlightFrames = 3600;
     /// Keep the event lists for the caller, who clears them; otherwise each frame starts with empty lists.
     bool keepEvents = false;
+    /// The rules' random stream starts from this seed; none: where the engine's random source stands when the
+    /// controller is made (so that seeding the engine's source before a level deals as it always did).
+    std::optional<uint64_t> randomSeed;
     /// A level given whole instead of GlobalData's current level (see LevelSetup).
     std::optional<LevelSetup> setup;
 };
@@ -256,6 +263,9 @@ protected:
     BoardVec2 boardOrigPos{};
     float cameraY = 0.0f;
     int frameCount = 0;
+    /// The rules' random stream: every draw of the board, the queue and the end while the controller runs (the
+    /// screen's draws go elsewhere). A copy carries it along.
+    std::mt19937_64 random;
 };
 
 class GameplayController : public IBoardController, public MotionDetectionDelegate, public GameplayControllerFields {
@@ -280,8 +290,8 @@ public:
     static constexpr int HIGHEST_LEVEL = 20000;
 
     explicit GameplayController(GameplayControllerDef def = {}, GameplayHooks hooks = {});
-    /// A copy for look-ahead: it plays on from the same state, waits and events included, on a board of its own,
-    /// and ends where the original ends when both play the same shots under the same random draws. Its continue
+    /// A copy for look-ahead: it plays on from the same state, waits, events and the rules' random stream included,
+    /// on a board of its own, and ends where the original ends when both play the same shots. Its continue
     /// and lose offers start afresh (a menu is the original's), and it shares the scene's hooks.
     GameplayController(const GameplayController& other);
     GameplayController& operator=(const GameplayController&) = delete;
@@ -301,6 +311,9 @@ public:
     void OnDestroy();
     /// Game time stands still (the engine's time scale 0): no wait runs down, no queue move advances.
     void SetTimeStopped(bool stopped) { timeStopped = stopped; }
+    /// The rules' random stream starts again from `seed` (a look-ahead copy that must not peek at the deals to
+    /// come).
+    void SeedRandom(uint64_t seed) { random.seed(seed); }
 
     // ---- input ------------------------------------------------------------------------------------------------
     /// The pointer of the next frame (read once, in that frame's controller step).
@@ -372,12 +385,24 @@ public:
 
     // ---- the queue (ShotQueue) -----------------------------------------------------------------------------------
     /// Creates the waiting bubble; id 0 = a random board colour.
-    void CreateBubbleBullet(int id) { queue.CreateBubbleBullet(*this, id); }
+    void CreateBubbleBullet(int id) {
+        engine::Random::Scope rules(random);
+        queue.CreateBubbleBullet(*this, id);
+    }
     void InitBubbles() { CreateBubbleBullet(0); }
-    void CreateBonusWaitingBubble() { queue.CreateBonusWaitingBubble(*this); }
-    void LoadBubbleBullet() { queue.LoadBubbleBullet(*this); }
+    void CreateBonusWaitingBubble() {
+        engine::Random::Scope rules(random);
+        queue.CreateBonusWaitingBubble(*this);
+    }
+    void LoadBubbleBullet() {
+        engine::Random::Scope rules(random);
+        queue.LoadBubbleBullet(*this);
+    }
     /// The colour test.
-    void UpdateBulletBubbles() { queue.UpdateBulletBubbles(*this); }
+    void UpdateBulletBubbles() {
+        engine::Random::Scope rules(random);
+        queue.UpdateBulletBubbles(*this);
+    }
     /// The swap button (a touch that began on `area`); true when the swap ran.
     bool CheckSwap(TouchArea area) { return queue.CheckSwap(*this, area); }
     bool HasLoadedBubble() const { return queue.loaded() >= 0; }

@@ -106,6 +106,7 @@ void LevelBuilder::PlayGames(BuiltLevel& level, int from, int to) const {
     const bool same =
         board && board->rows == level.layout.rows && board->isStartWithLeft == level.layout.isStartWithLeft;
     const LevelSetup setup = SetupFor(level.plan, _curve.rules(), same ? *board : level.layout, level.birds, 0);
+    level.freeShots = setup.freeBoost == BoostType::PlusBalls ? GameplayController::PLUS_BALLS_COUNT : 0;
     for (int g = std::max(from, level.played); g < to; ++g) {
         LevelGame& game = level.games[static_cast<size_t>(g)];
         game = LevelGame{};
@@ -149,10 +150,13 @@ std::array<int, 3> LevelBuilder::StarsFrom(std::vector<int> scores) {
     return stars;
 }
 
-void LevelBuilder::SetBalls(BuiltLevel& level, int balls) {
+int LevelBuilder::LeastBalls(const BuiltLevel& level) {
     const std::vector<int> budgets = WonBudgets(level);
-    if (!level.plan.bonus && static_cast<int>(budgets.size()) >= MIN_WINS)
-        balls = std::max(balls, budgets[static_cast<size_t>(MIN_WINS - 1)]);
+    return static_cast<int>(budgets.size()) >= MIN_WINS ? budgets[static_cast<size_t>(MIN_WINS - 1)] : 0;
+}
+
+void LevelBuilder::SetBalls(BuiltLevel& level, int balls) {
+    if (!level.plan.bonus) balls = std::max(balls, LeastBalls(level));
     level.balls = balls;
     level.wins = 0;
     double shots = 0.0;
@@ -180,7 +184,7 @@ bool LevelBuilder::Calibrate(BuiltLevel& level) const {
 }
 
 double LevelBuilder::Spare(const BuiltLevel& level) {
-    return level.averageShots > 0.0 ? level.balls / level.averageShots - 1.0 : 0.0;
+    return level.averageShots > 0.0 ? (level.balls + level.freeShots) / level.averageShots - 1.0 : 0.0;
 }
 
 bool LevelBuilder::FinishWitchLevel(BuiltLevel& first, const BuiltLevel& second) {
@@ -217,7 +221,7 @@ std::vector<int> LevelBuilder::SmoothShots(std::vector<BuiltLevel*>& levels, con
         const double target = 0.5 * (spare[i - 1] + spare[i + 1]);
         const int before = level.balls;
         // Never fewer shots than MIN_WINS of the games need (SetBalls keeps that floor).
-        SetBalls(level, static_cast<int>(std::ceil(level.averageShots * (1.0 + target))));
+        SetBalls(level, static_cast<int>(std::ceil(level.averageShots * (1.0 + target))) - level.freeShots);
         if (level.balls != before) changed.push_back(level.plan.level);
     }
     return changed;

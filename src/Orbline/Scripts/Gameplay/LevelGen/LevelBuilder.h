@@ -20,7 +20,8 @@
 //
 // Shots are smoothed along the map (SmoothShots): a level whose spare shots stand far above or below those of
 // both its neighbours is brought to their mean, except the dragon, witch and gate levels, which are designed to
-// stand out; a level is never given fewer shots than MIN_WINS of its games need.
+// stand out; a level is never given fewer shots than MIN_WINS of its games need (LeastBalls). The spare shots
+// count what the level's free boost brings (the plus-balls boost's five shots).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -66,6 +67,8 @@ struct BuiltLevel {
     /// Cells for each special kind (in SpecialKind order) and bonus rewards.
     std::array<int, static_cast<size_t>(SpecialKind::Count)> specials{};
     int rewards = 0;
+    /// Shots the level's free boost brings on top of `balls` (the plus-balls boost's).
+    int freeShots = 0;
 };
 
 class LevelBuilder {
@@ -113,8 +116,10 @@ public:
     /// A witch level's stars from the games of both attacks, paired by game: the first attack's score when won and
     /// the second's final score. False (stars kept) when no pair of games was won.
     static bool FinishWitchLevel(BuiltLevel& first, const BuiltLevel& second);
-    /// The spare share of a level's shots over the shots its won games used on average.
+    /// The spare share of a level's shots (its free boost's included) over the shots its won games used on average.
     static double Spare(const BuiltLevel& level);
+    /// The fewest shots the level may have: what MIN_WINS of its games need (0 when fewer were won).
+    static int LeastBalls(const BuiltLevel& level);
     /// Levels 1 .. 4000 in order (index = level - 1): each level that is neither a dragon, witch nor gate level
     /// and whose spare share lies more than SPARE_STEP above or below both neighbours' gets their mean. Answers the
     /// levels changed.

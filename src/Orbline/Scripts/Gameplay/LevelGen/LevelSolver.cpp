@@ -33,14 +33,12 @@ bool WaitUntilCanShoot(GameplayController& session) {
     return session.CanShoot();
 }
 
-/// Runs `body` under a random source of its own and gives the game's source back afterwards.
-template <class Body>
-auto WithOwnRandom(uint64_t seed, Body&& body) {
-    const std::mt19937_64 saved = engine::Random::Engine();
-    engine::Random::Seed(seed);
-    auto result = body();
-    engine::Random::Engine() = saved;
-    return result;
+/// A trial copy of `session` whose rules draw from a stream of `seed`, so that it neither peeks at the game's deals
+/// to come nor changes them.
+GameplayController TrialCopy(const GameplayController& session, uint64_t seed) {
+    GameplayController trial(session);
+    trial.SeedRandom(seed);
+    return trial;
 }
 
 struct Cell {
@@ -115,8 +113,8 @@ std::vector<LevelSolver::Landing> LevelSolver::Landings(const GameplayController
     for (int i = 0; i < angles; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(angles - 1);
         const float degrees = LOWEST_DEGREES + (HIGHEST_DEGREES - LOWEST_DEGREES) * share;
-        Landing landing = WithOwnRandom(simSeed, [&] {
-            GameplayController trial(session);
+        Landing landing = [&] {
+            GameplayController trial = TrialCopy(session, simSeed);
             Landing l;
             l.degrees = degrees;
             const BoardStats before = trial.board().stats;
@@ -133,7 +131,7 @@ std::vector<LevelSolver::Landing> LevelSolver::Landings(const GameplayController
                 }
             }
             return l;
-        });
+        }();
         landings.push_back(landing);
     }
     return landings;
@@ -263,12 +261,10 @@ double LevelSolver::BestNextShot(const GameplayController& session, int code, ui
     GameplayController ready(session);
     if (!WaitUntilCanShoot(ready)) return Evaluate(ready);
     for (const Landing& cell : DistinctCells(Landings(ready, options.lookAheadAngles, simSeed))) {
-        const double value = WithOwnRandom(simSeed, [&] {
-            GameplayController trial(ready);
-            trial.Shoot(AimPoint(cell.degrees), code);
-            trial.RunUntilStill(true);
-            return Evaluate(trial);
-        });
+        GameplayController trial = TrialCopy(ready, simSeed);
+        trial.Shoot(AimPoint(cell.degrees), code);
+        trial.RunUntilStill(true);
+        const double value = Evaluate(trial);
         best = std::max(best, value);
     }
     return best > -WIN_VALUE ? best : Evaluate(ready);
@@ -287,12 +283,10 @@ LevelSolver::Trial LevelSolver::Choose(const GameplayController& session, uint64
             Trial t;
             t.degrees = cell.degrees;
             t.swap = swap == 1;
-            t.value = WithOwnRandom(simSeed, [&] {
-                GameplayController trial(session);
-                trial.Shoot(AimPoint(cell.degrees), t.swap ? waiting : 0);
-                trial.RunUntilStill(true);
-                return Evaluate(trial);
-            });
+            GameplayController trial = TrialCopy(session, simSeed);
+            trial.Shoot(AimPoint(cell.degrees), t.swap ? waiting : 0);
+            trial.RunUntilStill(true);
+            t.value = Evaluate(trial);
             trials.push_back(t);
         }
     }
@@ -310,12 +304,10 @@ LevelSolver::Trial LevelSolver::Choose(const GameplayController& session, uint64
         const int next = t.swap ? loaded : waiting;
         t.ahead = t.value;
         if (next <= 0) continue;
-        t.ahead = std::max(t.value, WithOwnRandom(simSeed, [&] {
-                               GameplayController trial(session);
-                               trial.Shoot(AimPoint(t.degrees), t.swap ? waiting : 0);
-                               trial.RunUntilStill(true);
-                               return BestNextShot(trial, next, simSeed + 1);
-                           }));
+        GameplayController trial = TrialCopy(session, simSeed);
+        trial.Shoot(AimPoint(t.degrees), t.swap ? waiting : 0);
+        trial.RunUntilStill(true);
+        t.ahead = std::max(t.value, BestNextShot(trial, next, simSeed + 1));
     }
     size_t pick = 0;
     for (size_t i = 1; i < static_cast<size_t>(ahead); ++i)
@@ -341,13 +333,13 @@ SolveResult LevelSolver::Play(const BoardLayout& layout, int birds, uint64_t see
 }
 
 SolveResult LevelSolver::Play(LevelSetup setup, uint64_t seed) const {
-    engine::Random::Seed(seed);
     if (setup.shots <= 0) setup.shots = UNLIMITED_SHOTS;
     // The solver reads the level at its announced victory.
     setup.victorySteps = false;
     GameplayControllerDef def;
     def.setup = std::move(setup);
     def.keepEvents = true;
+    def.randomSeed = seed;
     GameplayController session(def);
     SolveResult result;
     if (!session.Start()) return result;

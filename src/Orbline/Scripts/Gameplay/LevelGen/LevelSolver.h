@@ -5,9 +5,9 @@
 // that result, and looks one shot further for the most promising ones. Its look-ahead runs on copies of the
 // controller that skip their idle frames. Deterministic for a given seed.
 //
-// The board deals colours at random: Play seeds engine::Random with the game's seed, and every trial shot runs on
-// a copy under a random source of its own (restored afterwards), so that looking ahead neither peeks at the deals
-// to come nor changes them.
+// The board deals colours at random: Play starts the controller's random stream from the game's seed, and every
+// trial shot runs on a copy whose stream starts from a seed of its own, so that looking ahead neither peeks at the
+// deals to come nor changes them.
 //
 // Shots: Play runs with an unlimited supply and records what the game did with it, so that one run answers for
 // every shot count: the supply's road in order, each bubble dealt into the queue and each change of the supply

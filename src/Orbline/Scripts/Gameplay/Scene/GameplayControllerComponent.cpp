@@ -172,6 +172,7 @@ void GameplayControllerComponent::DispatchEvents() {
         if (boardEvents.empty() && events.empty()) return;
         if (boardView && !boardEvents.empty()) boardView->Apply(rules_->board(), boardEvents);
         QuestProgress::Board(rules_->board(), boardEvents);
+        for (const BoardEvent& e : boardEvents) onBoardEvent.Invoke(e);
         for (const GameplayEvent& e : events) {
             Play(e);
             QuestProgress::Level(e);

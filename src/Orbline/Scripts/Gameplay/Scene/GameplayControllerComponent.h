@@ -53,6 +53,8 @@ public:
     engine::Event<GameplayAnim, bool> onAnim;
     /// Every event of the rules, after the scene's own parts played it.
     engine::Event<const GameplayEvent&> onEvent;
+    /// Every report of the board, after the board's view played it.
+    engine::Event<const BoardEvent&> onBoardEvent;
     /// The dragon's death animation on a dragon level's final bird (the dragon's figure). It must call
     /// rules()->SetBossDeathAnimationStart() when the animation begins; unset, it begins at once.
     std::function<void()> dragonDeath;

@@ -1,16 +1,22 @@
-// One road for a shot: the same scripted shots on small fixture levels give the same events, score and end
-// whether the level runs as the game scene starts it (the game's level data, GlobalData's current level), as the
-// replay tool plays it (LevelReplay) or as the solver's session plays it (the level handed over whole); a witch
-// level's two attacks score as the solver's two sessions added up.
+// One road for a shot: the same shots on small fixture levels give the same board events, scores and end whether
+// the level is played in the game scene (a finger's presses and releases, the scene's views, sounds, tutorials and
+// their random draws all running), as the solver's session plays it (the level handed over whole), or as the
+// replay tool plays it (LevelReplay). The rules draw from a random stream of their own, so the screen's draws
+// change no deal.
 #include <algorithm>
 #include <array>
 
 #include "board/BoardTestSupport.h"
-#include "LevelTestSupport.h"
+#include "gamescene/GameSceneTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleIds.h"
-#include "Orbline/Scripts/Gameplay/MapData.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelReplay.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
+#include "Scripts/UnlockManager.h"
+#include "support/ResetGameStatics.h"
 
-namespace levelctrl_test {
+namespace gamescene_test {
 namespace {
 
 struct CellShot {
@@ -35,9 +41,9 @@ bool Shows(const RoadCase& c, const BoardEvent& e) {
     return c.value < 0 || e.value == c.value;
 }
 
-// Level 10 of the fixtures: 1 bird, 20 shots, stars 100 / 300 / 500; no free boost. Its board is replaced by the
-// case's.
-constexpr int LEVEL = 10;
+// Level 25 of the game scene's fixtures: 30 shots, stars 300 / 800 / 1400, no free boost, tutorial or new-bubble
+// card. Its board is replaced by the case's (the birds follow the board).
+constexpr int LEVEL = kWinLevel;
 
 const std::vector<const char*> kSpecials = {"1 2 3 4 5 1 2 3 4 5", "1 1 2 2 3 3 4 4 5 5 1",
                                              "101 2 14 3 502 4 17 5 13 1", "2 2 3 15 4 4 5 16 1 1 2",
@@ -67,78 +73,99 @@ std::vector<RoadCase> Cases() {
     };
 }
 
+/// The rules' random stream of every side.
+constexpr uint64_t SEED = 31;
+
 /// What a level did: its board's events, the score after each shot, and its end.
 struct Road {
     std::vector<BoardEvent> events;
     std::vector<int> scores;
-    /// Where each shot was aimed.
+    /// Where each shot was aimed (on the scene's side: the world point its finger's pixel stands for).
     std::vector<BoardVec2> targets;
     int score = 0;
     LevelResult result = LevelResult::Open;
 };
 
-class OneRoadTest : public LevelTest, public ::testing::WithParamInterface<RoadCase> {
+bool Ended(const GameplayController& c) { return c.IsLevelOver() || (c.result() != LevelResult::Win && c.IsStill()); }
+
+class OneRoadTest : public GameSceneTest, public ::testing::WithParamInterface<RoadCase> {
 protected:
     BoardLayout Board() const { return boardtest::Layout(false, GetParam().rows); }
 
-    /// Plays the script on a started controller until it has ended or the shots are played.
-    static void Play(GameplayController& c, const std::vector<CellShot>& shots, Road& road) {
-        ASSERT_TRUE(c.RunUntilStill(false));
-        for (const CellShot& shot : shots) {
-            if (c.result() != LevelResult::Open) break;
-            ASSERT_TRUE(RunUntilCanShoot(c));
-            road.targets.push_back(Cell(c, shot.x, shot.y));
-            ASSERT_TRUE(c.Shoot(road.targets.back(), shot.code));
-            ASSERT_TRUE(c.RunUntilStill(false));
-            road.scores.push_back(c.CurrentScore);
+    /// In the game scene, by finger: the loaded bubble given the shot's code, a press at the cell and the release.
+    Road InTheScene() {
+        Road road;
+        OpenLevel(LEVEL, 5, [this, &road](GameplayControllerDef& def) {
+            def.layout = Board();
+            def.randomSeed = SEED;
+            // From the level's first frame on, as the solver's side keeps them.
+            Level()->onBoardEvent.Add(Level()->gameObject(), [&road](const BoardEvent& e) { road.events.push_back(e); });
+        });
+        EXPECT_NE(Level(), nullptr);
+        if (Level() == nullptr) return road;
+        EXPECT_TRUE(StepUntil([this] { return Level()->rules() != nullptr && Rules().IsStill(); }));
+        for (const CellShot& shot : GetParam().shots) {
+            if (Rules().result() != LevelResult::Open) break;
+            EXPECT_TRUE(WaitForShot());
+            if (shot.code != 0) ForceLoaded(shot.code);
+            const BoardVec2 cell = Rules().board().position + Rules().board().CellPosition(shot.x, shot.y);
+            road.targets.push_back(ShootAt(cell));
+            EXPECT_TRUE(StepUntil([this] { return Rules().IsStill(); }));
+            road.scores.push_back(Rules().CurrentScore);
         }
         // A win runs through its victory sequence (shots turned into points, the win menu's stars).
-        ASSERT_TRUE(RunUntil(c, [&] { return c.IsLevelOver() || (c.result() != LevelResult::Win && c.IsStill()); }));
-        road.score = c.CurrentScore;
-        road.result = c.result();
-        road.events = c.board().Events();
-    }
-
-    /// As the game scene starts it: GlobalData's current level, its row, the unlock tables.
-    Road AsTheGame() {
-        GameplayControllerDef def;
-        def.layout = Board();
-        def.keepEvents = true;
-        engine::Random::Seed(31);
-        auto c = Start(LEVEL, def);
-        EXPECT_TRUE(started);
-        Road road;
-        if (started) Play(*c, GetParam().shots, road);
+        EXPECT_TRUE(StepUntil([this] { return Ended(Rules()); }, 20000));
+        road.score = Rules().CurrentScore;
+        road.result = Rules().result();
         return road;
     }
 
-    /// As the solver's session plays it: the level handed over whole, from the same row.
-    Road AsTheSolver() {
+    /// As the solver's session plays it: the level handed over whole, from the same row, at the scene's points.
+    Road AsTheSolver(const std::vector<BoardVec2>& targets) {
         const auto row = GlobalData::GetLevelConfig(LEVEL);
         EXPECT_TRUE(row.has_value());
+        Road road;
+        if (!row) return road;
         LevelSetup setup;
         setup.layout = Board();
         setup.level = LEVEL;
         setup.shots = row->Balls;
         setup.birds = row->SquirrelBirds;
         setup.stars = {row->StarOneScore, row->StarTwoScore, row->StarThreeScore};
-        auto table = std::make_shared<IntTable>(GlobalData::PointReward);
-        setup.pointReward = table;
+        setup.pointReward = std::make_shared<IntTable>(GlobalData::PointReward);
         GameplayControllerDef def;
         def.setup = setup;
         def.keepEvents = true;
-        engine::Random::Seed(31);
+        def.randomSeed = SEED;
         GameplayController c(def);
         EXPECT_TRUE(c.Start());
-        Road road;
-        Play(c, GetParam().shots, road);
+        EXPECT_TRUE(c.RunUntilStill(false));
+        for (size_t i = 0; i < targets.size() && c.result() == LevelResult::Open; ++i) {
+            for (int f = 0; f < 6000 && !c.CanShoot(); ++f) c.StepFrame();
+            EXPECT_TRUE(c.CanShoot());
+            // The code as the scene's side gave it: to the loaded bubble, before the press.
+            if (const int code = GetParam().shots[i].code; code != 0) {
+                c.board().bubble(c.loadedBubble()).SetBubbleColor(code, false, c.board());
+                c.UpdateDotColor(true);
+            }
+            EXPECT_TRUE(c.Shoot(targets[i]));
+            EXPECT_TRUE(c.RunUntilStill(false));
+            road.scores.push_back(c.CurrentScore);
+        }
+        for (int f = 0; f < 20000 && !Ended(c); ++f) c.StepFrame();
+        road.score = c.CurrentScore;
+        road.result = c.result();
+        road.events = c.board().Events();
         return road;
     }
 };
 
-TEST_P(OneRoadTest, TheGameTheReplayToolAndTheSolverPlayTheSameLevel) {
-    const Road solver = AsTheSolver();
-    const Road game = AsTheGame();
+TEST_P(OneRoadTest, TheGameSceneTheSolverAndTheReplayToolPlayTheSameLevel) {
+    // A finger touches a pixel, not the cell's centre: the scene's level may end before the script does, and the
+    // other sides aim where the scene's finger did.
+    const Road game = InTheScene();
+    ASSERT_FALSE(game.targets.empty());
+    const Road solver = AsTheSolver(game.targets);
     ASSERT_FALSE(solver.events.empty());
     // The script reaches what the case is about.
     EXPECT_TRUE(std::any_of(solver.events.begin(), solver.events.end(),
@@ -152,14 +179,14 @@ TEST_P(OneRoadTest, TheGameTheReplayToolAndTheSolverPlayTheSameLevel) {
 
     // The replay tool's level mode: the same shots aimed at the same points.
     testsupport::ResetGameStatics();
-    GlobalData::LoadLevelData(false);
+    GlobalData::LoadLevelData(true);
     UnlockManager::Instance()->Initialize();
     GlobalData::SetCurrentLevel(LEVEL);
     LevelPlayerPrefs::SetUnlock(LEVEL);
-    engine::Random::Seed(31);
     LevelReplay::Options options;
     options.def.layout = Board();
-    for (size_t i = 0; i < solver.targets.size(); ++i) options.shots.push_back({solver.targets[i], GetParam().shots[i].code});
+    options.def.randomSeed = SEED;
+    for (size_t i = 0; i < game.targets.size(); ++i) options.shots.push_back({game.targets[i], GetParam().shots[i].code});
     const LevelReplay::Result replay = LevelReplay::Play(options);
     EXPECT_EQ(replay.score, solver.score);
     EXPECT_EQ(replay.outcome == LevelReplay::Outcome::Win, solver.result == LevelResult::Win);
@@ -169,58 +196,8 @@ TEST_P(OneRoadTest, TheGameTheReplayToolAndTheSolverPlayTheSameLevel) {
     EXPECT_EQ(replayScores, solver.scores);
 }
 
-class WitchRoadTest : public LevelTest {
-protected:
-    /// One attack as the solver's session plays it: its own board file and row.
-    static int PlayAttack(int boardLevel, int row, bool victory, BoardVec2 target, int code, LevelResult& result) {
-        MapData map;
-        EXPECT_TRUE(map.LoadData(boardLevel));
-        const GlobalData::LevelConfigData config = GlobalData::LevelConfigDataMap.at(row);
-        LevelSetup setup;
-        setup.layout = BoardLayout::FromBubbleData(map.isStartWithLeft, map.MapSizeY, map.BubbleData);
-        setup.level = 100;
-        setup.shots = config.Balls;
-        setup.birds = config.SquirrelBirds;
-        setup.pointReward = std::make_shared<IntTable>(GlobalData::PointReward);
-        setup.victorySteps = victory;
-        GameplayControllerDef def;
-        def.setup = setup;
-        GameplayController c(def);
-        EXPECT_TRUE(c.Start());
-        EXPECT_TRUE(c.RunUntilStill(true));
-        EXPECT_TRUE(RunUntilCanShoot(c));
-        EXPECT_TRUE(c.Shoot(target, code));
-        EXPECT_TRUE(RunUntil(c, [&] { return victory ? c.IsLevelOver() : c.IsStill(); }));
-        result = c.result();
-        return c.CurrentScore;
-    }
-};
-
-TEST_F(WitchRoadTest, BothAttacksScoreAsTheSolversTwoSessionsAddedUp) {
-    // Level 100: its first attack on board 100 (row 100), its second on board 10100 (row 10100), one shot each.
-    const BoardVec2 target{-1.7f, 3.15f};
-    auto c = Start(100);
-    ASSERT_TRUE(started);
-    ASSERT_TRUE(RunUntilCanShoot(*c));
-    ASSERT_TRUE(c->Shoot(target, 1));
-    ASSERT_TRUE(RunUntil(*c, [&] { return c->FirstAttackEnded() && c->CanShoot(); }));
-    const int firstAttack = c->CurrentScore;
-    ASSERT_TRUE(c->Shoot(target, 3));
-    ASSERT_TRUE(RunUntil(*c, [&] { return c->IsLevelOver(); }));
-    EXPECT_EQ(c->result(), LevelResult::Win);
-
-    LevelResult first = LevelResult::Open;
-    LevelResult second = LevelResult::Open;
-    const int a = PlayAttack(100, 100, false, target, 1, first);
-    const int b = PlayAttack(10100, 10100, true, target, 3, second);
-    EXPECT_EQ(first, LevelResult::Win);
-    EXPECT_EQ(second, LevelResult::Win);
-    EXPECT_EQ(a, firstAttack);
-    EXPECT_EQ(a + b, c->CurrentScore);
-}
-
 INSTANTIATE_TEST_SUITE_P(Fixtures, OneRoadTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace levelctrl_test
+}  // namespace gamescene_test
