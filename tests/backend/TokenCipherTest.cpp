@@ -98,16 +98,21 @@ TEST_P(TokenCipherRefusalTest, AnswersTheDefaultAndQuotesNothing) {
     }
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TokenCipherRefusalTest,
     ::testing::Values(
         BadCipherText{"not base64", [](const std::string&) { return std::string("%%not-base64%%"); }},
         BadCipherText{"partial block",
-                      [](const std::string& good) { return Reseal(good, [](auto& b) { b.resize(b.size() - 3); }); }},
-        // The last block flipped: the padding no longer reads as PKCS#7, whatever byte it lands on.
+                      [](const std::string& good) {
+                          return Reseal(good, [](auto& b) { b.resize(b.size() > 3 ? b.size() - 3 : 0); });
+                      }},
+        // A byte flipped in the block before the last flips the last plaintext byte: the padding no longer reads.
         BadCipherText{"padding broken",
-                      [](const std::string& good) { return Reseal(good, [](auto& b) { b[b.size() - 17] ^= 0x5A; }); }}),
+                      [](const std::string& good) {
+                          return Reseal(good, [](auto& b) {
+                              if (b.size() >= 32) b[b.size() - 17] ^= 0x5A;
+                          });
+                      }}),
     testsupport::CaseName());
 
 TEST_F(TokenCipherTest, EveryPaddingByteIsChecked) {
