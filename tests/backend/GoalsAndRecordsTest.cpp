@@ -14,6 +14,7 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "Scripts/Shop/SeasonalPackManager.h"
 #include "ZorvLib/Core/ZorvIpReader.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "support/ParamNames.h"
@@ -137,13 +138,18 @@ TEST_F(DeviceRecordTest, TheSaveDataSnapshotCopiesTheGameAndWritesItBack) {
     EXPECT_EQ(snapshot.levelToScoreMap[5], 300);
     EXPECT_EQ(snapshot.coinsToAward, 100);
     EXPECT_EQ(snapshot.selectedLanguage, "EN");
+    EXPECT_EQ(snapshot.hasPackPurchased.size(), 4u);
+    EXPECT_FALSE(snapshot.hasPackPurchased[1]);
 
     snapshot.ReadFromLocal();  // the scores are there already: the first repeat stops the copy
     EXPECT_EQ(Count(engine::LogLevel::Error, "Something is wrong while reading local data "), 1);
 
     snapshot.levelToScoreMap[6] = 450;
     snapshot.maxUnlockedLevel = 7;
+    snapshot.hasPackPurchased[2] = true;
     snapshot.SetToLocal();
+    EXPECT_TRUE(SeasonalPackManager::Instance()->IsPackPurchased(SeasonalPackManager::PackType::PREMIUM));
+    EXPECT_FALSE(SeasonalPackManager::Instance()->IsPackPurchased(SeasonalPackManager::PackType::WELCOME));
     EXPECT_EQ(LevelPlayerPrefs::GetScore(6), 450);
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 7);
 }

@@ -26,6 +26,13 @@ std::vector<uint8_t> FromHex(const std::string& hex) {
     return out;
 }
 
+std::string Reseal(const std::string& good, const std::function<void(std::vector<uint8_t>&)>& edit) {
+    std::vector<uint8_t> bytes;
+    Zorv::ZorvBase64::TryDecode(good, bytes);
+    edit(bytes);
+    return Zorv::ZorvBase64::Encode(bytes);
+}
+
 class TokenCipherTest : public ::testing::Test {
 protected:
     TokenCipherTest() { testsupport::ResetBackendStatics(); }
@@ -91,23 +98,33 @@ TEST_P(TokenCipherRefusalTest, AnswersTheDefaultAndQuotesNothing) {
     }
 }
 
-std::string Reseal(const std::string& good, const std::function<void(std::vector<uint8_t>&)>& edit) {
-    std::vector<uint8_t> bytes;
-    Zorv::ZorvBase64::TryDecode(good, bytes);
-    edit(bytes);
-    return Zorv::ZorvBase64::Encode(bytes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TokenCipherRefusalTest,
     ::testing::Values(
         BadCipherText{"not base64", [](const std::string&) { return std::string("%%not-base64%%"); }},
         BadCipherText{"partial block",
-                      [](const std::string& good) { return Reseal(good, [](auto& b) { b.resize(b.size() - 3); }); }},
-        // The last block flipped: the padding no longer reads as PKCS#7, whatever byte it lands on.
+                      [](const std::string& good) {
+                          return Reseal(good, [](auto& b) { b.resize(b.size() > 3 ? b.size() - 3 : 0); });
+                      }},
+        // A byte flipped in the block before the last flips the last plaintext byte: the padding no longer reads.
         BadCipherText{"padding broken",
-                      [](const std::string& good) { return Reseal(good, [](auto& b) { b[b.size() - 17] ^= 0x5A; }); }}),
+                      [](const std::string& good) {
+                          return Reseal(good, [](auto& b) {
+                              if (b.size() >= 32) b[b.size() - 17] ^= 0x5A;
+                          });
+                      }}),
     testsupport::CaseName());
+
+TEST_F(TokenCipherTest, EveryPaddingByteIsChecked) {
+    // One block whose last byte claims three bytes of padding while the one before it says two; its own padding
+    // block cut off, it is all the ciphertext there is. A check of the last byte alone would answer 13 letters.
+    const std::string block = std::string(14, 'a') + "\x02\x03";
+    const std::string sealed = DravikCrypter::Encrypt(block, "");
+    ASSERT_FALSE(sealed.empty());
+    const std::string cut = Reseal(sealed, [](auto& b) { b.resize(16); });
+    EXPECT_EQ(DravikCrypter::Decrypt(cut, "fallback"), "fallback");
+    EXPECT_EQ(Errors("DravikCrypter.Decrypt Error : Padding is invalid"), 1);
+}
 
 TEST_F(TokenCipherTest, EmptyTextGivesTheDefaultWithoutALine) {
     EXPECT_EQ(DravikCrypter::Encrypt("", "d1"), "d1");

@@ -4,11 +4,26 @@
 
 #include "Marrowby/ConfigDownloader.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
+
+namespace {
+
+using PackKind = SeasonalPackManager::PackType;
+constexpr PackKind PACKS[] = {PackKind::WELCOME, PackKind::PREMIUM, PackKind::INDEPENDENCE, PackKind::CHRISTMAS};
+
+bool IsPack(int32_t value) {
+    for (PackKind pack : PACKS) {
+        if (static_cast<int32_t>(pack) == value) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void AppGroupData::ReadFromLocal() {
     try {
@@ -30,6 +45,9 @@ void AppGroupData::ReadFromLocal() {
         coinsToAward = setting ? setting->CoinsToAward : Zorv::ConfigDownloader::Setting{}.CoinsToAward;
         if (Zorv::ZorvSetting* settings = Zorv::ZorvSetting::Instance(); settings && settings->userSetting()) {
             userSettings = *settings->userSetting();
+        }
+        if (SeasonalPackManager* packs = SeasonalPackManager::Instance()) {
+            for (PackKind pack : PACKS) hasPackPurchased[static_cast<int32_t>(pack)] = packs->IsPackPurchased(pack);
         }
     } catch (const std::exception& e) {
         ZorvLog::Error(std::string("Something is wrong while reading local data ") + e.what());
@@ -54,6 +72,12 @@ void AppGroupData::SetToLocal() const {
         if (Zorv::ZorvSetting* settings = Zorv::ZorvSetting::Instance()) {
             settings->SetUserSetting(std::make_shared<Zorv::ZorvSetting::UserSetting>(userSettings));
             settings->SaveSetting();
+        }
+        // A pack marked false is left as it is: a snapshot never takes a purchase back.
+        if (SeasonalPackManager* packs = SeasonalPackManager::Instance()) {
+            for (const auto& [pack, bought] : hasPackPurchased) {
+                if (bought && IsPack(pack)) packs->SetPackPurchased(static_cast<PackKind>(pack));
+            }
         }
     } catch (const std::exception& e) {
         ZorvLog::Error(std::string("Something is wrong to set data local ") + e.what());

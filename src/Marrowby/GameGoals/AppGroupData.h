@@ -1,7 +1,7 @@
 #pragma once
 // The local save-data snapshot: the usage record, the store snapshot, the user settings, the highest unlocked
 // level, every level's best score, the character theme, the language, the used admin gifts, the named timers and
-// the remote configuration's coins to award. ReadFromLocal copies the running game into it; SetToLocal writes it
+// the remote configuration's coins to award and which one-time packs were bought. ReadFromLocal copies the running game into it; SetToLocal writes it
 // back (the store snapshot is never written back). Nothing in the game calls either yet.
 #include <cstdint>
 #include <map>
@@ -29,6 +29,8 @@ struct AppGroupData {
     std::vector<std::string> admingGiftUsed;
     std::map<std::string, Zorv::EventInfo> eventDictionary;
     int32_t coinsToAward = 0;
+    /// Pack kind (its number) to whether it was bought.
+    std::map<int32_t, bool> hasPackPurchased;
 
     /// Copies the running game's state in; a failure is logged and what was copied before it stays.
     void ReadFromLocal();
@@ -36,4 +38,4 @@ struct AppGroupData {
     void SetToLocal() const;
 };
 ZORV_RECORD(AppGroupData, localAnalyticsData, gameStore, userSettings, maxUnlockedLevel, levelToScoreMap,
-            selectedCharacter, selectedLanguage, admingGiftUsed, eventDictionary, coinsToAward)
+            selectedCharacter, selectedLanguage, admingGiftUsed, eventDictionary, coinsToAward, hasPackPurchased)

@@ -5,6 +5,7 @@
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/Dravik.h"
+#include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/LeastForms/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvAppVersion.h"
@@ -100,6 +101,11 @@ void RegisterDeviceRequest::Initialize() {
         }
     }
     if (running == platform::RuntimePlatform::IPhonePlayer && ids != nullptr) IosDeviceId = NonEmpty(ids->IosVendorId());
+    if (FacebookManager::HasInstance()) {
+        const FacebookManager* facebook = FacebookManager::Instance();
+        // The social layer gives its id only; name, e-mail and age range wait for its profile.
+        if (facebook->IsLoggedIn()) FbId = NonEmpty(facebook->UserId());
+    }
     if (Dravik::HasInstance()) DravikUserId = NonEmpty(Dravik::Instance()->UserId());
     if (ZorvGoogleAnalytics::HasInstance()) GAUserId = NonEmpty(ZorvGoogleAnalytics::Instance()->userId);
     // The analytics stand-in has no measurement client yet: no client id and no install campaign to report.
