@@ -10,6 +10,7 @@
 #include "Scenes/MapRewardButtons.h"
 #include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scenes/MapScene.h"
+#include "Scenes/ShopScreens.h"
 #include "Scripts/BonusLevel/BonusLevelPrefabs.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
@@ -316,6 +317,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
     MapRewardButtons::FreeRewards(canvas);
     MapRewardButtons::RateDialog(canvas);
     VideoGiftSlot::BuildMapButton(canvas);
+    ShopScreens::MapButtons(canvas);
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {

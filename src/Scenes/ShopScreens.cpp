@@ -17,13 +17,17 @@
 #include "Scripts/Shop/BuyLifeUI.h"
 #include "Scripts/Shop/InAppItem.h"
 #include "Scripts/Shop/PopupCanvas.h"
+#include "Scripts/Shop/IAPProductAdButton.h"
 #include "Scripts/Shop/RestoreButtonIos.h"
+#include "Scripts/Shop/SaleAdButton.h"
+#include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/SaleFooter.h"
 #include "Scripts/Shop/SaleItem.h"
 #include "Scripts/Shop/ShopUI.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
@@ -330,6 +334,32 @@ GameObject* ShopScreens::Build(engine::Transform* parent) {
     canvas->gameObject()->AddComponent<AgeGateManager>()->ageGate = gate;
     if (parent == nullptr) engine::Object::DontDestroyOnLoad(canvas->gameObject());
     return canvas->gameObject();
+}
+
+void ShopScreens::MapButtons(engine::Transform* canvas) {
+    constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+    constexpr float COLUMN_X = -127.0f;
+    constexpr Vec2 BUTTON{170.0f, 170.0f};
+    auto* sale = Button<SaleAdButton>(canvas, "SaleAdButton", "UI/Buttons/RoundRed", TOP_RIGHT, {COLUMN_X, -805.0f},
+                                      BUTTON);
+    Picture(sale->transform(), "Icon", "UI/Shop/SaleBurst", CENTER, {0.0f, 4.0f}, {140.0f, 140.0f});
+    GameObject* saleTag = Box("Tag", sale->transform(), BOTTOM, {0.0f, 0.0f}, {190.0f, 62.0f});
+    UiBuilder::AddImage(saleTag, "UI/Panels/Ribbon", WHITE, true)->SetRaycastTarget(false);
+    sale->label = Caption(saleTag->transform(), "Label", UiBuilder::TITLE_FONT, 34, WHITE, CENTER, {0.0f, 4.0f},
+                          {150.0f, 50.0f}, 3.0f);
+    sale->gameObject()->SetActive(SaleManager::Instance()->IsIAPSaleOn());
+
+    GameObject* product = Box("IAPProductAdButton", canvas, TOP_RIGHT, {COLUMN_X, -995.0f}, BUTTON);
+    UiBuilder::AddButton(product, "UI/Buttons/RoundOrange");
+    GameObject* badge = Box("Badge", product->transform(), BOTTOM, {0.0f, 0.0f}, {190.0f, 62.0f});
+    UiBuilder::AddImage(badge, "UI/Panels/Ribbon", WHITE, true)->SetRaycastTarget(false);
+    auto* tag = Caption<UnicodeManualText>(badge->transform(), "Label", UiBuilder::TITLE_FONT, 34, WHITE, CENTER,
+                                           {0.0f, 4.0f}, {150.0f, 50.0f}, 3.0f);
+    product->SetActive(false);
+    auto* button = product->AddComponent<IAPProductAdButton>();
+    button->img = Picture(product->transform(), "Icon", "", CENTER, {0.0f, 8.0f}, {130.0f, 130.0f});
+    button->remainingTime = tag;
+    product->SetActive(true);
 }
 
 void ShopScreens::Register() {

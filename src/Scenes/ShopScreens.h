@@ -19,4 +19,7 @@ public:
     /// Makes the popup canvas unless it exists; also routes the level's and the map's store screens to it.
     static void Ensure();
     static engine::GameObject* Build(engine::Transform* parent);
+    /// The map's sale button (while an in-app sale runs) and its product button (from level 8), in the right
+    /// column under the reward buttons.
+    static void MapButtons(engine::Transform* canvas);
 };
