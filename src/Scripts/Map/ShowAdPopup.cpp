@@ -74,8 +74,13 @@ bool ShowAdPopup::CheckDeltaTime(const std::string& key, float seconds) {
 
 void ShowAdPopup::SetTime(const std::string& key) { InMemoryMap::Instance()->Set(key, DateTime::UtcNow()); }
 
+void ShowAdPopup::ResetForTests() {
+    PopupShown.Clear();
+    runsOnVisit = false;
+}
+
 void ShowAdPopup::Start() {
-    if (started_) return;
+    if (started_ || !runsOnVisit) return;
     started_ = true;
     advertisementShown = false;
     AdvGapMulti = 1.0f;

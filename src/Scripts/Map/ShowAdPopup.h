@@ -40,6 +40,8 @@ public:
 
     /// The name of each popup the chain opens, as it opens it.
     static inline engine::Event<const std::string&> PopupShown;
+    /// The chain runs on each map visit; tests of other map features turn it off to have the bare map.
+    static inline bool runsOnVisit = true;
 
     engine::Ref<engine::Transform> UIParent;
     engine::Ref<engine::GameObject> endlessTreasureBtn;
@@ -63,6 +65,8 @@ public:
     bool ShowAdvertisement();
     /// 100 for a player who has paid; otherwise 7 on iOS and 6 elsewhere.
     static int MIN_LEVEL_FOR_AD();
+    /// Statics back to their first-run values, the chain off (tests).
+    static void ResetForTests();
 
 protected:
     void Start() override;

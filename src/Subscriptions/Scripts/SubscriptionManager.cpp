@@ -9,6 +9,7 @@
 #include "Scripts/Purchasing/ZorvBillingExtensions.h"
 #include "Scripts/UnlockManager.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionConstants.h"
 #include "Subscriptions/Scripts/SubscriptionDailyRewards.h"
 #include "Subscriptions/Scripts/SubscriptionExpiredPopup.h"
 #include "Subscriptions/Scripts/SubscriptionFreeRewardsPopUp.h"
@@ -52,6 +53,16 @@ int SecondsUntil(const DateTime& when) {
 }
 
 }  // namespace
+
+void SubscriptionManager::ResetForTests() {
+    OnSubscriptionPurchased.Clear();
+    OnSubscriptionExpired.Clear();
+    OnIntroShown.Clear();
+    OnVIPTaskCompleted.Clear();
+    VIPNewTaskBegin.Clear();
+    SubscriptionBuyPopUp::OnBuyButtonShow.Clear();
+    SubscriptionConstants::CurrentSelectedBoosterType = GiftManager::GiftType::BOMB;
+}
 
 void SubscriptionManager::Init() {
     Zorv::BillingManager::BillingLoaded.Add(this, [this] { OnBillingLoaded(); });

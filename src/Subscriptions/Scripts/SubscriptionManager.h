@@ -143,6 +143,9 @@ public:
     void CancelNotifications();
     ///@}
 
+    /// The static events without listeners (tests).
+    static void ResetForTests();
+
     void OnBillingLoaded();
     void CheckIfSubscriptionCancelled();
     void SubscriptionCanceled(const std::string& productKey);
