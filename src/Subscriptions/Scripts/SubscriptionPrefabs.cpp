@@ -205,15 +205,13 @@ engine::GameObject* BuildTos(engine::Transform* parent) {
     engine::Transform* window = nullptr;
     auto* popup = Window<SubscriptionTOSPopUp>(parent, "SubscriptionTosPopup", {980.0f, 1500.0f}, "ID_SUBSCRIPTION_INFO",
                                                &window);
-    engine::Ref<SubscriptionTOSPopUp> ref(popup);
     engine::RectTransform* rect = UiBuilder::Rect("Terms", window, CENTRE, CENTRE, {0.0f, 20.0f}, {860.0f, 1100.0f});
     engine::Text* text = UiBuilder::AddText(rect->gameObject(), "", UiBuilder::BODY_FONT, 30, INK,
                                             engine::TextAnchor::UpperLeft, 0.0f);
     text->SetBestFit(true, 18, 30);
     popup->tosTxt = rect->gameObject()->AddComponent<ZorvText>();
-    Button(window, "HelpButton", "UI/Buttons/Blue", "ID_HELP", {0.0f, -620.0f}, {420.0f, 130.0f}, [ref] {
-        if (ref) ref->OpenHelp();
-    });
+    Button(window, "HelpButton", "UI/Buttons/Blue", "ID_HELP", {0.0f, -620.0f}, {420.0f, 130.0f},
+           [] { SubscriptionTOSPopUp::OpenHelp(); });
     CloseWith(window, popup, [](SubscriptionTOSPopUp& p) { p.Close(); });
     return popup->gameObject();
 }

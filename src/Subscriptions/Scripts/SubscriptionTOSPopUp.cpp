@@ -32,7 +32,7 @@ std::vector<std::string> SubscriptionTOSPopUp::LinksOf(const std::string& richTe
     return links;
 }
 
-std::vector<std::string> SubscriptionTOSPopUp::Links() const {
+std::vector<std::string> SubscriptionTOSPopUp::Links() {
     return LinksOf(TextStrings::Get(Zorv::ZorvLibSetting::IsAmazon() ? "ID_VIP_TOS_AZ" : "ID_VIP_TOS_ANDROID"));
 }
 

@@ -16,10 +16,10 @@ public:
     void SetData();
     void Show();
     void Close() { ClosePanel(); }
-    /// The addresses the terms link to, in their order.
-    std::vector<std::string> Links() const;
+    /// The addresses this store's terms link to, in their order.
+    static std::vector<std::string> Links();
     /// Opens the terms' first link (the store's help page) in the system's browser.
-    void OpenHelp();
+    static void OpenHelp();
 
     /// The address of every <link="..."> tag of a rich text, in order.
     static std::vector<std::string> LinksOf(const std::string& richText);
