@@ -510,8 +510,6 @@ void SandboxStore::Deliver(const Due& due) {
             trace_.push_back("deliver " + due.orderId);
             product->transactionId = due.withoutOrderId ? std::string() : due.orderId;
             product->receipt = signer_.Sign("Sandbox", due.orderId, due.sku, t->purchaseTimeMs);
-            product->subscriptionExpiryMs = t->expiryMs;
-            if (t->expiryMs > 0) product->originalTransactionId = t->originalOrderId.empty() ? t->orderId : t->originalOrderId;
             if (due.forgedReceipt && !product->receipt.empty()) product->receipt[product->receipt.size() / 2] ^= 1;
             const PurchaseProcessingResult answer = listener_->ProcessPurchase(*product);
             t = FindMutable(due.orderId);  // the listener may have changed the ledger through a new request

@@ -50,10 +50,6 @@ struct StoreProduct {
     std::string isoCurrencyCode;
     std::string transactionId;  ///< the order id; empty when the store gives none
     std::string receipt;        ///< the signed receipt of the transaction; never logged
-    /// Subscriptions: when the transaction's term ends (ms since the epoch, UTC, the store's clock); 0 otherwise.
-    int64_t subscriptionExpiryMs = 0;
-    /// Subscriptions: the first order of the subscription, which its renewals keep; empty when the store gives none.
-    std::string originalTransactionId;
 };
 
 /// A subscription's latest term as the store knows it.

@@ -3,6 +3,8 @@
 #include "EndlessTreasure/ET_Box_ChestUI.h"
 #include "EndlessTreasure/EndlessTreasureManager.h"
 #include "Scripts/Purchasing/ZorvBillingExtensions.h"
+#include "Scripts/Shop/AgeGateManager.h"
+#include "Scripts/Shop/BuyDialog.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -77,10 +79,10 @@ void ET_Box::OnClaimBtnClick() {
         if (unlockedBtn) engine::Tween::Scale(unlockedBtn.get(), {0.0f, 0.0f, 1.0f}, CLAIM_SHRINK_SECONDS);
         return;
     }
-    if (!rewardData.IAP_Id || !Zorv::BillingManager::IsBillingConnected()) return;
-    // The parental gate and the buy dialog's billing notice come with the shop screens; until they are in the
-    // game the purchase goes straight to the store.
-    Zorv::BillingManager::Instance()->Purchase(*rewardData.IAP_Id, EndlessTreasureManager::PURCHASE_SOURCE);
+    if (!rewardData.IAP_Id) return;
+    // Without billing the buy dialog tells the player how to enable it, and the button waits for a new binding.
+    if (BuyDialog::Instance()->ShowEnableBilling(false) || !Zorv::BillingManager::IsBillingConnected()) return;
+    AgeGateManager::ShowAgeGate(*rewardData.IAP_Id, EndlessTreasureManager::PURCHASE_SOURCE);
 }
 
 void ET_Box::OnBuyFailed() {

@@ -7,6 +7,7 @@
 #include "EndlessTreasure/ET_UI.h"
 #include "Scripts/GiftManager.h"
 #include "Scripts/Map/ShowAdPopup.h"
+#include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
@@ -25,9 +26,6 @@ using Zorv::TimeSpan;
 
 namespace {
 
-// The welcome pack's seen flag in the protected store (the seasonal packs' table).
-constexpr const char* WELCOME_SEEN_KEY = "WelcomeSeen";
-
 bool TesterMode() { return Zorv::ZorvLibSetting::IsTesterBuild(); }
 
 }  // namespace
@@ -37,8 +35,18 @@ DateTime EndlessTreasureManager::EventNow() {
 }
 
 bool EndlessTreasureManager::WelcomePackSeen() {
-    // Read where the seasonal packs keep it, so the gate follows the offer whoever marks it seen.
-    return engine::ObscuredPrefs::GetBool(WELCOME_SEEN_KEY, false);
+    return SeasonalPackManager::Instance()->IsPackSeen(SeasonalPackManager::PackType::WELCOME);
+}
+
+void EndlessTreasureManager::Awake() {
+    ZorvSingletonScene::Awake();
+    // The welcome offer seen or bought while the map is open pushes the gate to a day from then.
+    SeasonalPackManager::EventStartTimerArmed.Add(this, [](int days) { SetEventStartTimer(days); });
+}
+
+void EndlessTreasureManager::OnDestroy() {
+    SeasonalPackManager::EventStartTimerArmed.Remove(this);
+    ZorvSingletonScene::OnDestroy();
 }
 
 std::shared_ptr<ET_Data> EndlessTreasureManager::ReadStored() {

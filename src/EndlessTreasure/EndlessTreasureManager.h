@@ -86,7 +86,9 @@ public:
     void Save() override;
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     /// One step of the ladder on `data`; true when it was the last tier.

@@ -31,6 +31,7 @@
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/Singletons/ZorvTween.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogPrefabs.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Resources.h"
@@ -99,8 +100,12 @@ protected:
         ShowAdPopup::PopupShown.Remove(this);
         return shown;
     }
-    /// Leaves the map for the home screen.
+    /// Leaves the map for the home screen; the player has dismissed every dialog the visit opened.
     void LeaveMap() {
+        for (ZorvDialogUI* dialog : engine::FindObjectsOfType<ZorvDialogUI>()) {
+            if (!dialog->isClosing()) dialog->Close();
+        }
+        StepSeconds(1.0);
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::HOME));
         Step(3);
     }

@@ -7,16 +7,22 @@
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/InMemoryMap.h"
-#include "Scripts/LeastForms/AdvLocationManager.h"
-#include "Scripts/LeastForms/AdvManager.h"
+#include "Scripts/Ads/AdvLocationManager.h"
+#include "Scripts/Ads/AdvManager.h"
 #include "Scripts/LeastForms/AppInstallChecker.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/FacebookManager.h"
-#include "Scripts/LeastForms/SaleManager.h"
+#include "Scripts/PiggyBank/GoldPiggyBankButton.h"
+#include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 #include "Scripts/RateDialog.h"
+#include "Scripts/Shop/BuyDialog.h"
+#include "Scripts/Shop/PopupCanvas.h"
+#include "Scripts/Shop/SaleManager.h"
+#include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/UnlockManager.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
+#include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvRandom.h"
@@ -100,6 +106,17 @@ void ShowAdPopup::Start() {
     StartSteps(Sequence());
 }
 
+void ShowAdPopup::Awake() {
+    ZorvSingletonScene::Awake();
+    // The gold bank's button says while its tutorial shows; the bank clears it after a break.
+    GoldPiggyBankManager::showingPiggyTutorial = &showingPiggyTutorial_;
+}
+
+void ShowAdPopup::OnDestroy() {
+    if (GoldPiggyBankManager::showingPiggyTutorial == &showingPiggyTutorial_) GoldPiggyBankManager::showingPiggyTutorial = nullptr;
+    ZorvSingletonScene::OnDestroy();
+}
+
 void ShowAdPopup::OnDisable() { engine::Tween::CancelAll(gameObject()); }
 
 engine::Steps ShowAdPopup::Sequence() {
@@ -170,24 +187,33 @@ void ShowAdPopup::ShowPopup() {
     bool offerMark = false;
     // 2. The welcome pack, on the visit that opens its level.
     const bool treasureLive = EndlessTreasureManager::HasInstance() && EndlessTreasureManager::Instance()->IsEventLive();
-    const bool welcomeBought = engine::ObscuredPrefs::GetBool("WelcomePurchased", false);
+    const bool welcomeBought = SeasonalPackManager::Instance()->IsPackPurchased(SeasonalPackManager::PackType::WELCOME);
     if (MapHandOver::NewUnlockedLevel == WELCOME_PACK_LEVEL && level == WELCOME_PACK_LEVEL && !welcomeBought &&
         !treasureLive) {
-        // The pack offer's dialog comes with the buy dialog of the shop; until then the chain marks its turn.
+        BuyDialog::Instance()->BuyItem(Zorv::ProductIds::WELCOME_PACK, "", "", nullptr, true, "");
         Announce("WelcomePack");
         offerMark = true;
     }
     // 3-4. The sale shop, at a chance that grows with what the player has paid.
     const float saleChance = std::clamp(100.0f * PremiumFactor(), 10.0f, 90.0f);
-    if (!offerMark && SaleManager::HasInstance() && SaleManager::Instance()->IsIAPSaleOn()) {
+    if (!offerMark && SaleManager::Instance()->GetIAPSaleInfo().has_value()) {
         if (Zorv::ZorvRandom::getRandomWeightageBool(saleChance) && CheckDeltaTime(salePopupKey, MIN_SALE_OR_IAP_POPUP_GAP)) {
             SetTime(salePopupKey);
-            // The gem shop panel comes with the shop screens.
+            PopupCanvas::Show(PopupCanvas::PopupType::DIAMOND_SHOP);
             Announce("SaleShop");
             offerMark = true;
         }
     }
-    // 5. The gold piggy bank's final offer: its bank comes with the piggy banks.
+    // 5. The gold piggy bank's final offer, whatever was shown before.
+    if (GoldPiggyBankManager::IsUnlocked()) {
+        const GoldPiggyBankManager& gold = *GoldPiggyBankManager::Instance();
+        if (gold.IsPiggyBankFull() && gold.IsExpired() && !gold.IsFinalOfferSaw()) {
+            if (GoldPiggyBankButton* button = engine::FindObjectOfType<GoldPiggyBankButton>()) button->ShowPiggyBankUI();
+            MapHandOver::needShowPlayDialog = false;
+            Announce("PiggyFinalOffer");
+            offerMark = true;
+        }
+    }
     // 6. The endless treasure's start screen; it leaves the gap unstamped.
     if (EndlessTreasureManager::HasInstance() && EndlessTreasureManager::Instance()->CanShowEventStartPopUp()) {
         EndlessTreasureManager::Instance()->ShowPopUp(GetUIParent());
@@ -212,7 +238,7 @@ void ShowAdPopup::ShowPopup() {
             if (level >= MIN_FB_CONNECT_LEVEL && loggedOut &&
                 Zorv::ZorvEventManager::Instance()->IsReady(fbConnectPopupKeyEvent, true)) {
                 Zorv::ZorvEventManager::Instance()->ResetRegisterEventHours(fbConnectPopupKeyEvent, FB_CONNECT_HOURS);
-                // The social sign-in panel comes with the social screens.
+                // The social sign-in panel comes with the social screens; the chain keeps its turn for it.
                 Announce("FbConnect");
                 otherPopup = true;
             }
@@ -232,8 +258,10 @@ void ShowAdPopup::ShowPopup() {
     // 10. A product offer on its own gap.
     if (CheckDeltaTime(iapPopupKey, MIN_SALE_OR_IAP_POPUP_GAP)) {
         SetTime(iapPopupKey);
-        // The product offer's dialog comes with the buy dialog of the shop.
-        Announce(Zorv::ZorvRandom::getRandomBool() ? "ProductOffer:Gold" : "ProductOffer:Product");
+        const bool gold = Zorv::ZorvRandom::getRandomBool();
+        BuyDialog::Instance()->BuyItem(gold ? BuyDialog::GetProbableGoldSku() : BuyDialog::GetProbableProductSku(), "", "",
+                                       nullptr, false, "");
+        Announce(gold ? "ProductOffer:Gold" : "ProductOffer:Product");
         SetTime(anyPopupKey);
         return;
     }
@@ -241,7 +269,7 @@ void ShowAdPopup::ShowPopup() {
 }
 
 bool ShowAdPopup::ShowAdvertisement() {
-    const float gap = Zorv::AdvManager::GetLastAdShownDeltaSec();
+    const float gap = Zorv::AdvManager::Instance()->GetLastAdShownDeltaSec();
     float minGap = 0.0f;
     if (Zorv::ConfigDownloader::HasInstance()) {
         const auto& setting = Zorv::ConfigDownloader::Instance()->config.setting;

@@ -69,7 +69,9 @@ public:
     static void ResetForTests();
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnDisable() override;
 
 private:

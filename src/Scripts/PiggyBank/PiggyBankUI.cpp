@@ -7,6 +7,8 @@
 #include "Scripts/Map/ShowAdPopup.h"
 #include "Scripts/PiggyBank/PiggyBankManager.h"
 #include "Scripts/PiggyBank/PiggyCoinCounter.h"
+#include "Scripts/Shop/AgeGateManager.h"
+#include "Scripts/Shop/BuyDialog.h"
 #include "ZorvLib/Core/ZorvExtensions.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
@@ -151,9 +153,9 @@ void PiggyBankUI::OnInfoBtnClick() {
 }
 
 void PiggyBankUI::BreakPiggy() {
-    if (resetInProgress || !Zorv::BillingManager::IsBillingConnected()) return;
-    // The parental gate comes with the shop screens; until then the purchase goes to the store.
-    Zorv::BillingManager::Instance()->Purchase("PiggyBank", PURCHASE_SOURCE);
+    if (resetInProgress) return;
+    if (BuyDialog::Instance()->ShowEnableBilling(false) || !Zorv::BillingManager::IsBillingConnected()) return;
+    AgeGateManager::ShowAgeGate("PiggyBank", PURCHASE_SOURCE);
 }
 
 void PiggyBankUI::OnResetBtnClick() {

@@ -46,10 +46,7 @@ void SubscriptionBuyPopUp::ShowGoldenPlan() {
     RefreshPopUpBase();
 }
 
-void SubscriptionBuyPopUp::BuyVipWeeklyPlan() {
-    if (!Zorv::BillingManager::IsBillingConnected()) return;
-    Manager()->RequestPurchase(PURCHASE_SOURCE);
-}
+void SubscriptionBuyPopUp::BuyVipWeeklyPlan() { Manager()->RequestPurchase(PURCHASE_SOURCE); }
 
 void SubscriptionBuyPopUp::OnPlanPurchase() {
     const bool active = Manager()->IsWeeklySubscriptionActive();

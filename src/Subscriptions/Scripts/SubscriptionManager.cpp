@@ -7,6 +7,9 @@
 #include "Scripts/LeastForms/LocalNotifications.h"
 #include "Scripts/Map/ShowAdPopup.h"
 #include "Scripts/Purchasing/ZorvBillingExtensions.h"
+#include "Scripts/Shop/AgeGateManager.h"
+#include "Scripts/Shop/BuyDialog.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/UnlockManager.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionConstants.h"
@@ -24,7 +27,6 @@
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvUnbiasedTime.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
-#include "ZorvLib/Lib/Currency/ZorvPurchaseEventArgs.h"
 #include "ZorvLib/Lib/Singletons/Constants.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
@@ -136,14 +138,11 @@ bool SubscriptionManager::IsPassExpired(const std::string& productId) const {
 }
 
 void SubscriptionManager::RequestPurchase(const std::string& source) {
-    if (!Zorv::BillingManager::IsBillingConnected()) {
-        ZorvLog::Warn("SubscriptionManager: the store is not connected; the pass cannot be bought now");
-        return;
-    }
+    // Without billing the buy dialog has told the player how to enable it.
+    if (BuyDialog::Instance()->ShowEnableBilling(false) || !Zorv::BillingManager::IsBillingConnected()) return;
     // Kept across a crash, so a purchase the store delivers at the next start still gets its welcome reward.
     engine::ObscuredPrefs::SetBool(PP_PURCHASE_ASKED_KEY, true);
-    // The parental gate comes with the shop screens; until it is in the game the purchase goes to the store.
-    Zorv::BillingManager::Instance()->PurchaseWeeklySubscription(source);
+    AgeGateManager::ShowAgeGate(WEEKLY_PASS, source);
 }
 
 void SubscriptionManager::OnPurchaseFailed(const std::string& sku) {
@@ -152,33 +151,43 @@ void SubscriptionManager::OnPurchaseFailed(const std::string& sku) {
     }
 }
 
-void SubscriptionManager::PlanPurchaseSuccess(const ZorvPurchaseEventArgs& purchase) {
-    const std::string& productId = purchase.LocalProductId;
+void SubscriptionManager::PlanPurchaseSuccess(const Zorv::PurchaseRequest& request) {
+    const std::string& productId = request.productId;
     if (productId != WEEKLY_PASS && productId != MONTHLY_PASS) return;
+    // The term comes from the store's own record of the subscription, not from the moment this grant runs.
+    const std::optional<platform::SubscriptionTerm> term =
+        platform::Store::Current().CurrentTerm(ZorvBillingExtensions::Sku(productId));
     DateTime expiry;
-    if (purchase.SubscriptionExpiryMs > 0) {
-        expiry = DateTime::FromUnixTimeMilliseconds(static_cast<double>(purchase.SubscriptionExpiryMs));
+    std::string order;
+    std::string firstOrder;
+    if (term && term->expiryMs > 0) {
+        expiry = DateTime::FromUnixTimeMilliseconds(static_cast<double>(term->expiryMs));
+        order = term->orderId;
+        firstOrder = term->originalOrderId;
     } else {
-        ZorvLog::Warn("SubscriptionManager: the store gave order " + purchase.TransactionId +
-                      " no term; it counts as one week from now");
+        ZorvLog::Warn("SubscriptionManager: the store reports no term for " + productId + "; it counts as one week");
         expiry = UtcNow().AddDays(WEEK_DAYS);
     }
     expiry = expiry.SpecifyKind(Zorv::DateTimeKind::Utc);
+    const bool asked = engine::ObscuredPrefs::GetBool(PP_PURCHASE_ASKED_KEY, false);
+    engine::ObscuredPrefs::SetBool(PP_PURCHASE_ASKED_KEY, false);
     if (expiry <= UtcNow()) {
-        ZorvLog::Info("SubscriptionManager: order " + purchase.TransactionId + " ended before now; nothing is granted");
+        ZorvLog::Info("SubscriptionManager: the store's term of " + productId + " ended before now; nothing is granted");
+        return;
+    }
+    if (!order.empty() && order == engine::ObscuredPrefs::GetString(PP_PLAN_ORDER_KEY, "") && expiry == planExpiryUtc) {
+        // The same term delivered again (a restore on this install): the pass runs already.
+        ZorvLog::Info("SubscriptionManager: order " + order + " is the running term; nothing changes");
         return;
     }
     // The welcome reward belongs to the purchase the player made here, not to a renewal or a restore.
-    const bool firstOrder = purchase.OriginalTransactionId.empty() || purchase.OriginalTransactionId == purchase.TransactionId;
-    const bool asked = engine::ObscuredPrefs::GetBool(PP_PURCHASE_ASKED_KEY, false);
-    const bool welcome = productId == WEEKLY_PASS && firstOrder && asked;
-    engine::ObscuredPrefs::SetBool(PP_PURCHASE_ASKED_KEY, false);
+    const bool welcome = productId == WEEKLY_PASS && asked && (firstOrder.empty() || firstOrder == order);
 
     if (productId == WEEKLY_PASS) {
         engine::ObscuredPrefs::SetBool(PP_WEEKLY_PASS_ACTIVATED, true);
         planExpiryUtc = expiry;
         ZorvObscuredPrefs::SetDate(PP_PLAN_EXPIRY_KEY, expiry);
-        engine::ObscuredPrefs::SetString(PP_PLAN_ORDER_KEY, purchase.TransactionId);
+        engine::ObscuredPrefs::SetString(PP_PLAN_ORDER_KEY, order);
         BuyGoldenPlan(welcome);
     }
     OnSubscriptionPurchased.Invoke();
@@ -331,7 +340,7 @@ void SubscriptionManager::OnBubbleBursed(int id) {
 // ---- popups -----------------------------------------------------------------------------------------------------
 
 engine::Transform* SubscriptionManager::GetParentObject() const {
-    if (Zorv::Constants::Levels::IsGame()) return SubscriptionPrefabs::GamePopupParent();
+    if (Zorv::Constants::Levels::IsGame()) return PopupCanvas::HasInstance() ? PopupCanvas::Instance()->vipPopupParent.get() : nullptr;
     return ShowAdPopup::HasInstance() ? ShowAdPopup::Instance()->GetUIParent() : nullptr;
 }
 

@@ -16,9 +16,9 @@
 #include "Subscriptions/Scripts/SubscriptionPerks.h"
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
+#include "ZorvLib/Lib/Currency/PurchaseRequest.h"
 #include "engine/core/Event.h"
 
-class ZorvPurchaseEventArgs;
 namespace engine {
 class GameObject;
 class Transform;
@@ -82,8 +82,8 @@ public:
     bool IsUnlocked() const;
     ///@}
 
-    /// The grant of a pass's purchase, renewal or restore, with the store's term.
-    void PlanPurchaseSuccess(const ZorvPurchaseEventArgs& purchase);
+    /// The grant of a pass's purchase, renewal or restore; the term it grants is the store's latest for the pass.
+    void PlanPurchaseSuccess(const Zorv::PurchaseRequest& request);
     /// The buy buttons' purchase of the weekly pass.
     void RequestPurchase(const std::string& source);
 

@@ -21,8 +21,6 @@ public:
 
     /// Files every template (again replaces them).
     static void Register();
-    /// Where VIP popups open in the game scene; none until the game scene's popup canvas offers one.
-    static engine::Transform* GamePopupParent() { return nullptr; }
 };
 
 }  // namespace Subscriptions

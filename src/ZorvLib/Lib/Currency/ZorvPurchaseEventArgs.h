@@ -18,8 +18,4 @@ public:
     /// The store's price as an exact decimal, in millionths of the currency.
     int64_t AmountMicros = 0;
     ZorvProductType PurchasedProductType = ZorvProductType::Consumable;
-    /// Subscriptions: when the store's term of this order ends (ms since the epoch, UTC); 0 otherwise.
-    int64_t SubscriptionExpiryMs = 0;
-    /// Subscriptions: the first order, which renewals keep; empty when the store gives none.
-    std::string OriginalTransactionId;
 };
