@@ -61,10 +61,10 @@ ET_Box* BuildBox(engine::Transform* parent, const std::string& name, Vec2 positi
     auto* box = go->AddComponent<ET_Box>();
     box->outerBg = "UI/Panels/Inner";
     box->giftBg = "Effects/Glow";
-    box->giftIcons = {"Map/TreasureBox/Unlocked", "Icons/Gift", "Map/TreasureBox/Locked"};
+    box->giftIcons = {"EndlessTreasure/Chest0", "EndlessTreasure/Chest1", "EndlessTreasure/Chest2"};
     box->paidRewardOuterBg = "UI/Panels/PanelBlue";
     box->paidRewardGiftBg = "Effects/Rays";
-    box->paidRewardGiftIcon = "Map/TreasureBox/Open";
+    box->paidRewardGiftIcon = "EndlessTreasure/PaidChest";
     box->OuterBg = UiBuilder::AddImage(go, box->outerBg, WHITE, true);
     box->GiftBg = Picture(rect, "GiftBg", box->giftBg, {0.0f, 250.0f}, {300.0f, 300.0f});
     box->GiftIcon = Picture(rect, "GiftIcon", box->giftIcons[0], {0.0f, 250.0f}, {210.0f, 210.0f});
@@ -158,7 +158,7 @@ EndlessTreasureBtn* ET_Prefab::BuildButton(engine::Transform* parent) {
     engine::RectTransform* rect =
         UiBuilder::Rect("EndlessTreasureBtn", parent, {1.0f, 1.0f}, CENTRE, {-130.0f, -420.0f}, {170.0f, 170.0f});
     UiBuilder::AddButton(rect->gameObject(), "UI/Buttons/RoundOrange");
-    Picture(rect, "Icon", "Map/TreasureBox/Unlocked", {0.0f, 10.0f}, {130.0f, 130.0f});
+    Picture(rect, "Icon", "EndlessTreasure/MapButton", {0.0f, 10.0f}, {150.0f, 150.0f});
     engine::Image* pill = Picture(rect, "TimerBg", "UI/Counter", {0.0f, -80.0f}, {200.0f, 60.0f}, true);
     auto* timer = Caption<UnicodeManualText>(pill->transform(), "Timer", "", UiBuilder::NUMBER_FONT, 32, WHITE,
                                              {0.0f, 0.0f}, {180.0f, 52.0f}, 3.0f);

@@ -9,6 +9,7 @@
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace EndlessTreasure {
 
@@ -24,10 +25,25 @@ int CurrentTier() {
 
 }  // namespace
 
+namespace {
+
+// The boxes and their anchors share one parent, so their anchored positions compare; world positions are not laid
+// out yet on the frame the screen is made.
+engine::Vec2 Anchored(engine::Transform* t) {
+    engine::RectTransform* rect = engine::RectTransform::Of(t);
+    return rect ? rect->anchoredPosition() : engine::Vec2{};
+}
+
+void Place(ET_Box* box, engine::Vec2 at) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(box)) rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
+
 void ET_UI::Slide(ET_Box* box, engine::Transform* to, float seconds, bool rebind) {
     if (box == nullptr || to == nullptr) return;
     engine::Ref<ET_UI> self(this);
-    engine::Tween::Move(box->gameObject(), to->position(), seconds).Delay(SLIDE_WAIT).OnComplete([self, rebind] {
+    engine::Tween::MoveAnchored(box->gameObject(), Anchored(to), seconds).Delay(SLIDE_WAIT).OnComplete([self, rebind] {
         if (self && rebind) self->Rebind();
     });
 }
@@ -37,10 +53,10 @@ void ET_UI::Show() {
     if (tweener) tweener->Show();
     if (!pos1 || !pos2 || !pos3 || !currentTierBox || !lockedTierBox1 || !lockedTierBox2) return;
     // The boxes come in from the right, one after another.
-    const engine::Vec3 offscreen{(pos3->position().x - pos1->position().x) * 1.5f, 0.0f, 0.0f};
-    currentTierBox->transform()->SetPosition(pos1->position() + offscreen);
-    lockedTierBox1->transform()->SetPosition(pos2->position() + offscreen);
-    lockedTierBox2->transform()->SetPosition(pos3->position() + offscreen);
+    const engine::Vec2 offscreen{(Anchored(pos3.get()).x - Anchored(pos1.get()).x) * 1.5f, 0.0f};
+    Place(currentTierBox.get(), Anchored(pos1.get()) + offscreen);
+    Place(lockedTierBox1.get(), Anchored(pos2.get()) + offscreen);
+    Place(lockedTierBox2.get(), Anchored(pos3.get()) + offscreen);
 
     const int count = ET_Constants::TierCount();
     const int t = CurrentTier();
@@ -65,7 +81,7 @@ void ET_UI::moveToFirst() {
     const int count = ET_Constants::TierCount();
     const int t = CurrentTier();
     currentTierBox->Hide();
-    currentTierBox->transform()->SetPosition(pos4->position());
+    Place(currentTierBox.get(), Anchored(pos4.get()));
     Slide(lockedTierBox1.get(), pos1.get(), ROTATE_SECONDS, t == count);
     if (t < count) {
         Slide(lockedTierBox2.get(), pos2.get(), ROTATE_SECONDS, t + 1 == count);

@@ -1,5 +1,6 @@
 // The map's pop-up chain and the features that open popups over the map: the scheduler with the parent of their
-// popups, the endless-treasure event with its button, and the VIP button.
+// popups, the endless-treasure event with its button, the VIP buy and tasks buttons and the event piggy bank's button
+// and notice.
 #include <algorithm>
 #include <functional>
 
@@ -9,9 +10,11 @@
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scenes/MapScene.h"
 #include "Scripts/Map/ShowAdPopup.h"
+#include "Scripts/PiggyBank/EventPiggyPrefabs.h"
 #include "Subscriptions/Scripts/SubscriptionBuyButton.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "Subscriptions/Scripts/SubscriptionPrefabs.h"
+#include "Subscriptions/Scripts/SubscriptionVIPTaskButton.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -29,12 +32,7 @@ void MapScene::BuildPopups(engine::Transform* canvas) {
     EndlessTreasure::ET_Prefab::Register();
     Subscriptions::SubscriptionPrefabs::Register();
 
-    // Feature popups open here, over the map's panels and under the flying gifts.
-    engine::RectTransform* parent = UiBuilder::Stretch("MapPopups", canvas);
-    engine::GameObject* scheduler = engine::GameObject::Create("ShowAdPopup", canvas);
-    auto* popups = scheduler->AddComponent<ShowAdPopup>();
-    popups->UIParent = parent;
-    popups->endlessTreasureBtn = EndlessTreasure::ET_Prefab::BuildButton(canvas)->gameObject();
+    engine::GameObject* treasureButton = EndlessTreasure::ET_Prefab::BuildButton(canvas)->gameObject();
 
     engine::GameObject* treasure = engine::GameObject::Create("EndlessTreasureManager", canvas);
     treasure->AddComponent<EndlessTreasureManager>();
@@ -54,4 +52,24 @@ void MapScene::BuildPopups(engine::Transform* canvas) {
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     vip->gameObject()->AddComponent<Subscriptions::SubscriptionBuyButton>();
+
+    engine::RectTransform* tasks =
+        UiBuilder::Rect("SubscriptionVIPTaskButton", canvas, {1.0f, 1.0f}, {0.5f, 0.5f}, {-130.0f, -590.0f}, {170.0f, 170.0f});
+    UiBuilder::AddButton(tasks->gameObject(), "UI/Buttons/RoundGreen");
+    engine::RectTransform* star = UiBuilder::Rect("Icon", tasks, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 4.0f}, {110.0f, 110.0f});
+    UiBuilder::AddImage(star->gameObject(), "Icons/QuestStar", engine::Color::white(), false)->SetRaycastTarget(false);
+    engine::RectTransform* waiting = UiBuilder::Rect("Waiting", tasks, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f}, {60.0f, 60.0f});
+    UiBuilder::AddImage(waiting->gameObject(), "Icons/Gift", engine::Color::white(), false)->SetRaycastTarget(false);
+    waiting->gameObject()->SetActive(false);
+    tasks->gameObject()->AddComponent<Subscriptions::SubscriptionVIPTaskButton>()->animatedIcon = waiting->gameObject();
+
+    EventPiggyPrefabs::BuildMapButton(canvas);
+    EventPiggyPrefabs::BuildNotice(canvas);
+
+    // Feature popups open here, over the map's buttons and panels and under the flying gifts.
+    engine::RectTransform* parent = UiBuilder::Stretch("MapPopups", canvas);
+    engine::GameObject* scheduler = engine::GameObject::Create("ShowAdPopup", canvas);
+    auto* popups = scheduler->AddComponent<ShowAdPopup>();
+    popups->UIParent = parent;
+    popups->endlessTreasureBtn = treasureButton;
 }

@@ -170,6 +170,8 @@ private:
         SubscriptionManager::Instance();
     }
     void Unlaunch() {
+        // The map's controllers save when they go; they must go while this run's store is still the open one.
+        if (host_ && engine::SceneManager::ActiveSceneIndex() == SceneList::MAP) LeaveMap();
         shop_.reset();
         host_.reset();
         testsupport::ResetGameStatics();

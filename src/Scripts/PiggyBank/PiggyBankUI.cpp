@@ -68,6 +68,8 @@ void PiggyBankUI::Open(engine::GameObject* panel) {
                        oldPiggyDealPopUp.get()}) {
         if (each) each->SetActive(each == panel);
     }
+    // The description panel draws its own bar and value where the count stands.
+    if (coinsCollected) coinsCollected->gameObject()->SetActive(panel != piggyDescPopUp.get());
     if (tweener) tweener->Show();
 }
 

@@ -9,7 +9,10 @@
 #include "Subscriptions/Scripts/SubscriptionFreeRewardsPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionInfoPopup.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
+#include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "Subscriptions/Scripts/SubscriptionTOSPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionVIPTaskPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionVIPTaskUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
@@ -98,7 +101,7 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
     auto* popup = Window<SubscriptionBuyPopUp>(parent, "SubscriptionPopUp", {960.0f, 1340.0f}, "ID_VIP_ACCESS", &window);
     engine::Ref<SubscriptionBuyPopUp> ref(popup);
     popup->popUpBase = window->gameObject();
-    Picture(window, "Crown", "Icons/Vip", {0.0f, 380.0f}, {300.0f, 300.0f});
+    Picture(window, "Banner", "Vip/Banner", {0.0f, 380.0f}, {560.0f, 280.0f});
     // What the pass gives, one line each.
     const char* perks[] = {"ID_VIP_DAILY_REWARDS", "ID_VIP_CHALLENGE_INFO", "ID_TWO_FREE_CONTINUE"};
     const char* icons[] = {"Icons/Gift", "Icons/QuestStar", "Icons/Life"};
@@ -190,9 +193,9 @@ engine::GameObject* BuildInfo(engine::Transform* parent) {
     engine::Transform* window = nullptr;
     auto* popup = Window<SubscriptionInfoPopup>(parent, "SubscriptionInfoPopup", {960.0f, 1300.0f}, "ID_SUBSCRIPTION_INFO",
                                                 &window);
-    popup->monthlyBanner = "Icons/Vip";
-    popup->weeklyBanner = "Icons/Vip";
-    popup->Banner = Picture(window, "Banner", popup->monthlyBanner, {0.0f, 400.0f}, {220.0f, 220.0f});
+    popup->monthlyBanner = "Vip/Banner";
+    popup->weeklyBanner = "Vip/Banner";
+    popup->Banner = Picture(window, "Banner", popup->monthlyBanner, {0.0f, 380.0f}, {520.0f, 260.0f});
     for (int i = 1; i <= 6; ++i) {
         RowLabel(window, "Line" + std::to_string(i), "ID_SUBSCRIPTION_INFO_" + std::to_string(i), 38, INK,
                  {0.0f, 240.0f - 105.0f * static_cast<float>(i - 1)}, {840.0f, 96.0f});
@@ -216,9 +219,64 @@ engine::GameObject* BuildTos(engine::Transform* parent) {
     return popup->gameObject();
 }
 
+engine::GameObject* BuildStoreSection(engine::Transform* parent) {
+    engine::RectTransform* rect = UiBuilder::Rect("SubscriptionStore", parent, CENTRE, CENTRE, {0.0f, 0.0f}, {960.0f, 420.0f});
+    UiBuilder::AddImage(rect->gameObject(), "UI/Panels/PanelBlue", WHITE, true)->SetRaycastTarget(false);
+    auto* section = rect->gameObject()->AddComponent<SubscriptionStore>();
+    engine::Ref<SubscriptionStore> ref(section);
+    Picture(rect, "Banner", "Vip/Banner", {-250.0f, 40.0f}, {400.0f, 200.0f});
+    RowLabel(rect, "Perks", "ID_VIP_CHALLENGE_INFO", 36, WHITE, {-250.0f, -120.0f}, {420.0f, 110.0f}, 3.0f);
+    section->goBecomeVIP = Button(rect, "BecomeVip", "UI/Buttons/Green", "ID_BECOME_VIP", {230.0f, 0.0f}, {420.0f, 160.0f},
+                                  [ref] {
+                                      if (ref) ref->BuyVIPAccess();
+                                  });
+    engine::RectTransform* subscribed = UiBuilder::Rect("Subscribed", rect, CENTRE, CENTRE, {230.0f, 0.0f}, {420.0f, 160.0f});
+    UiBuilder::AddImage(subscribed->gameObject(), "UI/Buttons/Grey", WHITE, true)->SetRaycastTarget(false);
+    RowLabel(subscribed, "Label", "ID_SUBSCRIBED", 56, WHITE, {0.0f, 4.0f}, {380.0f, 110.0f}, 5.0f, UiBuilder::TITLE_FONT);
+    section->goSubscribed = subscribed->gameObject();
+    section->SetButtons();
+    return rect->gameObject();
+}
+
+engine::GameObject* BuildTaskRow(engine::Transform* parent) {
+    engine::RectTransform* rect = UiBuilder::Rect("TaskRow", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {820.0f, 92.0f});
+    engine::Image* back = UiBuilder::AddImage(rect->gameObject(), "UI/Panels/Inner", WHITE, true);
+    back->SetRaycastTarget(false);
+    auto* row = rect->gameObject()->AddComponent<SubscriptionVIPTaskUI>();
+    row->taskIcon = Picture(rect, "Icon", "", {-350.0f, 0.0f}, {72.0f, 72.0f});
+    row->mission = Label(rect, "Mission", "", 32, INK, {-20.0f, 0.0f}, {540.0f, 80.0f});
+    row->progress = Label(rect, "Progress", "", 32, INK, {320.0f, 0.0f}, {150.0f, 70.0f}, 0.0f, UiBuilder::NUMBER_FONT);
+    row->tickObj = Picture(rect, "Tick", "Icons/Check", {360.0f, 0.0f}, {64.0f, 64.0f})->gameObject();
+    row->imagesForGrayMat = {back, row->taskIcon};
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject();
+}
+
+engine::GameObject* BuildTasks(engine::Transform* parent) {
+    engine::Transform* window = nullptr;
+    auto* popup = Window<SubscriptionVIPTaskPopUp>(parent, "SubscriptionVIPTasks", {960.0f, 1500.0f}, "ID_VIP_CHALLENGES",
+                                                   &window);
+    engine::Ref<SubscriptionVIPTaskPopUp> ref(popup);
+    engine::RectTransform* list = UiBuilder::Rect("Tasks", window, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {820.0f, 1000.0f});
+    popup->tasksScrollParent = list;
+    popup->rewardIcon = Picture(window, "RewardIcon", "", {-120.0f, -560.0f}, {110.0f, 110.0f});
+    popup->rewardQuantity = Label(window, "RewardQuantity", "", 56, INK, {0.0f, -560.0f}, {140.0f, 90.0f}, 0.0f,
+                                  UiBuilder::NUMBER_FONT);
+    engine::GameObject* collect = Button(window, "CollectButton", "UI/Buttons/Green", "ID_COLLECT", {220.0f, -560.0f},
+                                         {340.0f, 140.0f}, [ref] {
+                                             if (ref) ref->CollectReward();
+                                         });
+    popup->collectBtnBg = collect->GetComponent<engine::Image>();
+    CloseWith(window, popup, [](SubscriptionVIPTaskPopUp& p) { p.ClosePopUp(); });
+    return popup->gameObject();
+}
+
 }  // namespace
 
 void SubscriptionPrefabs::Register() {
+    engine::Resources::RegisterPrefab("PopUps/SubscriptionVIPTaskRow", &BuildTaskRow);
+    engine::Resources::RegisterPrefab(SubscriptionVIPTaskPopUp::PREFAB_NAME, &BuildTasks);
+    engine::Resources::RegisterPrefab(SubscriptionStore::PREFAB_NAME, &BuildStoreSection);
     const std::pair<const char*, engine::GameObject* (*)(engine::Transform*)> builders[] = {
         {BUY, &BuildBuy},           {INFO, &BuildInfo},       {TOS, &BuildTos},
         {FREE_REWARDS, &BuildWelcome}, {DAILY_REWARDS, &BuildDaily}, {PAYMENT_FAILED, &BuildPaymentFailed},

@@ -18,8 +18,9 @@ import figures  # noqa: E402
 import offers  # noqa: E402
 import tutorials  # noqa: E402
 import rewards  # noqa: E402
+import treasure  # noqa: E402
 
-MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards, offers]
+MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards, offers, treasure]
 
 
 def main():
