@@ -19,7 +19,7 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/GiftManager.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/Map/ShowAdPopup.h"
 #include "Scripts/UnlockManager.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
-#include "Scripts/LeastForms/LocalNotifications.h"
+#include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/Map/ShowAdPopup.h"
 #include "Scripts/Purchasing/ZorvBillingExtensions.h"
 #include "Scripts/Shop/AgeGateManager.h"
