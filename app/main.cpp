@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "platform/ads/Ads.h"
+#include "platform/browser/Browser.h"
 #include "platform/notify/Notifications.h"
 #include "platform/store/Store.h"
 
@@ -36,7 +37,9 @@ constexpr const char* FILES_HELP =
     "\nNotifications:\n"
     "  --notify soon      every reminder is due ten seconds after it is scheduled (shown through the desktop's\n"
     "                     notification service while the game runs)\n"
-    "  --notify sandbox   the sandbox service: due reminders are written to the log only\n";
+    "  --notify sandbox   the sandbox service: due reminders are written to the log only\n"
+    "\nLinks:\n"
+    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -76,7 +79,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
                                         std::pair{"--ads", &platform::Ads::Select},
-                                        std::pair{"--notify", &SelectNotifications}}) {
+                                        std::pair{"--notify", &SelectNotifications},
+                                        std::pair{"--browser", &platform::Browser::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

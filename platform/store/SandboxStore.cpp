@@ -163,6 +163,7 @@ bool SandboxStore::ParseLedger(const std::string& text, int64_t& nextOrder, std:
         t.expiryMs = number("expiryMs");
         const auto cancelled = row.find("cancelled");
         t.cancelled = cancelled != row.end() && cancelled->is_boolean() && cancelled->get<bool>();
+        t.originalOrderId = Text(row, "originalOrderId");
         out.push_back(std::move(t));
     }
     return true;
@@ -179,6 +180,7 @@ void SandboxStore::SaveLedger() {
                         {"purchaseTimeMs", t.purchaseTimeMs},
                         {"expiryMs", t.expiryMs},
                         {"cancelled", t.cancelled}});
+        if (!t.originalOrderId.empty()) rows.back()["originalOrderId"] = t.originalOrderId;
     }
     const std::string text = nlohmann::json{{"nextOrder", nextOrder_}, {"transactions", rows}}.dump(1);
     // Written beside and renamed over, so a kill leaves the old ledger or the new one, never half of one.
@@ -225,7 +227,8 @@ const SandboxTransaction* SandboxStore::Find(const std::string& orderId) const {
     return const_cast<SandboxStore*>(this)->FindMutable(orderId);
 }
 
-SandboxTransaction& SandboxStore::NewTransaction(const std::string& sku, const std::string& state) {
+SandboxTransaction& SandboxStore::NewTransaction(const std::string& sku, const std::string& state,
+                                                 const std::string& originalOrderId) {
     char id[32];
     std::snprintf(id, sizeof id, "SBX-%06lld", static_cast<long long>(nextOrder_++));
     SandboxTransaction t;
@@ -233,6 +236,7 @@ SandboxTransaction& SandboxStore::NewTransaction(const std::string& sku, const s
     t.sku = sku;
     t.state = state;
     t.purchaseTimeMs = Now();
+    t.originalOrderId = originalOrderId;
     if (const ProductEntry* entry = Entry(sku); entry && entry->product.definition.type == StoreProductType::Subscription) {
         t.expiryMs = t.purchaseTimeMs + entry->periodDays * DAY_MS;
     }
@@ -355,6 +359,35 @@ bool SandboxStore::CancelSubscription(const std::string& sku) {
     return found;
 }
 
+bool SandboxStore::RevokeSubscription(const std::string& sku) {
+    SandboxTransaction* latest = nullptr;
+    for (SandboxTransaction& t : ledger_) {
+        if (t.sku == sku && t.expiryMs > 0 && (latest == nullptr || t.expiryMs >= latest->expiryMs)) latest = &t;
+    }
+    if (latest == nullptr) return false;
+    latest->expiryMs = std::min(latest->expiryMs, Now());
+    for (SandboxTransaction& t : ledger_) {
+        if (t.sku == sku && t.expiryMs > 0) t.cancelled = true;
+    }
+    SaveLedger();
+    return true;
+}
+
+std::optional<SubscriptionTerm> SandboxStore::CurrentTerm(const std::string& sku) const {
+    const SandboxTransaction* latest = nullptr;
+    for (const SandboxTransaction& t : ledger_) {
+        if (t.sku != sku || t.expiryMs <= 0 || t.state == "deferred") continue;
+        if (latest == nullptr || t.expiryMs >= latest->expiryMs) latest = &t;
+    }
+    if (latest == nullptr) return std::nullopt;
+    SubscriptionTerm term;
+    term.orderId = latest->orderId;
+    term.originalOrderId = latest->originalOrderId.empty() ? latest->orderId : latest->originalOrderId;
+    term.expiryMs = latest->expiryMs;
+    term.autoRenewing = !latest->cancelled;
+    return term;
+}
+
 void SandboxStore::RestoreTransactions(RestoreCallback onDone) {
     trace_.push_back("restore");
     // Amazon's and other stores' restores never answer, as on the devices.
@@ -419,14 +452,14 @@ void SandboxStore::Deliver(const Due& due) {
             trace_.push_back("started");
             // Terms that ran out renew unless cancelled, as a store bills the next week.
             const int64_t now = Now();
-            std::vector<std::string> renew;
+            std::vector<std::pair<std::string, std::string>> renew;
             for (SandboxTransaction& t : ledger_) {
                 if (t.expiryMs > 0 && t.expiryMs <= now && !t.cancelled && t.state == "acknowledged") {
                     t.cancelled = true;  // the old term is over; the renewal carries the flag from now on
-                    renew.push_back(t.sku);
+                    renew.emplace_back(t.sku, t.originalOrderId.empty() ? t.orderId : t.originalOrderId);
                 }
             }
-            for (const std::string& sku : renew) NewTransaction(sku, "unacknowledged");
+            for (const auto& [sku, original] : renew) NewTransaction(sku, "unacknowledged", original);
             if (listener_) listener_->OnInitialized();
             for (const SandboxTransaction& t : ledger_) {
                 if (t.state != "unacknowledged") continue;

@@ -50,6 +50,8 @@ struct SandboxTransaction {
     /// Subscriptions only: when the term ends (game clock, ms since the epoch); 0 for other products.
     int64_t expiryMs = 0;
     bool cancelled = false;
+    /// Renewals: the subscription's first order; empty on a first order and on other products.
+    std::string originalOrderId;
 };
 
 class SandboxStore : public Store {
@@ -70,6 +72,7 @@ public:
     void RestoreTransactions(RestoreCallback onDone) override;
     void NotifyUnableToFulfillUnavailableProduct(const std::string& transactionId) override;
     void Poll() override;
+    std::optional<SubscriptionTerm> CurrentTerm(const std::string& sku) const override;
 
     /// \name Test hooks: script what happens next, read what was asked.
     ///@{
@@ -89,6 +92,8 @@ public:
     void LoseAcknowledgements(bool lose) { loseAcknowledgements_ = lose; }
     /// Sets a subscription's cancel flag: it will not renew.
     bool CancelSubscription(const std::string& sku);
+    /// Ends a subscription's running term now (a refund or a revocation); it will not renew.
+    bool RevokeSubscription(const std::string& sku);
     /// Every request and answer, one line each ("start", "started", "purchase SKU", "deliver ORDER",
     /// "ack ORDER", "pending ORDER", "failed SKU REASON", "deferred ORDER", "restore", "unfulfillable ORDER").
     const std::vector<std::string>& Trace() const { return trace_; }
@@ -123,7 +128,8 @@ private:
     void LoadLedger();
     void SaveLedger();
     std::filesystem::path LedgerPath() const;
-    SandboxTransaction& NewTransaction(const std::string& sku, const std::string& state);
+    SandboxTransaction& NewTransaction(const std::string& sku, const std::string& state,
+                                       const std::string& originalOrderId = {});
     void Queue(Due due, int frames);
     void Deliver(const Due& due);
     std::optional<StoreProduct> ProductFor(const std::string& sku) const;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ struct StoreProduct {
     std::string receipt;        ///< the signed receipt of the transaction; never logged
 };
 
+/// A subscription's latest term as the store knows it.
+struct SubscriptionTerm {
+    std::string orderId;
+    std::string originalOrderId;
+    /// When the term ends (ms since the epoch, UTC); a term ended early (refunded, revoked) ends when it was ended.
+    int64_t expiryMs = 0;
+    /// The store bills the next term when this one ends.
+    bool autoRenewing = false;
+};
+
 class StoreListener {
 public:
     virtual ~StoreListener() = default;
@@ -83,6 +94,11 @@ public:
     virtual void NotifyUnableToFulfillUnavailableProduct(const std::string& transactionId) = 0;
     /// Delivers the answers that are due; called once per frame.
     virtual void Poll() = 0;
+    /// The latest term of a subscription SKU; none when the store holds none or sells no subscriptions.
+    virtual std::optional<SubscriptionTerm> CurrentTerm(const std::string& sku) const {
+        (void)sku;
+        return std::nullopt;
+    }
 
     /// The store of this process (a DesktopStore until something else is installed).
     static Store& Current();

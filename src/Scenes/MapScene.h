@@ -31,5 +31,6 @@ private:
     static void BuildPanels(engine::Transform* canvas);
     static void BuildButtons(LevelSelectController* controller, engine::Transform* canvas);
     static void BuildThemes(engine::Transform* canvas);
+    static void BuildPopups(engine::Transform* canvas);
     static void EnsureManagers();
 };

@@ -159,6 +159,7 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     BuildPlayDialog(controller, root);
     BuildPanels(root);
     BuildThemes(root);
+    BuildPopups(root);
 
     // The life that Play spends flies from the play button to the lives counter.
     controller->lifeSpawnerIconParent = root->gameObject();

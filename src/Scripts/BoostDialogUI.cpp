@@ -14,6 +14,7 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/BuyBoostItemUI.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Lib/Quest/ZorvQuestManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/Extensions.h"
@@ -266,6 +267,9 @@ void BoostDialogUI::BuyBoostPressed(int count, int price) {
     }
     if (BoostManager::IsInLevel(myBoost) && CanAwardBoost(myBoost) && BoostManager::Instance()->SpendBoost(myBoost)) {
         SpawingBubble(myBoost);
+        if (Subscriptions::SubscriptionManager::HasInstance()) {
+            Subscriptions::SubscriptionManager::Instance()->OnBoosterUsed(myBoost);
+        }
     }
     ClosePressed();
 }

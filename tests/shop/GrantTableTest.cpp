@@ -8,9 +8,9 @@
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
-#include "Scripts/LeastForms/SubscriptionManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "support/ParamNames.h"
 
@@ -105,8 +105,12 @@ TEST_F(ShopTest, TheFeaturesProductsGoToTheirFeatures) {
     EXPECT_EQ(Gems(), 80) << "the gold bank pays its coins";
     billing().PurchaseWeeklySubscription("SubscriptionPopUp");
     Step(3);
-    ASSERT_EQ(Subscriptions::SubscriptionManager::Instance()->plansHeld.size(), 1u);
-    EXPECT_EQ(Subscriptions::SubscriptionManager::Instance()->plansHeld[0].productId, Ids::VIP_WEEKLY_SUBSCRIPTION);
+    EXPECT_TRUE(Subscriptions::SubscriptionManager::Instance()->IsWeeklySubscriptionSubscribed()) << "the pass runs";
+
+    const int gemsBeforeTier = Gems();
+    billing().Purchase(Ids::ENDLESS_TREASURE, "Endless Treasure");
+    Step(3);
+    EXPECT_EQ(Gems() - gemsBeforeTier, 100) << "the endless treasure's fourth tier pays its own rewards";
 
     LevelSelectController::UsingLevelUp = false;
     billing().Purchase(Ids::LEVELUP_2, "LevelUp");
@@ -124,7 +128,7 @@ TEST_F(ShopTest, TheFeaturesProductsGoToTheirFeatures) {
 
 TEST_F(ShopTest, AProductThisBuildCannotGrantIsNeitherSoldNorReportedAsGranted) {
     // Asked for by a screen: refused before the store's sheet opens.
-    for (const char* id : {Ids::VIP_MONTHLY_SUBSCRIPTION, Ids::ENDLESS_TREASURE, "gemsmall"}) {
+    for (const char* id : {Ids::VIP_MONTHLY_SUBSCRIPTION, "gemsmall"}) {
         events.clear();
         billing().Purchase(id, "Test");
         Step(3);
@@ -136,9 +140,9 @@ TEST_F(ShopTest, AProductThisBuildCannotGrantIsNeitherSoldNorReportedAsGranted) 
 
     // Delivered by the store all the same (an order from another build): a failure, kept for a later build.
     events.clear();
-    store().InitiatePurchase(Sku(Ids::ENDLESS_TREASURE_3));
+    store().InitiatePurchase(Sku(Ids::VIP_MONTHLY_SUBSCRIPTION));
     Step(3);
-    EXPECT_EQ(events, std::vector<std::string>{"failed " + Sku(Ids::ENDLESS_TREASURE_3)});
+    EXPECT_EQ(events, std::vector<std::string>{"failed " + Sku(Ids::VIP_MONTHLY_SUBSCRIPTION)});
     EXPECT_TRUE(billing().PastTransactions.Transactions.empty());
     EXPECT_EQ(Gems(), 0);
 }

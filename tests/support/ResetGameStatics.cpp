@@ -1,5 +1,6 @@
 #include "support/ResetGameStatics.h"
 
+#include "EndlessTreasure/EndlessTreasureManager.h"
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
@@ -14,12 +15,14 @@
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
+#include "Scripts/Map/ShowAdPopup.h"
 #include "Scripts/Shop/AgeGateManager.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/TimelyEventsManager.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
 #include "ZorvLib/Starter/LoaderBatches.h"
 #include "support/ResetBackendStatics.h"
@@ -57,6 +60,9 @@ void ResetGameStatics() {
     GameSceneController::attemptCostALife = true;
     LoaderBatches::Reset();
     ResetBackendStatics();
+    ShowAdPopup::ResetForTests();
+    Subscriptions::SubscriptionManager::ResetForTests();
+    EndlessTreasureManager::TestEndlessTreasure = false;
 }
 
 }  // namespace testsupport

@@ -486,6 +486,16 @@ constexpr SpriteNames::Entry SHOP[] = {
     {"AgeGateUI key", "UI/Shop/Key"},
 };
 
+// The endless treasure's tier boxes and map button, and the VIP pass's banner.
+constexpr SpriteNames::Entry TREASURE_AND_VIP[] = {
+    {"ET_Box giftIcons[0]", "EndlessTreasure/Chest0"},
+    {"ET_Box giftIcons[1]", "EndlessTreasure/Chest1"},
+    {"ET_Box giftIcons[2]", "EndlessTreasure/Chest2"},
+    {"ET_Box paidRewardGiftIcon", "EndlessTreasure/PaidChest"},
+    {"EndlessTreasureBtn", "EndlessTreasure/MapButton"},
+    {"SubscriptionInfoPopup Banner", "Vip/Banner"},
+};
+
 constexpr SpriteNames::Entry GIFTUI[] = {
     {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
 };
@@ -511,6 +521,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"Icons", ICONS},
     {"Home", HOME},
     {"GiftUI", GIFTUI},
+    {"TreasureAndVip", TREASURE_AND_VIP},
     {"Rewards", REWARDS},
     {"OfferScreens", OFFERS},
     {"Shop", SHOP},

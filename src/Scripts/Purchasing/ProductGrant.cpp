@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EndlessTreasure/EndlessTreasureManager.h"
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
@@ -12,9 +13,9 @@
 #include "Scripts/GiftManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
-#include "Scripts/LeastForms/SubscriptionManager.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/Shop/ShopUI.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
@@ -139,8 +140,7 @@ int ProductGrant::GemPackGems(int baseGems, int salePercent) {
 
 bool ProductGrant::Knows(const std::string& productId) {
     const std::optional<Kind> kind = KindOf(productId);
-    // The endless-treasure ladder pays its own tiers; until it exists here a purchase of one stays with the store.
-    return kind && *kind != Kind::EndlessTreasure;
+    return kind.has_value();
 }
 
 bool ProductGrant::Grant(const Zorv::PurchaseRequest& request, const Zorv::Currency& r, const Zorv::Currency& o) {
@@ -162,7 +162,8 @@ bool ProductGrant::Grant(const Zorv::PurchaseRequest& request, const Zorv::Curre
         case Kind::LevelUp: GrantLevelUp(); break;
         case Kind::PiggyBank: GoldPiggyBankManager::Instance()->OnPiggyPurchaseSuccess(true); break;
         case Kind::WeeklyPass: Subscriptions::SubscriptionManager::Instance()->PlanPurchaseSuccess(request); break;
-        case Kind::EndlessTreasure: break;
+        // Each tier's product pays that tier, whether the ladder's screen is open or not.
+        case Kind::EndlessTreasure: EndlessTreasureManager::AwardPaidTier(id); break;
     }
     if (Zorv::ProductIds::GetTier(id) >= FULL_LIFE_BONUS_TIER) {
         Toast(Row::ID_FREE_FULL_LIFE, PACK_TOAST_SECONDS);

@@ -24,7 +24,7 @@
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/LeastForms/ScoreManager.h"
 #include "ZorvLib/Lib/UI/Screen/StatusBarManager.h"
-#include "Scripts/LeastForms/SubscriptionManager.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Lib/UI/Screen/ViewPortRectManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvIosRecorder.h"

@@ -19,9 +19,10 @@ import offers  # noqa: E402
 import tutorials  # noqa: E402
 import rewards  # noqa: E402
 import shop  # noqa: E402
+import treasure  # noqa: E402
 
 MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards, offers,
-           shop]
+           shop, treasure]
 
 
 def main():

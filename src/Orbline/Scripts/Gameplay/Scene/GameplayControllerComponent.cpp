@@ -19,6 +19,7 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/PiggyBank/PiggyBankHooks.h"
 #include "Scripts/QuestProgress.h"
+#include "Subscriptions/Scripts/VipTaskProgress.h"
 #include "Scripts/RateDialog.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -173,11 +174,13 @@ void GameplayControllerComponent::DispatchEvents() {
         if (boardView && !boardEvents.empty()) boardView->Apply(rules_->board(), boardEvents);
         QuestProgress::Board(rules_->board(), boardEvents);
         for (const BoardEvent& e : boardEvents) onBoardEvent.Invoke(e);
+        Subscriptions::VipTaskProgress::Board(rules_->board(), boardEvents);
         for (const GameplayEvent& e : events) {
             Play(e);
             QuestProgress::Level(e);
             // y is set only for a won level that is not a bonus level.
             if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) GoalManager::Instance()->CompletedLevel(e.value);
+            Subscriptions::VipTaskProgress::Level(e);
             onEvent.Invoke(e);
             if (!rules_) return;
         }

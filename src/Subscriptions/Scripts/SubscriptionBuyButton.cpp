@@ -1,0 +1,40 @@
+#include "Subscriptions/Scripts/SubscriptionBuyButton.h"
+
+#include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/ObscuredPrefs.h"
+
+namespace Subscriptions {
+
+void SubscriptionBuyButton::Start() {
+    MapEventButton::Start();
+    ShowBtn();
+    SubscriptionBuyPopUp::OnBuyButtonShow.Add(this, [this] { ShowBtn(); });
+}
+
+void SubscriptionBuyButton::ShowBtn() {
+    const bool show = SubscriptionManager::Instance()->CanUserBuySubscription() &&
+                      engine::ObscuredPrefs::GetBool(SubscriptionBuyPopUp::PP_SUB_BUY_BUTTON, false);
+    if (show) {
+        SubscriptionManager::OnIntroShown.Add(this, [this] { ShowBtn(); });
+        SubscriptionManager::OnSubscriptionExpired.Add(this, [this] { ShowBtn(); });
+    }
+    gameObject()->SetActive(show);
+}
+
+void SubscriptionBuyButton::HideBtn() { gameObject()->SetActive(false); }
+
+void SubscriptionBuyButton::OnClick() {
+    MapEventButton::OnClick();
+    SubscriptionManager::Instance()->ShowSubscriptionBuyPopUp("MapIcon");
+}
+
+void SubscriptionBuyButton::OnDestroy() {
+    SubscriptionManager::OnIntroShown.Remove(this);
+    SubscriptionBuyPopUp::OnBuyButtonShow.Remove(this);
+    SubscriptionManager::OnSubscriptionExpired.Remove(this);
+    MapEventButton::OnDestroy();
+}
+
+}  // namespace Subscriptions
