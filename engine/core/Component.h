@@ -69,9 +69,14 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     GameObject* OwnerObject() override { return gameObject_; }
+    /// Whether this is one of the UI layer's behaviours (its walks over every component each frame ask this
+    /// instead of looking the type up).
+    bool IsUiBehaviour() const { return uiBehaviour_; }
 
 protected:
     Component() = default;
+    /// Set by the UI layer's behaviour base only.
+    bool uiBehaviour_ = false;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

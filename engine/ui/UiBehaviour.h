@@ -12,7 +12,7 @@ public:
     virtual UiKind uiKind() const = 0;
 
 protected:
-    UiBehaviour() = default;
+    UiBehaviour() { uiBehaviour_ = true; }
 };
 
 }  // namespace engine

@@ -35,13 +35,14 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     const Mask* mask = nullptr;
-    // One cast per component; the graphics are kept for the second pass (a handful per object at most).
+    // One flag read per component; the graphics are kept for the second pass (a handful per object at most).
     Graphic* graphics[8];
     int graphicCount = 0;
     bool moreGraphics = false;
     for (int i = 0; i < go->ComponentCount(); ++i) {
-        auto* ui = dynamic_cast<UiBehaviour*>(go->ComponentAt(i));
-        if (ui == nullptr || ui->IsDestroyed()) continue;
+        Component* c = go->ComponentAt(i);
+        if (!c->IsUiBehaviour() || c->IsDestroyed()) continue;
+        auto* ui = static_cast<UiBehaviour*>(c);
         switch (ui->uiKind()) {
             case UiKind::Canvas:
                 if (ui != &root) {
