@@ -14,6 +14,7 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogPrefabs.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
+#include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/ui/Text.h"
 #include "map/MapTestSupport.h"
@@ -26,6 +27,7 @@ using Gpm = GoldPiggyBankManager;
 class PiggyBankScreensTest : public map_test::MapTest {
 protected:
     PiggyBankScreensTest() {
+        Zorv::ZorvUpdateManager::Instance()->Initialize();
         Zorv::ZorvEventManager::Instance()->Initialize();
         ZorvDialogPrefabs::Register();
         engine::Resources::Instantiate(ZorvDialogPrefabs::DIALOG);

@@ -24,7 +24,7 @@ class AudioClipNames {
 public:
     // Effects in the order of the sound-effect player's catalogue, then the clips that scenes give their own
     // sources; music after them. Lists (victory fanfares, pop variants, win jingles, region tracks) keep their order.
-    static constexpr std::array<AudioClipEntry, 52> CLIPS{{
+    static constexpr std::array<AudioClipEntry, 54> CLIPS{{
         {"sfxButton", "Sounds/sfxButton", "sfxButton", AudioClipKind::Effect},
         {"sfxBomb", "Sounds/sfxBomb", "sfxBomb", AudioClipKind::Effect},
         {"sfxMagic", "Sounds/sfxMagic", "sfxMagic", AudioClipKind::Effect},
@@ -66,6 +66,8 @@ public:
         {"notif_local", "Sounds/notif_local", "LocalNotificationSound", AudioClipKind::Effect},
         {"wheelTick", "Sounds/wheelTick", "tickClip", AudioClipKind::Effect},
         {"wheelWin", "Sounds/wheelWin", "winClip", AudioClipKind::Effect},
+        {"piggyCoin", "Sounds/piggyCoin", "coinDropClip", AudioClipKind::Effect},
+        {"piggyBreak", "Sounds/piggyBreak", "breakClip", AudioClipKind::Effect},
         {"Menu", "Music/Menu", "menuMusic", AudioClipKind::MusicLoop},
         {"Map", "Music/Map", "mapMusic", AudioClipKind::MusicLoop},
         {"Xmas", "Music/Xmas", "Xmas", AudioClipKind::MusicLoop},

@@ -150,7 +150,7 @@ BonusButton* BonusLevelPrefabs::BuildMapButton(engine::Transform* canvas) {
     GameObject* host = UiBuilder::Stretch("BonusLevelUI", canvas)->gameObject();
     auto* controller = host->AddComponent<BonusUIController>();
     controller->parent = canvas;
-    engine::RectTransform* rect = UiBuilder::Rect("BonusButton", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {52.0f, -600.0f},
+    engine::RectTransform* rect = UiBuilder::Rect("BonusButton", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {52.0f, -640.0f},
                                                   {170.0f, 170.0f});
     UiBuilder::AddButton(rect->gameObject(), "UI/Buttons/RoundPurple");
     Parts::Picture(rect, "Icon", "Map/Icons/BonusLevel", CENTRE, {0.0f, 8.0f}, {140.0f, 140.0f});

@@ -7,6 +7,7 @@
 #include "Scripts/PiggyBank/GoldPiggyBankUI.h"
 #include "Scripts/PiggyBank/OfferScreenParts.h"
 #include "Scripts/PiggyBank/PiggyBreakAnimation.h"
+#include "Scripts/PiggyBank/PiggySound.h"
 #include "Scripts/Shop/GemCounter.h"
 #include "ZorvLib/Core/ZorvEscape.h"
 #include "ZorvLib/Core/ZorvExtensions.h"
@@ -134,6 +135,7 @@ void GoldPiggyBankButton::PlayAnimation(bool rewardUser) {
     lastShownAmount = amount;
     ++breaksPlayed;
     piggyParent->Play("Break");
+    PiggySound::Play(PiggySound::BREAK);
     engine::Ref<GoldPiggyBankButton> self = this;
     engine::Ref<PiggyBreakAnimation> screen = piggyParent;
     engine::Tween::DelayedCall(

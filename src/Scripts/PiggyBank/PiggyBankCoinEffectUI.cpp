@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
+#include "Scripts/PiggyBank/PiggySound.h"
 #include "Scripts/ScoreText/ScoreText.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
@@ -126,6 +127,7 @@ void PiggyBankCoinEffectUI::OnCoinReachedToBank(int index) {
         mover->SetActive(false);
     }
     if (coinMoverPfx && !coinMoverPfx->activeSelf()) coinMoverPfx->SetActive(true);
+    PiggySound::Play(PiggySound::COIN);
     GoldPiggyBankManager* bank = Bank();
     if (old == 0 && !isPiggyBankFull && coinAddTxt && bank != nullptr) {
         coinAddTxt->Set(COIN_ADD_TEXT_POSITION, "+" + std::to_string(bank->GetCoinsAdded()));

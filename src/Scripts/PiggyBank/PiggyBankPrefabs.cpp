@@ -228,7 +228,7 @@ GoldPiggyBankButton* PiggyBankPrefabs::BuildMapButton(engine::Transform* canvas)
     // The bank's progress under the button; a tap tells how the bank works.
     engine::Text* barText = nullptr;
     ProgressBar_Controller* bar =
-        Parts::Bar(holder, "Progress", {0.5f, 0.0f}, {0.0f, 26.0f}, {170.0f, 44.0f}, &barText);
+        Parts::Bar(holder, "Progress", {0.5f, 0.0f}, {0.0f, -14.0f}, {170.0f, 44.0f}, &barText);
     auto* widget = bar->gameObject()->AddComponent<PiggyBankEventUI>();
     widget->progressBar = bar;
     widget->progressBarTxt = barText;
