@@ -10,6 +10,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "Scripts/Notifications/LocalNotifications.h"
+#include "Scripts/Shop/AgeGateManager.h"
 #include "platform/ads/Ads.h"
 #include "platform/browser/Browser.h"
 #include "platform/notify/Notifications.h"
@@ -31,6 +32,7 @@ constexpr const char* FILES_HELP =
     "  notifications.json the reminders scheduled on this desktop\n"
     "\nStore:\n"
     "  --store sandbox    buy from the sandbox store instead of the desktop's none\n"
+    "  --parental-gate    every purchase asks the parental gate's sum first, as on an Android phone\n"
     "\nAds:\n"
     "  --ads sandbox      watch the sandbox network's ads (they load in a second and play for three) instead of\n"
     "                     the desktop's none\n"
@@ -73,6 +75,20 @@ bool SelectNotifications(const std::string& name) {
     return platform::Notifications::Select("desktop");
 }
 
+// Takes a flag without a value wherever it stands; true when it was there.
+bool TakeSwitch(std::vector<std::string>& args, const std::string& flag) {
+    bool found = false;
+    for (size_t i = 0; i < args.size();) {
+        if (args[i] == flag) {
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            found = true;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +103,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A desktop has no platform that asks for the gate; this lets one try it by hand.
+    const bool parentalGate = TakeSwitch(args, "--parental-gate");
     engine::CommandLine cl = engine::CommandLine::Parse(args);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "plinkory: %s (see --help)\n", cl.error.c_str());
@@ -102,5 +120,6 @@ int main(int argc, char** argv) {
     Zorv::ZorvEngineClock::Install();
     SceneList::RegisterAll();
     engine::App app(cl.options);
+    AgeGateManager::forceGate = parentalGate;
     return app.Run();
 }

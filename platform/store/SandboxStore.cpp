@@ -257,6 +257,18 @@ void SandboxStore::Initialize(StoreListener* listener, const std::vector<StorePr
     Queue(Due{0, Due::What::Start}, 1);
 }
 
+bool SandboxStore::SetPrice(const std::string& sku, int64_t micros, const std::string& priceText,
+                            const std::string& currency) {
+    for (ProductEntry& entry : catalogue_) {
+        if (entry.product.definition.id != sku) continue;
+        entry.product.localizedPriceMicros = micros;
+        entry.product.localizedPriceString = priceText;
+        entry.product.isoCurrencyCode = currency;
+        return true;
+    }
+    return false;
+}
+
 std::vector<StoreProduct> SandboxStore::Products() const {
     std::vector<StoreProduct> out;
     if (!started_) return out;

@@ -104,6 +104,8 @@ public:
     static bool ParseLedger(const std::string& text, int64_t& nextOrder, std::vector<SandboxTransaction>& rows);
     /// The purchase sheet is open.
     bool SheetOpen() const { return sheetOpen_; }
+    /// The store prices `sku` so from now on (the player's store country changed); false for an unknown SKU.
+    bool SetPrice(const std::string& sku, int64_t micros, const std::string& priceText, const std::string& currency);
     ///@}
 
 private:

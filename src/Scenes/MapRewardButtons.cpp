@@ -128,14 +128,19 @@ void MapRewardButtons::RateDialog(engine::Transform* canvas) { RateDialogUIPrefa
 
 void MapRewardButtons::FreeRewards(engine::Transform* canvas) {
     SocialRewardsScreen::Build(Screens(canvas));
-    engine::GameObject* entry = UiBuilder::Stretch("FreeRewards", canvas)->gameObject();
+    FreeRewardsEntry(canvas, Zorv::ZorvSocialRewarder::RewardType::GOLD, TOP_LEFT, {COLUMN_X, ROW_Y[2]});
+}
+
+void MapRewardButtons::FreeRewardsEntry(engine::Transform* parent, Zorv::ZorvSocialRewarder::RewardType kind,
+                                        Vec2 anchor, Vec2 position) {
+    const bool lives = kind == Zorv::ZorvSocialRewarder::RewardType::LIFE;
+    engine::GameObject* entry = UiBuilder::Stretch(lives ? "FreeLives" : "FreeRewards", parent)->gameObject();
     entry->SetActive(false);
     engine::GameObject* go = Parts::MapButtonObject(entry->transform(), "FreeRewardsButton", "UI/Buttons/RoundPurple",
-                                                    "Map/Icons/FreeRewards", "ID_FREE", TOP_LEFT,
-                                                    {COLUMN_X, ROW_Y[2]});
+                                                    "Map/Icons/FreeRewards", "ID_FREE", anchor, position);
     auto* free = entry->AddComponent<FreeSocialRewardsButton>();
     free->content = go;
-    free->reward = Zorv::ZorvSocialRewarder::RewardType::GOLD;
+    free->reward = kind;
     engine::Ref<FreeSocialRewardsButton> ref(free);
     go->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([ref] {
         if (ref) ref->ButtonClicked();

@@ -2,6 +2,9 @@
 // The map's reward-event buttons (magic wheel, daily quests, timed local gift, streak videos, free rewards) and
 // the screens they open, which are made on first use into one holder beneath the map's own panels. The map's
 // layout calls one builder per button.
+#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "engine/core/Math.h"
+
 namespace engine {
 class Transform;
 }
@@ -21,6 +24,10 @@ public:
     static void StreakVideo(engine::Transform* canvas);
     /// The free-rewards entry (coins) and the screen it opens.
     static void FreeRewards(engine::Transform* canvas);
+    /// An entry of the free-rewards screen for `kind` under `parent` (the screen is the map's; elsewhere the entry
+    /// stays hidden).
+    static void FreeRewardsEntry(engine::Transform* parent, Zorv::ZorvSocialRewarder::RewardType kind,
+                                 engine::Vec2 anchor, engine::Vec2 position);
     /// The opener of the rate panel (no button of its own: the pop-up scheduler and the tester tools prompt it).
     static void RateDialog(engine::Transform* canvas);
 

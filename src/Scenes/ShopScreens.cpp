@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
+#include "Scenes/MapRewardButtons.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/LeastForms/DravikLBCanvas.h"
@@ -238,6 +239,9 @@ PlaneTweener* BuildLifeShop(engine::Transform* parent) {
     Picture(buy->transform(), "Gem", "Icons/Gem", LEFT, {90.0f, 8.0f}, {96.0f, 96.0f});
     ui->costText = Caption(buy->transform(), "Cost", UiBuilder::NUMBER_FONT, 70, WHITE, CENTER, {40.0f, 8.0f},
                            {220.0f, 110.0f}, 5.0f);
+    // Beside the gem price, a life for a video (on the map, where the free-rewards screen is).
+    MapRewardButtons::FreeRewardsEntry(window, Zorv::ZorvSocialRewarder::RewardType::LIFE, {1.0f, 0.0f},
+                                       {-120.0f, 150.0f});
     return panel.tweener;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/SocialRewardsUI.h"
 
 using RewardType = Zorv::ZorvSocialRewarder::RewardType;
@@ -26,9 +27,15 @@ void FreeSocialRewardsButton::Refresh() {
     const ItemManager* items = ItemManager::HasInstance() ? ItemManager::Instance() : nullptr;
     const bool offer = reward == RewardType::GOLD ||
                        (items != nullptr && !items->HasInfiniteLife() && ItemManager::Lifes < SHORT_OF_LIVES);
-    content->SetActive(offer && Zorv::ZorvSocialRewarder::Instance()->IsRewardsAvailable());
+    // The screen belongs to the map; an entry in the life shop, which every scene keeps, has nothing to open
+    // elsewhere.
+    content->SetActive(offer && SocialRewardsUI::HasInstance() &&
+                       Zorv::ZorvSocialRewarder::Instance()->IsRewardsAvailable());
 }
 
 void FreeSocialRewardsButton::ButtonClicked() {
-    if (SocialRewardsUI::HasInstance()) SocialRewardsUI::Instance()->Show(reward);
+    if (!SocialRewardsUI::HasInstance()) return;
+    // The screen opens under the shop's panels: the life shop that holds the lives entry steps aside.
+    if (PopupCanvas::HasInstance()) PopupCanvas::Instance()->HideAll();
+    SocialRewardsUI::Instance()->Show(reward);
 }

@@ -97,6 +97,50 @@ TEST_F(ZorvStringLibTest, NewPriceOfATextWithoutAReadableAmountIsTheTextItself) 
     for (const char* price : cases) EXPECT_EQ(ZorvStringLib::GetNewPrice(price, 2), price) << price;
 }
 
+TEST_F(ZorvStringLibTest, NewPriceFromTheStoresDecimalPriceIsWrittenForItsCurrency) {
+    struct Case {
+        const char* culture;
+        int64_t micros;
+        const char* currency;
+        int multi;
+        const char* text;
+    };
+    // Rupiah and yen are paid in whole units: no cent comes off, and a dotted group never reads as a decimal.
+    const Case cases[] = {
+        {"en-US", 4'990'000, "USD", 2, "$9.99"},
+        {"en-US", 2'500'000, "USD", 3, "$7.99"},
+        {"en-US", 500'000, "USD", 3, "$1.99"},
+        {"id-ID", 15'000'000'000, "IDR", 2, "Rp\u00A030.000"},
+        {"id-ID", 15'000'000'000, "IDR", 3, "Rp\u00A045.000"},
+        {"en-US", 15'000'000'000, "IDR", 2, "IDR\u00A030,000"},
+        {"ja-JP", 240'000'000, "JPY", 2, "\uFFE5480"},
+        {"de-DE", 1'299'000'000, "EUR", 2, "2.597,99\u00A0\u20AC"},
+        {"en-US", 2'500'000, "KWD", 2, "KWD\u00A04.990"},
+    };
+    for (const Case& c : cases) {
+        ScopedCulture pinned{c.culture};
+        EXPECT_EQ(ZorvStringLib::GetNewPrice(c.micros, c.currency, c.multi), c.text)
+            << c.culture << " " << c.micros << " " << c.currency << " x" << c.multi;
+    }
+}
+
+TEST_F(ZorvStringLibTest, NewPriceFromDecimalsIsNoneWithoutAPriceACodeOrAHigherResult) {
+    LogRecorder log;
+    struct Case {
+        int64_t micros;
+        const char* currency;
+        int multi;
+    };
+    // A free product, a missing or malformed code, and a price so small that the rounded double is not above it.
+    const Case cases[] = {{0, "USD", 2}, {-990'000, "USD", 2}, {990'000, "", 2}, {990'000, "usd", 2},
+                          {990'000, "US$", 3}, {200'000, "USD", 2}, {990'000, "USD", 1},
+                          {2'500'000, "USD", 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZorvStringLib::GetNewPrice(c.micros, c.currency, c.multi), "") << c.micros << " " << c.currency;
+    }
+    EXPECT_TRUE(log.Contains("GetNewPrice: no former price for"));
+}
+
 TEST_F(ZorvStringLibTest, CurrencyAmountOfAPriceText) {
     struct Case {
         const char* price;

@@ -11,6 +11,7 @@
 #include "Scripts/CollectReward.h"
 #include "Scripts/FreeSocialRewardsButton.h"
 #include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/SocialRewardActionButton.h"
 #include "Scripts/SocialRewardsUI.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
@@ -143,6 +144,38 @@ TEST_F(SocialRewardScreenTest, AWatchedVideoBringsACardWhoseTapPaysTheCoins) {
     Wait(3.0f);
     EXPECT_EQ(map_test::OwnedGems(), gems + coins);
     EXPECT_FALSE(cardRef);
+}
+
+TEST_F(SocialRewardScreenTest, TheLifeShopOpensTheLivesScreenWhileThePlayerIsShortOfLives) {
+    Progress(60);
+    LoadMap();
+    auto lifeShopEntry = [] {
+        engine::GameObject* shop = engine::GameObject::Find("PopupCanvas");
+        engine::Transform* found =
+            shop != nullptr ? shop->transform()->Find("LifeShop/Window/FreeLives/FreeRewardsButton") : nullptr;
+        return found != nullptr ? found->gameObject() : nullptr;
+    };
+    ItemManager::Lifes = 4;
+    PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP);
+    Wait(0.6f);
+    ASSERT_NE(lifeShopEntry(), nullptr);
+    EXPECT_FALSE(lifeShopEntry()->activeInHierarchy()) << "four lives are not short";
+    PopupCanvas::Instance()->HideAll();
+    Wait(0.6f);
+
+    ItemManager::Lifes = 0;
+    PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP);
+    Wait(0.6f);
+    ASSERT_TRUE(lifeShopEntry()->activeInHierarchy());
+    Shot("life-shop-free-lives");
+    Tap(lifeShopEntry());
+    Wait(0.6f);
+    EXPECT_FALSE(engine::GameObject::Find("PopupCanvas")->transform()->Find("LifeShop")->gameObject()->activeSelf())
+        << "the life shop steps aside for the screen";
+    SocialRewardActionButton* video = Row(RewardAction::WATCH_VIDEO);
+    ASSERT_TRUE(video->reward.has_value());
+    EXPECT_EQ(video->reward->type, RewardType::LIFE);
+    Shot("free-lives");
 }
 
 TEST_F(SocialRewardScreenTest, TheLivesScreenOffersOneLifeForAVideo) {

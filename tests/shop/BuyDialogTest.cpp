@@ -2,6 +2,7 @@
 // buy button and the × do, and the prompts that stand in for an offer when billing or the internet is missing.
 #include "ShopTestSupport.h"
 
+#include <functional>
 #include <map>
 
 #include "Scripts/Shop/AgeGateManager.h"
@@ -115,6 +116,74 @@ TEST_F(ShopTest, APackOfferIsThePackDialogAndCountsAsSeen) {
     ASSERT_NE(BuyDialog::Instance()->BuyItem(Ids::WELCOME_PACK), nullptr);
     EXPECT_EQ(engine::FindObjectsOfType<ZorvPackDialogUI>().size(), 1u);
     EXPECT_TRUE(SeasonalPackManager::Instance()->IsPackSeen(SeasonalPackManager::PackType::WELCOME));
+}
+
+// What the pack dialog crossed out over `offers` offers of the welcome pack: each former price and how often.
+std::map<std::string, int> FormerPrices(int offers, const std::function<void()>& step) {
+    std::map<std::string, int> seen;
+    for (int i = 0; i < offers; ++i) {
+        auto* pack = dynamic_cast<ZorvPackDialogUI*>(BuyDialog::Instance()->BuyItem(Ids::WELCOME_PACK));
+        if (pack == nullptr) {
+            ADD_FAILURE() << "no pack offer";
+            break;
+        }
+        ++seen[pack->oldPriceText->gameObject()->activeSelf() ? pack->oldPriceText->text() : std::string()];
+        pack->ClosePressed();
+        step();
+    }
+    return seen;
+}
+
+TEST_F(ShopTest, APacksCrossedOutPriceIsTwiceOrThriceTheStoresDecimalPriceInItsCurrency) {
+    struct Case {
+        const char* culture;
+        int64_t micros;
+        const char* priceText;
+        const char* currency;
+        const char* twice;
+        const char* thrice;
+    };
+    // The rupiah groups with dots: "Rp 15.000" is fifteen thousand, so its doubles are thirty and forty-five
+    // thousand, never 29.99.
+    const Case cases[] = {
+        {"en-US", 4'990'000, "$4.99", "USD", "$9.99", "$14.99"},
+        {"id-ID", 15'000'000'000, "Rp\u00A015.000", "IDR", "Rp\u00A030.000", "Rp\u00A045.000"},
+        {"de-DE", 4'990'000, "4,99\u00A0\u20AC", "EUR", "9,99\u00A0\u20AC", "14,99\u00A0\u20AC"},
+    };
+    constexpr int OFFERS = 240;
+    for (const Case& c : cases) {
+        foundation_test::ScopedCulture culture{c.culture};
+        engine::Random::Seed(29);
+        ASSERT_TRUE(store().SetPrice(Sku(Ids::WELCOME_PACK), c.micros, c.priceText, c.currency));
+        const std::map<std::string, int> seen = FormerPrices(OFFERS, [this] { Step(); });
+        const std::map<std::string, int> allowed = {{"", 0}, {c.twice, 0}, {c.thrice, 0}};
+        for (const auto& [text, times] : seen) {
+            EXPECT_TRUE(allowed.contains(text)) << c.currency << " crossed out \"" << text << "\" " << times << " times";
+        }
+        auto share = [&](const char* text) {
+            const auto it = seen.find(text);
+            return it == seen.end() ? 0.0 : static_cast<double>(it->second) / OFFERS;
+        };
+        EXPECT_NEAR(share(""), 0.2, 0.07) << c.currency << ": one offer in five crosses nothing out";
+        EXPECT_NEAR(share(c.twice), 0.8 * 2 / 3, 0.08) << c.currency;
+        EXPECT_NEAR(share(c.thrice), 0.8 / 3, 0.08) << c.currency;
+    }
+    // As a player in Indonesia sees it.
+    foundation_test::ScopedCulture culture{"id-ID"};
+    engine::Random::Seed(31);
+    ASSERT_TRUE(store().SetPrice(Sku(Ids::WELCOME_PACK), 15'000'000'000, "Rp\u00A015.000", "IDR"));
+    ASSERT_NE(BuyDialog::Instance()->BuyItem(Ids::WELCOME_PACK), nullptr);
+    Step(60);
+    EXPECT_TRUE(Screenshot("shop-pack-rupiah.png"));
+}
+
+TEST_F(ShopTest, APackWithoutTheStoresDecimalPriceCrossesNothingOut) {
+    engine::Random::Seed(30);
+    ASSERT_TRUE(store().SetPrice(Sku(Ids::WELCOME_PACK), 0, "Rp 15.000", "IDR"));
+    EXPECT_EQ(FormerPrices(20, [this] { Step(); }), (std::map<std::string, int>{{"", 20}}));
+    ASSERT_TRUE(store().SetPrice(Sku(Ids::WELCOME_PACK), 15'000'000'000, "Rp 15.000", ""));
+    EXPECT_EQ(FormerPrices(20, [this] { Step(); }), (std::map<std::string, int>{{"", 20}}));
+    EXPECT_TRUE(log.Contains("GetNewPrice: no former price for"));
 }
 
 TEST_F(ShopTest, WithoutAPriceOrABillingConnectionThereIsNoOffer) {

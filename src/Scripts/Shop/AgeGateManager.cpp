@@ -8,6 +8,11 @@
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "platform/device/Device.h"
 
+void AgeGateManager::Awake() {
+    Zorv::ZorvSingletonSafe<AgeGateManager>::Awake();
+    if (forceGate) ZorvLog::Info("Parental gate: every purchase asks its question first (--parental-gate)");
+}
+
 bool AgeGateManager::GateRequired() {
     if (forceGate) return true;
     return platform::Device::Current().Platform() == platform::RuntimePlatform::Android && !Zorv::ZorvLibSetting::IsAmazon();

@@ -19,6 +19,9 @@ public:
     /// Closes the gem shop and its bundle panel before the gate opens.
     static void HideAllPopups();
 
-    /// Desktop builds: lets a person try the gate by hand (phones decide by their platform).
+    /// Desktop builds: lets a person try the gate by hand (phones decide by their platform); --parental-gate.
     static inline bool forceGate = false;
+
+protected:
+    void Awake() override;
 };

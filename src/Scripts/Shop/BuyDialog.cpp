@@ -4,6 +4,8 @@
 
 #include "Localization/Localization.h"
 #include "Scripts/BoostType.h"
+#include "Scripts/Purchasing/IAPManager.h"
+#include "Scripts/Purchasing/ZorvBillingExtensions.h"
 #include "Scripts/Shop/AgeGateManager.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/UnlockManager.h"
@@ -177,7 +179,8 @@ IZorvDialog* BuyDialog::BuyItem(const std::string& itemSku, const std::string& t
         const PackOffer::Currency offer{reward.Gold,   reward.Diamond,           reward.Bomb,     reward.Colorful,
                                         reward.Hearts, reward.InfiniteLifeHours, reward.Fireball, reward.Snake};
         SeasonalPackManager::InstallPackOffer();
-        dialog = ZorvDialog::Instance()->ShowBoost(GetTheme(itemSku), icon, shownMessage, offer, shownTitle, price);
+        dialog = ZorvDialog::Instance()->ShowBoost(GetTheme(itemSku), icon, shownMessage, offer, shownTitle, price,
+                                                   StorePriceOf(itemSku));
     } else {
         dialog = ZorvDialog::Instance()->Show(shownMessage, shownTitle, {price}, true, icon, parent, true);
     }
@@ -191,6 +194,12 @@ IZorvDialog* BuyDialog::BuyItem(const std::string& itemSku, const std::string& t
         if (stopTime) Zorv::TimeScalor::Instance()->StartTime();
     });
     return dialog;
+}
+
+PackOffer::StorePrice BuyDialog::StorePriceOf(const std::string& itemSku) {
+    const auto product = IAPManager::Instance().GetProduct(ZorvBillingExtensions::Sku(itemSku));
+    if (!product) return {};
+    return {product->localizedPriceMicros, product->isoCurrencyCode};
 }
 
 int64_t BuyDialog::SpendLevel() {

@@ -7,6 +7,7 @@
 
 #include "Scripts/Shop/SeasonalPackManager.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/PackOffer.h"
 
 class IZorvDialog;
 namespace engine {
@@ -45,4 +46,6 @@ public:
     static std::string GetProbableLevelUpSku();
     /// The player's spend level: the sum of the tiers of the purchases granted.
     static int64_t SpendLevel();
+    /// The store's price of a local product id in numbers (micros and currency); empty when the store has none.
+    static PackOffer::StorePrice StorePriceOf(const std::string& itemSku);
 };

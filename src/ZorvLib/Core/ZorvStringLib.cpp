@@ -1,11 +1,16 @@
 #include "ZorvLib/Core/ZorvStringLib.h"
 
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/ucurr.h>
 #include <unicode/uchar.h>
 #include <unicode/uloc.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "ZorvLib/Core/DateTime.h"
@@ -216,6 +221,56 @@ std::string ZorvStringLib::GetNewPrice(std::string_view price, float multi) {
     out.decimalMark = decimalMark;
     out.groupSeparator = groupSeparator;
     return Utf8::Encode(prefix) + NumberText::Grouped(static_cast<double>(lowered), 2, out) + Utf8::Encode(suffix);
+}
+
+std::string ZorvStringLib::GetNewPrice(int64_t priceMicros, std::string_view currencyCode, int multi) {
+    constexpr int64_t MICROS = 1'000'000;
+    const bool isoCode = currencyCode.size() == 3 && std::all_of(currencyCode.begin(), currencyCode.end(), [](char c) {
+                             return std::isupper(static_cast<unsigned char>(c)) != 0;
+                         });
+    if (priceMicros <= 0 || !isoCode || multi <= 0 || priceMicros > INT64_MAX / multi) {
+        ZorvLog::Warn("GetNewPrice: no former price for " + std::to_string(priceMicros) + " micros of '" +
+                      std::string(currencyCode) + "'");
+        return {};
+    }
+    // Whole amounts, halves to even, in exact integers: the store's decimal price never passes through a float.
+    const int64_t scaled = priceMicros * multi;
+    int64_t whole = scaled / MICROS;
+    const int64_t rest = scaled % MICROS;
+    if (rest > MICROS / 2 || (rest == MICROS / 2 && whole % 2 != 0)) ++whole;
+
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString code = icu::UnicodeString::fromUTF8(icu::StringPiece(currencyCode.data(),
+                                                                                 static_cast<int32_t>(currencyCode.size())));
+    // Cash digits: what a price tag shows (no hundredths of a rupiah or a forint), not what bank transfers carry.
+    const int digits = ucurr_getDefaultFractionDigitsForUsage(code.getTerminatedBuffer(), UCURR_USAGE_CASH, &status);
+    if (U_FAILURE(status)) {
+        ZorvLog::Warn("GetNewPrice: unknown currency '" + std::string(currencyCode) + "'");
+        return {};
+    }
+    int64_t former = whole * MICROS;
+    if (digits >= 2) former -= MICROS / 100;
+    if (former <= priceMicros) return {};
+
+    char amount[48];
+    std::snprintf(amount, sizeof amount, "%lld.%06lld", static_cast<long long>(former / MICROS),
+                  static_cast<long long>(former % MICROS));
+    const std::string& cultureName = NumberCulture::Current().name;
+    icu::Locale locale = cultureName.empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(cultureName, status);
+    if (U_FAILURE(status) || locale.isBogus()) {
+        status = U_ZERO_ERROR;
+        locale = icu::Locale::getRoot();
+    }
+    const icu::CurrencyUnit unit(code.getTerminatedBuffer(), status);
+    const auto formatter = icu::number::NumberFormatter::withLocale(locale).unit(unit).precision(
+        icu::number::Precision::fixedFraction(std::max(0, digits)));
+    std::string out;
+    formatter.formatDecimal(amount, status).toString(status).toUTF8String(out);
+    if (U_FAILURE(status)) {
+        ZorvLog::Warn("GetNewPrice: cannot write " + std::string(amount) + " " + std::string(currencyCode));
+        return {};
+    }
+    return out;
 }
 
 std::string ZorvStringLib::GetTimeStringFromSeconds(int seconds) {

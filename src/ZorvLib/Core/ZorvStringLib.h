@@ -35,6 +35,12 @@ public:
     /// and group separator ("$4.99" x2 gives "$9.99", "4,99 €" x2 gives "9,99 €"). `price` unchanged when it
     /// holds no amount.
     static std::string GetNewPrice(std::string_view price, float multi);
+    /// The crossed-out former price from the store's own numbers: `priceMicros` (the price in millionths) times
+    /// `multi`, rounded to a whole amount (halves to even), lowered by 0.01 where the currency is paid in
+    /// hundredths, and formatted for the ISO 4217 `currencyCode` in the current culture with the currency's cash
+    /// digits (IDR 15,000 x2 gives "Rp 30.000" in Indonesian, USD 4.99 x2 gives "$9.99" in American English).
+    /// Empty (logged) for a missing price or a malformed code, and empty when the result is not above the price.
+    static std::string GetNewPrice(int64_t priceMicros, std::string_view currencyCode, int multi);
     /// "mm:ss" of whole minutes and remaining seconds: 90 gives 01:30, 3600 gives 60:00.
     static std::string GetTimeStringFromSeconds(int seconds);
     /// The countdown text of ZorvExtensions::ToZorvString.

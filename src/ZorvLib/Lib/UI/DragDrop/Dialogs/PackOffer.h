@@ -3,7 +3,9 @@
 // the current life cap, marking a pack as seen and theming an item after a pack. The store and the inventory plug
 // their own answers in here; until they do, the life cap is the starting cap, nothing is stored and items keep
 // their look.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 namespace engine {
 class Component;
@@ -27,6 +29,15 @@ public:
         int Fireball = 0;
         int Snake = 0;
     };
+
+    /// A product's price in the store's own numbers, never read back from its display text.
+    struct StorePrice {
+        int64_t micros = 0;        ///< the price in millionths; 0 when the store gave none
+        std::string currencyCode;  ///< ISO 4217 ("USD", "IDR")
+    };
+
+    /// Per cent of offers that show a crossed-out former price.
+    static constexpr float FORMER_PRICE_CHANCE = 80.0f;
 
     /// The life cap a new player starts with.
     static constexpr int DEFAULT_LIFE_CAP = 5;

@@ -1,6 +1,7 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 
 #include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Core/ZorvRandom.h"
 #include "ZorvLib/Core/ZorvStringLib.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogButton.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
@@ -49,6 +50,28 @@ ZorvPackDialogUI* ZorvDialog::ShowBoost(PackOffer::PackType theme, const engine:
                                         const std::string& text, const PackOffer::Currency& toReward,
                                         const std::string& title, const std::string& buttonsText,
                                         const std::string& regularPrice) {
+    // A regular price given as text is crossed out only where it really is higher.
+    return OpenPack(theme, icon, text, toReward, title, buttonsText,
+                    ZorvPackDialogUI::FormerPrice(buttonsText, regularPrice));
+}
+
+ZorvPackDialogUI* ZorvDialog::ShowBoost(PackOffer::PackType theme, const engine::SpritePtr& icon,
+                                        const std::string& text, const PackOffer::Currency& toReward,
+                                        const std::string& title, const std::string& buttonsText,
+                                        const PackOffer::StorePrice& storePrice) {
+    std::string former;
+    if (Zorv::ZorvRandom::getRandomWeightageBool(PackOffer::FORMER_PRICE_CHANCE)) {
+        const int multi = Zorv::ZorvRandom::pickRandom(2, 2, 3);
+        former = Zorv::ZorvStringLib::GetNewPrice(storePrice.micros, storePrice.currencyCode, multi);
+    }
+    if (former == buttonsText) former.clear();
+    return OpenPack(theme, icon, text, toReward, title, buttonsText, former);
+}
+
+ZorvPackDialogUI* ZorvDialog::OpenPack(PackOffer::PackType theme, const engine::SpritePtr& icon,
+                                       const std::string& text, const PackOffer::Currency& toReward,
+                                       const std::string& title, const std::string& buttonsText,
+                                       const std::string& former) {
     engine::GameObject* made = engine::Resources::Instantiate(dialogPackUITemplate, transform());
     auto* pack = made != nullptr ? made->GetComponent<ZorvPackDialogUI>() : nullptr;
     if (pack == nullptr) {
@@ -77,9 +100,7 @@ ZorvPackDialogUI* ZorvDialog::ShowBoost(PackOffer::PackType theme, const engine:
         pack->infiniteLifeText->SetText(UiTexts::GetFmt(Localization::rowIds::ID_INFINITE_LIFE,
                                                         std::to_string(toReward.InfiniteLifeHours)));
     }
-    // Only a real former price is crossed out: never a made-up multiple of the offer.
     if (pack->oldPriceText) {
-        const std::string former = ZorvPackDialogUI::FormerPrice(buttonsText, regularPrice);
         pack->oldPriceText->gameObject()->SetActive(!former.empty());
         pack->oldPriceText->SetText(former);
     }

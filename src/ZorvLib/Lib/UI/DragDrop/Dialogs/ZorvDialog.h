@@ -35,7 +35,18 @@ public:
     ZorvPackDialogUI* ShowBoost(PackOffer::PackType theme, const engine::SpritePtr& icon, const std::string& text,
                                 const PackOffer::Currency& toReward, const std::string& title,
                                 const std::string& buttonsText, const std::string& regularPrice = {});
+    /// The same offer priced by the store's numbers: most offers (FORMER_PRICE_CHANCE) cross out twice or three
+    /// times the price, rounded to a whole amount and lowered by a cent, in the store's currency.
+    ZorvPackDialogUI* ShowBoost(PackOffer::PackType theme, const engine::SpritePtr& icon, const std::string& text,
+                                const PackOffer::Currency& toReward, const std::string& title,
+                                const std::string& buttonsText, const PackOffer::StorePrice& storePrice);
 
 protected:
     void Start() override;
+
+private:
+    /// Makes and fills the pack panel with `former` crossed out (none when empty).
+    ZorvPackDialogUI* OpenPack(PackOffer::PackType theme, const engine::SpritePtr& icon, const std::string& text,
+                               const PackOffer::Currency& toReward, const std::string& title,
+                               const std::string& buttonsText, const std::string& former);
 };
