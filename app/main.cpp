@@ -14,6 +14,7 @@
 #include "platform/ads/Ads.h"
 #include "platform/browser/Browser.h"
 #include "platform/notify/Notifications.h"
+#include "platform/share/Share.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -41,7 +42,10 @@ constexpr const char* FILES_HELP =
     "                     notification service while the game runs)\n"
     "  --notify sandbox   the sandbox service: due reminders are written to the log only\n"
     "\nLinks:\n"
-    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n";
+    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n"
+    "\nSharing:\n"
+    "  --share sandbox    record the texts and mails the game shares instead of using the clipboard and the\n"
+    "                     desktop's mail program\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -96,7 +100,8 @@ int main(int argc, char** argv) {
     for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
                                         std::pair{"--ads", &platform::Ads::Select},
                                         std::pair{"--notify", &SelectNotifications},
-                                        std::pair{"--browser", &platform::Browser::Select}}) {
+                                        std::pair{"--browser", &platform::Browser::Select},
+                                        std::pair{"--share", &platform::Share::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

@@ -20,6 +20,10 @@ bool DesktopBrowser::OpenURL(const std::string& url) {
         engine::Log::Warning("Browser: not an address to open; nothing opens");
         return false;
     }
+    return Launch(url);
+}
+
+bool DesktopBrowser::Launch(const std::string& url) {
     // The opener gets the address as one argument: no shell reads it.
     std::vector<char*> argv = {const_cast<char*>(OPENER), const_cast<char*>(url.c_str()), nullptr};
     posix_spawn_file_actions_t actions;

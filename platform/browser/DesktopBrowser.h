@@ -10,6 +10,9 @@ public:
     static constexpr const char* OPENER = "xdg-open";
 
     bool OpenURL(const std::string& url) override;
+    /// Starts the opener on `url` unchecked; callers check the address first (OpenURL its links, the share layer
+    /// its mailto: addresses). False (logged) when the opener cannot start.
+    static bool Launch(const std::string& url);
 };
 
 }  // namespace platform

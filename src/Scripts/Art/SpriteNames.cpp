@@ -500,6 +500,22 @@ constexpr SpriteNames::Entry GIFTUI[] = {
     {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
 };
 
+constexpr SpriteNames::Entry SOCIAL[] = {
+    {"Row", "Social/Row"},
+    {"RowMine", "Social/RowMine"},
+    {"RowInvite", "Social/RowInvite"},
+    {"SocialNetwork", "Social/SocialNetwork"},
+    {"GameService", "Social/GameService"},
+    {"PlatformSignIn", "Social/PlatformSignIn"},
+    {"DeleteData", "Social/DeleteData"},
+    {"Invite", "Social/Invite"},
+    {"Poke", "Social/Poke"},
+    {"Avatar1", "Social/Avatar1"},
+    {"Avatar2", "Social/Avatar2"},
+    {"Avatar3", "Social/Avatar3"},
+    {"Avatar4", "Social/Avatar4"},
+};
+
 constexpr SpriteNames::Group GROUPS[] = {
     {"BubbleHolder.BubbleSprites", BUBBLEHOLDER_BUBBLESPRITES},
     {"BubbleHolder.BubbleRingSprites", BUBBLEHOLDER_BUBBLERINGSPRITES},
@@ -525,6 +541,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"Rewards", REWARDS},
     {"OfferScreens", OFFERS},
     {"Shop", SHOP},
+    {"Social", SOCIAL},
 };
 
 } // namespace

@@ -20,9 +20,10 @@ import tutorials  # noqa: E402
 import rewards  # noqa: E402
 import shop  # noqa: E402
 import treasure  # noqa: E402
+import social  # noqa: E402
 
 MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards, offers,
-           shop, treasure]
+           shop, treasure, social]
 
 
 def main():
