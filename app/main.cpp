@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "platform/ads/Ads.h"
+#include "platform/apps/Apps.h"
 #include "platform/browser/Browser.h"
 #include "platform/notify/Notifications.h"
 #include "platform/store/Store.h"
@@ -39,7 +40,9 @@ constexpr const char* FILES_HELP =
     "                     notification service while the game runs)\n"
     "  --notify sandbox   the sandbox service: due reminders are written to the log only\n"
     "\nLinks:\n"
-    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n";
+    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n"
+    "\nOther games:\n"
+    "  --apps sandbox     the installed-apps double: none of the promoted games is installed, each query is logged\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -80,7 +83,8 @@ int main(int argc, char** argv) {
     for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
                                         std::pair{"--ads", &platform::Ads::Select},
                                         std::pair{"--notify", &SelectNotifications},
-                                        std::pair{"--browser", &platform::Browser::Select}}) {
+                                        std::pair{"--browser", &platform::Browser::Select},
+                                        std::pair{"--apps", &platform::Apps::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());
