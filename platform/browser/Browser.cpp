@@ -29,6 +29,14 @@ bool Browser::IsOpenable(const std::string& url) {
     return true;
 }
 
+bool Browser::IsStoreLink(const std::string& url) {
+    if (url.size() > MAX_URL_BYTES || url.rfind("market://details?id=", 0) != 0) return false;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
 Browser& Browser::Current() {
     if (!Slot()) Slot() = std::make_shared<DesktopBrowser>();
     return *Slot();
@@ -49,6 +57,10 @@ bool Browser::Select(const std::string& name) {
 }
 
 bool SandboxBrowser::OpenURL(const std::string& url) {
+    if (storeApp && IsStoreLink(url)) {
+        opened.push_back(url);
+        return true;
+    }
     if (!IsOpenable(url)) {
         engine::Log::Warning("Browser: not an address to open; nothing opens");
         return false;

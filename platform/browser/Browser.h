@@ -3,7 +3,8 @@
 //
 // One implementation is current for the process: DesktopBrowser by default (the system's URL opener, xdg-open,
 // started with the address as its one argument and never through a shell), or SandboxBrowser, which only records
-// the addresses (tests, and --browser sandbox). Only http and https addresses are opened. Main thread only.
+// the addresses (tests, and --browser sandbox). Only http and https addresses are opened, and store links
+// ("market://details?id=...") where a store app takes them (none on a desktop). Main thread only.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
 
     /// An absolute http or https address without spaces or control characters, at most 2,048 bytes.
     static bool IsOpenable(const std::string& url);
+    /// A link into the phone's store app: "market://details?id=" and more, without spaces or control characters,
+    /// at most 2,048 bytes.
+    static bool IsStoreLink(const std::string& url);
 
     static Browser& Current();
     /// Installs `browser` as current; null goes back to the desktop form.

@@ -16,6 +16,10 @@ extern char** environ;
 namespace platform {
 
 bool DesktopBrowser::OpenURL(const std::string& url) {
+    if (IsStoreLink(url)) {
+        engine::Log::Warning("Browser: no store app on this desktop");
+        return false;
+    }
     if (!IsOpenable(url)) {
         engine::Log::Warning("Browser: not an address to open; nothing opens");
         return false;

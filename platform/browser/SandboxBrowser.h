@@ -1,5 +1,6 @@
 #pragma once
-// A browser double: every address asked for is recorded, nothing opens.
+// A browser double: every address asked for is recorded, nothing opens. Store links open only while `storeApp`
+// says a store app is there.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
 
     /// The addresses opened, in order (refused ones are not listed).
     std::vector<std::string> opened;
+    /// A store app takes store links.
+    bool storeApp = false;
 };
 
 }  // namespace platform

@@ -24,6 +24,16 @@ struct PromoApp {
     int32_t rankOrder = 0;
     int32_t weightage = 0;
     Status status = Status::NONE;
+
+    PromoApp() = default;
+    /// The promotable copy: every member but the pictures and `status` (which stays NONE), and each picture path
+    /// of `copy` as `baseUrl` followed by the path, in order (the base ends with "/").
+    PromoApp(const PromoApp& copy, const std::string& baseUrl);
+    PromoApp(const PromoApp&) = default;
+    PromoApp& operator=(const PromoApp&) = default;
+
+    /// The record as compact JSON.
+    std::string ToString() const;
 };
 ZORV_ENUM(PromoApp::Status, NONE, NOT_INSTALLED, INSTALLED)
 ZORV_RECORD(PromoApp, name, description, package, iosId, amazonPackage, iosUrl, iconUrls, interstitialUrls, rankOrder,

@@ -9,7 +9,7 @@
 #include "Scripts/InMemoryMap.h"
 #include "Scripts/Ads/AdvLocationManager.h"
 #include "Scripts/Ads/AdvManager.h"
-#include "Scripts/LeastForms/AppInstallChecker.h"
+#include "Marrowby/AppInstallChecker.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankButton.h"

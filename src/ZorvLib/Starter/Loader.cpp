@@ -6,7 +6,7 @@
 #include "Scripts/InMemoryMap.h"
 #include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
 #include "Scripts/Ads/AdvManager.h"
-#include "Scripts/LeastForms/AppInstallChecker.h"
+#include "Marrowby/AppInstallChecker.h"
 #include "Scripts/LeastForms/AppleSignInManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BoostManager.h"
@@ -30,7 +30,7 @@
 #include "Scripts/LeastForms/ZorvIosRecorder.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"
-#include "Scripts/LeastForms/ZorvPushManager.h"
+#include "Dravik/Push/ZorvPushManager.h"
 #include "ZorvLib/Lib/Quest/ZorvQuestManager.h"
 #include "Scripts/LeastForms/ZorvSocialRewarder.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
@@ -211,7 +211,7 @@ engine::Steps Loader::LoadData() {
     co_await engine::NextFrame{};
 
     ZorvLog::Dbg("Loader: batch h");
-    Run("ZorvPushManager.Initialize", [] { Initialize<ZorvPushManager>(); });
+    Run("ZorvPushManager.Initialize", [] { Initialize<Zorv::ZorvPushManager>(); });
     Run("LevelUpMonitor.Initialize", [] { Initialize<LevelUpMonitor>(); });
     Run("LevelsConfigDownloader.Initialize", [] { Links().levelsConfigDownloaderInitialize(); });
     Run("AppVersionReader.Initialize", [] { Initialize<AppVersionReader>(); });
