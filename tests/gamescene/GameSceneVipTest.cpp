@@ -1,6 +1,7 @@
-// A VIP's free continues in a level: with the weekly pass bought through the store, the lost level's continue
-// menu offers its continue for free under the pass's crown; taking it costs no gems and leaves one of the day's
-// two, written to the pass's stored record. Without a pass the same menu asks its gem price.
+// The VIP pass in a level. Its free continues: with the weekly pass bought through the store, the lost level's
+// continue menu offers its continue for free under the pass's crown; taking it costs no gems and leaves one of the
+// day's two, written to the pass's stored record; without a pass the same menu asks its gem price. And a pass
+// purchase that fails in a level is told by the VIP's failure popup over the level, not by the common dialog.
 #include <nlohmann/json.hpp>
 
 #include "gamescene/GameSceneTestSupport.h"
@@ -8,7 +9,11 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/Gameplay/Scene/ContinueMenuView.h"
 #include "Scripts/ItemManager.h"
+#include "Scripts/Purchasing/ZorvBillingExtensions.h"
+#include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
+#include "Subscriptions/Scripts/SubscriptionPaymentFailedPopup.h"
+#include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/ui/Image.h"
@@ -20,7 +25,7 @@ namespace {
 
 using Subscriptions::SubscriptionManager;
 
-class GameSceneVipContinueTest : public GameSceneTest {
+class GameSceneVipTest : public GameSceneTest {
 protected:
     /// Free continues left today as the stored record says; -1 when it holds none.
     static int StoredFreeContinues() {
@@ -35,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(GameSceneVipContinueTest, AVipsContinueIsFreeAndTakingItLeavesOneOfTheDaysTwoSaved) {
+TEST_F(GameSceneVipTest, AVipsContinueIsFreeAndTakingItLeavesOneOfTheDaysTwoSaved) {
     testsupport::SandboxShop shop(*host);
     LevelPlayerPrefs::SetMaxUnlockedLevel(40);
     SubscriptionManager& vip = *SubscriptionManager::Instance();
@@ -61,7 +66,7 @@ TEST_F(GameSceneVipContinueTest, AVipsContinueIsFreeAndTakingItLeavesOneOfTheDay
     EXPECT_EQ(StoredFreeContinues(), 1);
 }
 
-TEST_F(GameSceneVipContinueTest, WithoutAPassTheContinueAsksItsGemPrice) {
+TEST_F(GameSceneVipTest, WithoutAPassTheContinueAsksItsGemPrice) {
     testsupport::SandboxShop shop(*host);
     LevelPlayerPrefs::SetMaxUnlockedLevel(40);
     SubscriptionManager::Instance();
@@ -69,6 +74,26 @@ TEST_F(GameSceneVipContinueTest, WithoutAPassTheContinueAsksItsGemPrice) {
     EXPECT_FALSE(Rules().continueOffer.freeContinue);
     EXPECT_EQ(Level()->continueMenu->priceText->text(), std::to_string(Rules().continueOffer.continuePrice));
     EXPECT_EQ(GemsIcon(), "Icons/Gem");
+}
+
+TEST_F(GameSceneVipTest, APassPurchaseFailingInALevelIsToldByTheVipPopupOverTheLevel) {
+    testsupport::SandboxShop shop(*host);
+    LevelPlayerPrefs::SetMaxUnlockedLevel(40);
+    SubscriptionManager& vip = *SubscriptionManager::Instance();
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    vip.ShowSubscriptionBuyPopUp("store");
+    ASSERT_NE(Subscriptions::SubscriptionPanel::FindOpen<Subscriptions::SubscriptionBuyPopUp>(), nullptr);
+    shop.store().Script(ZorvBillingExtensions::Sku(SubscriptionManager::WEEKLY_PASS), platform::SandboxOutcome{platform::SandboxOutcome::Kind::Cancel});
+    shop.billing().PurchaseWeeklySubscription(Subscriptions::SubscriptionBuyPopUp::PURCHASE_SOURCE);
+    host->Step(30);
+    auto* failed = Subscriptions::SubscriptionPanel::FindOpen<Subscriptions::SubscriptionPaymentFailedPopup>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->gameObject()->activeInHierarchy());
+    for (ZorvDialogUI* dialog : engine::FindObjectsOfType<ZorvDialogUI>()) {
+        EXPECT_TRUE(dialog->isClosing()) << "not the common dialog as well";
+    }
+    EXPECT_FALSE(vip.IsWeeklySubscriptionActive());
 }
 
 }  // namespace
