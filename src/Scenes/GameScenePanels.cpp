@@ -270,6 +270,7 @@ void GameScene::BuildPanels(Parts& parts) {
     contView->gemsButton = WideButton(cw, "Gems", "UI/Buttons/Green", {0.0f, -100.0f}, {620.0f, 160.0f}, nullptr,
                                       "Icons/Gem", &price);
     contView->priceText = price;
+    contView->gemsIcon = contView->gemsButton->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
     engine::Text* videoLabel = nullptr;
     contView->videoButton = WideButton(cw, "Video", "UI/Buttons/Blue", {0.0f, -270.0f}, {620.0f, 150.0f}, "ID_SHOW_AD",
                                        "Icons/Video", &videoLabel);

@@ -1,6 +1,6 @@
 // The continue offers: prices by level step and price factor (capped at 100 gems), the step after each kind of
-// continue, gems, a rewarded video with and without its reward, a store purchase, declining; the lose menu's
-// retry pack.
+// continue, gems, a VIP's free continue, a rewarded video with and without its reward, a store purchase,
+// declining; the lose menu's retry pack.
 #include <algorithm>
 #include <functional>
 
@@ -54,9 +54,9 @@ TEST(ContinuePrices, AdjustFactorFromRemoteGemsAndPurchases) {
 class ContinueOfferTest : public LevelTest {
 protected:
     /// Level 4 (one shot) lost with a shot that bursts nothing, its continue menu open.
-    std::unique_ptr<GameplayController> Lost(int gems) {
+    std::unique_ptr<GameplayController> Lost(int gems, GameplayHooks hooks = {}) {
         ItemManager::Instance()->SetGems(gems);
-        auto c = Start(4);
+        auto c = Start(4, {}, std::move(hooks));
         EXPECT_TRUE(started);
         ShootAt(*c, {0.5f, 3.15f}, 3);
         EXPECT_EQ(c->phase(), LevelPhase::Defeat);
@@ -94,6 +94,63 @@ TEST_F(ContinueOfferTest, GemContinuesClimbThePriceStepWithinTheAttempt) {
     }
     EXPECT_EQ(prices, (std::vector<int>{12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 40, 40, 40, 40, 40, 40}));
     EXPECT_EQ(offer.continueCounter, 14);
+}
+
+/// A VIP pass with `left` free continues today, as the level's hooks see it.
+struct FreeContinues {
+    int left = 0;
+    bool passRuns = true;
+    GameplayHooks Hooks() {
+        GameplayHooks hooks;
+        hooks.freeContinueAvailable = [this] { return passRuns && left > 0; };
+        hooks.useFreeContinue = [this] { --left; };
+        return hooks;
+    }
+};
+
+bool Emitted(GameplayController& c, GameplayEventKind kind) {
+    return std::any_of(c.Events().begin(), c.Events().end(), [kind](const GameplayEvent& e) { return e.kind == kind; });
+}
+
+TEST_F(ContinueOfferTest, AFreeContinueCostsNoGemsClimbsTheStepAndTheNextOneIsPaid) {
+    FreeContinues vip{1};
+    auto c = Lost(0, vip.Hooks());
+    ContinueOffer& offer = c->continueOffer;
+    EXPECT_TRUE(offer.freeContinue);
+    EXPECT_TRUE(offer.gemsSuffice) << "no gems needed";
+    EXPECT_EQ(offer.continuePrice, 10) << "the price it replaces";
+    ASSERT_TRUE(offer.ContinuePressed());
+    EXPECT_EQ(vip.left, 0);
+    EXPECT_EQ(ItemManager::Gems, 0);
+    EXPECT_EQ(c->RemainBubbleShoot, 9);
+    EXPECT_EQ(offer.continueCounter, 1);
+    EXPECT_EQ(c->phase(), LevelPhase::Play);
+
+    LoseAgain(*c);
+    EXPECT_FALSE(offer.freeContinue) << "today's are used";
+    EXPECT_EQ(offer.continuePrice, 12);
+    EXPECT_FALSE(offer.gemsSuffice);
+    c->Events().clear();
+    EXPECT_FALSE(offer.ContinuePressed());
+    EXPECT_TRUE(Emitted(*c, GameplayEventKind::GemShopOpened));
+    EXPECT_EQ(vip.left, 0);
+}
+
+TEST_F(ContinueOfferTest, AFreeContinueGoneWhileTheMenuStoodShowsThePriceBeforeAnyGemIsSpent) {
+    FreeContinues vip{2};
+    auto c = Lost(50, vip.Hooks());
+    ContinueOffer& offer = c->continueOffer;
+    ASSERT_TRUE(offer.freeContinue);
+    vip.passRuns = false;  // the pass ended while the menu stood
+    c->Events().clear();
+    EXPECT_FALSE(offer.ContinuePressed());
+    EXPECT_EQ(ItemManager::Gems, 50);
+    EXPECT_EQ(vip.left, 2);
+    EXPECT_FALSE(offer.freeContinue);
+    EXPECT_TRUE(offer.isOpen);
+    EXPECT_TRUE(Emitted(*c, GameplayEventKind::ContinueMenuShown)) << "the menu shows the price again";
+    ASSERT_TRUE(offer.ContinuePressed());
+    EXPECT_EQ(ItemManager::Gems, 40);
 }
 
 TEST_F(ContinueOfferTest, GemsExactlyThePriceSufficeAndTooFewOpenTheShop) {

@@ -3,6 +3,7 @@
 #include "EndlessTreasure/EndlessTreasureManager.h"
 #include "Scripts/PiggyBank/PiggyBankButton.h"
 #include "Scripts/PiggyBank/PiggyBankManager.h"
+#include "Subscriptions/Scripts/SubscriptionHelpPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionPrefabs.h"
 #include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,21 @@ TEST_F(ScreensTest, TheStoresVipSectionAndTheTerms) {
     Vip().ShowSubscriptionTosPopup();
     StepSeconds(1.0);
     Save("map-vip-terms");
+}
+
+TEST_F(ScreensTest, TheVipHelpAndAFailedPassPurchase) {
+    Level(20);
+    ASSERT_EQ(VisitMap(1.5), std::vector<std::string>{"VipBuy"});
+    Vip().ShowHelpPopup();
+    StepSeconds(1.0);
+    Save("map-vip-help");
+    auto* help = Subscriptions::SubscriptionPanel::FindOpen<Subscriptions::SubscriptionHelpPopUp>();
+    ASSERT_NE(help, nullptr);
+    help->Close();
+    store().Script(Sku(), platform::SandboxOutcome{platform::SandboxOutcome::Kind::Cancel});
+    Vip().RequestPurchase("test");
+    StepSeconds(1.5);
+    Save("map-vip-payment-failed");
 }
 
 TEST_F(ScreensTest, TheEventPiggyBankFull) {

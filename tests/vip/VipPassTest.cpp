@@ -20,10 +20,7 @@ int Count(const std::vector<std::string>& shown, const std::string& name) {
 
 template <class Popup>
 Popup* Open() {
-    for (Popup* popup : engine::FindObjectsOfType<Popup>()) {
-        if (!popup->IsClosing()) return popup;
-    }
-    return nullptr;
+    return Subscriptions::SubscriptionPanel::FindOpen<Popup>();
 }
 
 using VipPassTest = VipTest;
@@ -119,6 +116,26 @@ TEST_F(VipPassTest, ALapsedPassShowsTheExpiredPopupOnce) {
     EXPECT_EQ(shownExpired, 1);
     EXPECT_GE(expiredEvents, 1);
     SubscriptionManager::OnSubscriptionExpired.Remove(this);
+}
+
+TEST_F(VipPassTest, FreeContinuesComeTwiceADayWhileThePassRunsAndSurviveARestart) {
+    Level(20);
+    EXPECT_FALSE(Vip().IsFreeContinueAvailable()) << "no pass, no free continue";
+    BuyPass();
+    ASSERT_TRUE(Vip().IsFreeContinueAvailable());
+    Vip().UseFreeContinue();
+    Relaunch();
+    EXPECT_EQ(Vip().FreeContinueCount(), 1) << "the one used stays used";
+    Vip().UseFreeContinue();
+    EXPECT_FALSE(Vip().IsFreeContinueAvailable());
+    Advance(DAY);
+    EXPECT_TRUE(Vip().IsFreeContinueAvailable()) << "two again the next day";
+    EXPECT_EQ(Vip().FreeContinueCount(), 2);
+    // The lapsed pass keeps its record, which would refill every day; the pass itself decides.
+    store().CancelSubscription(Sku());
+    Advance(7 * DAY);
+    ASSERT_FALSE(Vip().IsWeeklySubscriptionActive());
+    EXPECT_FALSE(Vip().IsFreeContinueAvailable());
 }
 
 TEST_F(VipPassTest, ATermTheStoreEndsEarlyEndsThePassAtTheNextCheck) {

@@ -71,6 +71,7 @@ protected:
     static void Level(int highest) { LevelPlayerPrefs::SetMaxUnlockedLevel(highest); }
     static SubscriptionManager& Vip() { return *SubscriptionManager::Instance(); }
     platform::SandboxStore& store() { return shop_->store(); }
+    Zorv::BillingManager& shopBilling() { return shop_->billing(); }
     static int Gems() { return ItemManager::Gems + ItemManager::Instance()->PendingGems(); }
     static std::string Sku() { return "plinkory.vip.weekly"; }
 

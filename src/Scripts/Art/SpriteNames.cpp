@@ -432,6 +432,7 @@ constexpr SpriteNames::Entry ICONS[] = {
     {"Close", "Icons/Close"},
     {"Friends", "Icons/Friends"},
     {"Gift", "Icons/Gift"},
+    {"Help", "Icons/Help"},
     {"Home", "Icons/Home"},
     {"InfiniteLife", "Icons/InfiniteLife"},
     {"Info", "Icons/Info"},

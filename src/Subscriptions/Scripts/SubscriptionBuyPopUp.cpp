@@ -67,6 +67,8 @@ void SubscriptionBuyPopUp::OnClickInfo() { Manager()->ShowInfoPopup(); }
 
 void SubscriptionBuyPopUp::OnClickTosButton() { Manager()->ShowSubscriptionTosPopup(); }
 
+void SubscriptionBuyPopUp::OnClickHelp() { Manager()->ShowHelpPopup(); }
+
 void SubscriptionBuyPopUp::OnDestroy() { SubscriptionManager::OnSubscriptionPurchased.Remove(this); }
 
 }  // namespace Subscriptions

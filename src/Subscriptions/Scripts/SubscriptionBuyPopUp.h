@@ -1,6 +1,6 @@
 #pragma once
 // The VIP pass's buy popup: the free-trial or the returning buyer's offer, the weekly price, the buy button (or
-// the activated state while the pass runs), and the ways to the details and the terms.
+// the activated state while the pass runs), and the ways to the details, the terms and the help.
 #include <string>
 
 #include "Subscriptions/Scripts/SubscriptionPanel.h"
@@ -35,6 +35,7 @@ public:
     void ClosePopUp();
     void OnClickInfo();
     void OnClickTosButton();
+    void OnClickHelp();
 
     /// "SetSubBuyButton": the buy popup has been shown once, so the map's buy buttons may show.
     static constexpr const char* PP_SUB_BUY_BUTTON = "SetSubBuyButton";

@@ -16,8 +16,9 @@
 #include "Subscriptions/Scripts/SubscriptionDailyRewards.h"
 #include "Subscriptions/Scripts/SubscriptionExpiredPopup.h"
 #include "Subscriptions/Scripts/SubscriptionFreeRewardsPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionHelpPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionInfoPopup.h"
-#include "Subscriptions/Scripts/SubscriptionPanel.h"
+#include "Subscriptions/Scripts/SubscriptionPaymentFailedPopup.h"
 #include "Subscriptions/Scripts/SubscriptionPrefabs.h"
 #include "Subscriptions/Scripts/SubscriptionTOSPopUp.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
@@ -277,13 +278,16 @@ void SubscriptionManager::SaveData() {
 }
 
 bool SubscriptionManager::IsFreeContinueAvailable() {
-    if (!IsUnlocked() || !IsEventEnabledFromFirebase() || !P_Data) return false;
+    // A lapsed pass keeps its record, and the record refills every day: the pass itself must still run.
+    if (!IsWeeklySubscriptionActive() || !IsEventEnabledFromFirebase() || !P_Data) return false;
     return P_Data->IsFreeContinueAvailable();
 }
 
 void SubscriptionManager::UseFreeContinue() {
     if (!P_Data) return;
     P_Data->UseFreeContinue();
+    ZorvLog::Info("SubscriptionManager: a free continue used; " + std::to_string(P_Data->FreeContinuesInfo.Count) +
+                  " left today");
     SaveData();
 }
 
@@ -377,6 +381,12 @@ void SubscriptionManager::ShowSubscriptionTosPopup() {
     }
 }
 
+void SubscriptionManager::ShowHelpPopup() {
+    if (engine::GameObject* popup = OpenPopup(SubscriptionPrefabs::HELP, false)) {
+        if (auto* help = popup->GetComponent<SubscriptionHelpPopUp>()) help->Show();
+    }
+}
+
 void SubscriptionManager::ShowFreeRewardsPopUp() {
     if (!Zorv::Constants::Levels::IsMap() && !Zorv::Constants::Levels::IsGame()) {
         IsSubscriptionSuccessPopUpPending = true;
@@ -396,10 +406,15 @@ void SubscriptionManager::ShowWeeklyMonthlyFreeRewardsPopUp() {
     }
 }
 
-void SubscriptionManager::ShowPurchaseFailedPopup() {
-    if (engine::GameObject* popup = OpenPopup(SubscriptionPrefabs::PAYMENT_FAILED, true)) {
-        if (auto* panel = popup->GetComponent<SubscriptionPanel>(); panel && panel->tweener) panel->tweener->Show();
-    }
+bool SubscriptionManager::ShowPurchaseFailedPopup() {
+    // A second failure while the first is still told adds nothing.
+    if (SubscriptionPanel::FindOpen<SubscriptionPaymentFailedPopup>() != nullptr) return true;
+    // Under the level's popup parent too: the pass is also bought from the level's shop.
+    engine::GameObject* popup = OpenPopup(SubscriptionPrefabs::PAYMENT_FAILED, false);
+    auto* failed = popup != nullptr ? popup->GetComponent<SubscriptionPaymentFailedPopup>() : nullptr;
+    if (failed == nullptr) return false;
+    failed->Show();
+    return true;
 }
 
 void SubscriptionManager::ShowExpiredSubscriptionPopUP(const std::string& productId) {

@@ -129,9 +129,12 @@ public:
     void ShowSubscriptionBuyPopUp(const std::string& source);
     void ShowInfoPopup();
     void ShowSubscriptionTosPopup();
+    /// The pass's perks, its cost and how to cancel it.
+    void ShowHelpPopup();
     void ShowFreeRewardsPopUp();
     void ShowWeeklyMonthlyFreeRewardsPopUp();
-    void ShowPurchaseFailedPopup();
+    /// The failure of a pass purchase, on the map or in a level; false where no popup can open.
+    bool ShowPurchaseFailedPopup();
     void ShowExpiredSubscriptionPopUP(const std::string& productId);
     engine::Transform* GetParentObject() const;
     ///@}

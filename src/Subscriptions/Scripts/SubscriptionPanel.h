@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 class PlaneTweener;
@@ -15,6 +16,15 @@ public:
     engine::Ref<PlaneTweener> tweener;
 
     bool IsClosing() const { return closing_; }
+
+    /// The first popup of kind T that stands and is not closing; null when none.
+    template <class T>
+    static T* FindOpen() {
+        for (T* popup : engine::FindObjectsOfType<T>()) {
+            if (!popup->IsClosing()) return popup;
+        }
+        return nullptr;
+    }
 
 protected:
     void ShowPanel();

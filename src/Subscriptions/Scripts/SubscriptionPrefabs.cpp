@@ -7,8 +7,10 @@
 #include "Subscriptions/Scripts/SubscriptionDailyRewards.h"
 #include "Subscriptions/Scripts/SubscriptionExpiredPopup.h"
 #include "Subscriptions/Scripts/SubscriptionFreeRewardsPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionHelpPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionInfoPopup.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
+#include "Subscriptions/Scripts/SubscriptionPaymentFailedPopup.h"
 #include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "Subscriptions/Scripts/SubscriptionTOSPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionVIPTaskPopUp.h"
@@ -96,20 +98,24 @@ void CloseWith(engine::Transform* window, Panel* panel, Fn close) {
 
 const engine::Color INK = engine::Color::FromBytes(0x4a, 0x32, 0x6e);
 
+/// What the pass gives, one line each from `top` down; the first line's row is `dailyRow`.
+void PerkLines(engine::Transform* window, const char* dailyRow, float top) {
+    const char* perks[] = {dailyRow, "ID_VIP_CHALLENGE_INFO", "ID_TWO_FREE_CONTINUE"};
+    const char* icons[] = {"Icons/Gift", "Icons/QuestStar", "Icons/Life"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = top - 120.0f * static_cast<float>(i);
+        Picture(window, std::string("PerkIcon") + std::to_string(i), icons[i], {-350.0f, y}, {90.0f, 90.0f});
+        RowLabel(window, std::string("Perk") + std::to_string(i), perks[i], 42, INK, {60.0f, y}, {700.0f, 100.0f});
+    }
+}
+
 engine::GameObject* BuildBuy(engine::Transform* parent) {
     engine::Transform* window = nullptr;
     auto* popup = Window<SubscriptionBuyPopUp>(parent, "SubscriptionPopUp", {960.0f, 1340.0f}, "ID_VIP_ACCESS", &window);
     engine::Ref<SubscriptionBuyPopUp> ref(popup);
     popup->popUpBase = window->gameObject();
     Picture(window, "Banner", "Vip/Banner", {0.0f, 380.0f}, {560.0f, 280.0f});
-    // What the pass gives, one line each.
-    const char* perks[] = {"ID_VIP_DAILY_REWARDS", "ID_VIP_CHALLENGE_INFO", "ID_TWO_FREE_CONTINUE"};
-    const char* icons[] = {"Icons/Gift", "Icons/QuestStar", "Icons/Life"};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 150.0f - 120.0f * static_cast<float>(i);
-        Picture(window, std::string("PerkIcon") + std::to_string(i), icons[i], {-350.0f, y}, {90.0f, 90.0f});
-        RowLabel(window, std::string("Perk") + std::to_string(i), perks[i], 42, INK, {60.0f, y}, {700.0f, 100.0f});
-    }
+    PerkLines(window, "ID_VIP_DAILY_REWARDS", 150.0f);
     popup->freeTrialTextObject = RowLabel(window, "FreeTrial", "ID_VIP_TRIAL_FREE", 50, engine::Color::FromBytes(0x2a, 0x9a, 0x3a),
                                           {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
     popup->paidTextObject = RowLabel(window, "Paid", "ID_CHARGED_WEEKLY", 50, INK, {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
@@ -128,11 +134,16 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
                                           if (ref) ref->OnClickInfo();
                                       });
     Picture(info->transform(), "Icon", "Icons/Info", {0.0f, 0.0f}, {70.0f, 70.0f});
-    engine::GameObject* terms = Button(window, "TermsButton", "UI/Buttons/Blue", "", {80.0f, -570.0f}, {560.0f, 100.0f},
+    engine::GameObject* terms = Button(window, "TermsButton", "UI/Buttons/Blue", "", {0.0f, -570.0f}, {560.0f, 100.0f},
                                        [ref] {
                                            if (ref) ref->OnClickTosButton();
                                        });
     RowLabel(terms->transform(), "Label", "ID_SUBSCRIPTION_INFO", 40, WHITE, {0.0f, 2.0f}, {500.0f, 70.0f}, 3.0f);
+    engine::GameObject* help = Button(window, "HelpButton", "UI/Buttons/RoundBlue", "", {400.0f, -570.0f}, {110.0f, 110.0f},
+                                      [ref] {
+                                          if (ref) ref->OnClickHelp();
+                                      });
+    Picture(help->transform(), "Icon", "Icons/Help", {0.0f, 0.0f}, {70.0f, 70.0f});
     CloseWith(window, popup, [](SubscriptionBuyPopUp& p) { p.ClosePopUp(); });
     return popup->gameObject();
 }
@@ -181,11 +192,31 @@ engine::GameObject* BuildExpired(engine::Transform* parent) {
 
 engine::GameObject* BuildPaymentFailed(engine::Transform* parent) {
     engine::Transform* window = nullptr;
-    auto* popup = Window<SubscriptionExpiredPopup>(parent, "SubscriptionPaymentFailed", {900.0f, 760.0f},
-                                                   "ID_VIP_PAYMENT_FAILED", &window);
-    Picture(window, "Icon", "Icons/PurchaseFail", {0.0f, 130.0f}, {200.0f, 200.0f});
-    RowLabel(window, "Message", "ID_VIP_PAYMENT_FAILED_WEEKLY", 48, INK, {0.0f, -100.0f}, {760.0f, 160.0f});
-    CloseWith(window, popup, [](SubscriptionExpiredPopup& p) { p.ClosePopUp(); });
+    auto* popup = Window<SubscriptionPaymentFailedPopup>(parent, "SubscriptionPaymentFailed", {900.0f, 960.0f},
+                                                         "ID_VIP_PAYMENT_FAILED", &window);
+    engine::Ref<SubscriptionPaymentFailedPopup> ref(popup);
+    Picture(window, "Icon", "Icons/PurchaseFail", {0.0f, 220.0f}, {200.0f, 200.0f});
+    RowLabel(window, "Message", "ID_VIP_PAYMENT_FAILED_WEEKLY", 48, INK, {0.0f, 20.0f}, {760.0f, 130.0f});
+    RowLabel(window, "NoCharge", "ID_NO_CHARGE", 40, INK, {0.0f, -110.0f}, {760.0f, 110.0f});
+    Button(window, "RetryButton", "UI/Buttons/Green", "ID_RETRY", {0.0f, -300.0f}, {480.0f, 160.0f}, [ref] {
+        if (ref) ref->TryAgain();
+    });
+    CloseWith(window, popup, [](SubscriptionPaymentFailedPopup& p) { p.ClosePopUp(); });
+    return popup->gameObject();
+}
+
+engine::GameObject* BuildHelp(engine::Transform* parent) {
+    engine::Transform* window = nullptr;
+    auto* popup = Window<SubscriptionHelpPopUp>(parent, "SubscriptionHelpPopUp", {960.0f, 1160.0f}, "ID_HELP", &window);
+    Picture(window, "Crown", "Icons/Vip", {0.0f, 330.0f}, {200.0f, 200.0f});
+    PerkLines(window, "ID_FREE_REWARDS_DAILY", 150.0f);
+    popup->costTxt = Label(window, "Cost", "", 52, INK, {0.0f, -220.0f}, {800.0f, 90.0f}, 0.0f, UiBuilder::TITLE_FONT);
+    RowLabel(window, "Cancel", "ID_SUBSCRIPTION_INFO_5", 38, INK, {0.0f, -340.0f}, {800.0f, 100.0f});
+    Button(window, "OkButton", "UI/Buttons/Green", "ID_OK", {0.0f, -470.0f}, {400.0f, 140.0f},
+           [ref = engine::Ref<SubscriptionHelpPopUp>(popup)] {
+               if (ref) ref->Close();
+           });
+    CloseWith(window, popup, [](SubscriptionHelpPopUp& p) { p.Close(); });
     return popup->gameObject();
 }
 
@@ -280,6 +311,7 @@ void SubscriptionPrefabs::Register() {
     const std::pair<const char*, engine::GameObject* (*)(engine::Transform*)> builders[] = {
         {BUY, &BuildBuy},           {INFO, &BuildInfo},       {TOS, &BuildTos},
         {FREE_REWARDS, &BuildWelcome}, {DAILY_REWARDS, &BuildDaily}, {PAYMENT_FAILED, &BuildPaymentFailed},
+        {HELP, &BuildHelp},
         {EXPIRED, &BuildExpired},
     };
     for (const auto& [name, build] : builders) {

@@ -18,6 +18,7 @@ public:
     static constexpr const char* DAILY_REWARDS = "SubscriptionDailyRewards";
     static constexpr const char* PAYMENT_FAILED = "SubscriptionPaymentFailed";
     static constexpr const char* EXPIRED = "SubscriptionExpiredPopup";
+    static constexpr const char* HELP = "SubscriptionHelpPopUp";
 
     /// Files every template (again replaces them).
     static void Register();

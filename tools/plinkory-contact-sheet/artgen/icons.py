@@ -300,6 +300,14 @@ def info_icon():
     return s
 
 
+def help_icon():
+    s = Svg(S, S)
+    g_stroke(s, 'M40 44 C40 16 90 16 90 44 C90 64 64 64 64 84', 18)
+    s.circle(64, 108, 15, fill=INK)
+    s.circle(64, 108, 9, fill=WHITE)
+    return s
+
+
 def share_icon():
     s = Svg(S, S)
     g_stroke(s, 'M38 64 L90 34 M38 64 L90 94', 9)
@@ -825,6 +833,7 @@ def sprites():
         'Icons/Music': music_icon(), 'Icons/MusicOff': music_off_icon(), 'Icons/Close': close_icon(),
         'Icons/Back': back_icon(), 'Icons/Play': play_icon(), 'Icons/Pause': pause_icon(), 'Icons/Check': check_icon(),
         'Icons/Plus': plus_icon(), 'Icons/Home': home_icon(), 'Icons/Restart': restart_icon(), 'Icons/Info': info_icon(),
+        'Icons/Help': help_icon(),
         'Icons/Share': share_icon(), 'Icons/Shop': shop_icon(), 'Icons/Video': video_icon(),
         'Icons/Friends': friends_icon(), 'Icons/Leaderboard': leaderboard_icon(),
         'Icons/Notifications': notifications_icon(), 'Icons/Language': language_icon(),

@@ -13,6 +13,7 @@
 #include "Scripts/Purchasing/ZorvBillingSettings.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/UnlockManager.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvExtensions.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -31,6 +32,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/device/Device.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zorv {
@@ -376,7 +378,21 @@ void BillingManager::PurchaseDeferred(const platform::StoreProduct& product) {
     ResetProcessing();
 }
 
+bool BillingManager::IsSubscriptionFailure(const std::string& productId) {
+    // No record: only the flag tells that the request under way was the pass's.
+    if (productId.empty()) return isSubscription;
+    // By the product itself, whichever way it was bought (the gate without a question buys it as any product).
+    const std::string sku = ZorvBillingExtensions::Sku(Ids::VIP_WEEKLY_SUBSCRIPTION);
+    if (productId == sku) return true;
+    const InAppProduct* pass = ZorvBillingSettings::Instance().GetProductBySKU(sku);
+    return pass != nullptr &&
+           std::find(pass->childSKUs.begin(), pass->childSKUs.end(), productId) != pass->childSKUs.end();
+}
+
 void BillingManager::OnPurchaseFailed(bool nullTransaction, const std::string& productId, bool liftGuard) {
+    // Decided now, as the flag is cleared before the dialog's frame comes; a flag left over from a pass request that
+    // never reached the store must not turn another product's failure into the pass's.
+    const bool subscription = IsSubscriptionFailure(productId);
     if (liftGuard) {
         purchaseSource.clear();
         ResetProcessing();
@@ -395,20 +411,30 @@ void BillingManager::OnPurchaseFailed(bool nullTransaction, const std::string& p
     engine::Ref<BillingManager> self = this;
     engine::Tween::DelayedCall(
         gameObject(), 0.0f,
-        [self] {
-            if (self) self->ShowCancelPurchaseDialog();
+        [self, subscription] {
+            if (self) self->ShowCancelPurchaseDialog(subscription);
         },
         true);
 }
 
-void BillingManager::ShowCancelPurchaseDialog() {
+void BillingManager::ShowCancelPurchaseDialog(bool subscription) {
     // The dialog's × ends it without raising Closed, so the dialog itself says whether it still stands.
     if (isCancelDialogVisible && (!cancelDialog || cancelDialog->isClosing())) isCancelDialogVisible = false;
     if (isCancelDialogVisible) return;
     isCancelDialogVisible = true;
-    ZorvLog::Info(std::string(isSubscription ? "True" : "False") + " N pop");
-    // The VIP screens bring their own failure popup; until they do, a weekly pass fails with the common dialog.
+    ZorvLog::Info(std::string(subscription ? "True" : "False") + " N pop");
     isSubscription = false;
+    if (subscription) {
+        ZorvLog::Info("S pop");
+        isCancelDialogVisible = false;
+        if (Subscriptions::SubscriptionManager::HasInstance() &&
+            Subscriptions::SubscriptionManager::Instance()->ShowPurchaseFailedPopup()) {
+            return;
+        }
+        // Off the map and the level no VIP popup can stand; the player still learns that nothing was charged.
+        ZorvLog::Warn(TypeLabel() + ": the pass's failure popup cannot open here; the common dialog tells it");
+        isCancelDialogVisible = true;
+    }
     ZorvDialog* dialogs = ZorvDialog::HasInstance() ? ZorvDialog::Instance() : nullptr;
     if (dialogs == nullptr) {
         isCancelDialogVisible = false;

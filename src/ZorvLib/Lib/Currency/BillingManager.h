@@ -151,7 +151,10 @@ private:
     void ResetProcessing();
     void CancelProcessingTween();
     void OnPurchaseFailed(bool nullTransaction, const std::string& productId, bool liftGuard = true);
-    void ShowCancelPurchaseDialog();
+    /// The VIP failure popup for a failure of the pass (`subscription`), else the common dialog.
+    void ShowCancelPurchaseDialog(bool subscription);
+    /// A failure of `productId` (a SKU, empty without record) is a failure of the weekly pass.
+    static bool IsSubscriptionFailure(const std::string& productId);
     void StoreHistory();
     void CaptureRequest(const std::string& id, const std::string& source);
     void ClearRequest();

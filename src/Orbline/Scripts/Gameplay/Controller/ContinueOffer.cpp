@@ -49,10 +49,15 @@ void ContinueOffer::Show() {
     canClose = true;
     continuePrice = Price(continueCounter, AppConfig::ConfigAdjustFactor());
     engine::Log::Info("Continue Cost : " + std::to_string(continuePrice));
-    gemsSuffice = ItemManager::Gems >= continuePrice;
+    freeContinue = FreeContinueLeft();
+    gemsSuffice = freeContinue || ItemManager::Gems >= continuePrice;
     Zorv::BillingManager::ProductAwarded.Add(this, [this](const std::string& id) { OnPurchaseCompleted(id); });
     packId = PACKS[static_cast<size_t>(engine::Random::Range(0, CONTINUE_PACK_COUNT))];
     showIapButton = MaxLevelUnlocked() > SHOW_IAP_LEVEL;
+    Announce();
+}
+
+void ContinueOffer::Announce() {
     GameplayEvent& e = controller.EmitEvent(GameplayEventKind::ContinueMenuShown);
     e.value = continuePrice;
     e.x = gemsSuffice ? 1 : 0;
@@ -62,6 +67,7 @@ void ContinueOffer::Show() {
 
 void ContinueOffer::Hide() {
     isOpen = false;
+    freeContinue = false;
     Zorv::BillingManager::ProductAwarded.Remove(this);
 }
 
@@ -71,12 +77,29 @@ void ContinueOffer::Continue() {
     controller.GameContinued();
 }
 
+bool ContinueOffer::FreeContinueLeft() const {
+    const GameplayHooks& hooks = controller.hooks;
+    return hooks.freeContinueAvailable && hooks.useFreeContinue && hooks.freeContinueAvailable();
+}
+
 bool ContinueOffer::ContinuePressed() {
     if (!isOpen) return false;
-    ItemManager* items = ItemManager::Instance();
-    if (items == nullptr || !items->TrySpendGems(continuePrice, ReasonLabel::ContinueBuy)) {
-        controller.Emit(GameplayEventKind::GemShopOpened);
-        return false;
+    if (freeContinue) {
+        if (!FreeContinueLeft()) {
+            // Gone while the menu stood (the pass ended): the player sees the price before paying it.
+            engine::Log::Info("ContinueOffer: the free continue is no longer there; the price shows");
+            freeContinue = false;
+            gemsSuffice = ItemManager::Gems >= continuePrice;
+            Announce();
+            return false;
+        }
+        controller.hooks.useFreeContinue();
+    } else {
+        ItemManager* items = ItemManager::Instance();
+        if (items == nullptr || !items->TrySpendGems(continuePrice, ReasonLabel::ContinueBuy)) {
+            controller.Emit(GameplayEventKind::GemShopOpened);
+            return false;
+        }
     }
     controller.AddMoreBall(AppConfig::CONTINUE_BALLS);
     GameplayEvent& toast = controller.EmitEvent(GameplayEventKind::Toast);

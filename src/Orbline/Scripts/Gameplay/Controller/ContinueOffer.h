@@ -3,7 +3,8 @@
 // board, 9 more shots for gems, for a rewarded video or for a continue pack from the store; declining ends the
 // level. The gem price starts higher on later levels (one step for each of L > 100, 300, 500, 700, 900), climbs one
 // step with every gem or video continue of the attempt, is scaled by AppConfig::ConfigAdjustFactor and never
-// exceeds 100 gems.
+// exceeds 100 gems. A VIP with one of the pass's free continues left today gets the gem continue at no cost
+// (freeContinue; the gem price stays what it would be and the step climbs as for gems).
 //
 // Scene layer: the menu component calls Show() when it is enabled and Hide() when disabled, shows continuePrice
 // (red when !gemsSuffice), packId's store price and the pack button while showIapButton, and calls the four press
@@ -38,7 +39,8 @@ public:
     /// The menu closes: stops listening.
     void Hide();
 
-    /// Continue for gems; false (the gem shop opens, the menu stays) when the player has too few.
+    /// Continue for gems, or free while freeContinue; false (the gem shop opens, the menu stays) when the player
+    /// has too few gems, or when the free continue is no longer there (the menu shows the price again).
     bool ContinuePressed();
     /// Continue for a rewarded video (placement "Continue").
     void RewardedVideoPressed();
@@ -55,6 +57,8 @@ public:
     bool purchased = false;
     bool canClose = true;
     bool gemsSuffice = false;
+    /// The gem continue is one of the VIP pass's free continues: it costs no gems.
+    bool freeContinue = false;
     bool showIapButton = false;
     /// The back key is swallowed (disableZorvEscape) while a purchased continue is being granted.
     bool escapeSwallowed = false;
@@ -62,6 +66,9 @@ public:
 
 private:
     void Continue();
+    bool FreeContinueLeft() const;
+    /// Tells the scene what the menu offers (ContinueMenuShown).
+    void Announce();
 
     GameplayController& controller;
 };

@@ -28,6 +28,11 @@ struct GameplayHooks {
     std::function<void(bool bankFull, Done done)> piggyBankCoinEffect;
     std::function<void(int stars)> piggyBankAddCoins;
 
+    /// The VIP pass's free continues: one is left today? Unset: none, and the second is never called.
+    std::function<bool()> freeContinueAvailable;
+    /// Takes one of today's free continues (the count goes down and is saved).
+    std::function<void()> useFreeContinue;
+
     /// ZorvReachability.IsReachable: rate prompts run only online. Unset: offline.
     std::function<bool()> isReachable;
     /// The platform rate prompt's answers (Amazon flavour).

@@ -20,6 +20,9 @@ GameplayControllerComponent* Level() {
     return GameplayControllerComponent::HasInstance() ? GameplayControllerComponent::Instance() : nullptr;
 }
 
+constexpr const char* GEMS_ICON = "Icons/Gem";
+constexpr const char* FREE_CONTINUE_ICON = "Icons/Vip";
+
 ContinueOffer* Offer() {
     GameplayControllerComponent* level = Level();
     return level != nullptr && level->rules() != nullptr ? &level->rules()->continueOffer : nullptr;
@@ -48,9 +51,11 @@ void ContinueMenuView::Open() {
     if (descriptionText)
         descriptionText->SetText(TextStrings::GetFmt(Localization::rowIds::ID_CONTINUE_DESCRIPTION, AppConfig::CONTINUE_BALLS));
     if (priceText) {
-        priceText->SetText(std::to_string(offer->continuePrice));
+        priceText->SetText(offer->freeContinue ? TextStrings::Get(Localization::rowIds::ID_FREE)
+                                               : std::to_string(offer->continuePrice));
         priceText->SetColor(offer->gemsSuffice ? engine::Color::white() : engine::Color::FromBytes(0xFF, 0x6A, 0x5E));
     }
+    if (gemsIcon) gemsIcon->SetSprite(offer->freeContinue ? FREE_CONTINUE_ICON : GEMS_ICON);
     if (videoButton) {
         videoButton->gameObject()->SetActive(!Zorv::AdvManager::RewardedVideosOff());
         const bool ready = VideoReady();

@@ -4,11 +4,13 @@
 // close button that gives up. Its buttons call the rules' continue offer (GameplayController::continueOffer).
 // With no video ready the video button says so ("Coming Soon", dimmed) and a tap on it tells the player in a
 // toast instead of asking for a video that cannot come.
+// A VIP's free continue shows on the gems button as "FREE" under the pass's crown.
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class PlaneTweener;
@@ -20,6 +22,8 @@ public:
     engine::Ref<engine::Text> descriptionText;
     engine::Ref<engine::Text> priceText;
     engine::Ref<engine::Button> gemsButton;
+    /// The gems button's picture: the gem, or the VIP crown for a free continue.
+    engine::Ref<engine::Image> gemsIcon;
     engine::Ref<engine::Button> videoButton;
     /// The video button's label: "Watch Ad", or "Coming Soon" while no video is ready.
     engine::Ref<TableText> videoLabel;

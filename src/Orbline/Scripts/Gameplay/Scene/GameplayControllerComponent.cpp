@@ -19,6 +19,7 @@
 #include "Scripts/BoostManager.h"
 #include "Scripts/PiggyBank/PiggyBankHooks.h"
 #include "Scripts/QuestProgress.h"
+#include "Subscriptions/Scripts/VipContinueHooks.h"
 #include "Subscriptions/Scripts/VipTaskProgress.h"
 #include "Scripts/RateDialog.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
@@ -81,6 +82,7 @@ GameplayHooks GameplayControllerComponent::MakeHooks() {
         }
     };
     PiggyBankHooks::Install(hooks);
+    Subscriptions::VipContinueHooks::Install(hooks);
     hooks.isReachable = [] { return Zorv::ZorvReachability::IsReachable(); };
     hooks.rateShouldAsk = [] { return platform::RatePrompt::Current().ShouldPromptRate(); };
     hooks.rateAnyVersionRated = [] { return platform::RatePrompt::Current().RatedThisVersion(); };
