@@ -12,7 +12,10 @@
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "platform/ads/Ads.h"
 #include "platform/browser/Browser.h"
+#include "platform/gameservice/GameService.h"
 #include "platform/notify/Notifications.h"
+#include "platform/signin/AppleSignIn.h"
+#include "platform/social/Social.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -39,7 +42,11 @@ constexpr const char* FILES_HELP =
     "                     notification service while the game runs)\n"
     "  --notify sandbox   the sandbox service: due reminders are written to the log only\n"
     "\nLinks:\n"
-    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n";
+    "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n"
+    "\nAccounts:\n"
+    "  --social sandbox       log in to the sandbox social network instead of the desktop's none\n"
+    "  --gameservice sandbox  sign in to the sandbox game service instead of the desktop's none\n"
+    "  --signin sandbox       sign in with the sandbox platform sign-in instead of the desktop's none\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -80,7 +87,10 @@ int main(int argc, char** argv) {
     for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
                                         std::pair{"--ads", &platform::Ads::Select},
                                         std::pair{"--notify", &SelectNotifications},
-                                        std::pair{"--browser", &platform::Browser::Select}}) {
+                                        std::pair{"--browser", &platform::Browser::Select},
+                                        std::pair{"--social", &platform::Social::Select},
+                                        std::pair{"--gameservice", &platform::GameService::Select},
+                                        std::pair{"--signin", &platform::AppleSignIn::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

@@ -2,7 +2,7 @@
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"

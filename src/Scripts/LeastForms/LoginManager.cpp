@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/LeastForms/LeastFormNotice.h"
-#include "Scripts/LeastForms/ZorvGameServiceManager.h"
+#include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "engine/storage/PlayerPrefs.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Scripts/LeastForms/LeastFormNotice.h"
-#include "Scripts/LeastForms/ZorvGameServiceManager.h"
+#include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 
 void ScoreManager::Init() { LeastFormNotice::Write(TypeLabel(), "local best level only, no leaderboard"); }
