@@ -15,6 +15,7 @@ public:
         "no platform game service on this desktop (start with --gameservice sandbox to try the sign-in)";
 
     const char* Name() const override { return "desktop"; }
+    bool IsAvailable() const override { return false; }
     void Initialize(const GameServiceConfig&) override {}
     void Authenticate(bool silent, std::function<void(SignInStatus)> done) override;
     std::optional<GameServicePlayer> LocalPlayer() const override { return std::nullopt; }

@@ -62,6 +62,8 @@ public:
     virtual ~GameService() = default;
     /// "desktop" or "sandbox".
     virtual const char* Name() const = 0;
+    /// The device has the service at all; a failure to sign in is then a fault, not the way of the device.
+    virtual bool IsAvailable() const { return true; }
     /// Initialises the platform with `config`, switches its debug log on and makes it the active social platform.
     virtual void Initialize(const GameServiceConfig& config) = 0;
     /// Signs in: `silent` never shows the platform's prompt; otherwise it may prompt every time.

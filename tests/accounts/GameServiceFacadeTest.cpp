@@ -174,7 +174,8 @@ TEST_F(GameServiceFacadeTest, OnTheDesktopASignInFailsWithAReasonAndNothingIsAnn
     EXPECT_FALSE(Facade().IsConnected());
     EXPECT_EQ(connects, 0);
     EXPECT_EQ(Count(platform::DesktopGameService::UNAVAILABLE), 1);
-    EXPECT_EQ(Count("Authenticate Failed NotAuthenticated"), 1);
+    EXPECT_EQ(Count("Authenticate Failed NotAuthenticated"), 1) << "said, though not as an error";
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

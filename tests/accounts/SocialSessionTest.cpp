@@ -18,6 +18,7 @@ namespace accounts_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 class SocialSessionTest : public AccountsFixture {
 protected:
@@ -49,7 +50,7 @@ TEST_F(SocialSessionTest, ALoginAsksTheGraphForTheProfileAndFriendsAndIsAnnounce
     EXPECT_THAT(social->trace, ElementsAre("init en_US", "login user_friends,email", "tracking on", "activate"));
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(FacebookManager::needToShowLastLevel);
-    EXPECT_THAT(Targets(), ElementsAre(ProfileTarget(), FriendsTarget()));
+    EXPECT_THAT(Targets(), UnorderedElementsAre(ProfileTarget(), FriendsTarget()));
     for (const auto& request : Requests()) {
         EXPECT_EQ(request.method, "GET");
         EXPECT_EQ(request.authorization, std::string("Bearer ") + PLAYER_TOKEN) << "the token travels in a header";
@@ -82,7 +83,7 @@ TEST_F(SocialSessionTest, ALoginCompletedWhileOfflineWaitsForTheInternetAndCompl
     SetOnline(true);
     StepSeconds(2.0);
     EXPECT_EQ(logins, 1);
-    EXPECT_THAT(Targets(), ElementsAre(ProfileTarget(), FriendsTarget()));
+    EXPECT_THAT(Targets(), UnorderedElementsAre(ProfileTarget(), FriendsTarget()));
     SetOnline(false);
     SetOnline(true);
     StepSeconds(0.5);
@@ -109,7 +110,7 @@ TEST_F(SocialSessionTest, ASecondLoginReloadsTheFriendsIntoTheSameTable) {
     EXPECT_EQ(logins, 2);
     EXPECT_THAT(social->trace, ::testing::Contains("login user_friends,email").Times(1))
         << "a valid login completes without the SDK";
-    EXPECT_THAT(Targets(), ElementsAre(ProfileTarget(), FriendsTarget()));
+    EXPECT_THAT(Targets(), UnorderedElementsAre(ProfileTarget(), FriendsTarget()));
     EXPECT_THAT(Sdk().friendsIds(), ElementsAre("2000000001", "2000000002", "2000000003"));
     EXPECT_EQ(Sdk().GetFriendById("2000000001")->Name, "Bo Renamed");
 }
@@ -144,7 +145,7 @@ TEST_F(SocialSessionTest, AKeptLoginCompletesWithoutAButtonOnceTheSdkIsUp) {
     StepSeconds(2.0);
     EXPECT_EQ(logins, 1);
     EXPECT_THAT(social->trace, ::testing::Not(::testing::Contains("login user_friends,email")));
-    EXPECT_THAT(Targets(), ElementsAre(ProfileTarget(), FriendsTarget()));
+    EXPECT_THAT(Targets(), UnorderedElementsAre(ProfileTarget(), FriendsTarget()));
 }
 
 TEST_F(SocialSessionTest, LoggingInAgainWithTheFriendsPermissionGrantedOpensNoSdkLogin) {

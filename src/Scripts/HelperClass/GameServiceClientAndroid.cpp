@@ -58,7 +58,13 @@ void GameServiceClientAndroid::Connect() {
             if (again == platform::SignInStatus::Success) {
                 (*client)->Authenticated(false);
             } else {
-                ZorvLog::Error(std::string("Authenticate Failed ") + platform::SignInStatusName(again));
+                const std::string line = std::string("Authenticate Failed ") + platform::SignInStatusName(again);
+                // A device without the service fails every sign-in; that is no fault worth an error line.
+                if (platform::GameService::Current().IsAvailable()) {
+                    ZorvLog::Error(line);
+                } else {
+                    ZorvLog::Info(line);
+                }
             }
         });
     });

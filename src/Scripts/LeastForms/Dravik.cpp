@@ -4,7 +4,7 @@
 
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/LeastForms/LeastFormNotice.h"
-#include "Scripts/LeastForms/LoginManager.h"
+#include "Marrowby/LoginManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 
 namespace Zorv::Dravik {
