@@ -14,8 +14,11 @@
 #include "platform/ads/Ads.h"
 #include "platform/apps/Apps.h"
 #include "platform/browser/Browser.h"
+#include "platform/gameservice/GameService.h"
 #include "platform/notify/Notifications.h"
 #include "platform/share/Share.h"
+#include "platform/signin/AppleSignIn.h"
+#include "platform/social/Social.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -48,7 +51,11 @@ constexpr const char* FILES_HELP =
     "  --share sandbox    record the texts and mails the game shares instead of using the clipboard and the\n"
     "                     desktop's mail program\n"
     "\nOther games:\n"
-    "  --apps sandbox     the installed-apps double: none of the promoted games is installed, each query is logged\n";
+    "  --apps sandbox     the installed-apps double: none of the promoted games is installed, each query is logged\n"
+    "\nAccounts:\n"
+    "  --social sandbox       log in to the sandbox social network instead of the desktop's none\n"
+    "  --gameservice sandbox  sign in to the sandbox game service instead of the desktop's none\n"
+    "  --signin sandbox       sign in with the sandbox platform sign-in instead of the desktop's none\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -105,7 +112,10 @@ int main(int argc, char** argv) {
                                         std::pair{"--notify", &SelectNotifications},
                                         std::pair{"--browser", &platform::Browser::Select},
                                         std::pair{"--share", &platform::Share::Select},
-                                        std::pair{"--apps", &platform::Apps::Select}}) {
+                                        std::pair{"--apps", &platform::Apps::Select},
+                                        std::pair{"--social", &platform::Social::Select},
+                                        std::pair{"--gameservice", &platform::GameService::Select},
+                                        std::pair{"--signin", &platform::AppleSignIn::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

@@ -5,7 +5,7 @@
 
 #include "Localization/Localization.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
-#include "Scripts/LeastForms/GameServiceManager.h"
+#include "Marrowby/Starter/GameServiceManager.h"
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvEnum.h"

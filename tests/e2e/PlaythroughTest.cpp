@@ -21,7 +21,7 @@
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "Scripts/Theme/TextLookup.h"

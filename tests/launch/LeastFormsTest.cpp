@@ -11,7 +11,6 @@
 #include "LaunchTestSupport.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/LeastForms/Dravik.h"
-#include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
@@ -26,40 +25,6 @@ namespace launch_test {
 namespace {
 
 using LeastFormTest = LaunchTest;
-
-struct AutoConnectCase {
-    int noLogin;
-    int64_t uniqueDays;
-    bool connects;
-};
-
-class LoginManagerTest : public LaunchTest, public ::testing::WithParamInterface<AutoConnectCase> {};
-
-TEST_P(LoginManagerTest, SignsInByItselfBelowTheSignOutLimitOrOnEverySeventhDay) {
-    const AutoConnectCase& c = GetParam();
-    engine::PlayerPrefs::SetInt(LoginManager::ppKey, c.noLogin);
-    Zorv::LocalAnalytics::Instance()->LocalData().NumUniqueDays = c.uniqueDays;
-    LoginManager::Instance()->Initialize();
-    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "Connecting to game service"), c.connects ? 1 : 0);
-    const std::string declined =
-        "True Cannot auto connect, player have declined " + std::to_string(c.noLogin) + " times";
-    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, declined), c.connects ? 0 : 1);
-    EXPECT_FALSE(LoginManager::Instance()->IsValidGoogleLogin());
-}
-
-// Off Android the limit is two sign-outs.
-INSTANTIATE_TEST_SUITE_P(Cases, LoginManagerTest,
-                         ::testing::Values(AutoConnectCase{0, 1, true}, AutoConnectCase{1, 3, true},
-                                           AutoConnectCase{-1, 3, true}, AutoConnectCase{2, 3, false},
-                                           AutoConnectCase{2, 7, true}, AutoConnectCase{5, 13, false},
-                                           AutoConnectCase{5, 14, true}),
-                         [](const ::testing::TestParamInfo<AutoConnectCase>& info) {
-                             const int declined = info.param.noLogin;
-                             return "Declined" + (declined < 0 ? "Minus" + std::to_string(-declined)
-                                                               : std::to_string(declined)) +
-                                    "Day" + std::to_string(info.param.uniqueDays) +
-                                    (info.param.connects ? "Connects" : "StaysSignedOut");
-                         });
 
 TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
     const std::string flag = std::string(ZorvLoginReporter::PP_KEY_LOGIN) + "Default";

@@ -24,7 +24,7 @@
 #include "Scenes/SceneList.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Theme/TextLookup.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"
@@ -42,6 +42,7 @@
 #include "engine/testing/InputDriver.h"
 #include "support/ArtifactDir.h"
 #include "support/ResetGameStatics.h"
+#include "support/SandboxSocialLogin.h"
 
 namespace map_test {
 

@@ -209,7 +209,7 @@ TEST_F(MapUnlockSequenceTest, WithoutAMarkerThereIsNoWalkAndTheQueuedDialogStill
 TEST_F(MapUnlockSequenceTest, ASocialLoginPutsTheMarkerOnTheHighestLevelAsAfterAWin) {
     Progress(20);
     LevelSelectController::LastVisit = 3;
-    FacebookManager::Instance()->LoginCompleted();
+    ASSERT_TRUE(testsupport::SandboxSocialLogin(host));
     LoadMap();
     EXPECT_FALSE(FacebookManager::needToShowLastLevel);
     EXPECT_EQ(LevelSelectController::NewUnlockedLevel, 20);

@@ -176,7 +176,7 @@ TEST_F(MapWidgetsTest, MapIconsShrinkForALoggedInPlayerUntilEnabledAgain) {
     engine::GameObject* go = engine::GameObject::Create("Icon");
     auto* icon = go->AddComponent<SetMapIconScale>();
     EXPECT_NEAR(go->transform()->localScale().x, SetMapIconScale::NON_FB_SCALE, 1e-6f);
-    FacebookManager::Instance()->LoginCompleted();
+    ASSERT_TRUE(testsupport::SandboxSocialLogin(host));
     EXPECT_NEAR(go->transform()->localScale().x, SetMapIconScale::FB_SCALE, 1e-6f);
     EXPECT_NEAR(go->transform()->localPosition().y, SetMapIconScale::FB_OFFSET, 1e-6f);
     FacebookManager::Instance()->Logout();

@@ -15,7 +15,7 @@
 #include "Scripts/Settings/SettingToggle.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Music/BgMusicManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvEngineClock.h"

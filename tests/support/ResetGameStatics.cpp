@@ -12,7 +12,7 @@
 #include "Scripts/BonusLevelManager.h"
 #include "Scripts/Ads/AdvManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "Scripts/Map/ShowAdPopup.h"
@@ -26,6 +26,7 @@
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
 #include "ZorvLib/Starter/LoaderBatches.h"
 #include "support/ResetBackendStatics.h"
+#include "support/ResetAccountStatics.h"
 
 namespace testsupport {
 
@@ -60,6 +61,7 @@ void ResetGameStatics() {
     GameSceneController::attemptCostALife = true;
     LoaderBatches::Reset();
     ResetBackendStatics();
+    ResetAccountStatics();
     ShowAdPopup::ResetForTests();
     Subscriptions::SubscriptionManager::ResetForTests();
     EndlessTreasureManager::TestEndlessTreasure = false;

@@ -2,8 +2,8 @@
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
-#include "Scripts/LeastForms/FacebookManager.h"
-#include "Scripts/LeastForms/LoginManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
+#include "Marrowby/LoginManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvLog.h"

@@ -2,10 +2,10 @@
 
 #include "DravikAPI/API/Core/DravikAPI.h"
 
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/LeastForms/LeastFormNotice.h"
-#include "Scripts/LeastForms/LoginManager.h"
-#include "Scripts/LeastForms/ZorvGameServiceManager.h"
+#include "Marrowby/LoginManager.h"
+#include "ZorvSocial/Core/ZorvGameServiceManager.h"
 
 namespace Zorv::Dravik {
 

@@ -4,7 +4,7 @@
 
 #include "Scripts/Ads/AdPlacement.h"
 #include "Scripts/Ads/AdvManager.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/LeastForms/LeastFormNotice.h"
 #include "Scripts/SocialRewardsUI.h"
 #include "Scripts/UnlockManager.h"

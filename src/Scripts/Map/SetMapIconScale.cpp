@@ -1,6 +1,6 @@
 #include "Scripts/Map/SetMapIconScale.h"
 
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "engine/core/Transform.h"
 
 void SetMapIconScale::Awake() { FacebookManager::OnLogin.Add(this, [this] { Check(); }); }

@@ -11,7 +11,7 @@
 #include "Scripts/Ads/AdvManager.h"
 #include "Marrowby/AppInstallChecker.h"
 #include "Marrowby/ConfigDownloader.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankButton.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
 #include "Scripts/RateDialog.h"

@@ -2,7 +2,7 @@
 
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/DravikLBCanvas.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/ShopUI.h"
 #include "ZorvLib/Core/ZorvEnum.h"

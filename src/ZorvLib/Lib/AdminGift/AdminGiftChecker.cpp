@@ -6,7 +6,7 @@
 #include "Scripts/ItemManager.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/Dravik.h"
-#include "Scripts/LeastForms/ZorvGameServiceManager.h"
+#include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/SpriteLoader.h"
 #include "ZorvLib/Core/LocalAnalytics.h"

@@ -6,7 +6,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/GiftUI.h"
-#include "Scripts/LeastForms/ScoreManager.h"
+#include "Marrowby/Starter/ScoreManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"

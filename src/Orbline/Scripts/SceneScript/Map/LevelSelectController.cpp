@@ -9,7 +9,7 @@
 #include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "ZorvLib/Lib/UI/Screen/ViewPortRectManager.h"
