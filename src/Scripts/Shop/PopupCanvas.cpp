@@ -1,6 +1,6 @@
 #include "Scripts/Shop/PopupCanvas.h"
 
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "Scripts/LeastForms/DravikLBCanvas.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/Shop/SaleManager.h"

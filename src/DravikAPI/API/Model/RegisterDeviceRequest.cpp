@@ -4,7 +4,7 @@
 
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "Marrowby/ConfigDownloader.h"
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/LeastForms/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
