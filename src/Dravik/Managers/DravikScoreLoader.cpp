@@ -43,7 +43,11 @@ std::vector<T> Distinct(const std::vector<T>& list) {
 std::string MyId() { return Dravik::HasInstance() ? Dravik::Instance()->UserId() : std::string(); }
 
 /// Clears the loader's in-flight flag however its request ends: answered, or dropped with the sequence.
+// Made by a constructor, and the callback named before the wait: g++ 12 destroyed such temporaries of a
+// coroutine twice (a freed life token of the component, seen under valgrind).
 struct FetchGuard {
+    FetchGuard(DravikScoreLoader* owner, bool isBatched) : loader(owner), batched(isBatched) {}
+    FetchGuard(const FetchGuard&) = delete;
     engine::Ref<DravikScoreLoader> loader;
     bool batched;
     ~FetchGuard() {
@@ -156,16 +160,17 @@ void DravikScoreLoader::LoadRequest(LoadScoreRequest request, bool batched) {
 }
 
 engine::Steps DravikScoreLoader::Fetch(std::string json, bool batched) {
-    FetchGuard guard{engine::Ref<DravikScoreLoader>(this), batched};
+    FetchGuard guard(this, batched);
     const std::string url = API::DravikAPI::LOAD_SCORE_API();
     if (url.empty()) co_return;
     ++requestsSent;
     engine::Ref<DravikScoreLoader> self(this);
-    co_await API::DravikAPI::CallGlobalLambdaProxy(url, std::move(json), [self](bool success, const std::string& text) {
+    API::DravikAPI::Callback onReply = [self](bool success, const std::string& text) {
         if (!self || !success) return;
         LoadScoreResponse response;
         if (ScoreReply::Read(text, response, "DravikScoreLoader")) self->ScoresLoadedFromCloud(response);
-    });
+    };
+    co_await API::DravikAPI::CallGlobalLambdaProxy(url, std::move(json), std::move(onReply));
 }
 
 void DravikScoreLoader::ScoresLoadedFromCloud(const LoadScoreResponse& cloudScores) {

@@ -20,7 +20,11 @@ namespace {
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 /// Clears the saver's in-flight flag however its upload ends: answered, or dropped with the sequence.
+// Made by a constructor, and the callback named before the wait: g++ 12 destroyed such temporaries of a
+// coroutine twice (a freed life token of the component, seen under valgrind).
 struct UploadGuard {
+    explicit UploadGuard(DravikScoreSaver* owner) : saver(owner) {}
+    UploadGuard(const UploadGuard&) = delete;
     engine::Ref<DravikScoreSaver> saver;
     ~UploadGuard() {
         if (saver) saver->isUploading = false;
@@ -92,17 +96,18 @@ void DravikScoreSaver::UploadScore() {
 }
 
 engine::Steps DravikScoreSaver::Send(std::string json) {
-    UploadGuard guard{engine::Ref<DravikScoreSaver>(this)};
+    UploadGuard guard(this);
     const std::string url = API::DravikAPI::SAVE_SCORE_API();
     if (url.empty()) co_return;
     ++requestsSent;
     engine::Ref<DravikScoreSaver> self(this);
-    co_await API::DravikAPI::CallGlobalLambdaProxy(url, std::move(json), [self](bool success, const std::string& text) {
+    API::DravikAPI::Callback onReply = [self](bool success, const std::string& text) {
         ZorvLog::Warn(std::to_string(engine::Time::realtimeSinceStartup()) + " :Save score result: " + TrueFalse(success));
         if (!self || !success) return;
         SaveScoreResponse response;
         if (ScoreReply::Read(text, response, "DravikScoreSaver")) self->ScoresSavedToCloud(response);
-    });
+    };
+    co_await API::DravikAPI::CallGlobalLambdaProxy(url, std::move(json), std::move(onReply));
 }
 
 void DravikScoreSaver::ScoresSavedToCloud(const SaveScoreResponse& response) {
