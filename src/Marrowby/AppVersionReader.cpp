@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "ZorvLib/Core/DownloadText.h"
 #include "ZorvLib/Core/ZorvAppVersion.h"
 #include "ZorvLib/Core/ZorvEventManager.h"

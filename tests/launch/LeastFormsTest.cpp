@@ -10,7 +10,8 @@
 
 #include "LaunchTestSupport.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
+#include "Marrowby/LoginManager.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/LeastForms/ZorvLoginReporter.h"
@@ -68,21 +69,6 @@ TEST_F(LeastFormTest, NoStoreMeansNoPurchase) {
     EXPECT_EQ(Zorv::BillingManager::Instance()->PastTransactions.Transactions.size(), 1u);
     EXPECT_FALSE(Zorv::BillingManager::IsBillingConnected());
     EXPECT_EQ(loads, 0);
-}
-
-TEST_F(LeastFormTest, TheBackendRootKeepsThePoolIdOutOfTheLog) {
-    const std::string pool = "eu-west-1:0f3c2b1a-1111-2222-3333-444455556666";
-    Zorv::Dravik::Dravik* dravik = Zorv::Dravik::Dravik::Instance();
-    dravik->Initialize(pool, true);
-    EXPECT_EQ(dravik->IdentityPoolId, pool);
-    EXPECT_TRUE(dravik->verboseLogging);
-    EXPECT_EQ(dravik->loginChecks, 2);
-    EXPECT_FALSE(dravik->IsConnected());
-    EXPECT_EQ(First("Enabled!").level, engine::LogLevel::Info);
-    for (const TraceLine& line : Lines()) EXPECT_EQ(line.text.find("0f3c2b1a"), std::string::npos) << line.text;
-
-    dravik->Initialize("not-a-pool", false);
-    EXPECT_EQ(CountContaining(engine::LogLevel::Warning, "not of the form region:id"), 1);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ bool Flag(const json& object, const char* name) {
 
 json Envelope(int status, const std::string& error) { return json{{"Status", status}, {"ErrorMessage", error}}; }
 
+constexpr size_t SAVE_PAGE = 1000;
+
 json ScoresOf(const LoopbackBackend::Game& game, const std::string& userId) {
     json list = json::array();
     auto it = game.scores.find(userId);
@@ -305,19 +307,23 @@ json LoopbackBackend::SaveScore(Game& game, const json& body) {
         game.socialMaps[socialId] = stored;
         maps.push_back(stored);
     }
+    // One page of scores is stored per call; the reply hands back what this call stored, so a full page tells
+    // the client that more remain.
+    json saved = json::array();
     for (const json& score : Member(body, "Scores")) {
+        if (saved.size() >= SAVE_PAGE) break;
         const json& level = Member(score, "LevelId");
         const json& value = Member(score, "ScoreValue");
         if (!level.is_number_integer() || !value.is_number_integer()) continue;
         int64_t& best = game.scores[me][level.get<int64_t>()];
         best = std::max(best, value.get<int64_t>());
+        saved.push_back({{"LevelId", level}, {"UserId", me}, {"ScoreValue", best}});
     }
     const json& data = Member(body, "MyData");
     if (data.is_object()) game.userData[me] = data;
     json reply = {{"MyDataSaved", data.is_object()}};
     if (!maps.empty()) reply["SocialMaps"] = maps;
-    json scores = ScoresOf(game, me);
-    if (!scores.empty()) reply["Scores"] = scores;
+    if (!saved.empty()) reply["Scores"] = saved;
     return reply;
 }
 

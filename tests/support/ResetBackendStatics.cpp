@@ -3,6 +3,7 @@
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "DravikAPI/API/Utilities/DravikCrypter.h"
 #include "DravikAPI/Setting/DravikAPISetting.h"
+#include "Dravik/Managers/DravikAccounts.h"
 #include "Marrowby/AppVersionReader.h"
 #include "ZorvLib/Core/ZorvAppVersion.h"
 #include "ZorvLib/Core/ZorvServiceAddress.h"
@@ -14,6 +15,7 @@ void ResetBackendStatics() {
     Zorv::Dravik::API::DravikCrypter::ResetForTests();
     Zorv::Dravik::API::DravikAPI::ResetForTests();
     Zorv::ZorvServiceAddress::AllowLoopbackHttp(false);
+    Zorv::Dravik::DravikAccounts::sourceForTests = nullptr;
     AppVersionReader::SetStaticDataBase(std::nullopt);
     Zorv::ZorvAppVersion::SetForTests(std::nullopt);
 }

@@ -23,6 +23,10 @@ public:
     std::string apiBaseUrl;
     /// The cloud gateway's address; nothing calls it.
     std::string gatewayUrl;
+    /// The cloud identity service's address (https); empty: no backend identity.
+    std::string identityUrl;
+    /// The identity pool ("region:uuid"), used when the launch names none.
+    std::string identityPoolId;
 
     /// The asset, loaded on first use and kept for the run; an empty record when it is missing or malformed.
     static DravikAPISetting& Instance();
@@ -55,6 +59,7 @@ private:
     static inline bool credentialsWarning = false;
 };
 
-ZORV_RECORD(DravikAPISetting, gameId, apiKey, password, isLoggingEnabled, isTest, apiBaseUrl, gatewayUrl)
+ZORV_RECORD(DravikAPISetting, gameId, apiKey, password, isLoggingEnabled, isTest, apiBaseUrl, gatewayUrl,
+            identityUrl, identityPoolId)
 
 }  // namespace Zorv::Dravik

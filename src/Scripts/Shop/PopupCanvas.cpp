@@ -1,6 +1,6 @@
 #include "Scripts/Shop/PopupCanvas.h"
 
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "Scripts/LeastForms/DravikLBCanvas.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Shop/SaleManager.h"

@@ -10,7 +10,7 @@
 #include "Scripts/LeastForms/AppleSignInManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BoostManager.h"
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "Marrowby/AppVersionReader.h"
 #include "Marrowby/Starter/GameServiceManager.h"

@@ -4,7 +4,7 @@
 
 #include "DravikAPI/API/Core/DravikAPI.h"
 #include "Marrowby/ConfigDownloader.h"
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"

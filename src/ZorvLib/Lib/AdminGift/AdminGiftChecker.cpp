@@ -5,7 +5,7 @@
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/ItemManager.h"
 #include "Marrowby/ConfigDownloader.h"
-#include "Scripts/LeastForms/Dravik.h"
+#include "Dravik/Managers/Dravik.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
 #include "Scripts/SpriteLoader.h"

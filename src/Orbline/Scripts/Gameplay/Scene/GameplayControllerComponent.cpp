@@ -1,5 +1,6 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 
+#include "Dravik/Managers/DravikGoalManager.h"
 #include "Marrowby/GameGoals/GoalManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/AimGuideView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
@@ -182,6 +183,7 @@ void GameplayControllerComponent::DispatchEvents() {
             QuestProgress::Level(e);
             // y is set only for a won level that is not a bonus level.
             if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) GoalManager::Instance()->CompletedLevel(e.value);
+            if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) Zorv::Dravik::DravikGoalManager::Instance()->ReportLevelCompleted(e.value);
             Subscriptions::VipTaskProgress::Level(e);
             onEvent.Invoke(e);
             if (!rules_) return;
