@@ -12,6 +12,7 @@
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/Shop/AgeGateManager.h"
 #include "platform/ads/Ads.h"
+#include "platform/analytics/InstallReferrer.h"
 #include "platform/browser/Browser.h"
 #include "platform/notify/Notifications.h"
 #include "platform/share/Share.h"
@@ -45,7 +46,9 @@ constexpr const char* FILES_HELP =
     "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n"
     "\nSharing:\n"
     "  --share sandbox    record the texts and mails the game shares instead of using the clipboard and the\n"
-    "                     desktop's mail program\n";
+    "                     desktop's mail program\n"
+    "\nAnalytics:\n"
+    "  --referrer sandbox install as if a store's campaign had brought the player (a sample referrer)\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -101,7 +104,8 @@ int main(int argc, char** argv) {
                                         std::pair{"--ads", &platform::Ads::Select},
                                         std::pair{"--notify", &SelectNotifications},
                                         std::pair{"--browser", &platform::Browser::Select},
-                                        std::pair{"--share", &platform::Share::Select}}) {
+                                        std::pair{"--share", &platform::Share::Select},
+                                        std::pair{"--referrer", &platform::InstallReferrer::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

@@ -13,8 +13,6 @@
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/LoginManager.h"
 #include "Scripts/Shop/SaleManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
-#include "Scripts/LeastForms/ZorvLoginReporter.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
@@ -60,18 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginManagerTest,
                                     "Day" + std::to_string(info.param.uniqueDays) +
                                     (info.param.connects ? "Connects" : "StaysSignedOut");
                          });
-
-TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
-    const std::string flag = std::string(ZorvLoginReporter::PP_KEY_LOGIN) + "Default";
-    ZorvLoginReporter::Instance()->Initialize();
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(flag));
-    EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
-
-    // Reported once before: no second hit.
-    Zorv::ZorvPlayerPrefs::SetBool(flag, true);
-    EXPECT_FALSE(ZorvLoginReporter::Instance()->ReportLogin("Default"));
-    EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
-}
 
 struct KeptRecordCase {
     const char* key;

@@ -26,6 +26,9 @@
 #include "ZorvLib/Lib/UI/Touch/TouchScroller.h"
 #include "ZorvLib/Starter/LoaderBatches.h"
 #include "support/ResetBackendStatics.h"
+#include "Scripts/Communicator.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalyticsSetting.h"
+#include "platform/analytics/InstallReferrer.h"
 
 namespace testsupport {
 
@@ -63,6 +66,9 @@ void ResetGameStatics() {
     ShowAdPopup::ResetForTests();
     Subscriptions::SubscriptionManager::ResetForTests();
     EndlessTreasureManager::TestEndlessTreasure = false;
+    Zorv::ZorvGoogleAnalyticsSetting::ResetForTests();
+    Communicator::UseForTests(std::nullopt);
+    platform::InstallReferrer::SetCurrent(nullptr);
 }
 
 }  // namespace testsupport

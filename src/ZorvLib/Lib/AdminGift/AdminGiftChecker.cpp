@@ -7,7 +7,7 @@
 #include "Marrowby/ConfigDownloader.h"
 #include "Scripts/LeastForms/Dravik.h"
 #include "Scripts/LeastForms/ZorvGameServiceManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/SpriteLoader.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
