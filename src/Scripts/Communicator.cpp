@@ -125,7 +125,10 @@ Communicator::Setting Communicator::Load() {
         ZorvLog::Error("Communicator: the settings asset is not a settings record; using none");
         return setting;
     }
-    setting = std::move(*read);
+    return Checked(std::move(*read));
+}
+
+Communicator::Setting Communicator::Checked(Setting setting) {
     DropUnusable(setting.gameLink, IsShortLink(setting.gameLink), "short game link");
     DropUnusable(setting.websiteLink, IsShortLink(setting.websiteLink), "web site host");
     if (!setting.websiteUri.empty()) {

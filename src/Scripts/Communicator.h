@@ -81,6 +81,9 @@ public:
     static const Setting& Configured();
     /// Uses `setting` for the rest of the run (tests); none: read the asset again at next use.
     static void UseForTests(std::optional<Setting> setting);
+    /// `raw` with every value that is present but unusable logged and emptied (a short link that is an address or
+    /// holds blanks or braces, web addresses that are not https) and overlong lists cut or dropped.
+    static Setting Checked(Setting raw);
 
     /// The Underground package on an Amazon Underground build, else the game's package.
     static std::string PACKAGE();

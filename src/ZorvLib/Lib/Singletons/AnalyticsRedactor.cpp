@@ -12,6 +12,7 @@ namespace {
 
 // Too short a secret would take out ordinary words; such a secret is no secret anyway.
 constexpr size_t MIN_KNOWN_SECRET = 4;
+constexpr int MIN_OPAQUE_DIGITS = 2;
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
@@ -41,24 +42,27 @@ std::string RedactNamedValues(const std::string& text) {
         R"(("[^"]*"|'[^']*'|[^\s,;&}\])]+))",
         std::regex::icase);
     static const std::regex scheme(R"(\b(Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]+)", std::regex::icase);
-    std::string out = std::regex_replace(text, named, std::string("$1$2$1$3") + AnalyticsRedactor::MARK);
-    return std::regex_replace(out, scheme, std::string("$1 ") + AnalyticsRedactor::MARK);
+    // The scheme first: "Authorization: Bearer …" names a secret whose value is the word after the scheme.
+    std::string out = std::regex_replace(text, scheme, std::string("$1 ") + AnalyticsRedactor::MARK);
+    return std::regex_replace(out, named, std::string("$1$2$1$3") + AnalyticsRedactor::MARK);
 }
 
 std::string RedactOpaqueRuns(const std::string& text) {
-    static const std::regex run("[A-Za-z0-9+/=_\\-]{" + std::to_string(AnalyticsRedactor::MIN_OPAQUE_RUN) + ",}");
+    // "/" ends a run: paths are not secrets, and a key in Base64 still leaves long runs between its slashes.
+    static const std::regex run("[A-Za-z0-9+=_\\-]{" + std::to_string(AnalyticsRedactor::MIN_OPAQUE_RUN) + ",}");
     std::string out;
     auto last = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), run), end; it != end; ++it) {
         const std::string piece = it->str();
         bool letter = false;
-        bool digit = false;
+        int digits = 0;
         for (unsigned char c : piece) {
             letter = letter || std::isalpha(c);
-            digit = digit || std::isdigit(c);
+            digits += std::isdigit(c) ? 1 : 0;
         }
+        // Names with a number in them ("Downloader2", "level_data_42") are words; random text has digits all over.
         // A mangled name ("_ZN4Zorv…") is a stack frame, not a secret.
-        const bool keep = !(letter && digit) || piece.starts_with("_Z");
+        const bool keep = !letter || digits < MIN_OPAQUE_DIGITS || piece.starts_with("_Z");
         out.append(last, text.cbegin() + it->position());
         out += keep ? piece : AnalyticsRedactor::MARK;
         last = text.cbegin() + it->position() + it->length();

@@ -18,7 +18,7 @@ public:
     AnalyticsRedactor() = delete;
 
     static constexpr const char* MARK = "[redacted]";
-    /// Opaque runs this long or longer are taken out.
+    /// Opaque runs (letters, digits and a few signs, with at least two digits) this long or longer are taken out.
     static constexpr size_t MIN_OPAQUE_RUN = 24;
 
     /// `text` without secrets.

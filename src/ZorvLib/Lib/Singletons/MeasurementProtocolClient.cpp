@@ -68,6 +68,7 @@ MeasurementProtocolClient::MeasurementProtocolClient() {
         return;
     }
     collectUrl_ = *base + COLLECT_PATH;
+    outbox_->url = collectUrl_;
     trackingId_ = setting.trackingId;
 }
 
@@ -142,20 +143,41 @@ bool MeasurementProtocolClient::Post(const MeasurementHit& hit) {
     }
     fields.emplace_back("z", CacheBuster());
 
-    engine::HttpOptions options;
-    options.timeoutMs = POST_TIMEOUT_MS;
-    options.maxRedirects = 0;
-    ++counters_->started;
-    const char* type = MeasurementHit::TypeName(hit.Type());
-    // The reply may come after this client is gone: it only touches the counters it shares.
-    std::weak_ptr<Counters> counters = counters_;
-    engine::Http::PostForm(collectUrl_, fields, [counters, type](const engine::HttpReply& reply) {
-        if (reply.success) return;
-        if (auto alive = counters.lock()) ++alive->failed;
-        ZorvLog::Warn(std::string("ZorvGoogleAnalytics: the collector did not take a ") + type + " hit (status " +
-                      std::to_string(reply.status) + ")");
-    });
+    if (outbox_->waiting.size() >= MAX_WAITING) {
+        outbox_->waiting.pop_front();
+        if (!outbox_->overflowWarned) {
+            outbox_->overflowWarned = true;
+            ZorvLog::Warn("ZorvGoogleAnalytics: the collector is slower than the hits; the oldest waiting are dropped");
+        }
+    }
+    outbox_->waiting.push_back(std::move(fields));
+    Pump(outbox_);
     return true;
+}
+
+void MeasurementProtocolClient::Pump(const std::shared_ptr<Outbox>& outbox) {
+    while (outbox->inFlight < MAX_IN_FLIGHT && !outbox->waiting.empty()) {
+        Fields fields = std::move(outbox->waiting.front());
+        outbox->waiting.pop_front();
+        engine::HttpOptions options;
+        options.timeoutMs = POST_TIMEOUT_MS;
+        options.maxRedirects = 0;
+        ++outbox->inFlight;
+        ++outbox->started;
+        std::weak_ptr<Outbox> weak = outbox;
+        engine::Http::PostForm(outbox->url, fields, [weak](const engine::HttpReply& reply) {
+            std::shared_ptr<Outbox> alive = weak.lock();
+            if (!alive) return;
+            --alive->inFlight;
+            if (!reply.success) {
+                ++alive->failed;
+                ZorvLog::Warn("ZorvGoogleAnalytics: the collector did not take a hit (status " +
+                              std::to_string(reply.status) + ")");
+            }
+            Pump(alive);
+        });
+    }
+    if (outbox->waiting.empty()) outbox->overflowWarned = false;
 }
 
 }  // namespace Zorv

@@ -9,9 +9,12 @@
 // Failed posts are logged at warning level, never at error level: an error line becomes an exception hit, and a
 // collector that is down must not feed itself.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ZorvLib/Lib/Singletons/MeasurementHit.h"
 
@@ -58,19 +61,34 @@ public:
     /// Unknown keys are ignored; an overlong text or value is logged and read as none.
     static Campaign ParseReferrer(std::string_view text);
 
-    /// Posts `hit` with the envelope. False (nothing posted) when not configured.
+    /// Posts `hit` with the envelope, at once or as soon as fewer than MAX_IN_FLIGHT posts are under way. False
+    /// (nothing posted) when not configured.
     bool Post(const MeasurementHit& hit);
 
-    /// Posts started, and posts that came back failed, by this client.
-    int PostsStarted() const { return counters_->started; }
-    int PostsFailed() const { return counters_->failed; }
+    /// Posts started, posts that came back failed, and posts waiting for their turn.
+    int PostsStarted() const { return outbox_->started; }
+    int PostsFailed() const { return outbox_->failed; }
+    size_t PostsWaiting() const { return outbox_->waiting.size(); }
+
+    /// Posts under way at most: a burst of held hits must not open a connection each at once.
+    static constexpr int MAX_IN_FLIGHT = 4;
+    /// Posts waiting for their turn at most; the oldest give way.
+    static constexpr size_t MAX_WAITING = 200;
 
 private:
-    struct Counters {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    // Shared with the replies in flight, which may come after this client is gone.
+    struct Outbox {
+        std::string url;
+        std::deque<Fields> waiting;
+        int inFlight = 0;
         int started = 0;
         int failed = 0;
+        bool overflowWarned = false;
     };
-    std::shared_ptr<Counters> counters_ = std::make_shared<Counters>();
+    static void Pump(const std::shared_ptr<Outbox>& outbox);
+
+    std::shared_ptr<Outbox> outbox_ = std::make_shared<Outbox>();
     std::string collectUrl_;
     std::string trackingId_;
     std::string clientId_;
