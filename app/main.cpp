@@ -13,6 +13,7 @@
 #include "Scripts/Shop/AgeGateManager.h"
 #include "platform/ads/Ads.h"
 #include "platform/apps/Apps.h"
+#include "platform/analytics/InstallReferrer.h"
 #include "platform/browser/Browser.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/notify/Notifications.h"
@@ -55,7 +56,9 @@ constexpr const char* FILES_HELP =
     "\nAccounts:\n"
     "  --social sandbox       log in to the sandbox social network instead of the desktop's none\n"
     "  --gameservice sandbox  sign in to the sandbox game service instead of the desktop's none\n"
-    "  --signin sandbox       sign in with the sandbox platform sign-in instead of the desktop's none\n";
+    "  --signin sandbox       sign in with the sandbox platform sign-in instead of the desktop's none\n"
+    "\nAnalytics:\n"
+    "  --referrer sandbox install as if a store's campaign had brought the player (a sample referrer)\n";
 
 // "--NAME desktop|sandbox" picks the form of a platform service (the store, the ad network, the notification
 // service) through `select`; the other flags are the engine's. Empty when fine.
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
                                         std::pair{"--apps", &platform::Apps::Select},
                                         std::pair{"--social", &platform::Social::Select},
                                         std::pair{"--gameservice", &platform::GameService::Select},
-                                        std::pair{"--signin", &platform::AppleSignIn::Select}}) {
+                                        std::pair{"--signin", &platform::AppleSignIn::Select},
+                                        std::pair{"--referrer", &platform::InstallReferrer::Select}}) {
         const std::string error = TakePlatformFlag(args, flag, select);
         if (!error.empty()) {
             std::fprintf(stderr, "plinkory: %s (see --help)\n", error.c_str());

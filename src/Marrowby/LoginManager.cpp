@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/LeastForms/ZorvLoginReporter.h"
+#include "ZorvLib/Lib/Singletons/ZorvLoginReporter.h"
 #include "ZorvLib/Core/DownloadImage.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvEventManager.h"

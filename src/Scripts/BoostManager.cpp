@@ -9,7 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/storage/ObscuredPrefs.h"

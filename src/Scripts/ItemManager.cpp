@@ -7,7 +7,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Marrowby/Starter/GameServiceManager.h"
 #include "Scripts/Notifications/LocalNotifications.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvLog.h"

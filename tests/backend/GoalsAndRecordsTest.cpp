@@ -13,7 +13,7 @@
 #include "Marrowby/GameGoals/GoalManager.h"
 #include "Scripts/BoostManager.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
 #include "ZorvLib/Core/ZorvIpReader.h"
 #include "engine/storage/ObscuredPrefs.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GiftTestSupport.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/SpriteLoader.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "engine/core/Time.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "InventoryTestSupport.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "engine/core/Time.h"
 #include "engine/storage/ObscuredPrefs.h"

@@ -11,7 +11,7 @@
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "engine/core/Clock.h"
 #include "platform/notify/SandboxNotifications.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvSetting.h"
 #include "engine/storage/ObscuredPrefs.h"

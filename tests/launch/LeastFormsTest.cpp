@@ -13,8 +13,6 @@
 #include "Dravik/Managers/Dravik.h"
 #include "Marrowby/LoginManager.h"
 #include "Scripts/Shop/SaleManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
-#include "Scripts/LeastForms/ZorvLoginReporter.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvObscuredPrefs.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"

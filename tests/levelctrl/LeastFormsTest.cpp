@@ -4,7 +4,7 @@
 #include "LevelTestSupport.h"
 #include "Scripts/BoostManager.h"
 #include "ZorvLib/Core/ZorvSetting.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "support/SandboxShop.h"
 
 namespace levelctrl_test {

@@ -5,7 +5,7 @@
 
 #include "LevelTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 
 namespace levelctrl_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"

@@ -27,6 +27,9 @@
 #include "ZorvLib/Starter/LoaderBatches.h"
 #include "support/ResetBackendStatics.h"
 #include "support/ResetAccountStatics.h"
+#include "Scripts/Communicator.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalyticsSetting.h"
+#include "platform/analytics/InstallReferrer.h"
 
 namespace testsupport {
 
@@ -65,6 +68,9 @@ void ResetGameStatics() {
     ShowAdPopup::ResetForTests();
     Subscriptions::SubscriptionManager::ResetForTests();
     EndlessTreasureManager::TestEndlessTreasure = false;
+    Zorv::ZorvGoogleAnalyticsSetting::ResetForTests();
+    Communicator::UseForTests(std::nullopt);
+    platform::InstallReferrer::SetCurrent(nullptr);
 }
 
 }  // namespace testsupport

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/storage/ObscuredPrefs.h"
@@ -42,7 +42,7 @@ void GoalManager::SendGoal(OneTimeGoals goal, float) {
     alreadyAchieved.push_back(goal);
     // In the store before the report goes: a goal reported is a goal remembered.
     Store();
-    Zorv::ZorvGoogleAnalytics::SendEventHit("Goal", "Progress", NameOf(goal));
+    Zorv::ZorvGoogleAnalytics::SendPlainEventHit("Goal", "Progress", NameOf(goal));
 }
 
 void GoalManager::Save() {

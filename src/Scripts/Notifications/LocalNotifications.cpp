@@ -7,6 +7,7 @@
 
 #include "Localization/Localization.h"
 #include "Scripts/AppConfig.h"
+#include "Scripts/Communicator.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Notifications/ImmediateNotificationRecords.h"
 #include "Scripts/Notifications/ZorvLocalNotificationManager.h"
@@ -34,10 +35,6 @@ using Row = Localization::rowIds;
 namespace {
 
 platform::Notifications& Service() { return platform::Notifications::Current(); }
-
-/// The eight come-back texts, in table order.
-constexpr Row MISS_YOU_ROWS[] = {Row::ID_NOTI_MSG_1, Row::ID_NOTI_MSG_2, Row::ID_NOTI_MSG_3, Row::ID_NOTI_MSG_4,
-                                 Row::ID_NOTI_MSG_5, Row::ID_NOTI_MSG_6, Row::ID_NOTI_MSG_7, Row::ID_NOTI_MSG_8};
 
 /// Lives-full hearts stop at this many, whatever the cap.
 constexpr int MAX_HEARTS = 11;
@@ -336,15 +333,11 @@ int LocalNotifications::RemindVipAccessEndingToday(int timeInSeconds) {
 }
 
 engine::Steps LocalNotifications::ScheduleMissYouNotifications(std::vector<int> pendingHours) {
-    std::vector<std::string> texts;
-    for (Row row : MISS_YOU_ROWS) texts.push_back(TextStrings::Get(row));
-    std::vector<int> order(texts.size());
-    std::iota(order.begin(), order.end(), 0);
-    ZorvExtensions::Shuffle(order);
+    const std::vector<std::string> texts = Communicator::GetMissYouNotificationText();
     const size_t count = std::min(pendingHours.size(), texts.size());
     for (size_t i = 0; i < count; ++i) {
         co_await engine::Seconds{MISS_YOU_GAP_SECONDS};
-        NotificationMessage message = GetTextNotificationMessage(pendingHours[i] * 3600, GAME_NAME, texts[order[i]]);
+        NotificationMessage message = GetTextNotificationMessage(pendingHours[i] * 3600, GAME_NAME, texts[i]);
         message.SetBigIconName(GAME_ICON);
         Schedule(std::move(message), 0);
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Communicator.h"
 #include "Scripts/Notifications/NotificationMessage.h"
 #include "Scripts/Shop/DailySale.h"
 #include "ZorvLib/Core/DateTime.h"
@@ -41,7 +42,7 @@ public:
     static constexpr const char* CHANNEL_GROUP_ID = "Main";
     static constexpr const char* CHANNEL_GROUP_NAME = "Main notifications";
     /// The product name: the come-back reminders' title.
-    static constexpr const char* GAME_NAME = "Plinkory";
+    static constexpr const char* GAME_NAME = Communicator::GAME_NAME;
     static constexpr const char* SMALL_ICON = "_notification_small_icon";
     static constexpr const char* GAME_ICON = "gameicon";
 

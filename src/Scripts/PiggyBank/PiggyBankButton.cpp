@@ -1,6 +1,6 @@
 #include "Scripts/PiggyBank/PiggyBankButton.h"
 
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/PiggyBank/PiggyBankManager.h"
 #include "Scripts/PiggyBank/PiggyBankUI.h"
 #include "Scripts/UnlockManager.h"

@@ -1,7 +1,7 @@
 #include "ZorvSocial/Core/FacebookManager.h"
 
 #include "Scripts/HelperClass/SPFacebook.h"
-#include "Scripts/LeastForms/ZorvLoginReporter.h"
+#include "ZorvLib/Lib/Singletons/ZorvLoginReporter.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"

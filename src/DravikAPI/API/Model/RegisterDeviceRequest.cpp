@@ -7,7 +7,7 @@
 #include "Dravik/Managers/Dravik.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/ZorvAppVersion.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
 #include "ZorvLib/Core/ZorvIpReader.h"
@@ -107,8 +107,15 @@ void RegisterDeviceRequest::Initialize() {
         if (facebook->IsLoggedIn()) FbId = NonEmpty(facebook->UserId());
     }
     if (Dravik::HasInstance()) DravikUserId = NonEmpty(Dravik::Instance()->UserId());
-    if (ZorvGoogleAnalytics::HasInstance()) GAUserId = NonEmpty(ZorvGoogleAnalytics::Instance()->userId);
-    // The analytics stand-in has no measurement client yet: no client id and no install campaign to report.
+    if (ZorvGoogleAnalytics::HasInstance()) {
+        ZorvGoogleAnalytics* analytics = ZorvGoogleAnalytics::Instance();
+        GAUserId = NonEmpty(analytics->UserId);
+        GAClientId = NonEmpty(analytics->client().ClientId());
+        const MeasurementProtocolClient::Campaign& campaign = analytics->client().InstallCampaign();
+        GACampSource = NonEmpty(campaign.source);
+        GACampName = NonEmpty(campaign.name);
+        GAFromAppName = NonEmpty(campaign.content);
+    }
 }
 
 bool RegisterDeviceRequest::HasNewDataToUpload(const RegisterDeviceRequest* old) const {

@@ -7,7 +7,7 @@
 #include "Marrowby/ConfigDownloader.h"
 #include "Dravik/Managers/Dravik.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/SpriteLoader.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"

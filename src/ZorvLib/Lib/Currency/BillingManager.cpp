@@ -4,7 +4,7 @@
 #include "Scripts/AppConfig.h"
 #include "Scripts/BoostManager.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
 #include "Scripts/Purchasing/IAPManager.h"

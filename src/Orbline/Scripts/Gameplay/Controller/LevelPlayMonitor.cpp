@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 
 void LevelPlayMonitor::LevelStarted(int level) {
