@@ -100,7 +100,10 @@ TEST_F(AnalyticsClientTest, EveryEventCarriesTheCommonDimensionsAndTheLastScreen
         EXPECT_FALSE(hit.Has("cd4"));
         EXPECT_FALSE(hit.Has("cd5"));
     }
-    EXPECT_EQ(hits[0].Get("ev"), "17");
+    // Hits travel on their own requests, so they may arrive in either order.
+    const std::vector<CollectedHit> wins = collector().Events("LevelMonitor", "Win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins.front().Get("ev"), "17");
 }
 
 TEST_F(AnalyticsClientTest, WithoutAnAdvertisingIdTheBestOtherIdentityIsTheUserAfterSevenSeconds) {

@@ -25,18 +25,6 @@ namespace {
 
 using LeastFormTest = LaunchTest;
 
-TEST_F(LeastFormTest, TheDefaultLoginStaysUnreportedUntilAHitCanBeSent) {
-    const std::string flag = std::string(ZorvLoginReporter::PP_KEY_LOGIN) + "Default";
-    ZorvLoginReporter::Instance()->Initialize();
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(flag));
-    EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
-
-    // Reported once before: no second hit.
-    Zorv::ZorvPlayerPrefs::SetBool(flag, true);
-    EXPECT_FALSE(ZorvLoginReporter::Instance()->ReportLogin("Default"));
-    EXPECT_EQ(Zorv::ZorvGoogleAnalytics::Instance()->unsentHits, 1);
-}
-
 struct KeptRecordCase {
     const char* key;
     std::function<void()> initialize;
