@@ -362,7 +362,9 @@ bool App::RenderAndSave(const std::string& path) {
         SDL_RenderClear(renderer_);
     }
     fullRedraw_ = true;
+    savingFrame_ = true;
     FrameHooks::Run(FramePhase::Render);
+    savingFrame_ = false;
     fullRedraw_ = false;
     presentSkipped_ = false;
     return SavePixels(path);

@@ -58,6 +58,8 @@ public:
     /// True once after something lost or must replace the kept picture (a screenshot of the current state, an
     /// exposed, resized or restored window): the next frame is drawn whole.
     bool TakeFullRedraw();
+    /// Whether the frame being drawn is read back as a screenshot (CaptureNextFrame, RenderAndSave).
+    bool capturing() const { return !capturePath_.empty() || savingFrame_; }
     void RequestFullRedraw() { fullRedraw_ = true; }
     const AppOptions& options() const { return options_; }
     /// Frames run so far by this App.
@@ -97,6 +99,7 @@ private:
     std::string capturePath_;
     bool captured_ = false;
     bool captureFailed_ = false;
+    bool savingFrame_ = false;
     int framesRun_ = 0;
     bool frameKept_ = false;
     bool presentSkipped_ = false;

@@ -1,5 +1,6 @@
 #include "engine/components/SkeletonAnimation.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/components/AnimationEventReceiver.h"
@@ -19,6 +20,27 @@ constexpr const char* RIGS_FOLDER = "Rigs/";
 std::map<std::string, std::shared_ptr<const RigDefinition>, std::less<>>& RigCache() {
     static std::map<std::string, std::shared_ptr<const RigDefinition>, std::less<>> cache;
     return cache;
+}
+
+// The four corners of a part as drawn, in world units.
+void Corners(const Sprite& sprite, const WorldSpriteDraw& d, Vec2 out[4]) {
+    const Vec2 size = sprite.WorldSize();
+    const float r = d.rotation * kDegToRad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    int k = 0;
+    for (float u : {0.0f, 1.0f}) {
+        for (float v : {0.0f, 1.0f}) {
+            const float x = (u - sprite.pivot.x) * size.x * d.scale.x;
+            const float y = (v - sprite.pivot.y) * size.y * d.scale.y;
+            out[k++] = {d.position.x + x * cs - y * sn, d.position.y + x * sn + y * cs};
+        }
+    }
+}
+
+// The tint as the render queue turns it into bytes.
+uint32_t Bytes(const Color& c) {
+    return static_cast<uint32_t>(ToByte(c.r)) | static_cast<uint32_t>(ToByte(c.g)) << 8 |
+           static_cast<uint32_t>(ToByte(c.b)) << 16 | static_cast<uint32_t>(ToByte(c.a)) << 24;
 }
 
 const std::string& NoName() {
@@ -57,6 +79,7 @@ void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     instance_ = rig_ ? std::make_unique<RigInstance>(rig_) : nullptr;
     rigName_ = rig_ ? rig_->name : std::string();
     parts_.clear();
+    held_.clear();
     completeSent_ = false;
     lastTime_ = 0.0f;
 }
@@ -70,6 +93,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     loop_ = loop;
     completeSent_ = false;
     lastTime_ = 0.0f;
+    held_.clear();  // a new animation starts from its exact first pose
     return true;
 }
 
@@ -110,6 +134,31 @@ void SkeletonAnimation::Advance(float deltaTime) {
     lastTime_ = t;
 }
 
+bool SkeletonAnimation::HoldsPose(float pixelsPerUnit) const {
+    if (held_.size() != draws_.size() || pixelsPerUnit <= 0.0f) return false;
+    const float reach = HOLD_PIXELS / pixelsPerUnit;
+    const float reach2 = reach * reach;
+    for (size_t i = 0; i < draws_.size(); ++i) {
+        const PartDraw& now = draws_[i];
+        const PartDraw& was = held_[i];
+        if (now.part != was.part || now.source != was.source || now.rgba != was.rgba ||
+            now.sprite->pivot.x != was.sprite->pivot.x || now.sprite->pivot.y != was.sprite->pivot.y ||
+            now.draw.layer != was.draw.layer || now.draw.order != was.draw.order ||
+            (now.draw.scale.x < 0.0f) != (was.draw.scale.x < 0.0f) ||
+            (now.draw.scale.y < 0.0f) != (was.draw.scale.y < 0.0f)) {
+            return false;
+        }
+        Vec2 a[4], b[4];
+        Corners(*now.sprite, now.draw, a);
+        Corners(*was.sprite, was.draw, b);
+        for (int k = 0; k < 4; ++k) {
+            const float dx = a[k].x - b[k].x, dy = a[k].y - b[k].y;
+            if (!(dx * dx + dy * dy < reach2)) return false;
+        }
+    }
+    return true;
+}
+
 int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     if (!instance_ || color_.a <= 0.0f) return 0;
     const RigDefinition* rig = instance_->Definition();
@@ -121,6 +170,7 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const float rotation = t->rotation();
     const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
     const size_t before = queue.Size();
+    draws_.clear();
     for (const RigPartPose& pose : poses) {
         if (pose.sprite == nullptr || pose.sprite->empty() || pose.part < 0) continue;
         const SpritePtr asset = SpriteLibrary::Load(*pose.sprite);
@@ -143,8 +193,14 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
         d.color = pose.color * color_;
         d.layer = sortingLayerIndex();
         d.order = sortingOrder();
-        queue.SubmitSprite(part.sprite, d, camera.ortho());
+        draws_.push_back({pose.part, &raster, &part.sprite, d, Bytes(d.color)});
     }
+    const uint64_t cameraId = camera.GetInstanceID();
+    if (queue.exactFrame() || cameraId != heldCamera_ || !HoldsPose(camera.ortho().PixelsPerUnit())) {
+        held_ = draws_;
+        heldCamera_ = cameraId;
+    }
+    for (const PartDraw& p : held_) queue.SubmitSprite(*p.sprite, p.draw, camera.ortho());
     return static_cast<int>(queue.Size() - before);
 }
 

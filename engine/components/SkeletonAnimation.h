@@ -4,6 +4,9 @@
 // order (the parts keep their order within it). Track 0 plays one named animation, looping or once, at
 // timeScale × the scaled frame time. Events go to onEvent and IAnimationEventReceivers; onComplete fires with
 // the animation's name when a non-looping animation ends (and at each loop's end for looping ones).
+// A figure keeps the pose it last drew while every corner of every part stays within HOLD_PIXELS of it (and
+// no part changes picture, tint or order): slow idle motion then redraws a few times a second instead of every
+// frame, fast motion every frame. Frames that are read back (RenderQueue::exactFrame) draw the exact pose.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,12 +16,16 @@
 #include "engine/core/Event.h"
 #include "engine/render/GfxBridge.h"
 #include "engine/anim/RigInstance.h"
+#include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/Sprite.h"
 
 namespace engine {
 
 class SkeletonAnimation : public Renderer {
 public:
+    /// How far (render pixels) a part's corner may stray from where it was last drawn before it is drawn anew.
+    static constexpr float HOLD_PIXELS = 1.0f;
+
     SkeletonAnimation();
     ~SkeletonAnimation() override;
 
@@ -77,6 +84,17 @@ private:
         Sprite sprite;  // the raster with the part's pivot
     };
     std::vector<PartSprite> parts_;
+    struct PartDraw {
+        int part = -1;
+        const Sprite* source = nullptr;  // the raster drawn, only compared
+        const Sprite* sprite = nullptr;  // parts_[part].sprite
+        WorldSpriteDraw draw;
+        uint32_t rgba = 0;
+    };
+    bool HoldsPose(float pixelsPerUnit) const;
+    std::vector<PartDraw> draws_;  // this frame's exact pose
+    std::vector<PartDraw> held_;   // the pose last drawn
+    uint64_t heldCamera_ = 0;
 };
 
 }  // namespace engine

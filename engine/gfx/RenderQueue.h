@@ -100,6 +100,10 @@ public:
     /// Whether scaled or tinted quads that repeat are baked for the software renderer (on by default; other
     /// renderers scale and tint for free and never bake). Unscaled, untinted quads are drawn directly either way.
     void SetBaking(bool on) { baking_ = on; }
+    /// Whether this frame is read back (a screenshot, a capture): what moves slowly draws exactly where it is
+    /// instead of where it was last drawn (SkeletonAnimation's hold).
+    void SetExactFrame(bool on) { exactFrame_ = on; }
+    bool exactFrame() const { return exactFrame_; }
     const QuadCache& Baked() const { return baked_; }
 
     ~RenderQueue();
@@ -127,6 +131,7 @@ private:
     uint32_t nextSeq_ = 0;
     int culled_ = 0;
     bool baking_ = true;
+    bool exactFrame_ = false;
     QuadCache baked_;
     DrawList flushList_;
     SDL_Surface* scratch_ = nullptr;

@@ -220,6 +220,8 @@ void Presentation::RenderFrame(bool draw) {
     const int w = screenWidth();
     const int h = screenHeight();
     frame_.Clear();
+    const App* app = App::Current();
+    queue_->SetExactFrame((app != nullptr && app->capturing()) || FrameCapture::PendingCount() > 0);
     bool base = false;  // whether something already paints the whole screen before anything blends on it
     for (Camera* camera : Camera::allCameras()) {
         ++stats_.cameras;
