@@ -17,6 +17,7 @@
 #include "platform/browser/Browser.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/notify/Notifications.h"
+#include "platform/rate/RatePrompt.h"
 #include "platform/share/Share.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/social/Social.h"
@@ -48,6 +49,8 @@ constexpr const char* FILES_HELP =
     "  --notify sandbox   the sandbox service: due reminders are written to the log only\n"
     "\nLinks:\n"
     "  --browser sandbox  record the addresses the game opens instead of handing them to xdg-open\n"
+    "\nRating:\n"
+    "  --rate sandbox     a rating is due until one is given, so the rate panel and the shop's rate row show\n"
     "\nSharing:\n"
     "  --share sandbox    record the texts and mails the game shares instead of using the clipboard and the\n"
     "                     desktop's mail program\n"
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
                                         std::pair{"--ads", &platform::Ads::Select},
                                         std::pair{"--notify", &SelectNotifications},
                                         std::pair{"--browser", &platform::Browser::Select},
+                                        std::pair{"--rate", &platform::RatePrompt::Select},
                                         std::pair{"--share", &platform::Share::Select},
                                         std::pair{"--apps", &platform::Apps::Select},
                                         std::pair{"--social", &platform::Social::Select},

@@ -1,6 +1,7 @@
 #include "platform/rate/RatePrompt.h"
 
 #include "platform/rate/DesktopRatePrompt.h"
+#include "platform/rate/SandboxRatePrompt.h"
 
 namespace platform {
 
@@ -17,5 +18,16 @@ RatePrompt& RatePrompt::Current() {
 }
 
 void RatePrompt::SetCurrent(std::shared_ptr<RatePrompt> prompt) { Slot() = std::move(prompt); }
+
+bool RatePrompt::Select(const std::string& name) {
+    if (name == "desktop") {
+        Slot() = std::make_shared<DesktopRatePrompt>();
+    } else if (name == "sandbox") {
+        Slot() = std::make_shared<SandboxRatePrompt>();
+    } else {
+        return false;
+    }
+    return true;
+}
 
 }  // namespace platform

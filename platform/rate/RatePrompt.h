@@ -3,9 +3,10 @@
 // player's "later" and "rate now", opening the store's rating page, and the rated-this-version flag.
 //
 // One implementation is current for the process: DesktopRatePrompt by default (a desktop build has no store page,
-// so no prompt is ever due and nothing opens), or a SandboxRatePrompt that a test installs, which keeps the flags
-// in memory and records every call. Main thread only.
+// so no prompt is ever due and nothing opens), or a SandboxRatePrompt that a test installs or --rate sandbox picks,
+// which keeps the flags in memory and records every call. Main thread only.
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +28,8 @@ public:
     static RatePrompt& Current();
     /// Installs `prompt` as current; null goes back to the desktop form.
     static void SetCurrent(std::shared_ptr<RatePrompt> prompt);
+    /// The form a --rate flag names: "desktop" (the default) or "sandbox"; false for another name.
+    static bool Select(const std::string& name);
 };
 
 }  // namespace platform

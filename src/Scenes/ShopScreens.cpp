@@ -24,10 +24,17 @@
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/SaleFooter.h"
 #include "Scripts/Shop/SaleItem.h"
+#include "Scripts/Shop/ShopRowStack.h"
 #include "Scripts/Shop/ShopUI.h"
+#include "Scripts/LevelUp/LevelUpShop.h"
+#include "Scripts/RateCoinsButton.h"
+#include "Subscriptions/Scripts/SubscriptionManager.h"
+#include "Subscriptions/Scripts/SubscriptionPrefabs.h"
+#include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Singletons/Constants.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
@@ -40,6 +47,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -62,6 +70,12 @@ constexpr Vec2 SHOP_WINDOW{1000.0f, 1640.0f};
 constexpr Vec2 ROW_SIZE{880.0f, 210.0f};
 constexpr float FIRST_ROW_Y = -250.0f;
 constexpr float ROW_PITCH = 226.0f;
+/// The gem shop's list: under the title, over the bundle and restore buttons.
+constexpr Vec2 LIST_INSET_MIN{40.0f, 330.0f};
+constexpr Vec2 LIST_INSET_MAX{40.0f, 115.0f};
+/// Room in the list for the sale bursts that hang over a row's top corner.
+constexpr float LIST_PADDING = 30.0f;
+constexpr Vec2 VIP_SECTION{900.0f, 420.0f};
 constexpr Vec2 BUNDLE_WINDOW{1000.0f, 1200.0f};
 constexpr Vec2 LIFE_WINDOW{900.0f, 980.0f};
 constexpr Vec2 GATE_WINDOW{900.0f, 1400.0f};
@@ -135,10 +149,8 @@ ZorvText* PriceButton(engine::Transform* row) {
                    {250.0f, 100.0f}, 4.0f);
 }
 
-void GemRow(ShopUI* shop, engine::Transform* list, int index, const char* productId) {
-    engine::Transform* rowT = Box(std::string("Row") + productId, list, TOP,
-                                  {0.0f, FIRST_ROW_Y - ROW_PITCH * static_cast<float>(index)}, ROW_SIZE)
-                                  ->transform();
+void GemRow(ShopUI* shop, engine::Transform* list, const char* productId) {
+    engine::Transform* rowT = Box(std::string("Row") + productId, list, TOP, {0.0f, 0.0f}, ROW_SIZE)->transform();
     UiBuilder::AddButton(rowT->gameObject(), "UI/Shop/Row");
     auto* item = rowT->gameObject()->AddComponent<InAppItem>();
     item->productId = productId;
@@ -192,13 +204,95 @@ GameObject* BuildBundles(engine::Transform* parent) {
     return panel.root;
 }
 
+/// In a level, the level-up that suits the player, at the top where the player looks first.
+void LevelUpRow(engine::Transform* list, ShopRowStack* stack) {
+    engine::Transform* rowT = Box("RowLevelUp", list, TOP, {0.0f, 0.0f}, ROW_SIZE)->transform();
+    UiBuilder::AddButton(rowT->gameObject(), "UI/Shop/Row");
+    auto* item = rowT->gameObject()->AddComponent<LevelUpShop>();
+    item->icon = Picture(rowT, "Icon", "", LEFT, {120.0f, 4.0f}, {170.0f, 170.0f});
+    RowCaption(rowT, "Title", "ID_LEVEL_UP", 60, GOLD, CENTER, {-40.0f, 0.0f}, {300.0f, 110.0f}, 6.0f);
+    item->price = PriceButton(rowT);
+    stack->AddConditionalRow(rowT->gameObject(), &LevelUpShop::OnSale);
+}
+
+/// Once the VIP feature is open: the store's VIP section, made the first time it shows.
+void VipRow(engine::Transform* list, ShopRowStack* stack) {
+    GameObject* holder = Box("VipSection", list, TOP, {0.0f, 0.0f}, VIP_SECTION);
+    engine::Ref<GameObject> ref(holder);
+    stack->AddConditionalRow(
+        holder,
+        [] {
+            // Its popups open over the map or the level only: elsewhere the section would be a button to nothing.
+            const bool popupsOpen = Zorv::Constants::Levels::IsMap() || Zorv::Constants::Levels::IsGame();
+            return popupsOpen && Subscriptions::SubscriptionManager::HasInstance() &&
+                   Subscriptions::SubscriptionManager::Instance()->IsUnlocked() &&
+                   Subscriptions::SubscriptionManager::Instance()->IsEventEnabledFromFirebase();
+        },
+        [ref] {
+            if (!ref) return;
+            auto* section = ref->GetComponentInChildren<Subscriptions::SubscriptionStore>(true);
+            if (section == nullptr) {
+                Subscriptions::SubscriptionPrefabs::Register();
+                GameObject* made =
+                    engine::Resources::Instantiate(Subscriptions::SubscriptionStore::PREFAB_NAME, ref->transform());
+                if (made == nullptr) return;
+                auto* rect = engine::RectTransform::Of(made);
+                rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+                rect->SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
+                section = made->GetComponent<Subscriptions::SubscriptionStore>();
+                // The buy popup opens beneath the shop's canvas: the shop steps aside for it.
+                if (engine::Transform* buy = made->transform()->Find("BecomeVip")) {
+                    if (auto* button = buy->gameObject()->GetComponent<Zorv::ZorvButtonBase>()) {
+                        button->AddOnClick([] {
+                            if (ShopUI::HasInstance()) ShopUI::Instance()->Close();
+                        });
+                    }
+                }
+            }
+            if (section != nullptr) section->Show();
+        });
+}
+
+/// While a rating is due on this device: a few gems for rating the game (the row removes itself otherwise).
+void RateRow(engine::Transform* list) {
+    engine::Transform* rowT = Box("RateRow", list, TOP, {0.0f, 0.0f}, ROW_SIZE)->transform();
+    UiBuilder::AddButton(rowT->gameObject(), "UI/Shop/Row");
+    Picture(rowT, "Icon", "Icons/Star", LEFT, {120.0f, 4.0f}, {150.0f, 150.0f});
+    RowCaption(rowT, "Title", "ID_RATE_US", 60, GOLD, CENTER, {-40.0f, 0.0f}, {300.0f, 110.0f}, 6.0f);
+    GameObject* reward = Box("Reward", rowT, RIGHT, {-170.0f, -4.0f}, {290.0f, 132.0f});
+    UiBuilder::AddImage(reward, "UI/Buttons/Green", WHITE, true)->SetRaycastTarget(false);
+    Picture(reward->transform(), "Gem", "Icons/Gem", LEFT, {70.0f, 6.0f}, {90.0f, 90.0f});
+    GameObject* amount = Box("Amount", reward->transform(), CENTER, {40.0f, 6.0f}, {160.0f, 100.0f});
+    auto* rate = rowT->gameObject()->AddComponent<Zorv::RateCoinsButton>();
+    rate->coinsText = UiBuilder::AddText(amount, "", UiBuilder::NUMBER_FONT, 64, WHITE, TextAnchor::MiddleCenter, 5.0f);
+    rate->CAN_AWARD_RATE = true;
+    rate->coins.assign(AppConfig::GoldGiftRate.begin(), AppConfig::GoldGiftRate.end());
+}
+
 PlaneTweener* BuildGemShop(engine::Transform* parent, ShopUI* shop) {
     Panel panel = MakePanel(parent, "GemShop", SHOP_WINDOW, "ID_STORE");
     engine::Transform* window = panel.window->transform();
-    GameObject* list = UiBuilder::Stretch("Rows", window)->gameObject();
+    // A masked view under the title over a list as tall as its rows: the five gem packs fill the view, what the
+    // player has unlocked besides them is a scroll away.
+    auto* view = UiBuilder::Stretch("List", window, LIST_INSET_MIN, LIST_INSET_MAX);
+    UiBuilder::AddImage(view->gameObject(), "", Color{1.0f, 1.0f, 1.0f, 0.0f}, false);
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content =
+        UiBuilder::Rect("Rows", view, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    scroll->SetContent(content);
+    scroll->SetViewport(view);
+    scroll->SetHorizontal(false);
+    scroll->MakeViewportMask();
+    auto* stack = content->gameObject()->AddComponent<ShopRowStack>();
+    stack->spacing = ROW_PITCH - ROW_SIZE.y;
+    stack->padding = LIST_PADDING;
+    LevelUpRow(content, stack);
     constexpr std::array<const char*, 5> GEMS = {Ids::GOLD_XXL, Ids::GOLD_XL, Ids::GOLD_L, Ids::GOLD_M, Ids::GOLD_S};
-    for (size_t i = 0; i < GEMS.size(); ++i) GemRow(shop, list->transform(), static_cast<int>(i), GEMS[i]);
-    shop->hosts.push_back(list);
+    for (const char* gem : GEMS) GemRow(shop, content, gem);
+    VipRow(content, stack);
+    RateRow(content);
+    shop->hosts.push_back(content->gameObject());
 
     engine::Ref<ShopUI> ref(shop);
     auto* bundles = Button(window, "BundleButton", "UI/Buttons/Orange", BOTTOM, {-200.0f, 250.0f}, {380.0f, 140.0f},

@@ -11,6 +11,10 @@
 #include "Scripts/LevelUp/LevelUpBoostVisibility.h"
 #include "Scripts/LevelUp/LevelUpButton.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
+#include "Scripts/LevelUp/LevelUpShop.h"
+#include "Scripts/Shop/PopupCanvas.h"
+#include "Scripts/Shop/ShopUI.h"
+#include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogUI.h"
@@ -109,6 +113,34 @@ TEST_F(GameSceneLevelUpTest, ABoughtLevelUpMakesEveryQueuedBubbleABoosterAndKeep
     EXPECT_FALSE(Button()->IsInteractable());
     Rules().RemainBubbleShoot = 3;
     host->Step(1);
+    EXPECT_EQ(Rules().RemainBubbleShoot, 11);
+    MapHandOver::UsingLevelUp = false;
+}
+
+TEST_F(GameSceneLevelUpTest, TheShopsLevelUpRowSellsInALevelAndItsPurchaseKeepsTheShotFloor) {
+    testsupport::SandboxShop shop(*host);
+    ASSERT_TRUE(Zorv::BillingManager::IsBillingConnected());
+    OpenLevel(kWinLevel);
+    ASSERT_TRUE(WaitForShot());
+    PopupCanvas::Show(PopupCanvas::PopupType::DIAMOND_SHOP);
+    host->Step(60);
+    engine::GameObject* row = engine::GameObject::Find("PopupCanvas/GemShop/Window/List/Rows/RowLevelUp");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->activeInHierarchy()) << "a level is in play";
+    auto* item = row->GetComponent<LevelUpShop>();
+    EXPECT_EQ(item->productId, "LevelUp1") << "the player never paid";
+    EXPECT_EQ(item->price->Get(), Zorv::BillingManager::GetPrice("LevelUp1"));
+    EXPECT_TRUE(Screenshot("shop-level-up.png"));
+
+    Rules().RemainBubbleShoot = 10;
+    item->FireClick();
+    host->Step(120);
+    EXPECT_TRUE(MapHandOver::UsingLevelUp);
+    EXPECT_EQ(Rules().LevelUpMinBalls, 11) << "the floor is the shots left at the tap, plus one";
+    ASSERT_TRUE(ShopUI::Instance()->IsOpen());
+    EXPECT_FALSE(row->activeSelf()) << "a second level-up would add nothing to this level";
+    Rules().RemainBubbleShoot = 3;
+    host->Step(40);
     EXPECT_EQ(Rules().RemainBubbleShoot, 11);
     MapHandOver::UsingLevelUp = false;
 }

@@ -23,7 +23,7 @@ TEST(ProgramHelp, SaysWhereTheDataFolderAndTheLogLive) {
     const testsupport::CommandRun run = testsupport::CommandRun::Of(Plinkory() + " --help 2>&1");
     EXPECT_EQ(run.code, 0);
     for (const char* fact : {"--data-dir", "PLINKORY_DATA_DIR", "~/.local/share/Zorv/Plinkory/", "settings.db",
-                             "plinkory.log", "--parental-gate"}) {
+                             "plinkory.log", "--parental-gate", "--rate sandbox"}) {
         EXPECT_NE(run.out.find(fact), std::string::npos) << fact << " missing from:\n" << run.out;
     }
 }
@@ -50,4 +50,16 @@ TEST(ProgramHelp, TheParentalGateFlagIsTakenAndTurnsTheGateOnForTheRun) {
     EXPECT_NE(logOf().find(gateLine), std::string::npos);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
+}
+
+TEST(ProgramHelp, EveryPlatformFlagTakesItsSandboxAndRefusesAnUnknownForm) {
+    for (const char* flag : {"--store", "--ads", "--notify", "--browser", "--share", "--apps", "--social",
+                             "--gameservice", "--signin", "--referrer", "--rate"}) {
+        const testsupport::CommandRun sandbox =
+            testsupport::CommandRun::Of(Plinkory() + " " + flag + " sandbox --help 2>&1");
+        EXPECT_EQ(sandbox.code, 0) << flag << ": " << sandbox.out;
+        const testsupport::CommandRun unknown = testsupport::CommandRun::Of(Plinkory() + " " + flag + " nonsense 2>&1");
+        EXPECT_EQ(unknown.code, 2) << flag;
+        EXPECT_NE(unknown.out.find("unknown form 'nonsense'"), std::string::npos) << flag << ": " << unknown.out;
+    }
 }

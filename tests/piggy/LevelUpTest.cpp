@@ -4,6 +4,8 @@
 
 #include "PiggyTestSupport.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
+#include "Scripts/LevelUp/LevelUpShop.h"
+#include "Scripts/Shop/BuyDialog.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "engine/storage/ObscuredPrefs.h"
 
@@ -81,6 +83,26 @@ TEST_F(PiggyTest, StartsAreCountedAndSavedAtOnceAndADamagedTableStartsEmpty) {
     LevelUpMonitor::ReadMap();
     EXPECT_EQ(LevelUpMonitor::GetPlayCount(7), 0);
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(PiggyTest, TheLevelUpShopRowSellsByItsOwnSpendSplitWhichDiffersFromTheOffers) {
+    struct Case {
+        int64_t spend;
+        const char* row;
+        const char* offer;
+    };
+    // The offer in a level needs a spend above 20 for five levels; the shop row only above 10.
+    const Case cases[] = {{0, "LevelUp1", "LevelUp1"}, {1, "LevelUp2", "LevelUp1"},  {4, "LevelUp2", "LevelUp2"},
+                          {10, "LevelUp2", "LevelUp2"}, {11, "LevelUp5", "LevelUp2"}, {21, "LevelUp5", "LevelUp5"}};
+    for (const Case& c : cases) {
+        Zorv::LocalAnalytics::Instance()->LocalData().TierValue = c.spend;
+        EXPECT_EQ(LevelUpShop::ProductFor(BuyDialog::SpendLevel()), c.row) << "spend " << c.spend;
+        EXPECT_EQ(BuyDialog::GetProbableLevelUpSku(), c.offer) << "spend " << c.spend;
+    }
+}
+
+TEST_F(PiggyTest, AwayFromALevelTheLevelUpIsNotOnSale) {
+    EXPECT_FALSE(LevelUpShop::OnSale());
 }
 
 }  // namespace

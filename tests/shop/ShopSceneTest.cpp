@@ -19,7 +19,9 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/InputDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "platform/device/TestDevice.h"
+#include "platform/rate/SandboxRatePrompt.h"
 
 namespace shop_test {
 namespace {
@@ -62,12 +64,12 @@ TEST_F(ShopSceneTest, TheGemCounterOpensTheShopWithItsPricesAndDuringASaleItsBad
     ASSERT_TRUE(TapUi("HomeCanvas/Gems"));
     Step(300);
     ASSERT_TRUE(ShopUI::Instance()->IsOpen());
-    EXPECT_EQ(TextAt(std::string(SHOP) + "/Rows/RowGemLarge/Price/Label"), "$9.99");
-    EXPECT_TRUE(Active(std::string(SHOP) + "/Rows/RowGemLarge/SaleHolder/Sale"));
-    EXPECT_EQ(TextAt(std::string(SHOP) + "/Rows/RowGemLarge/SaleHolder/Sale/Label"), "15%");
-    EXPECT_EQ(TextAt(std::string(SHOP) + "/Rows/RowGemSmall/SaleHolder/Sale/Label"), "10%");
-    EXPECT_EQ(TextAt(std::string(SHOP) + "/Rows/RowGemLarge/Count"), "120") << "counted up to what the badge grants";
-    EXPECT_EQ(TextAt(std::string(SHOP) + "/Rows/RowGemLarge/PreSaleCount"), "105");
+    EXPECT_EQ(TextAt(std::string(SHOP) + "/List/Rows/RowGemLarge/Price/Label"), "$9.99");
+    EXPECT_TRUE(Active(std::string(SHOP) + "/List/Rows/RowGemLarge/SaleHolder/Sale"));
+    EXPECT_EQ(TextAt(std::string(SHOP) + "/List/Rows/RowGemLarge/SaleHolder/Sale/Label"), "15%");
+    EXPECT_EQ(TextAt(std::string(SHOP) + "/List/Rows/RowGemSmall/SaleHolder/Sale/Label"), "10%");
+    EXPECT_EQ(TextAt(std::string(SHOP) + "/List/Rows/RowGemLarge/Count"), "120") << "counted up to what the badge grants";
+    EXPECT_EQ(TextAt(std::string(SHOP) + "/List/Rows/RowGemLarge/PreSaleCount"), "105");
     EXPECT_EQ(TextAt(std::string(SHOP) + "/Footer/Label"), " Sale ends in 45:00") << "the device clock stands still";
     EXPECT_TRUE(Screenshot("shop-sale.png"));
     EXPECT_FALSE(Active(std::string(SHOP) + "/RestoreButton")) << "only iOS restores by hand";
@@ -85,7 +87,7 @@ TEST_F(ShopSceneTest, ARowBuysThroughTheGateAndTheStoreAndTheCounterRollsToTheNe
     platform::Device::SetCurrent(device);
     PopupCanvas::Show(PopupCanvas::PopupType::DIAMOND_SHOP);
     Step(60);
-    ASSERT_TRUE(TapUi(std::string(SHOP) + "/Rows/RowGemMedium"));
+    ASSERT_TRUE(TapUi(std::string(SHOP) + "/List/Rows/RowGemMedium"));
     Step(30);
     AgeGateUI* gate = engine::FindObjectOfType<AgeGateUI>();
     ASSERT_TRUE(gate->IsOpen());
@@ -132,6 +134,43 @@ TEST_F(ShopSceneTest, AnOfferShowsItsPriceAndTheLifeShopRefillsForGems) {
     EXPECT_EQ(ItemManager::Gems, 0);
     Step(90);
     EXPECT_FALSE(Active("PopupCanvas/LifeShop")) << "closed a second later";
+}
+
+// The list stacks what is shown with no hole where a row is left out.
+float RowY(const std::string& row) {
+    engine::GameObject* go = engine::GameObject::Find(std::string(SHOP) + "/List/Rows/" + row);
+    return go != nullptr ? engine::RectTransform::Of(go)->anchoredPosition().y : 1.0e9f;
+}
+
+TEST_F(ShopSceneTest, WhileARatingIsDueTheListEndsWithGemsForRatingTheGame) {
+    auto prompt = std::make_shared<platform::SandboxRatePrompt>();
+    platform::RatePrompt::SetCurrent(prompt);
+    UnlockUpTo(30);
+    ASSERT_TRUE(TapUi("HomeCanvas/Gems"));
+    Step(60);
+    const std::string rows = std::string(SHOP) + "/List/Rows/";
+    EXPECT_FALSE(Active(rows + "RowLevelUp")) << "no level is being played";
+    EXPECT_FALSE(Active(rows + "VipSection")) << "the VIP popups cannot open on the home screen";
+    ASSERT_TRUE(Active(rows + "RateRow"));
+    EXPECT_FLOAT_EQ(RowY("RowGemExtraExtraLarge"), -30.0f - 105.0f) << "the first shown row starts the list";
+    EXPECT_FLOAT_EQ(RowY("RateRow"), RowY("RowGemSmall") - 226.0f) << "right under the last gem pack";
+    const std::string offer = TextAt(rows + "RateRow/Reward/Amount");
+    EXPECT_TRUE(offer == "4" || offer == "5" || offer == "6") << offer;
+
+    engine::FindObjectOfType<engine::ScrollRect>()->SetVerticalNormalizedPosition(0.0f);
+    Step(10);
+    EXPECT_TRUE(Screenshot("shop-rate-row.png"));
+    ASSERT_TRUE(TapUi(rows + "RateRow"));
+    Step(2);
+    EXPECT_EQ(prompt->trace.back(), "OpenRatingPage");
+    platform::RatePrompt::SetCurrent(nullptr);
+}
+
+TEST_F(ShopSceneTest, WithNoRatingDueTheRateRowRemovesItself) {
+    ASSERT_TRUE(TapUi("HomeCanvas/Gems"));
+    Step(60);
+    EXPECT_EQ(engine::GameObject::Find(std::string(SHOP) + "/List/Rows/RateRow"), nullptr);
+    EXPECT_TRUE(Active(std::string(SHOP) + "/List/Rows/RowGemSmall"));
 }
 
 }  // namespace
