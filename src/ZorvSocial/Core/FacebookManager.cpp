@@ -76,7 +76,8 @@ void FacebookManager::LoginWithFriendsPermission() {
 }
 
 void FacebookManager::StartSdkLogin() {
-    SPFacebook::OnAuthCompleteAction.Add(this, [this](const platform::SocialLoginResult& result) { AuthCallback(result); });
+    SPFacebook::OnAuthCompleteAction.Add(this,
+                                         [this](const platform::SocialLoginResult& result) { AuthCallback(result); });
     SPFacebook::Instance()->Login();
 }
 
