@@ -8,6 +8,8 @@
 #include "AccountsFixture.h"
 #include "Scripts/HelperClass/AppleSignInManager.h"
 #include "Scripts/HelperClass/AppleSignInSetting.h"
+#include "ZorvLib/Core/ZorvPlayerPrefs.h"
+#include "ZorvLib/Lib/Singletons/ZorvLoginReporter.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "support/ParamNames.h"
 
@@ -52,6 +54,7 @@ TEST_F(AppleSignInTest, ALoginKeepsTheUserTheMailAndTheTokenAndIsAnnounced) {
     EXPECT_EQ(Apple().AuthToken, credential.identityToken);
     EXPECT_EQ(Stored(), credential.user);
     EXPECT_EQ(Count("Sign in with Apple login has completed."), 1);
+    EXPECT_TRUE(Zorv::ZorvPlayerPrefs::GetBool(std::string(ZorvLoginReporter::PP_KEY_LOGIN_PRE) + "Apple", false));
     EXPECT_EQ(Count("eyJ-identity-secret"), 0) << "the identity token is never logged";
 }
 

@@ -1,7 +1,7 @@
 #include "Scripts/HelperClass/AppleSignInManager.h"
 
 #include "Scripts/HelperClass/AppleSignInSetting.h"
-#include "Scripts/LeastForms/ZorvLoginReporter.h"
+#include "ZorvLib/Lib/Singletons/ZorvLoginReporter.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -39,7 +39,7 @@ void AppleSignInManager::Login() {
                 self->AuthToken = credential.identityToken;
                 engine::ObscuredPrefs::SetString(PP_KEY_APPLE_USER_ID, self->UserId);
             }
-            if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportLogin(LOGIN_NETWORK);
+            if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportAppleLogin();
             engine::Log::Info("Sign in with Apple login has completed.");
             OnLogin.Invoke();
         },

@@ -15,8 +15,6 @@ public:
     static constexpr const char* REVOKE_PATH = "auth/revoke";
     static constexpr const char* DELETE_FAILED_TOAST = "Could not delete acount, Try again Later!";
     static constexpr float DELETE_FAILED_TOAST_SECONDS = 4.0f;
-    /// The network name of the login report.
-    static constexpr const char* LOGIN_NETWORK = "Apple";
 
     /// Raised after a successful login, at the start of a logout; OnAccDeletion is never raised.
     static inline engine::Event<> OnLogin;
