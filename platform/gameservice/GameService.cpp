@@ -21,15 +21,15 @@ std::string& SelectedName() {
 
 const char* SignInStatusName(SignInStatus status) {
     switch (status) {
-    case SignInStatus::Success: return "Success";
-    case SignInStatus::UiSignInRequired: return "UiSignInRequired";
-    case SignInStatus::DeveloperError: return "DeveloperError";
-    case SignInStatus::NetworkError: return "NetworkError";
-    case SignInStatus::InternalError: return "InternalError";
-    case SignInStatus::Canceled: return "Canceled";
-    case SignInStatus::AlreadyInProgress: return "AlreadyInProgress";
-    case SignInStatus::Failed: return "Failed";
-    case SignInStatus::NotAuthenticated: return "NotAuthenticated";
+        case SignInStatus::Success: return "Success";
+        case SignInStatus::UiSignInRequired: return "UiSignInRequired";
+        case SignInStatus::DeveloperError: return "DeveloperError";
+        case SignInStatus::NetworkError: return "NetworkError";
+        case SignInStatus::InternalError: return "InternalError";
+        case SignInStatus::Canceled: return "Canceled";
+        case SignInStatus::AlreadyInProgress: return "AlreadyInProgress";
+        case SignInStatus::Failed: return "Failed";
+        case SignInStatus::NotAuthenticated: return "NotAuthenticated";
     }
     return "Failed";
 }

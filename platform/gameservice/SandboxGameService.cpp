@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace platform {
 
 SandboxGameService SandboxGameService::ForPlayers() {
@@ -51,6 +53,26 @@ void SandboxGameService::SignOut() {
 
 void SandboxGameService::LapseAuthentication() {
     if (signedIn_) signedIn_->authenticated = false;
+}
+
+// The sandbox has no screens of its own: a person trying it by hand reads what would open in the log.
+void SandboxGameService::ShowAchievementsUI() {
+    trace.push_back("show achievements");
+    std::string held;
+    for (const auto& [id, percent] : achievements) {
+        held += (held.empty() ? "" : ", ") + id + " " + std::to_string(static_cast<int>(std::lround(percent))) + "%";
+    }
+    engine::Log::Info("GameService sandbox: the achievements screen: " + (held.empty() ? "none yet" : held));
+}
+
+void SandboxGameService::ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) {
+    trace.push_back("show leaderboard " + leaderboardId.value_or("*"));
+    std::string rows;
+    for (const auto& [id, score] : scores) {
+        if (!leaderboardId || *leaderboardId == id)
+            rows += (rows.empty() ? "" : ", ") + id + " " + std::to_string(score);
+    }
+    engine::Log::Info("GameService sandbox: the leaderboard screen: " + (rows.empty() ? "no score yet" : rows));
 }
 
 void SandboxGameService::LoadAchievements(std::function<void(std::vector<GameServiceAchievement>)> done) {

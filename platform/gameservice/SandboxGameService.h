@@ -30,10 +30,8 @@ public:
     void SignOut() override;
     void LoadAchievements(std::function<void(std::vector<GameServiceAchievement>)> done) override;
     void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
-    void ShowAchievementsUI() override { trace.push_back("show achievements"); }
-    void ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) override {
-        trace.push_back("show leaderboard " + leaderboardId.value_or("*"));
-    }
+    void ShowAchievementsUI() override;
+    void ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) override;
     void LoadPlayerCenteredScore(const std::string& leaderboardId,
                                  std::function<void(std::optional<int64_t>)> done) override;
     void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) override;

@@ -21,21 +21,21 @@ std::string& SelectedName() {
 
 const char* AppleAuthorizationErrorCodeName(AppleAuthorizationErrorCode code) {
     switch (code) {
-    case AppleAuthorizationErrorCode::Unknown: return "Unknown";
-    case AppleAuthorizationErrorCode::Canceled: return "Canceled";
-    case AppleAuthorizationErrorCode::InvalidResponse: return "InvalidResponse";
-    case AppleAuthorizationErrorCode::NotHandled: return "NotHandled";
-    case AppleAuthorizationErrorCode::Failed: return "Failed";
+        case AppleAuthorizationErrorCode::Unknown: return "Unknown";
+        case AppleAuthorizationErrorCode::Canceled: return "Canceled";
+        case AppleAuthorizationErrorCode::InvalidResponse: return "InvalidResponse";
+        case AppleAuthorizationErrorCode::NotHandled: return "NotHandled";
+        case AppleAuthorizationErrorCode::Failed: return "Failed";
     }
     return "Unknown";
 }
 
 const char* AppleCredentialStateName(AppleCredentialState state) {
     switch (state) {
-    case AppleCredentialState::Revoked: return "Revoked";
-    case AppleCredentialState::Authorized: return "Authorized";
-    case AppleCredentialState::NotFound: return "NotFound";
-    case AppleCredentialState::Transferred: return "Transferred";
+        case AppleCredentialState::Revoked: return "Revoked";
+        case AppleCredentialState::Authorized: return "Authorized";
+        case AppleCredentialState::NotFound: return "NotFound";
+        case AppleCredentialState::Transferred: return "Transferred";
     }
     return "NotFound";
 }

@@ -34,9 +34,10 @@ void SandboxSocial::LogIn(const Account& account, const std::vector<std::string>
     // Facebook always grants the public profile; the rest only when asked and allowed.
     token.permissions.push_back("public_profile");
     for (const std::string& permission : asked) {
-        const bool allowed = std::find(account.allows.begin(), account.allows.end(), permission) != account.allows.end();
-        const bool listed = std::find(token.permissions.begin(), token.permissions.end(), permission) !=
-                            token.permissions.end();
+        const bool allowed =
+            std::find(account.allows.begin(), account.allows.end(), permission) != account.allows.end();
+        const bool listed =
+            std::find(token.permissions.begin(), token.permissions.end(), permission) != token.permissions.end();
         if (allowed && !listed) token.permissions.push_back(permission);
     }
     token_ = std::move(token);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Scenes/ShopScreens.h"
+#include "Marrowby/Starter/AchievementsButton.h"
+#include "Marrowby/Starter/LeaderboardButton.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/Help/HelpScreenUIButton.h"
@@ -65,6 +67,10 @@ constexpr float ROUND_BUTTON_PITCH = 304.0f;
 constexpr float ROUND_BUTTON_SIZE = 192.0f;
 constexpr float ROUND_ICON_SIZE = 112.0f;
 constexpr float CAPTION_Y = 92.0f;
+constexpr float LOGIN_BUTTON_Y = 0.0f;
+constexpr float LOGIN_BUTTON_PITCH = 220.0f;
+constexpr float LOGIN_BUTTON_SIZE = 120.0f;
+constexpr float LOGIN_ICON_SIZE = 72.0f;
 constexpr Vec2 COUNTER_SIZE{400.0f, 128.0f};
 constexpr Vec2 COUNTER_MARGIN{40.0f, 48.0f};
 constexpr Vec2 LIFE_TIMER_SIZE{300.0f, 60.0f};
@@ -175,6 +181,45 @@ engine::Text* Caption(engine::Transform* area, const std::string& name, float x)
     return text;
 }
 
+// Small round buttons side by side in the sign-in area, each with its caption below.
+GameObject* LoginButton(engine::Transform* area, const std::string& name, float x, const char* sprite, const char* icon,
+                        const char* caption) {
+    GameObject* go =
+        UiBuilder::Rect(name, area, CENTER, CENTER, {x, LOGIN_BUTTON_Y}, {LOGIN_BUTTON_SIZE, LOGIN_BUTTON_SIZE})
+            ->gameObject();
+    UiBuilder::AddButton(go, sprite);
+    Picture(UiBuilder::Rect("Icon", go->transform(), CENTER, CENTER, {0.0f, 2.0f}, {LOGIN_ICON_SIZE, LOGIN_ICON_SIZE})
+                ->gameObject(),
+            icon);
+    auto* rect = UiBuilder::Rect("Caption", go->transform(), BOTTOM, TOP, {0.0f, 0.0f}, {260.0f, 48.0f});
+    engine::Text* text = UiBuilder::AddText(rect->gameObject(), "", UiBuilder::BODY_FONT, 32, Color::white(),
+                                            TextAnchor::MiddleCenter, 3);
+    text->SetBestFit(true, 18, 32);
+    text->SetWordWrap(false);
+    rect->gameObject()->AddComponent<TableText>(caption);
+    return go;
+}
+
+void LoginButtons(engine::RectTransform* area, HomeCanvas* home) {
+    GameObject* social = LoginButton(area, "SocialLoginButton", -LOGIN_BUTTON_PITCH, "UI/Buttons/RoundBlue",
+                                     "Icons/Friends", "ID_CONNECT");
+    engine::Ref<HomeCanvas> homeRef = home;
+    social->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([homeRef] {
+        if (homeRef) homeRef->FbLogin();
+    });
+    GameObject* achievements =
+        LoginButton(area, "AchievementsButton", 0.0f, "UI/Buttons/RoundOrange", "Icons/WinnerCrown", "ID_ACHIEVE");
+    achievements->AddComponent<AchievementsButton>();
+    GameObject* leaderboard = LoginButton(area, "LeaderboardButton", LOGIN_BUTTON_PITCH, "UI/Buttons/RoundPurple",
+                                          "Icons/Leaderboard", "ID_LEADER");
+    auto* board = leaderboard->AddComponent<LeaderboardButton>();
+    board->defaultIcon = "Icons/Leaderboard";
+    board->defaultAchievementButton = achievements;
+    if (engine::Transform* icon = leaderboard->transform()->Find("Icon")) {
+        board->image = icon->gameObject()->GetComponent<engine::Image>();
+    }
+}
+
 struct Popups {
     engine::Ref<GameObject> settings;
 };
@@ -225,9 +270,10 @@ void HomeScene::Build() {
     LifeBar(t);
     GemBar(t);
 
-    // The sign-in area: kept for the sign-in buttons of the social accounts.
-    auto* login = UiBuilder::Rect("LoginArea", t, TOP, TOP, {0.0f, -200.0f}, {1000.0f, 120.0f});
+    // The sign-in area: the social login, and the game service's achievements and leaderboard.
+    auto* login = UiBuilder::Rect("LoginArea", t, TOP, TOP, {0.0f, -740.0f}, {1000.0f, 120.0f});
     home->loginMenu = login->gameObject()->AddComponent<engine::CanvasGroup>();
+    LoginButtons(login, home);
 
     auto* area = UiBuilder::Stretch("PlayArea", t);
     home->playMenu = area->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -58,16 +58,14 @@ protected:
     AccountsFixture() {
         setenv("no_proxy", "127.0.0.1", 1);
         setenv("NO_PROXY", "127.0.0.1", 1);
-        profile = {{"id", PLAYER_ID},       {"name", "Ada Lovelace"},     {"first_name", "Ada"},
-                   {"last_name", "Lovelace"}, {"email", "ada@example.org"}, {"gender", "female"},
+        profile = {{"id", PLAYER_ID},           {"name", "Ada Lovelace"},     {"first_name", "Ada"},
+                   {"last_name", "Lovelace"},   {"email", "ada@example.org"}, {"gender", "female"},
                    {"age_range", {{"min", 21}}}};
         friends = {Friend("2000000001", "Bo"), Friend("2000000002", "Cy")};
-        graph_.Server().Get(R"(/v1/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            Answer(req, res);
-        });
-        graph_.Server().Post(R"(/v1/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            Answer(req, res);
-        });
+        graph_.Server().Get(R"(/v1/.*)",
+                            [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+        graph_.Server().Post(R"(/v1/.*)",
+                             [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
         EXPECT_TRUE(graph_.Start());
         char pattern[] = "/tmp/plinkory-accounts-XXXXXX";
         if (mkdtemp(pattern) == nullptr) ADD_FAILURE() << "no temporary folder";
@@ -108,7 +106,10 @@ protected:
     }
 
     static nlohmann::json Friend(const std::string& id, const std::string& name) {
-        return {{"id", id}, {"name", name}, {"first_name", name}, {"picture", {{"data", {{"url", "https://pics.example/" + id}}}}}};
+        return {{"id", id},
+                {"name", name},
+                {"first_name", name},
+                {"picture", {{"data", {{"url", "https://pics.example/" + id}}}}}};
     }
 
     engine::testing::Host& host() { return *host_; }

@@ -81,11 +81,10 @@ TEST_P(GameServiceSignInTest, ASignInTriesWithoutThePromptFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, GameServiceSignInTest,
-    ::testing::Values(SignInCase{"remembered player", true, true, true, true, {"authenticate silent"}},
-                      SignInCase{"new player", false, true, true, false,
-                                 {"authenticate silent", "authenticate prompt"}},
-                      SignInCase{"no account", false, false, false, false,
-                                 {"authenticate silent", "authenticate prompt"}}),
+    ::testing::Values(
+        SignInCase{"remembered player", true, true, true, true, {"authenticate silent"}},
+        SignInCase{"new player", false, true, true, false, {"authenticate silent", "authenticate prompt"}},
+        SignInCase{"no account", false, false, false, false, {"authenticate silent", "authenticate prompt"}}),
     testsupport::CaseName());
 
 TEST_F(GameServiceFacadeTest, EveryConnectInitialisesThePlatformAgain) {

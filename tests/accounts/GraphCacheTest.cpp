@@ -24,7 +24,8 @@ protected:
     /// Runs one cached request and frames until it answered.
     ZorvFbResult Ask(const std::string& method, double hours = 2.0) {
         std::vector<ZorvFbResult> heard;
-        ZorvFbAPI::API("/me/ids_for_business", method, [&](const ZorvFbResult& r) { heard.push_back(r); }, hours);
+        ZorvFbAPI::API(
+            "/me/ids_for_business", method, [&](const ZorvFbResult& r) { heard.push_back(r); }, hours);
         for (int i = 0; i < 60 && heard.empty(); ++i) StepSeconds(1.0 / FPS);
         EXPECT_EQ(heard.size(), 1u);
         return heard.empty() ? ZorvFbResult() : heard.front();

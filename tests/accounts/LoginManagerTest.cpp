@@ -10,6 +10,7 @@
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvPlayerPrefs.h"
+#include "ZorvLib/Lib/Singletons/ZorvLoginReporter.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -79,6 +80,8 @@ TEST_F(LoginManagerTest, TheSignOutCountFollowsEverySignInAndSignOut) {
     EXPECT_EQ(NoLogin(), -1);
     EXPECT_EQ(Count("Google Finished"), 1);
     EXPECT_FALSE(Zorv::ZorvGameServiceManager::OnPlayerConnected.Has(&Login())) << "one outcome per Connect";
+    EXPECT_TRUE(Zorv::ZorvPlayerPrefs::GetBool(std::string(ZorvLoginReporter::PP_KEY_LOGIN_PRE) + "Google", false))
+        << "the first sign-in is reported";
 
     Login().Disconnect();
     EXPECT_EQ(NoLogin(), 1);

@@ -10,6 +10,8 @@
 #include "AccountsFixture.h"
 #include "Scripts/HelperClass/SPFacebook.h"
 #include "ZorvSocial/Core/FacebookManager.h"
+#include "ZorvLib/Core/ZorvPlayerPrefs.h"
+#include "ZorvLib/Lib/Singletons/ZorvLoginReporter.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "platform/social/DesktopSocial.h"
 #include "support/ParamNames.h"
@@ -64,6 +66,9 @@ TEST_F(SocialSessionTest, ALoginAsksTheGraphForTheProfileAndFriendsAndIsAnnounce
     EXPECT_TRUE(engine::ObscuredPrefs::GetBool(FacebookManager::FB_ACHIEVMENT_REWARDED, false));
     EXPECT_EQ(Count("Facebook User Data loaded successfully"), 1);
     EXPECT_EQ(Count("Facebook Friends Data loaded successfully"), 1);
+    EXPECT_TRUE(Zorv::ZorvPlayerPrefs::GetBool(std::string(ZorvLoginReporter::PP_KEY_LOGIN_PRE) + "Facebook", false))
+        << "the first login is reported";
+    EXPECT_TRUE(engine::ObscuredPrefs::GetBool(ZorvLoginReporter::REWARD_KEY, false)) << "with its reward";
     EXPECT_EQ(Count(PLAYER_TOKEN), 0) << "no log line carries the access token";
     EXPECT_EQ(Count("client-secret-7"), 0) << "nor the client token";
 }

@@ -122,8 +122,9 @@ TEST_F(HomeScreenTest, ComingBackHomeLeavesOneLoginListenerPerLiveScreen) {
         host.Step();
     }
     LoadHome();
-    EXPECT_EQ(FacebookManager::OnLogin.Count(), 1);
-    EXPECT_EQ(FacebookManager::OnLogout.Count(), 1);
+    // The screen's own listener and its leaderboard button's.
+    EXPECT_EQ(FacebookManager::OnLogin.Count(), 2);
+    EXPECT_EQ(FacebookManager::OnLogout.Count(), 2);
     HomeCanvas* home = Home();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->loginMenu->gameObject()->activeSelf());

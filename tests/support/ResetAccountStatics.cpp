@@ -1,5 +1,6 @@
 #include "support/ResetAccountStatics.h"
 
+#include "Scripts/HelperClass/AppleSignInSetting.h"
 #include "Scripts/HelperClass/SPFacebookSetting.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServicesIdWrapper.h"
@@ -14,6 +15,7 @@ void ResetAccountStatics() {
     platform::GameService::SetCurrent(nullptr);
     platform::AppleSignIn::SetCurrent(nullptr);
     SPFacebookSetting::ResetForTests();
+    AppleSignInSetting::ResetForTests();
     Zorv::ZorvGameServicesIdWrapper::ResetForTests();
     FacebookManager::needToShowLastLevel = false;
 }

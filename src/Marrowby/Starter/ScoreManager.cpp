@@ -29,12 +29,13 @@ void ScoreManager::Initialize() {
 std::optional<int> ScoreManager::UsableLevel(int64_t level, const char* what) {
     if (level < 1 || level > MAX_PLAUSIBLE_LEVEL) {
         // 0 is simply "nothing won yet"; anything else out of range is worth a line.
-        if (level != 0) ZorvLog::Warn(std::string("ScoreManager: ") + what + " " + std::to_string(level) + " is no level; ignored");
+        if (level != 0)
+            ZorvLog::Warn(std::string("ScoreManager: ") + what + " " + std::to_string(level) + " is no level; ignored");
         return std::nullopt;
     }
     if (level > MAX_LEVELS) {
-        ZorvLog::Warn(std::string("ScoreManager: ") + what + " " + std::to_string(level) + " is above the last level; " +
-                      std::to_string(MAX_LEVELS) + " taken");
+        ZorvLog::Warn(std::string("ScoreManager: ") + what + " " + std::to_string(level) +
+                      " is above the last level; " + std::to_string(MAX_LEVELS) + " taken");
         return MAX_LEVELS;
     }
     return static_cast<int>(level);
@@ -62,6 +63,10 @@ void ScoreManager::SubmitScore(int score) {
         return;
     }
     ZorvGameServiceManager::Instance()->SubmitScore(GameServiceManager::SCORE_LEADERBOARD_ID, score, 0);
+}
+
+void ScoreManager::ReportWonLevel(int level) {
+    if (ScoreManager* scores = Instance()) scores->SubmitScore(level);
 }
 
 void ScoreManager::CheckLevelsAreUnlocked(int64_t levelNumber, bool setScore) {

@@ -36,6 +36,8 @@ public:
     void SaveScores();
     /// After a won level: a new best level is stored and, while connected, posted.
     void SubmitScore(int score);
+    /// SubmitScore on the manager, unless the app is quitting.
+    static void ReportWonLevel(int level);
     /// Unlocks up to `levelNumber`; with `setScore` every level up to it without a score gets a one-star score.
     void CheckLevelsAreUnlocked(int64_t levelNumber, bool setScore);
     /// `level` within 1..MAX_LEVELS, or none when it is no level at all; `what` names its source in the warning.

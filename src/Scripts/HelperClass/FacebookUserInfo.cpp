@@ -37,8 +37,8 @@ std::optional<Zorv::DateTime> ParseBirthday(const std::string& text) {
 bool FacebookUserInfo::IsUsableId(std::string_view id) {
     if (id.empty() || id.size() > MAX_ID_LENGTH) return false;
     for (char c : id) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -54,7 +54,7 @@ std::optional<FacebookUserInfo> FacebookUserInfo::FromJson(const nlohmann::json&
     info.LastName = Text(user, "last_name");
     info.Email = Text(user, "email");
     const std::string gender = Text(user, "gender");
-    info.Gender = gender == "male" ? FacebookGender::Male
+    info.Gender = gender == "male"     ? FacebookGender::Male
                   : gender == "female" ? FacebookGender::Female
                                        : FacebookGender::Unknown;
     if (auto it = user.find("age_range"); it != user.end() && it->is_object()) {

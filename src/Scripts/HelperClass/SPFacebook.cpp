@@ -83,10 +83,10 @@ const std::vector<FacebookUserInfo>& SPFacebook::ZorvInvitableFriendsList() {
 void SPFacebook::Login() {
     OnLoginStarted.Invoke();
     engine::Ref<SPFacebook> self(this);
-    platform::Social::Current().LogInWithReadPermissions(
-        {PERMISSION_FRIENDS, PERMISSION_EMAIL}, [self](const platform::SocialLoginResult& result) {
-            if (self) self->LoginCallback(result);
-        });
+    platform::Social::Current().LogInWithReadPermissions({PERMISSION_FRIENDS, PERMISSION_EMAIL},
+                                                         [self](const platform::SocialLoginResult& result) {
+                                                             if (self) self->LoginCallback(result);
+                                                         });
 }
 
 void SPFacebook::LoginCallback(const platform::SocialLoginResult& result) {
@@ -205,13 +205,16 @@ const FacebookUserInfo* SPFacebook::GetFriendById(const std::string& fbId) const
     return it == friends.end() ? nullptr : &it->second;
 }
 
-void SPFacebook::EnableAdvertiserTracking(bool enable) { platform::Social::Current().SetAdvertiserTrackingEnabled(enable); }
+void SPFacebook::EnableAdvertiserTracking(bool enable) {
+    platform::Social::Current().SetAdvertiserTrackingEnabled(enable);
+}
 
 std::string SPFacebook::GetProfilePicUrl(const FacebookUserInfo& user) const {
     const std::string me = UserId();
     const bool known = (!me.empty() && me == user.Id) || friends.count(user.Id) > 0;
     const std::optional<std::string> base = SPFacebookSetting::GraphBase();
-    if (known && base && FacebookUserInfo::IsUsableId(user.Id)) return *base + user.Id + "/picture?width=128&height=128";
+    if (known && base && FacebookUserInfo::IsUsableId(user.Id))
+        return *base + user.Id + "/picture?width=128&height=128";
     return user.PictureUrl;
 }
 

@@ -7,7 +7,7 @@
 #include "ZorvLib/Lib/AdminGift/AdminGiftChecker.h"
 #include "Scripts/Ads/AdvManager.h"
 #include "Marrowby/AppInstallChecker.h"
-#include "Scripts/LeastForms/AppleSignInManager.h"
+#include "Scripts/HelperClass/AppleSignInManager.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "Scripts/BoostManager.h"
 #include "Dravik/Managers/Dravik.h"

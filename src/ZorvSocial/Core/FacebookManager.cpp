@@ -76,7 +76,8 @@ void FacebookManager::LoginWithFriendsPermission() {
 }
 
 void FacebookManager::StartSdkLogin() {
-    SPFacebook::OnAuthCompleteAction.Add(this, [this](const platform::SocialLoginResult& result) { AuthCallback(result); });
+    SPFacebook::OnAuthCompleteAction.Add(this,
+                                         [this](const platform::SocialLoginResult& result) { AuthCallback(result); });
     SPFacebook::Instance()->Login();
 }
 
@@ -131,7 +132,7 @@ engine::Steps FacebookManager::PostLoginSequence() {
     co_await engine::Seconds{ACHIEVEMENT_WAIT_SECONDS};
 
     // The invites' bookkeeping starts here once the invite manager is in the game.
-    if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportLogin(LOGIN_NETWORK);
+    if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportFbLogin();
 }
 
 void FacebookManager::OnUserData(const FbUserDataResult& result) {

@@ -25,8 +25,6 @@ public:
     static constexpr int FRIENDS_LIMIT = 50;
     static constexpr float PROFILE_WAIT_SECONDS = 1.0f;
     static constexpr float ACHIEVEMENT_WAIT_SECONDS = 0.5f;
-    /// The network name of the login report.
-    static constexpr const char* LOGIN_NETWORK = "Facebook";
 
     /// Raised after a completed login and after Logout.
     static inline engine::Event<> OnLogin;

@@ -14,6 +14,6 @@ public:
     /// The cache key of a request: the method's name ("GET", "POST", "DELETE"), "|||||" and the query.
     static std::string GetQueryKey(const std::string& query, const std::string& method);
     /// `callback` receives one result: at once from an unexpired cache entry, else when the graph answered.
-    static void API(const std::string& query, const std::string& method, std::function<void(const ZorvFbResult&)> callback,
-                    double cacheHours);
+    static void API(const std::string& query, const std::string& method,
+                    std::function<void(const ZorvFbResult&)> callback, double cacheHours);
 };

@@ -71,11 +71,11 @@ void ZorvGameServiceManager::UnlockAchievement(const std::string& genericId) { U
 
 void ZorvGameServiceManager::UnlockAchievement(const std::string& genericId, std::function<void()> callbackOnSuccess) {
     if (!IsConnected()) return;
-    platform::GameService::Current().ReportProgress(
-        ZorvGameServicesIdWrapper::Instance().GetAchievementId(genericId), 100.0,
-        [callbackOnSuccess = std::move(callbackOnSuccess)](bool success) {
-            if (success && callbackOnSuccess) callbackOnSuccess();
-        });
+    platform::GameService::Current().ReportProgress(ZorvGameServicesIdWrapper::Instance().GetAchievementId(genericId),
+                                                    100.0,
+                                                    [callbackOnSuccess = std::move(callbackOnSuccess)](bool success) {
+                                                        if (success && callbackOnSuccess) callbackOnSuccess();
+                                                    });
 }
 
 void ZorvGameServiceManager::ShowAchievementsUI() { platform::GameService::Current().ShowAchievementsUI(); }
@@ -83,7 +83,8 @@ void ZorvGameServiceManager::ShowAchievementsUI() { platform::GameService::Curre
 void ZorvGameServiceManager::ShowLeaderBoardsUI() { platform::GameService::Current().ShowLeaderboardUI(std::nullopt); }
 
 void ZorvGameServiceManager::ShowLeaderBoardUI(const std::string& genericId) {
-    platform::GameService::Current().ShowLeaderboardUI(ZorvGameServicesIdWrapper::Instance().GetLeaderboardId(genericId));
+    platform::GameService::Current().ShowLeaderboardUI(
+        ZorvGameServicesIdWrapper::Instance().GetLeaderboardId(genericId));
 }
 
 void ZorvGameServiceManager::SubmitScore(const std::string& genericId, int64_t score, uint64_t) {

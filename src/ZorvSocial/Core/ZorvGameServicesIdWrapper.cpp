@@ -22,7 +22,8 @@ std::unique_ptr<ZorvGameServicesIdWrapper>& ZorvGameServicesIdWrapper::Cached() 
 
 ZorvGameServicesIdWrapper& ZorvGameServicesIdWrapper::Instance() {
     if (!Cached()) {
-        Cached() = std::make_unique<ZorvGameServicesIdWrapper>(SettingsAsset::Load<ZorvGameServicesIdWrapper>(ASSET_NAME));
+        Cached() =
+            std::make_unique<ZorvGameServicesIdWrapper>(SettingsAsset::Load<ZorvGameServicesIdWrapper>(ASSET_NAME));
     }
     return *Cached();
 }

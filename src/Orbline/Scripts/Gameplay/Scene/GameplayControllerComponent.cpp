@@ -2,6 +2,8 @@
 
 #include "Dravik/Managers/DravikGoalManager.h"
 #include "Marrowby/GameGoals/GoalManager.h"
+#include "Marrowby/Starter/GameServiceManager.h"
+#include "Marrowby/Starter/ScoreManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/AimGuideView.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Orbline/Scripts/Gameplay/Scene/BoardView.h"
@@ -182,6 +184,9 @@ void GameplayControllerComponent::DispatchEvents() {
             Play(e);
             QuestProgress::Level(e);
             // y is set only for a won level that is not a bonus level.
+            if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) ScoreManager::ReportWonLevel(e.value);
+            if (e.kind == GameplayEventKind::LevelEnded && e.y == 1)
+                GameServiceManager::ReportAllLevelAchievements(e.value);
             if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) GoalManager::Instance()->CompletedLevel(e.value);
             if (e.kind == GameplayEventKind::LevelEnded && e.y == 1) Zorv::Dravik::DravikGoalManager::Instance()->ReportLevelCompleted(e.value);
             Subscriptions::VipTaskProgress::Level(e);
