@@ -1,5 +1,6 @@
 // Error lines become exception hits only while online, only errors and exceptions, and never with a secret in them.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AnalyticsFixture.h"
@@ -69,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"steps on an inactive object", engine::LogLevel::Error,
                  "StartSteps on 'Panel' refused: the component is not active and enabled", true, std::nullopt}),
     testsupport::CaseName{});
+
+TEST_F(ExceptionHitTest, AnErrorLineOfAnotherThreadArrivesOnceByWayOfTheMainThread) {
+    LaunchPastTheHold();
+    std::thread worker([] { engine::Log::Error("Decoder thread failed on picture 3"); });
+    worker.join();
+    StepSeconds(0.5);
+    Settle();
+    const std::vector<CollectedHit> hits = collector().OfType("exception");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().Get("exd"), "Decoder thread failed on picture 3");
+}
 
 TEST_F(ExceptionHitTest, AnErrorLineWithoutACollectorSendsNothingAndStaysQuiet) {
     Configure("");
