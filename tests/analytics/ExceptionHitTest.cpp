@@ -149,5 +149,28 @@ TEST(AnalyticsRedactorTest, KeepsOrdinaryTextAndStackFrames) {
     EXPECT_EQ(Zorv::AnalyticsRedactor::Redact(plain), plain);
 }
 
+TEST(AnalyticsRedactorTest, ReadsLinesOfAnyLengthAndShapeInOnePass) {
+    const size_t n = 200'000;
+    const std::string lines[] = {std::string(n, 'a'),
+                                 "https://" + std::string(n, 'b'),
+                                 "token=" + std::string(n, 'c'),
+                                 std::string(n, '7') + "x",
+                                 "\"password\":\"" + std::string(n, 'd'),
+                                 "Bearer " + std::string(n, 'e'),
+                                 std::string(n, ':'),
+                                 [] {
+                                     std::string mixed;
+                                     while (mixed.size() < 200'000) mixed += "token=:://\"' Bearer a1";
+                                     return mixed;
+                                 }()};
+    for (const std::string& line : lines) {
+        const std::string out = Zorv::AnalyticsRedactor::Redact(line);
+        EXPECT_FALSE(out.empty()) << line.substr(0, 20);
+        EXPECT_EQ(out.find("Bearer a1"), std::string::npos);
+    }
+    EXPECT_EQ(Zorv::AnalyticsRedactor::Redact("token=" + std::string(n, 'c')),
+              std::string("token=") + Zorv::AnalyticsRedactor::MARK);
+}
+
 }  // namespace
 }  // namespace analytics_test
