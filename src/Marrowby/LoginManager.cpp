@@ -90,12 +90,8 @@ void LoginManager::OnConnected() {
     disconnectCount = -1;
     engine::PlayerPrefs::SetInt(ppKey, disconnectCount);
     ConnectionFinished();
-#if defined(__APPLE__)
-    const char* network = "GameCenter";
-#else
-    const char* network = "Google";
-#endif
-    if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportLogin(network);
+    // "GameCenter" on iOS, else "Google" with the connection reward the first time.
+    if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportNativeLogin();
     if (Zorv::ZorvEventManager::Instance()->IsReady(EVENT_LOAD_NATIVE_FRIENDS, true)) {
         engine::Ref<LoginManager> self(this);
         engine::Tween::DelayedCall(gameObject(), NATIVE_FRIENDS_DELAY_SECONDS, [self] {

@@ -131,7 +131,7 @@ engine::Steps FacebookManager::PostLoginSequence() {
     co_await engine::Seconds{ACHIEVEMENT_WAIT_SECONDS};
 
     // The invites' bookkeeping starts here once the invite manager is in the game.
-    if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportLogin(LOGIN_NETWORK);
+    if (ZorvLoginReporter* reporter = ZorvLoginReporter::Instance()) reporter->ReportFbLogin();
 }
 
 void FacebookManager::OnUserData(const FbUserDataResult& result) {
