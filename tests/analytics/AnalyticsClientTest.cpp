@@ -6,6 +6,8 @@
 
 #include "AnalyticsFixture.h"
 #include "DravikAPI/API/Manager/DravikAPIUserDeviceManager.h"
+#include "Marrowby/GameGoals/GoalManager.h"
+#include "Orbline/Scripts/Gameplay/Controller/LevelPlayMonitor.h"
 #include "ZorvLib/Core/ZorvAppVersion.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -106,6 +108,17 @@ TEST_F(AnalyticsClientTest, EveryEventCarriesTheCommonDimensionsAndTheLastScreen
     EXPECT_EQ(wins.front().Get("ev"), "17");
 }
 
+TEST_F(AnalyticsClientTest, AGoalEventCarriesNeitherTheCommonDimensionsNorAScreenName) {
+    LaunchPastTheHold();
+    ZorvGoogleAnalytics::SendEventHit("LevelMonitor", "Win", "0100", 20, "", "", "Game-0100");
+    GoalManager::Instance()->CompletedLevel(100);
+    Settle();
+    const std::vector<CollectedHit> goals = collector().Events("Goal", "Progress");
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals.front().Get("el"), GoalManager::NameOf(static_cast<GoalManager::OneTimeGoals>(1)));
+    for (const char* key : {"cd", "cd1", "cd2", "cd6", "cd7", "cd8"}) EXPECT_FALSE(goals.front().Has(key)) << key;
+}
+
 TEST_F(AnalyticsClientTest, WithoutAnAdvertisingIdTheBestOtherIdentityIsTheUserAfterSevenSeconds) {
     // The consent question stays open and the advertising id never comes.
     device().trackingStatus = platform::TrackingStatus::NotDetermined;
@@ -121,6 +134,59 @@ TEST_F(AnalyticsClientTest, WithoutAnAdvertisingIdTheBestOtherIdentityIsTheUserA
     EXPECT_EQ(logins.front().Get("cd1"), Analytics().UserId);
     EXPECT_EQ(logins.front().Get("uid"), Analytics().UserId);
 }
+
+TEST_F(AnalyticsClientTest, ANewSessionAfterABreakSendsANewCampaignViewAndAReturnWithinTheSessionNone) {
+    LaunchPastTheHold();
+    const auto pauseFor = [this](std::chrono::seconds away) {
+        host().FocusLost();
+        host().Step();
+        engine::Clock::Advance(away);
+        host().FocusGained();
+        host().Step();
+        Settle();
+    };
+    pauseFor(std::chrono::seconds(30));
+    EXPECT_TRUE(collector().OfType("screenview").empty()) << "a return within the session";
+    pauseFor(std::chrono::minutes(30));
+    EXPECT_EQ(collector().OfType("screenview").size(), 1u) << "a new session";
+}
+
+struct LevelReportCase {
+    const char* name;
+    bool won;
+    bool usedLevelUp;
+    std::string action;
+    /// The shots reported; none for the level-up help.
+    std::optional<std::string> value;
+};
+
+class LevelReportTest : public AnalyticsClientTest, public ::testing::WithParamInterface<LevelReportCase> {};
+
+TEST_P(LevelReportTest, ALevelsOutcomeArrivesWithItsLevelShotsAndScreen) {
+    const LevelReportCase& c = GetParam();
+    LaunchPastTheHold();
+    LevelPlayMonitor* monitor = LevelPlayMonitor::Instance();
+    monitor->LevelStarted(42);
+    for (int shot = 0; shot < 3; ++shot) monitor->BallShooted();
+    monitor->LevelFinished(c.won, c.usedLevelUp, 1234);
+    Settle();
+    const std::vector<CollectedHit> hits = collector().Events(LevelPlayMonitor::CATEGORY, c.action);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().Get("el"), "0042");
+    EXPECT_EQ(hits.front().Get("cd"), "Game-0042");
+    if (c.value) {
+        EXPECT_EQ(hits.front().Get("ev"), *c.value);
+    } else {
+        EXPECT_FALSE(hits.front().Has("ev"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelReportTest,
+                         ::testing::Values(LevelReportCase{"won", true, false, "Win", "3"},
+                                           LevelReportCase{"lost", false, false, "Lose", "3"},
+                                           LevelReportCase{"won with the level-up help", true, true, "LevelUp",
+                                                           std::nullopt}),
+                         testsupport::CaseName{});
 
 struct ShapeCase {
     const char* name;

@@ -17,6 +17,7 @@
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
+#include "ZorvLib/Core/ZorvMainThreadDispatcher.h"
 #include "ZorvLib/Core/ZorvNetworkStatus.h"
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvLib/Core/ZorvServiceAddress.h"
@@ -65,6 +66,7 @@ protected:
     /// What the launch component runs for analytics at its creation; the device answers its advertising id unless
     /// told not to.
     void Launch(bool answerAdvertisingId = true) {
+        Zorv::ZorvMainThreadDispatcher::Instance();
         Zorv::LocalAnalytics::Instance()->Initialize();
         Zorv::ZorvIdentifiers::Instance()->Initialize();
         if (answerAdvertisingId) device_->AnswerAdvertisingId(ADV_ID, true, "");

@@ -1,5 +1,6 @@
 // Error lines become exception hits only while online, only errors and exceptions, and never with a secret in them.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AnalyticsFixture.h"
@@ -70,6 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "StartSteps on 'Panel' refused: the component is not active and enabled", true, std::nullopt}),
     testsupport::CaseName{});
 
+TEST_F(ExceptionHitTest, AnErrorLineOfAnotherThreadArrivesOnceByWayOfTheMainThread) {
+    LaunchPastTheHold();
+    std::thread worker([] { engine::Log::Error("Decoder thread failed on picture 3"); });
+    worker.join();
+    StepSeconds(0.5);
+    Settle();
+    const std::vector<CollectedHit> hits = collector().OfType("exception");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().Get("exd"), "Decoder thread failed on picture 3");
+}
+
 TEST_F(ExceptionHitTest, AnErrorLineWithoutACollectorSendsNothingAndStaysQuiet) {
     Configure("");
     Launch();
@@ -135,6 +147,29 @@ TEST(AnalyticsRedactorTest, KeepsOrdinaryTextAndStackFrames) {
     EXPECT_EQ(Zorv::AnalyticsRedactor::Redact(frame), frame);
     const std::string plain = "Level file MapData/config_level_data_42 has 3 broken rows";
     EXPECT_EQ(Zorv::AnalyticsRedactor::Redact(plain), plain);
+}
+
+TEST(AnalyticsRedactorTest, ReadsLinesOfAnyLengthAndShapeInOnePass) {
+    const size_t n = 200'000;
+    const std::string lines[] = {std::string(n, 'a'),
+                                 "https://" + std::string(n, 'b'),
+                                 "token=" + std::string(n, 'c'),
+                                 std::string(n, '7') + "x",
+                                 "\"password\":\"" + std::string(n, 'd'),
+                                 "Bearer " + std::string(n, 'e'),
+                                 std::string(n, ':'),
+                                 [] {
+                                     std::string mixed;
+                                     while (mixed.size() < 200'000) mixed += "token=:://\"' Bearer a1";
+                                     return mixed;
+                                 }()};
+    for (const std::string& line : lines) {
+        const std::string out = Zorv::AnalyticsRedactor::Redact(line);
+        EXPECT_FALSE(out.empty()) << line.substr(0, 20);
+        EXPECT_EQ(out.find("Bearer a1"), std::string::npos);
+    }
+    EXPECT_EQ(Zorv::AnalyticsRedactor::Redact("token=" + std::string(n, 'c')),
+              std::string("token=") + Zorv::AnalyticsRedactor::MARK);
 }
 
 }  // namespace

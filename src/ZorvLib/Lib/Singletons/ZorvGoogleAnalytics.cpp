@@ -333,9 +333,12 @@ void ZorvGoogleAnalytics::HandleLog(const std::string& logString, const std::str
         return;
     }
     inHandleLog = true;
-    const std::string stack = Cut(std::string(engine::Utf8::Trim(stackTrace)), MAX_STACK);
+    const std::string stack = Cut(std::string(engine::Utf8::Trim(stackTrace)), engine::Log::MAX_LINE_BYTES);
     MeasurementHit hit(HitType::Exception);
-    hit.Set("exd", Cut(AnalyticsRedactor::Redact(logString), MAX_DESCRIPTION));
+    // Cut before the redaction only as far as a log line goes, so that a secret is never split into pieces that
+    // no longer look like one; cut to the hit's limit after.
+    const std::string line = Cut(logString, engine::Log::MAX_LINE_BYTES);
+    hit.Set("exd", Cut(AnalyticsRedactor::Redact(line), MAX_DESCRIPTION));
     hit.Set("cd", engine::SceneManager::ActiveSceneName());
     if (!stack.empty()) hit.Set("dt", Cut(AnalyticsRedactor::Redact(stack), MAX_STACK));
     hit.Set("exf", type == engine::LogLevel::Exception ? "1" : "0");
