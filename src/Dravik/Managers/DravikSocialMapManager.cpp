@@ -4,6 +4,7 @@
 #include "Dravik/Managers/DravikAccounts.h"
 #include "Dravik/Managers/DravikScoreLoader.h"
 #include "Dravik/Managers/DravikScoreSaver.h"
+#include "Dravik/Requests/DravikLinkFriendsManager.h"
 #include "Dravik/Requests/SocialKey.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
@@ -36,6 +37,12 @@ void DravikSocialMapManager::Initialize() {
     FacebookManager::OnLogin.Add(this, [this] {
         SubmitSocialMap();
         OnFbFriendsLoaded();
+    });
+    API::DravikLinkFriendsManager::LinkFriendsUpdated.Remove(this);
+    API::DravikLinkFriendsManager::LinkFriendsUpdated.Add(this, [this](const std::vector<LinkFriend>& links) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const LinkFriend& lf : links) pairs.emplace_back(lf.FriendId.value_or(""), lf.UserId.value_or(""));
+        OnLinkFriendUpdate(pairs);
     });
     Refresh();
 }
@@ -109,6 +116,7 @@ void DravikSocialMapManager::SubmitSocialMap() {
 }
 
 void DravikSocialMapManager::OnDestroy() {
+    API::DravikLinkFriendsManager::LinkFriendsUpdated.Remove(this);
     if (tweenId) engine::Tween::Cancel(*tweenId);
     tweenId.reset();
 }
