@@ -13,7 +13,7 @@
 #include "Dravik/Managers/Dravik.h"
 #include "Dravik/Managers/DravikAccounts.h"
 #include "Dravik/Managers/DravikLogin.h"
-#include "Scripts/LeastForms/ZorvGoogleAnalytics.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "Scripts/ReasonLabel.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
