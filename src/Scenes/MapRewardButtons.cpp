@@ -12,6 +12,7 @@
 #include "Scripts/SpinWheelButton.h"
 #include "Scripts/SpinWheelUIPrefab.h"
 #include "Scripts/ZorvQuestUIPrefab.h"
+#include "ZorvLib/Lib/CrossPromo/CrossPromoUIPrefab.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Tween/TweenMe.h"
@@ -34,6 +35,8 @@ constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 /// The columns' centres: under the gems on the right, under the way home on the left.
 constexpr float COLUMN_X = 127.0f;
 constexpr float ROW_Y[] = {-235.0f, -425.0f, -615.0f};
+/// The promoted game's button: on the left, below the bonus level's and the piggy event's place.
+constexpr float CROSS_PROMO_Y = -995.0f;
 constexpr const char* WIGGLE = "Wiggle";
 
 /// A finished quest waiting to be collected: the icon rocks and swells, then rests a moment, over and over.
@@ -104,6 +107,11 @@ void MapRewardButtons::LocalGift(engine::Transform* canvas) {
     go->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([ref] {
         if (ref) ref->ButtonClicked();
     });
+}
+
+void MapRewardButtons::CrossPromo(engine::Transform* canvas) {
+    CrossPromoUIPrefab::Build(Screens(canvas));
+    CrossPromoUIPrefab::BuildButton(canvas, TOP_LEFT, {COLUMN_X, CROSS_PROMO_Y});
 }
 
 void MapRewardButtons::StreakVideo(engine::Transform* canvas) {

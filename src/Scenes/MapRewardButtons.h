@@ -28,6 +28,8 @@ public:
     /// stays hidden).
     static void FreeRewardsEntry(engine::Transform* parent, Zorv::ZorvSocialRewarder::RewardType kind,
                                  engine::Vec2 anchor, engine::Vec2 position);
+    /// The promoted game's icon button, and the panel it opens.
+    static void CrossPromo(engine::Transform* canvas);
     /// The opener of the rate panel (no button of its own: the pop-up scheduler and the tester tools prompt it).
     static void RateDialog(engine::Transform* canvas);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Dravik/Requests/DravikLinkFriendsManager.h"
 #include "Orbline/Scripts/SceneScript/Map/BranchPairSetup.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
@@ -185,6 +186,8 @@ void MapScene::Build() {
 
     engine::GameObject* friends = engine::GameObject::Create("FriendsMap");
     friends->AddComponent<DravikFriendsMap>();
+    // The map holds the player's links to friends through the backend (the manager runs where a scene holds it).
+    engine::GameObject::Create("LinkFriends")->AddComponent<Zorv::Dravik::API::DravikLinkFriendsManager>();
 
     controller->MapCanvas = BuildWorld(controller);
     BuildCloud(camera);

@@ -316,6 +316,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
     MapRewardButtons::LocalGift(canvas);
     MapRewardButtons::StreakVideo(canvas);
     MapRewardButtons::FreeRewards(canvas);
+    MapRewardButtons::CrossPromo(canvas);
     MapRewardButtons::RateDialog(canvas);
     VideoGiftSlot::BuildMapButton(canvas);
     ShopScreens::MapButtons(canvas);

@@ -1,8 +1,7 @@
 #pragma once
 // The cross-promotion tests' game: the backend fixture's process (restartable over its data folder, online, a
-// test device that says it is an Android phone), the installed-apps double installed as the platform's, a
-// picture host on 127.0.0.1 that serves PNGs under "/crosspromo/" and counts each request, and a way to hand the
-// game a remote configuration as the device sync does.
+// test device that says it is an Android phone), the installed-apps double installed as the platform's, the
+// picture host, and a way to hand the game a remote configuration as the device sync does.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,9 +12,8 @@
 #include "Marrowby/AppInstallChecker.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "backend/BackendFixture.h"
-#include "foundation-net/PngBytes.h"
+#include "PictureHost.h"
 #include "platform/apps/SandboxApps.h"
-#include "support/LoopbackServer.h"
 
 namespace crosspromo_test {
 
@@ -24,36 +22,13 @@ protected:
     static constexpr const char* OWN_PACKAGE = "com.tivarquel.Plinkory";
 
     CrossPromoFixture() {
-        pictures_.Server().Get(R"(/crosspromo/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            const std::string path = req.matches[1];
-            ++served_[path];
-            auto it = pngs_.find(path);
-            if (it == pngs_.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "image/png");
-        });
-        EXPECT_TRUE(pictures_.Start());
+        EXPECT_TRUE(pictures.Started());
         InstallPlatform();
     }
     ~CrossPromoFixture() override { platform::Apps::SetCurrent(nullptr); }
 
     /// The picture folder the configurations name.
-    std::string Folder() const { return pictures_.Url("/crosspromo/"); }
-    /// Serves a 64 x 64 picture at "/crosspromo/<path>".
-    void Serve(const std::string& path) {
-        std::string png = net_test::PngBytes(64, 64);
-        std::lock_guard lock(mutex_);
-        pngs_[path] = std::move(png);
-    }
-    /// Requests of "/crosspromo/<path>" so far.
-    int Served(const std::string& path) {
-        std::lock_guard lock(mutex_);
-        auto it = served_.find(path);
-        return it == served_.end() ? 0 : it->second;
-    }
+    std::string Folder() const { return pictures.Folder(); }
 
     /// The game receives `text` as a new remote configuration (and announces it).
     static void Receive(const std::string& text) {
@@ -81,6 +56,7 @@ protected:
     }
 
     std::shared_ptr<platform::SandboxApps> apps = std::make_shared<platform::SandboxApps>();
+    PictureHost pictures;
 
 private:
     void InstallPlatform() {
@@ -88,10 +64,6 @@ private:
         platform::Apps::SetCurrent(apps);
     }
 
-    testsupport::LoopbackServer pictures_;
-    std::mutex mutex_;
-    std::map<std::string, std::string> pngs_;
-    std::map<std::string, int> served_;
 };
 
 }  // namespace crosspromo_test

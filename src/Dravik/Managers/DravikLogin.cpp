@@ -4,6 +4,7 @@
 
 #include "DravikAPI/Setting/DravikAPISetting.h"
 #include "Dravik/Managers/Dravik.h"
+#include "Dravik/Requests/DravikCloud.h"
 #include "Dravik/Managers/DravikAccounts.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -253,6 +254,7 @@ void DravikLogin::LogoutAll() {
         client->ClearIdentityCache();
         client.reset();
     }
+    DravikCloud::Instance()->Logout();
     credentialsInFlight = false;
     cached = CachedCognitoCredentials{};
     UpdateCachedCredentials();

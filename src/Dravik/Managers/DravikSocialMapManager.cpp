@@ -4,6 +4,7 @@
 #include "Dravik/Managers/DravikAccounts.h"
 #include "Dravik/Managers/DravikScoreLoader.h"
 #include "Dravik/Managers/DravikScoreSaver.h"
+#include "Dravik/Requests/DravikLinkFriendsManager.h"
 #include "Dravik/Requests/SocialKey.h"
 #include "Scripts/HelperClass/SPFacebook.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
@@ -35,6 +36,12 @@ void DravikSocialMapManager::Initialize() {
     ZorvGameServiceManager::ActionFriendsListLoaded.Add(this, [this] { NativeFriendsLoaded(); });
     SPFacebook::OnUserDataRequestCompleteAction.Add(this, [this](const FbUserDataResult&) { SubmitSocialMap(); });
     SPFacebook::OnFriendsDataRequestCompleteAction.Add(this, [this](const FbFriendsResult&) { OnFbFriendsLoaded(); });
+    API::DravikLinkFriendsManager::LinkFriendsUpdated.Remove(this);
+    API::DravikLinkFriendsManager::LinkFriendsUpdated.Add(this, [this](const std::vector<LinkFriend>& links) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const LinkFriend& lf : links) pairs.emplace_back(lf.FriendId.value_or(""), lf.UserId.value_or(""));
+        OnLinkFriendUpdate(pairs);
+    });
     Refresh();
 }
 
@@ -107,6 +114,7 @@ void DravikSocialMapManager::SubmitSocialMap() {
 }
 
 void DravikSocialMapManager::OnDestroy() {
+    API::DravikLinkFriendsManager::LinkFriendsUpdated.Remove(this);
     if (tweenId) engine::Tween::Cancel(*tweenId);
     tweenId.reset();
 }

@@ -27,6 +27,10 @@ public:
     std::string identityUrl;
     /// The identity pool ("region:uuid"), used when the launch names none.
     std::string identityPoolId;
+    /// The cloud-function service's address (https); empty: no cloud functions.
+    std::string lambdaUrl;
+    /// The cloud SDK's Java push-wrapper class on Android.
+    std::string pushWrapperClass;
 
     /// The asset, loaded on first use and kept for the run; an empty record when it is missing or malformed.
     static DravikAPISetting& Instance();
@@ -60,6 +64,6 @@ private:
 };
 
 ZORV_RECORD(DravikAPISetting, gameId, apiKey, password, isLoggingEnabled, isTest, apiBaseUrl, gatewayUrl,
-            identityUrl, identityPoolId)
+            identityUrl, identityPoolId, lambdaUrl, pushWrapperClass)
 
 }  // namespace Zorv::Dravik

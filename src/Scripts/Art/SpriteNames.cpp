@@ -497,6 +497,13 @@ constexpr SpriteNames::Entry TREASURE_AND_VIP[] = {
     {"SubscriptionInfoPopup Banner", "Vip/Banner"},
 };
 
+// The cross-promotion panel: its advertisement tag, the picture shown before the game's own, its button's glyph.
+constexpr SpriteNames::Entry CROSSPROMO[] = {
+    {"CrossPromoUI adAttributionTag", "CrossPromo/AdTag"},
+    {"CrossPromoUI img", "CrossPromo/Picture"},
+    {"CrossPromoUI download", "CrossPromo/Download"},
+};
+
 constexpr SpriteNames::Entry GIFTUI[] = {
     {"threeBomberMover", "Boosters/Icons/ThreeBomber"},
 };
@@ -543,6 +550,7 @@ constexpr SpriteNames::Group GROUPS[] = {
     {"OfferScreens", OFFERS},
     {"Shop", SHOP},
     {"Social", SOCIAL},
+    {"CrossPromo", CROSSPROMO},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Scripts/Ads/AdvLocationManager.h"
 #include "Scripts/Ads/AdvManager.h"
 #include "Marrowby/AppInstallChecker.h"
+#include "ZorvLib/Lib/CrossPromo/CrossPromoUI.h"
 #include "Marrowby/ConfigDownloader.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/PiggyBank/GoldPiggyBankButton.h"
@@ -225,12 +226,14 @@ void ShowAdPopup::ShowPopup() {
     bool otherPopup = true;
     if (!offerMark) {
         const float premium = PremiumFactor();
+        std::optional<Zorv::PromoApp> app;
         const bool promote = level >= MIN_CROSS_PROMO_LEVEL &&
                              Zorv::ZorvRandom::getRandomWeightageBool(std::clamp(100.0f * premium, 20.0f, 60.0f)) &&
                              CheckDeltaTime(crossPromoKey, 240.0f * premium) && AppInstallChecker::HasInstance() &&
-                             AppInstallChecker::Instance()->GetAppToPromote().has_value();
+                             (app = AppInstallChecker::Instance()->GetAppToPromote()).has_value();
         if (promote) {
             SetTime(crossPromoKey);
+            if (CrossPromoUI::HasInstance()) CrossPromoUI::Instance()->Show(*app);
             Announce("CrossPromo");
         } else {
             otherPopup = false;

@@ -21,9 +21,10 @@ import rewards  # noqa: E402
 import shop  # noqa: E402
 import treasure  # noqa: E402
 import social  # noqa: E402
+import crosspromo  # noqa: E402
 
 MODULES = [bubbles, icons, ui, regions, mapart, figures, tutorials, rewards, offers,
-           shop, treasure, social]
+           shop, treasure, social, crosspromo]
 
 
 def main():

@@ -21,6 +21,7 @@ struct PlayerTourneyScore {
     bool IsPremium = false;
     std::optional<std::string> PlayerId;
 };
-ZORV_RECORD(PlayerTourneyScore, Score, Country, GameIdTourneyIdIsPremium, LeagueId, CustomScore, PlayerData, TourneyId, IsPremium, PlayerId)
+ZORV_RECORD(PlayerTourneyScore, Score, Country, GameIdTourneyIdIsPremium, LeagueId, CustomScore, PlayerData, TourneyId,
+            IsPremium, PlayerId)
 
 }  // namespace Zorv::Dravik::API

@@ -26,6 +26,7 @@ struct TourneyInstanceForScore {
                             std::string country, std::shared_ptr<API::PlayerData> playerData,
                             std::shared_ptr<ScoreFormat> customScore);
 };
-ZORV_RECORD(TourneyInstanceForScore, TourneyId, LeagueId, PlayerId, IsPremium, Country, Platform, PlayerData, CustomScore)
+ZORV_RECORD(TourneyInstanceForScore, TourneyId, LeagueId, PlayerId, IsPremium, Country, Platform, PlayerData,
+            CustomScore)
 
 }  // namespace Zorv::Dravik::API
