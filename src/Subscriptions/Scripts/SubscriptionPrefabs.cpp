@@ -19,6 +19,7 @@
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Text/RichTextLinkOpener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/core/GameObject.h"
@@ -244,6 +245,7 @@ engine::GameObject* BuildTos(engine::Transform* parent) {
                                             engine::TextAnchor::UpperLeft, 0.0f);
     text->SetBestFit(true, 18, 30);
     popup->tosTxt = rect->gameObject()->AddComponent<ZorvText>();
+    rect->gameObject()->AddComponent<RichTextLinkOpener>();
     Button(window, "HelpButton", "UI/Buttons/Blue", "ID_HELP", {0.0f, -620.0f}, {420.0f, 130.0f},
            [] { SubscriptionTOSPopUp::OpenHelp(); });
     CloseWith(window, popup, [](SubscriptionTOSPopUp& p) { p.Close(); });
