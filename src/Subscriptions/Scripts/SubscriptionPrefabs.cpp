@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Scripts/Home/PopupPanels.h"
+#include "Subscriptions/NewUI/MoveAnimation.h"
+#include "Subscriptions/NewUI/Rotator.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionDailyRewards.h"
 #include "Subscriptions/Scripts/SubscriptionExpiredPopup.h"
@@ -98,6 +100,8 @@ void CloseWith(engine::Transform* window, Panel* panel, Fn close) {
 }
 
 const engine::Color INK = engine::Color::FromBytes(0x4a, 0x32, 0x6e);
+constexpr float BANNER_BOB_SECONDS = 1.2f;
+constexpr float RAYS_DEGREES_PER_SECOND = 12.0f;
 
 /// What the pass gives, one line each from `top` down; the first line's row is `dailyRow`.
 void PerkLines(engine::Transform* window, const char* dailyRow, float top) {
@@ -115,7 +119,13 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
     auto* popup = Window<SubscriptionBuyPopUp>(parent, "SubscriptionPopUp", {960.0f, 1340.0f}, "ID_VIP_ACCESS", &window);
     engine::Ref<SubscriptionBuyPopUp> ref(popup);
     popup->popUpBase = window->gameObject();
-    Picture(window, "Banner", "Vip/Banner", {0.0f, 380.0f}, {560.0f, 280.0f});
+    // The banner floats up and down a little, to draw the eye to the offer.
+    auto* bob = Picture(window, "Banner", "Vip/Banner", {0.0f, 380.0f}, {560.0f, 280.0f})
+                    ->gameObject()->AddComponent<MoveAnimation>();
+    bob->fromPos = {0.0f, 380.0f};
+    bob->toPos = {0.0f, 396.0f};
+    bob->duration = BANNER_BOB_SECONDS;
+    bob->animationType = MoveAnimation::AnimationType::PING_PONG;
     PerkLines(window, "ID_VIP_DAILY_REWARDS", 150.0f);
     popup->freeTrialTextObject = RowLabel(window, "FreeTrial", "ID_VIP_TRIAL_FREE", 50, engine::Color::FromBytes(0x2a, 0x9a, 0x3a),
                                           {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
@@ -154,6 +164,8 @@ Popup* BuildReward(engine::Transform* parent, const std::string& name, const std
     engine::Transform* window = nullptr;
     auto* popup = Window<Popup>(parent, name, {900.0f, 1100.0f}, titleRow, &window);
     engine::Ref<Popup> ref(popup);
+    Picture(window, "Rays", "Effects/Rays", {0.0f, 320.0f}, {420.0f, 420.0f})->gameObject()->AddComponent<Rotator>()->speed =
+        RAYS_DEGREES_PER_SECOND;
     popup->weeklyBanner = Picture(window, "Banner", "Icons/Vip", {0.0f, 320.0f}, {240.0f, 240.0f})->gameObject();
     popup->descriptionTxt = Label(window, "Description", "", 48, INK, {0.0f, 130.0f}, {780.0f, 130.0f});
     engine::RectTransform* gems = UiBuilder::Rect("Gems", window, CENTRE, CENTRE, {-170.0f, -80.0f}, {260.0f, 260.0f});
