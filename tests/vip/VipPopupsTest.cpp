@@ -67,7 +67,7 @@ TEST_F(VipPopupsTest, TheHelpButtonOfTheBuyPopupShowsThePerksAndTheStoresWeeklyC
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(Shown(help, "Window/Cost"), "Cost is " + Zorv::BillingManager::GetPrice(SubscriptionManager::WEEKLY_PASS));
     EXPECT_EQ(Shown(help, "Window/Cost").substr(0, 9), "Cost is $");
-    EXPECT_EQ(Shown(help, "Window/Perk2"), "2 free continue per day, cannot be stacked");
+    EXPECT_EQ(Shown(help, "Window/Perk2/Text"), "2 free continue per day, cannot be stacked");
     ASSERT_TRUE(Tap(help, "Window/OkButton"));
     StepSeconds(1.0);
     EXPECT_EQ(SubscriptionPanel::FindOpen<SubscriptionHelpPopUp>(), nullptr);

@@ -1,6 +1,8 @@
 #include "Subscriptions/Scripts/SubscriptionPrefabs.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Scripts/Home/PopupPanels.h"
 #include "Subscriptions/NewUI/MoveAnimation.h"
@@ -15,6 +17,8 @@
 #include "Subscriptions/Scripts/SubscriptionPaymentFailedPopup.h"
 #include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "Subscriptions/Scripts/SubscriptionTOSPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionUIRewardItem.h"
+#include "Subscriptions/Scripts/SubscritionUIData.h"
 #include "Subscriptions/Scripts/SubscriptionVIPTaskPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionVIPTaskUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -102,15 +106,38 @@ void CloseWith(engine::Transform* window, Panel* panel, Fn close) {
 const engine::Color INK = engine::Color::FromBytes(0x4a, 0x32, 0x6e);
 constexpr float BANNER_BOB_SECONDS = 1.2f;
 constexpr float RAYS_DEGREES_PER_SECOND = 12.0f;
+constexpr float PERK_LINE_GAP = 120.0f;
+/// The buy popup has room for the list's top three.
+constexpr size_t BUY_POPUP_PERKS = 3;
 
-/// What the pass gives, one line each from `top` down; the first line's row is `dailyRow`.
-void PerkLines(engine::Transform* window, const char* dailyRow, float top) {
-    const char* perks[] = {dailyRow, "ID_VIP_CHALLENGE_INFO", "ID_TWO_FREE_CONTINUE"};
-    const char* icons[] = {"Icons/Gift", "Icons/QuestStar", "Icons/Life"};
-    for (int i = 0; i < 3; ++i) {
-        const float y = top - 120.0f * static_cast<float>(i);
-        Picture(window, std::string("PerkIcon") + std::to_string(i), icons[i], {-350.0f, y}, {90.0f, 90.0f});
-        RowLabel(window, std::string("Perk") + std::to_string(i), perks[i], 42, INK, {60.0f, y}, {700.0f, 100.0f});
+/// The pass's perks from the packaged list, one line each from `top` down, at most `count`.
+void PerkLines(engine::Transform* window, float top, size_t count) {
+    SubscritionUIData data = SubscritionUIData::Load();
+    const std::vector<SubscriptionUIRewardData>& items = data.GetItems();
+    for (size_t i = 0; i < items.size() && i < count; ++i) {
+        const float y = top - PERK_LINE_GAP * static_cast<float>(i);
+        engine::RectTransform* line =
+            UiBuilder::Rect("Perk" + std::to_string(i), window, CENTRE, CENTRE, {0.0f, y}, {800.0f, 110.0f});
+        auto* item = line->gameObject()->AddComponent<SubscriptionUIRewardItem>();
+        item->imageParent = UiBuilder::Rect("Icon", line, CENTRE, CENTRE, {-350.0f, 0.0f}, {90.0f, 90.0f})->gameObject();
+        item->imageParent->SetActive(false);
+        item->textDesc = Label(line, "Text", "", 42, INK, {60.0f, 0.0f}, {700.0f, 100.0f});
+        item->Show(items[i].descID, items[i].templateName);
+    }
+}
+
+/// The pictures the perk list names, each filling the line's picture place.
+void RegisterPerkPictures() {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"VipPerkDaily", "Icons/Gift"}, {"VipPerkChallenges", "Icons/QuestStar"}, {"VipPerkContinues", "Icons/Life"}};
+    for (const auto& [name, sprite] : pictures) {
+        engine::Resources::RegisterPrefab(std::string(SubscriptionManager::POPUP_FOLDER) + name,
+                                          [name = std::string(name), sprite = std::string(sprite)](engine::Transform* parent) {
+                                              engine::RectTransform* rect = UiBuilder::Stretch(name, parent);
+                                              UiBuilder::AddImage(rect->gameObject(), sprite, WHITE, false)
+                                                  ->SetRaycastTarget(false);
+                                              return rect->gameObject();
+                                          });
     }
 }
 
@@ -126,7 +153,7 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
     bob->toPos = {0.0f, 396.0f};
     bob->duration = BANNER_BOB_SECONDS;
     bob->animationType = MoveAnimation::AnimationType::PING_PONG;
-    PerkLines(window, "ID_VIP_DAILY_REWARDS", 150.0f);
+    PerkLines(window, 150.0f, BUY_POPUP_PERKS);
     popup->freeTrialTextObject = RowLabel(window, "FreeTrial", "ID_VIP_TRIAL_FREE", 50, engine::Color::FromBytes(0x2a, 0x9a, 0x3a),
                                           {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
     popup->paidTextObject = RowLabel(window, "Paid", "ID_CHARGED_WEEKLY", 50, INK, {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
@@ -222,7 +249,7 @@ engine::GameObject* BuildHelp(engine::Transform* parent) {
     engine::Transform* window = nullptr;
     auto* popup = Window<SubscriptionHelpPopUp>(parent, "SubscriptionHelpPopUp", {960.0f, 1160.0f}, "ID_HELP", &window);
     Picture(window, "Crown", "Icons/Vip", {0.0f, 330.0f}, {200.0f, 200.0f});
-    PerkLines(window, "ID_FREE_REWARDS_DAILY", 150.0f);
+    PerkLines(window, 150.0f, SIZE_MAX);
     popup->costTxt = Label(window, "Cost", "", 52, INK, {0.0f, -220.0f}, {800.0f, 90.0f}, 0.0f, UiBuilder::TITLE_FONT);
     RowLabel(window, "Cancel", "ID_SUBSCRIPTION_INFO_5", 38, INK, {0.0f, -340.0f}, {800.0f, 100.0f});
     Button(window, "OkButton", "UI/Buttons/Green", "ID_OK", {0.0f, -470.0f}, {400.0f, 140.0f},
@@ -319,6 +346,7 @@ engine::GameObject* BuildTasks(engine::Transform* parent) {
 }  // namespace
 
 void SubscriptionPrefabs::Register() {
+    RegisterPerkPictures();
     engine::Resources::RegisterPrefab("PopUps/SubscriptionVIPTaskRow", &BuildTaskRow);
     engine::Resources::RegisterPrefab(SubscriptionVIPTaskPopUp::PREFAB_NAME, &BuildTasks);
     engine::Resources::RegisterPrefab(SubscriptionStore::PREFAB_NAME, &BuildStoreSection);
