@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Scripts/Home/PopupPanels.h"
+#include "Subscriptions/NewUI/CrossPlatformTextUpdater.h"
 #include "Subscriptions/NewUI/MoveAnimation.h"
+#include "Subscriptions/NewUI/RichTextOutlineChanger.h"
 #include "Subscriptions/NewUI/Rotator.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionDailyRewards.h"
@@ -162,6 +164,7 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
     });
     popup->weeklyPassPlanPriceTxt = Label(buy->transform(), "Price", "", 60, WHITE, {0.0f, 4.0f}, {500.0f, 120.0f}, 5.0f,
                                           UiBuilder::TITLE_FONT);
+    popup->weeklyPassPlanPriceTxt->gameObject()->AddComponent<RichTextOutlineChanger>();
     popup->weeklyPlanBuyBtn = buy;
     engine::RectTransform* active = UiBuilder::Rect("Activated", window, CENTRE, CENTRE, {0.0f, -390.0f}, {560.0f, 170.0f});
     UiBuilder::AddImage(active->gameObject(), "UI/Buttons/Grey", WHITE, true)->SetRaycastTarget(false);
@@ -251,7 +254,14 @@ engine::GameObject* BuildHelp(engine::Transform* parent) {
     Picture(window, "Crown", "Icons/Vip", {0.0f, 330.0f}, {200.0f, 200.0f});
     PerkLines(window, 150.0f, SIZE_MAX);
     popup->costTxt = Label(window, "Cost", "", 52, INK, {0.0f, -220.0f}, {800.0f, 90.0f}, 0.0f, UiBuilder::TITLE_FONT);
-    RowLabel(window, "Cancel", "ID_SUBSCRIPTION_INFO_5", 38, INK, {0.0f, -340.0f}, {800.0f, 100.0f});
+    engine::RectTransform* cancel = UiBuilder::Rect("Cancel", window, CENTRE, CENTRE, {0.0f, -340.0f}, {800.0f, 100.0f});
+    UiBuilder::AddText(cancel->gameObject(), "", UiBuilder::BODY_FONT, 38, INK, engine::TextAnchor::MiddleCenter, 0.0f)
+        ->SetBestFit(true, UiBuilder::READABLE_TEXT_SIZE, 38);
+    // The store's own words on cancelling; one row serves every store here.
+    auto* cancelText = cancel->gameObject()->AddComponent<CrossPlatformTextUpdater>();
+    cancelText->rowId_Android = "ID_SUBSCRIPTION_INFO_5";
+    cancelText->rowId_iOS = "ID_SUBSCRIPTION_INFO_5";
+    cancelText->Refresh();
     Button(window, "OkButton", "UI/Buttons/Green", "ID_OK", {0.0f, -470.0f}, {400.0f, 140.0f},
            [ref = engine::Ref<SubscriptionHelpPopUp>(popup)] {
                if (ref) ref->Close();
