@@ -1,18 +1,23 @@
-// The VIP pass's help and failure popups as a player reaches them from the buy popup on the map: the help with the
-// store's weekly cost (an empty one without a store), a pass purchase the store does not complete told by the VIP
-// failure popup (not the common dialog), its retry, the common dialog where no VIP popup can stand, and another
-// product's failure after a pass request the store never saw.
+// The VIP pass's help, terms and failure popups as a player reaches them on the map: the help with the store's
+// weekly cost (an empty one without a store), the terms' link opened by a tap on it, a pass purchase the store
+// does not complete told by the VIP failure popup (not the common dialog), its retry, the common dialog where no
+// VIP popup can stand, and another product's failure after a pass request the store never saw.
+#include <optional>
+
 #include "Scripts/Purchasing/IAPManager.h"
 #include "Scripts/Purchasing/ZorvBillingExtensions.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionHelpPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionPaymentFailedPopup.h"
+#include "Subscriptions/Scripts/SubscriptionTOSPopUp.h"
 #include "ZorvLib/Lib/Currency/BillingManager.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "platform/browser/Browser.h"
+#include "platform/browser/SandboxBrowser.h"
 #include "support/ParamNames.h"
 #include "vip/VipTestSupport.h"
 
@@ -62,7 +67,7 @@ TEST_F(VipPopupsTest, TheHelpButtonOfTheBuyPopupShowsThePerksAndTheStoresWeeklyC
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(Shown(help, "Window/Cost"), "Cost is " + Zorv::BillingManager::GetPrice(SubscriptionManager::WEEKLY_PASS));
     EXPECT_EQ(Shown(help, "Window/Cost").substr(0, 9), "Cost is $");
-    EXPECT_EQ(Shown(help, "Window/Perk2"), "2 free continue per day, cannot be stacked");
+    EXPECT_EQ(Shown(help, "Window/Perk2/Text"), "2 free continue per day, cannot be stacked");
     ASSERT_TRUE(Tap(help, "Window/OkButton"));
     StepSeconds(1.0);
     EXPECT_EQ(SubscriptionPanel::FindOpen<SubscriptionHelpPopUp>(), nullptr);
@@ -76,6 +81,38 @@ TEST_F(VipPopupsTest, TheHelpButtonOfTheBuyPopupShowsThePerksAndTheStoresWeeklyC
     help = SubscriptionPanel::FindOpen<SubscriptionHelpPopUp>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(Shown(help, "Window/Cost"), "Cost is ");
+}
+
+TEST_F(VipPopupsTest, TappingTheLinkInTheTermsOpensItsAddressInTheBrowser) {
+    auto browser = std::make_shared<platform::SandboxBrowser>();
+    platform::Browser::SetCurrent(browser);
+    Level(20);
+    VisitMap(0.5);
+    Vip().ShowSubscriptionTosPopup();
+    StepSeconds(1.0);
+    auto* terms = SubscriptionPanel::FindOpen<Subscriptions::SubscriptionTOSPopUp>();
+    ASSERT_NE(terms, nullptr);
+    engine::Text* text = terms->tosTxt->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    const int height = 960;
+    // Where the link's words are drawn (screen pixels, origin bottom-left).
+    std::optional<engine::Vec2> at;
+    for (int y = 0; y < height && !at; y += 3) {
+        for (int x = 0; x < 540 && !at; x += 3) {
+            const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+            if (!text->LinkAt(point).empty()) at = point;
+        }
+    }
+    ASSERT_TRUE(at.has_value()) << "the terms show a link";
+    // A tap beside the words opens nothing; a tap on them opens the store's help page.
+    host().Click(270, 30);
+    Step(2);
+    EXPECT_TRUE(browser->opened.empty());
+    host().Click(static_cast<int>(at->x) + 1, height - static_cast<int>(at->y) - 1);
+    Step(2);
+    ASSERT_EQ(browser->opened.size(), 1u);
+    EXPECT_EQ(browser->opened[0], "https://support.google.com/googleplay/answer/7018481?hl=en");
+    platform::Browser::SetCurrent(nullptr);
 }
 
 struct FailureCase {

@@ -2,6 +2,7 @@
 
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
+#include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/ObscuredPrefs.h"
 
@@ -20,10 +21,14 @@ void SubscriptionBuyButton::ShowBtn() {
         SubscriptionManager::OnIntroShown.Add(this, [this] { ShowBtn(); });
         SubscriptionManager::OnSubscriptionExpired.Add(this, [this] { ShowBtn(); });
     }
-    gameObject()->SetActive(show);
+    SetShown(show);
 }
 
-void SubscriptionBuyButton::HideBtn() { gameObject()->SetActive(false); }
+void SubscriptionBuyButton::SetShown(bool shown) { gameObject()->SetActive(shown); }
+
+void SubscriptionBuyButton::SetTimerText(const std::string& time) {
+    if (TimerText) TimerText->Set(time);
+}
 
 void SubscriptionBuyButton::OnClick() {
     MapEventButton::OnClick();

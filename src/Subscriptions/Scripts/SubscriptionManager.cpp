@@ -352,6 +352,10 @@ engine::GameObject* SubscriptionManager::OpenPopup(const std::string& name, bool
     if (needsMap && !ShowAdPopup::HasInstance()) return nullptr;
     engine::Transform* parent = GetParentObject();
     if (parent == nullptr) return nullptr;
+    return InstantiatePopupTemplate(name, parent);
+}
+
+engine::GameObject* SubscriptionManager::InstantiatePopupTemplate(const std::string& name, engine::Transform* parent) {
     const std::string path = POPUP_FOLDER + name;
     if (!engine::Resources::HasPrefab(path)) {
         ZorvLog::Error("Failed to load Resource: " + path);

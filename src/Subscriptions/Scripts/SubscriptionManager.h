@@ -137,6 +137,8 @@ public:
     bool ShowPurchaseFailedPopup();
     void ShowExpiredSubscriptionPopUP(const std::string& productId);
     engine::Transform* GetParentObject() const;
+    /// Creates the template "PopUps/" + name under `parent`, active; null (logged) when there is no such template.
+    engine::GameObject* InstantiatePopupTemplate(const std::string& name, engine::Transform* parent);
     ///@}
 
     /// \name Reminders.

@@ -1,8 +1,14 @@
 #include "Subscriptions/Scripts/SubscriptionPrefabs.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Scripts/Home/PopupPanels.h"
+#include "Subscriptions/NewUI/CrossPlatformTextUpdater.h"
+#include "Subscriptions/NewUI/MoveAnimation.h"
+#include "Subscriptions/NewUI/RichTextOutlineChanger.h"
+#include "Subscriptions/NewUI/Rotator.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionDailyRewards.h"
 #include "Subscriptions/Scripts/SubscriptionExpiredPopup.h"
@@ -13,12 +19,15 @@
 #include "Subscriptions/Scripts/SubscriptionPaymentFailedPopup.h"
 #include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "Subscriptions/Scripts/SubscriptionTOSPopUp.h"
+#include "Subscriptions/Scripts/SubscriptionUIRewardItem.h"
+#include "Subscriptions/Scripts/SubscritionUIData.h"
 #include "Subscriptions/Scripts/SubscriptionVIPTaskPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionVIPTaskUI.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Text/RichTextLinkOpener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/core/GameObject.h"
@@ -97,15 +106,40 @@ void CloseWith(engine::Transform* window, Panel* panel, Fn close) {
 }
 
 const engine::Color INK = engine::Color::FromBytes(0x4a, 0x32, 0x6e);
+constexpr float BANNER_BOB_SECONDS = 1.2f;
+constexpr float RAYS_DEGREES_PER_SECOND = 12.0f;
+constexpr float PERK_LINE_GAP = 120.0f;
+/// The buy popup has room for the list's top three.
+constexpr size_t BUY_POPUP_PERKS = 3;
 
-/// What the pass gives, one line each from `top` down; the first line's row is `dailyRow`.
-void PerkLines(engine::Transform* window, const char* dailyRow, float top) {
-    const char* perks[] = {dailyRow, "ID_VIP_CHALLENGE_INFO", "ID_TWO_FREE_CONTINUE"};
-    const char* icons[] = {"Icons/Gift", "Icons/QuestStar", "Icons/Life"};
-    for (int i = 0; i < 3; ++i) {
-        const float y = top - 120.0f * static_cast<float>(i);
-        Picture(window, std::string("PerkIcon") + std::to_string(i), icons[i], {-350.0f, y}, {90.0f, 90.0f});
-        RowLabel(window, std::string("Perk") + std::to_string(i), perks[i], 42, INK, {60.0f, y}, {700.0f, 100.0f});
+/// The pass's perks from the packaged list, one line each from `top` down, at most `count`.
+void PerkLines(engine::Transform* window, float top, size_t count) {
+    SubscritionUIData data = SubscritionUIData::Load();
+    const std::vector<SubscriptionUIRewardData>& items = data.GetItems();
+    for (size_t i = 0; i < items.size() && i < count; ++i) {
+        const float y = top - PERK_LINE_GAP * static_cast<float>(i);
+        engine::RectTransform* line =
+            UiBuilder::Rect("Perk" + std::to_string(i), window, CENTRE, CENTRE, {0.0f, y}, {800.0f, 110.0f});
+        auto* item = line->gameObject()->AddComponent<SubscriptionUIRewardItem>();
+        item->imageParent = UiBuilder::Rect("Icon", line, CENTRE, CENTRE, {-350.0f, 0.0f}, {90.0f, 90.0f})->gameObject();
+        item->imageParent->SetActive(false);
+        item->textDesc = Label(line, "Text", "", 42, INK, {60.0f, 0.0f}, {700.0f, 100.0f});
+        item->Show(items[i].descID, items[i].templateName);
+    }
+}
+
+/// The pictures the perk list names, each filling the line's picture place.
+void RegisterPerkPictures() {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"VipPerkDaily", "Icons/Gift"}, {"VipPerkChallenges", "Icons/QuestStar"}, {"VipPerkContinues", "Icons/Life"}};
+    for (const auto& [name, sprite] : pictures) {
+        engine::Resources::RegisterPrefab(std::string(SubscriptionManager::POPUP_FOLDER) + name,
+                                          [name = std::string(name), sprite = std::string(sprite)](engine::Transform* parent) {
+                                              engine::RectTransform* rect = UiBuilder::Stretch(name, parent);
+                                              UiBuilder::AddImage(rect->gameObject(), sprite, WHITE, false)
+                                                  ->SetRaycastTarget(false);
+                                              return rect->gameObject();
+                                          });
     }
 }
 
@@ -114,8 +148,14 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
     auto* popup = Window<SubscriptionBuyPopUp>(parent, "SubscriptionPopUp", {960.0f, 1340.0f}, "ID_VIP_ACCESS", &window);
     engine::Ref<SubscriptionBuyPopUp> ref(popup);
     popup->popUpBase = window->gameObject();
-    Picture(window, "Banner", "Vip/Banner", {0.0f, 380.0f}, {560.0f, 280.0f});
-    PerkLines(window, "ID_VIP_DAILY_REWARDS", 150.0f);
+    // The banner floats up and down a little, to draw the eye to the offer.
+    auto* bob = Picture(window, "Banner", "Vip/Banner", {0.0f, 380.0f}, {560.0f, 280.0f})
+                    ->gameObject()->AddComponent<MoveAnimation>();
+    bob->fromPos = {0.0f, 380.0f};
+    bob->toPos = {0.0f, 396.0f};
+    bob->duration = BANNER_BOB_SECONDS;
+    bob->animationType = MoveAnimation::AnimationType::PING_PONG;
+    PerkLines(window, 150.0f, BUY_POPUP_PERKS);
     popup->freeTrialTextObject = RowLabel(window, "FreeTrial", "ID_VIP_TRIAL_FREE", 50, engine::Color::FromBytes(0x2a, 0x9a, 0x3a),
                                           {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
     popup->paidTextObject = RowLabel(window, "Paid", "ID_CHARGED_WEEKLY", 50, INK, {0.0f, -230.0f}, {800.0f, 80.0f})->gameObject();
@@ -124,6 +164,7 @@ engine::GameObject* BuildBuy(engine::Transform* parent) {
     });
     popup->weeklyPassPlanPriceTxt = Label(buy->transform(), "Price", "", 60, WHITE, {0.0f, 4.0f}, {500.0f, 120.0f}, 5.0f,
                                           UiBuilder::TITLE_FONT);
+    popup->weeklyPassPlanPriceTxt->gameObject()->AddComponent<RichTextOutlineChanger>();
     popup->weeklyPlanBuyBtn = buy;
     engine::RectTransform* active = UiBuilder::Rect("Activated", window, CENTRE, CENTRE, {0.0f, -390.0f}, {560.0f, 170.0f});
     UiBuilder::AddImage(active->gameObject(), "UI/Buttons/Grey", WHITE, true)->SetRaycastTarget(false);
@@ -153,6 +194,8 @@ Popup* BuildReward(engine::Transform* parent, const std::string& name, const std
     engine::Transform* window = nullptr;
     auto* popup = Window<Popup>(parent, name, {900.0f, 1100.0f}, titleRow, &window);
     engine::Ref<Popup> ref(popup);
+    Picture(window, "Rays", "Effects/Rays", {0.0f, 320.0f}, {420.0f, 420.0f})->gameObject()->AddComponent<Rotator>()->speed =
+        RAYS_DEGREES_PER_SECOND;
     popup->weeklyBanner = Picture(window, "Banner", "Icons/Vip", {0.0f, 320.0f}, {240.0f, 240.0f})->gameObject();
     popup->descriptionTxt = Label(window, "Description", "", 48, INK, {0.0f, 130.0f}, {780.0f, 130.0f});
     engine::RectTransform* gems = UiBuilder::Rect("Gems", window, CENTRE, CENTRE, {-170.0f, -80.0f}, {260.0f, 260.0f});
@@ -209,9 +252,16 @@ engine::GameObject* BuildHelp(engine::Transform* parent) {
     engine::Transform* window = nullptr;
     auto* popup = Window<SubscriptionHelpPopUp>(parent, "SubscriptionHelpPopUp", {960.0f, 1160.0f}, "ID_HELP", &window);
     Picture(window, "Crown", "Icons/Vip", {0.0f, 330.0f}, {200.0f, 200.0f});
-    PerkLines(window, "ID_FREE_REWARDS_DAILY", 150.0f);
+    PerkLines(window, 150.0f, SIZE_MAX);
     popup->costTxt = Label(window, "Cost", "", 52, INK, {0.0f, -220.0f}, {800.0f, 90.0f}, 0.0f, UiBuilder::TITLE_FONT);
-    RowLabel(window, "Cancel", "ID_SUBSCRIPTION_INFO_5", 38, INK, {0.0f, -340.0f}, {800.0f, 100.0f});
+    engine::RectTransform* cancel = UiBuilder::Rect("Cancel", window, CENTRE, CENTRE, {0.0f, -340.0f}, {800.0f, 100.0f});
+    UiBuilder::AddText(cancel->gameObject(), "", UiBuilder::BODY_FONT, 38, INK, engine::TextAnchor::MiddleCenter, 0.0f)
+        ->SetBestFit(true, UiBuilder::READABLE_TEXT_SIZE, 38);
+    // The store's own words on cancelling; one row serves every store here.
+    auto* cancelText = cancel->gameObject()->AddComponent<CrossPlatformTextUpdater>();
+    cancelText->rowId_Android = "ID_SUBSCRIPTION_INFO_5";
+    cancelText->rowId_iOS = "ID_SUBSCRIPTION_INFO_5";
+    cancelText->Refresh();
     Button(window, "OkButton", "UI/Buttons/Green", "ID_OK", {0.0f, -470.0f}, {400.0f, 140.0f},
            [ref = engine::Ref<SubscriptionHelpPopUp>(popup)] {
                if (ref) ref->Close();
@@ -244,6 +294,7 @@ engine::GameObject* BuildTos(engine::Transform* parent) {
                                             engine::TextAnchor::UpperLeft, 0.0f);
     text->SetBestFit(true, 18, 30);
     popup->tosTxt = rect->gameObject()->AddComponent<ZorvText>();
+    rect->gameObject()->AddComponent<RichTextLinkOpener>();
     Button(window, "HelpButton", "UI/Buttons/Blue", "ID_HELP", {0.0f, -620.0f}, {420.0f, 130.0f},
            [] { SubscriptionTOSPopUp::OpenHelp(); });
     CloseWith(window, popup, [](SubscriptionTOSPopUp& p) { p.Close(); });
@@ -305,6 +356,7 @@ engine::GameObject* BuildTasks(engine::Transform* parent) {
 }  // namespace
 
 void SubscriptionPrefabs::Register() {
+    RegisterPerkPictures();
     engine::Resources::RegisterPrefab("PopUps/SubscriptionVIPTaskRow", &BuildTaskRow);
     engine::Resources::RegisterPrefab(SubscriptionVIPTaskPopUp::PREFAB_NAME, &BuildTasks);
     engine::Resources::RegisterPrefab(SubscriptionStore::PREFAB_NAME, &BuildStoreSection);
