@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Dravik/Managers/DravikMapFriends.h"
 #include "Dravik/Managers/DravikSocialMapManager.h"
+#include "Scripts/Map/DravikFriendsMap.h"
+#include "engine/core/GameObject.h"
 #include "IdentityFixture.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Scripts/LeastForms/FacebookManager.h"
 
 namespace backend_test {
 namespace {
@@ -116,6 +120,36 @@ TEST_F(ScoreSyncTest, ALoaderStoppedWhileItWaitsSendsAgainOnceEnabled) {
     Root().ScoreLoader->LoadSocialIds({"Facebook.3003"});
     ASSERT_TRUE(StepUntil([&] { return backend().Count(LOAD) > before; }, 12.0));
     EXPECT_EQ(Bodies(LOAD).back()["SocialIds"], (json{"Facebook.3003"}));
+}
+
+TEST_F(ScoreSyncTest, TheMapShowsTheFriendsTheBackendKnowsAtTheirHighestScoredLevel) {
+    backend().WithGame(GAME_ID, [](auto& game) {
+        game.socialMaps["Facebook.2002"] = {{"SocialId", "Facebook.2002"}, {"UserId", "u-2"}, {"Name", "Bea"}};
+        game.socialMaps["Facebook.4004"] = {{"SocialId", "Facebook.4004"}, {"UserId", "u-4"}, {"Name", "Dan"}};
+        game.socialMaps["Google.g3"] = {{"SocialId", "Google.g3"}, {"UserId", "u-3"}, {"Name", "Cy"}};
+        game.scores["u-2"] = {{3, 100}, {12, 90}};
+        game.scores["u-3"] = {{75, 10}};
+        game.scores["u-4"] = {{20001, 10}};
+    });
+    accounts.gameServiceExists = true;
+    accounts.googleFriendIds = {"g3"};
+    LogInToFacebook(FB_TOKEN, {"2002", "4004"});
+    LaunchBackend();
+    ASSERT_TRUE(StepUntil([&] { return backend().Count(LOAD) >= 2; }, 10.0));
+    Settle();
+    auto* map = engine::GameObject::Create("friends")->AddComponent<DravikFriendsMap>();
+    ASSERT_EQ(map->GetMapFriends(12).size(), 1u);
+    EXPECT_EQ(map->GetMapFriends(12)[0].name, "Bea");
+    ASSERT_EQ(map->GetMapFriends(75).size(), 1u);
+    EXPECT_EQ(map->GetMapFriends(75)[0].id, "u-3");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Facebook.4004 score is  0"), 1)
+        << "a score past the last level never entered the store";
+
+    // After a social-network logout only the game-service friends stay.
+    accounts.facebookValid = false;
+    FacebookManager::OnLogout.Invoke();
+    EXPECT_TRUE(map->GetMapFriends(12).empty());
+    EXPECT_EQ(map->GetMapFriends(75).size(), 1u);
 }
 
 }  // namespace

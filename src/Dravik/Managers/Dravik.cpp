@@ -8,10 +8,10 @@
 #include "Dravik/Managers/DravikScoreManager.h"
 #include "Dravik/Managers/DravikScoreSaver.h"
 #include "Dravik/Managers/DravikSocialMapManager.h"
+#include "Dravik/Managers/DravikTimers.h"
 #include "Dravik/Managers/DravikUserDataManager.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
-#include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -24,15 +24,6 @@ namespace Zorv::Dravik {
 namespace {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
-bool TimerDue(const char* name) {
-    ZorvEventManager* timers = ZorvEventManager::Instance();
-    return timers == nullptr || timers->IsReady(name, true);
-}
-
-void Rearm(const char* name, float hours) {
-    if (ZorvEventManager* timers = ZorvEventManager::Instance()) timers->ResetRegisterEventHours(name, hours);
-}
 
 const char* ReachabilityText() {
     if (ZorvReachability::IsReachable()) return "Online";
@@ -91,9 +82,9 @@ void Dravik::FbLoggedIn() {
         ZorvLog::Info("Dravik: Fb login is invalid");
         return;
     }
-    if (!accounts.facebookSilent || TimerDue(EVENT_KEY_FB_LOGIN)) {
+    if (!accounts.facebookSilent || DravikTimers::IsDue(EVENT_KEY_FB_LOGIN)) {
         if (DravikLogin* login = DravikLogin::Instance()) login->LoginProvider(MyLoginProvider::FACEBOOK);
-        Rearm(EVENT_KEY_FB_LOGIN, LOGIN_CHECK_HOURS);
+        DravikTimers::Rearm(EVENT_KEY_FB_LOGIN, LOGIN_CHECK_HOURS);
     }
     engine::ObscuredPrefs::SetString(PP_KEY_FB_USER_ID, accounts.facebookUserId);
     FacebookManager::OnLogout.Add(this, [this] { FbLoggedOut(); });
@@ -105,10 +96,10 @@ void Dravik::GoogleLoggedIn() {
         ZorvLog::Info("Dravik: Google login is not connected");
         return;
     }
-    if (!accounts.googleSilent || TimerDue(EVENT_KEY_GOOGLE_LOGIN)) {
+    if (!accounts.googleSilent || DravikTimers::IsDue(EVENT_KEY_GOOGLE_LOGIN)) {
         engine::Log::Info("Login provide : Google");
         if (DravikLogin* login = DravikLogin::Instance()) login->LoginProvider(MyLoginProvider::GOOGLE);
-        Rearm(EVENT_KEY_GOOGLE_LOGIN, LOGIN_CHECK_HOURS);
+        DravikTimers::Rearm(EVENT_KEY_GOOGLE_LOGIN, LOGIN_CHECK_HOURS);
     }
     ZorvGameServiceManager::OnPlayerDisconnected.Add(this, [this] { GoogleLogout(); });
 }

@@ -8,7 +8,7 @@
 #include "Dravik/Managers/DravikSocialMapManager.h"
 #include "Dravik/Managers/DravikUserDataManager.h"
 #include "Dravik/Requests/ScoreReply.h"
-#include "ZorvLib/Core/ZorvEventManager.h"
+#include "Dravik/Managers/DravikTimers.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -16,20 +16,6 @@
 
 namespace Zorv::Dravik {
 namespace {
-
-bool Due(const std::string& timer) {
-    ZorvEventManager* timers = ZorvEventManager::Instance();
-    return timers == nullptr || timers->IsReady(timer, true);
-}
-
-void Rearm(const std::string& timer, float hours) {
-    if (ZorvEventManager* timers = ZorvEventManager::Instance()) timers->ResetRegisterEventHours(timer, hours);
-}
-
-void MakeDue(const std::string& timer) {
-    ZorvEventManager* timers = ZorvEventManager::Instance();
-    if (timers != nullptr && timers->Validate(timer)) timers->NowEvent(timer);
-}
 
 template <class T>
 std::vector<T> Distinct(const std::vector<T>& list) {
@@ -91,7 +77,7 @@ void DravikScoreLoader::LoadFriendScores(const std::vector<std::string>& userIds
 void DravikScoreLoader::LoadCrossUserData(const std::vector<SocialKey>& keys, bool loadNow) {
     pendingCrossQueue.insert(pendingCrossQueue.end(), keys.begin(), keys.end());
     if (loadNow) {
-        MakeDue(EVENT_LOAD_CROSS_PROMO);
+        DravikTimers::MakeDue(EVENT_LOAD_CROSS_PROMO);
         Enqueue(1.0f);
     } else {
         Enqueue(15.0f);
@@ -104,9 +90,9 @@ void DravikScoreLoader::Refresh(bool firstLoad) {
 }
 
 void DravikScoreLoader::IdentityChanged() {
-    MakeDue(EVENT_LOAD_MY_DATA);
-    MakeDue(EVENT_LOAD_FRIEND_SCORE);
-    MakeDue(EVENT_LOAD_CROSS_PROMO);
+    DravikTimers::MakeDue(EVENT_LOAD_MY_DATA);
+    DravikTimers::MakeDue(EVENT_LOAD_FRIEND_SCORE);
+    DravikTimers::MakeDue(EVENT_LOAD_CROSS_PROMO);
 }
 
 void DravikScoreLoader::LoadMyScoreDataNow() {
@@ -118,15 +104,15 @@ void DravikScoreLoader::LoadMyScoreDataNow() {
 void DravikScoreLoader::LoadNow() {
     isFetchPending = false;
     LoadScoreRequest request;
-    if (Due(EVENT_LOAD_MY_DATA)) request.UserId = MyId();
-    if (!pendingCrossQueue.empty() && Due(EVENT_LOAD_CROSS_PROMO)) {
+    if (DravikTimers::IsDue(EVENT_LOAD_MY_DATA)) request.UserId = MyId();
+    if (!pendingCrossQueue.empty() && DravikTimers::IsDue(EVENT_LOAD_CROSS_PROMO)) {
         request.CrossPromoIds = Distinct(pendingCrossQueue);
         pendingCrossQueue.clear();
     }
     auto dueOnly = [](const std::vector<std::string>& queue) {
         std::vector<std::string> out;
         for (const std::string& id : Distinct(queue)) {
-            if (Due(GetFriendEventKey(id))) out.push_back(id);
+            if (DravikTimers::IsDue(GetFriendEventKey(id))) out.push_back(id);
         }
         return out;
     };
@@ -180,17 +166,17 @@ void DravikScoreLoader::ScoresLoadedFromCloud(const LoadScoreResponse& cloudScor
         const std::string me = MyId();
         const bool mine = std::any_of(cloudScores.Scores->begin(), cloudScores.Scores->end(),
                                       [&](const DravikScore& score) { return !me.empty() && score.UserId == me; });
-        if (mine) Rearm(EVENT_LOAD_MY_DATA, LOAD_MY_SCORE_HOURS);
+        if (mine) DravikTimers::Rearm(EVENT_LOAD_MY_DATA, LOAD_MY_SCORE_HOURS);
         if (root != nullptr && root->ScoreManager) root->ScoreManager->ScoreListLoaded(cloudScores.Scores);
     }
     if (cloudScores.SocialMaps) {
         for (const DravikSocialMap& map : *cloudScores.SocialMaps) {
-            if (map.SocialId && !map.SocialId->empty()) Rearm(GetFriendEventKey(*map.SocialId), LOAD_FRIEND_SCORE_HOURS);
+            if (map.SocialId && !map.SocialId->empty()) DravikTimers::Rearm(GetFriendEventKey(*map.SocialId), LOAD_FRIEND_SCORE_HOURS);
         }
         if (root != nullptr && root->SocialMapManager) root->SocialMapManager->SocialMapsLoaded(cloudScores.SocialMaps);
     }
     if (cloudScores.CrossUserData) {
-        Rearm(EVENT_LOAD_CROSS_PROMO, LOAD_CROSS_PROMO_HOURS);
+        DravikTimers::Rearm(EVENT_LOAD_CROSS_PROMO, LOAD_CROSS_PROMO_HOURS);
         if (root != nullptr && root->UserDataManager) root->UserDataManager->LoadedCrossDataFromCloud(*cloudScores.CrossUserData);
     }
     if (cloudScores.MyUserData && root != nullptr && root->UserDataManager) {

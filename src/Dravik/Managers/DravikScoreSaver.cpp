@@ -7,7 +7,7 @@
 #include "Dravik/Managers/DravikUserDataManager.h"
 #include "Dravik/Requests/SaveScoreRequest.h"
 #include "Dravik/Requests/ScoreReply.h"
-#include "ZorvLib/Core/ZorvEventManager.h"
+#include "Dravik/Managers/DravikTimers.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/components/Tween.h"
@@ -58,10 +58,7 @@ void DravikScoreSaver::CheckUploadScore() {
     UploadScore();
 }
 
-void DravikScoreSaver::IdentityChanged() {
-    ZorvEventManager* timers = ZorvEventManager::Instance();
-    if (timers != nullptr && timers->Validate(EVENT_SOCIAL_MAP_UPLOAD)) timers->NowEvent(EVENT_SOCIAL_MAP_UPLOAD);
-}
+void DravikScoreSaver::IdentityChanged() { DravikTimers::MakeDue(EVENT_SOCIAL_MAP_UPLOAD); }
 
 void DravikScoreSaver::OnDestroy() {
     if (tweenId) engine::Tween::Cancel(*tweenId);
@@ -76,8 +73,7 @@ void DravikScoreSaver::UploadScore() {
     }
     isUploading = true;
     SaveScoreRequest request;
-    ZorvEventManager* timers = ZorvEventManager::Instance();
-    const bool forceUpload = timers == nullptr || timers->IsReady(EVENT_SOCIAL_MAP_UPLOAD, true);
+    const bool forceUpload = DravikTimers::IsDue(EVENT_SOCIAL_MAP_UPLOAD);
     if (root->SocialMapManager) request.SocialMaps = root->SocialMapManager->GetSocialMapsToUpload(forceUpload);
     if (root->ScoreManager) request.Scores = root->ScoreManager->GetScoresToUpload();
     if (root->UserDataManager) request.MyData = root->UserDataManager->GetUserDataToUpload();
@@ -120,9 +116,7 @@ void DravikScoreSaver::ScoresSavedToCloud(const SaveScoreResponse& response) {
         }
     }
     if (response.SocialMaps) {
-        if (ZorvEventManager* timers = ZorvEventManager::Instance()) {
-            timers->ResetRegisterEventHours(EVENT_SOCIAL_MAP_UPLOAD, SOCIAL_MAP_UPLOAD_HOURS);
-        }
+        DravikTimers::Rearm(EVENT_SOCIAL_MAP_UPLOAD, SOCIAL_MAP_UPLOAD_HOURS);
         if (root != nullptr && root->SocialMapManager) root->SocialMapManager->SocialMapsLoaded(response.SocialMaps);
     }
 }

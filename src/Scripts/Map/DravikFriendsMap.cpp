@@ -1,5 +1,8 @@
 #include "Scripts/Map/DravikFriendsMap.h"
 
+#include "Dravik/Managers/Dravik.h"
+#include "Dravik/Managers/DravikMapFriends.h"
+#include "Scripts/LeastForms/FacebookManager.h"
 #include "Scripts/Map/DravikLBFriendUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -23,3 +26,16 @@ DravikLBFriendUI* DravikFriendsMap::GetNewFriend() {
     marker->SetActive(false);
     return marker->GetComponent<DravikLBFriendUI>();
 }
+
+void DravikFriendsMap::OnEnable() {
+    FacebookManager::OnLogin.Add(this, [this] { ReadBackendFriends(); });
+    FacebookManager::OnLogout.Add(this, [this] { ReadBackendFriends(); });
+    if (Zorv::Dravik::Dravik::HasInstance() && Zorv::Dravik::Dravik::Instance()->IsConnected()) ReadBackendFriends();
+}
+
+void DravikFriendsMap::OnDisable() {
+    FacebookManager::OnLogin.Remove(this);
+    FacebookManager::OnLogout.Remove(this);
+}
+
+void DravikFriendsMap::ReadBackendFriends() { SetFriends(Zorv::Dravik::DravikMapFriends::Collect()); }

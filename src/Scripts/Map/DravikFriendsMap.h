@@ -26,6 +26,14 @@ public:
     /// A new friend marker under the friends-map object (inactive until its button shows it).
     DravikLBFriendUI* GetNewFriend();
 
+protected:
+    /// While enabled, the table follows the backend's friends: rebuilt now when connected and at each social login
+    /// and logout.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void ReadBackendFriends();
+
     std::map<int, std::vector<DravikLBFriend>> byLevel;
 };

@@ -1,6 +1,7 @@
 #include "DravikAPI/API/Manager/DravikAPIUserDeviceManager.h"
 
 #include "DravikAPI/API/Core/DravikAPI.h"
+#include "Dravik/Managers/DravikTimers.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
@@ -15,14 +16,7 @@ namespace {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-bool IsDue(const char* timer) {
-    ZorvEventManager* timers = ZorvEventManager::Instance();
-    return timers == nullptr || timers->IsReady(timer, true);
-}
-
-void Rearm(const char* timer, float hours) {
-    if (ZorvEventManager* timers = ZorvEventManager::Instance()) timers->ResetRegisterEventHours(timer, hours);
-}
+using DravikTimers = Zorv::Dravik::DravikTimers;
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void DravikAPIUserDeviceManager::Initialize() {
 void DravikAPIUserDeviceManager::RefreshPause() {
     ZorvSingleton::RefreshPause();
     CancelTween();
-    if (IsDue(EVENT_LAST_FETCH_GAME)) GetUserNow();
+    if (DravikTimers::IsDue(EVENT_LAST_FETCH_GAME)) GetUserNow();
 }
 
 void DravikAPIUserDeviceManager::Save() {
@@ -76,9 +70,9 @@ void DravikAPIUserDeviceManager::CancelTween() {
 
 GetUserRequest DravikAPIUserDeviceManager::newGetUserRequest() const {
     GetUserRequest request;
-    request.OpGetPurchase = IsDue(EVENT_LAST_FETCH_PURCHASES) || !lastFetchPurchases;
-    request.OpGetGameConfig = IsDue(EVENT_LAST_FETCH_GAME) || !lastFetchConfig;
-    request.OpGetDevice = IsDue(EVENT_LAST_SAVED_DEVICE) || !lastFetchDevice;
+    request.OpGetPurchase = DravikTimers::IsDue(EVENT_LAST_FETCH_PURCHASES) || !lastFetchPurchases;
+    request.OpGetGameConfig = DravikTimers::IsDue(EVENT_LAST_FETCH_GAME) || !lastFetchConfig;
+    request.OpGetDevice = DravikTimers::IsDue(EVENT_LAST_SAVED_DEVICE) || !lastFetchDevice;
     auto device = std::make_shared<RegisterDeviceRequest>();
     device->Initialize();
     if (device->HasNewDataToUpload(lastFetchDevice.get())) {
@@ -138,16 +132,16 @@ void DravikAPIUserDeviceManager::RetrievedUserDataFromCloud(const GetUserRequest
     ZorvLog::Dbg("GetUser Response= " + response.ToJson());
     if ((request.OpGetDevice || request.ToSaveDevice) && response.MyDevice) {
         lastFetchDevice = response.MyDevice;
-        Rearm(EVENT_LAST_SAVED_DEVICE, REFRESH_HOURS_SAVE_DEVICE);
+        DravikTimers::Rearm(EVENT_LAST_SAVED_DEVICE, REFRESH_HOURS_SAVE_DEVICE);
     }
     if (request.OpGetPurchase && response.MyPurchase) {
         lastFetchPurchases = response.MyPurchase;
-        Rearm(EVENT_LAST_FETCH_PURCHASES, REFRESH_HOURS_PURCHASE);
+        DravikTimers::Rearm(EVENT_LAST_FETCH_PURCHASES, REFRESH_HOURS_PURCHASE);
     }
     if (request.OpGetGameConfig && response.GameConfig) {
         lastFetchConfig = response.GameConfig;
         if (ConfigDownloader* configs = ConfigDownloader::Instance()) configs->ConfigDownloaded(lastFetchConfig);
-        Rearm(EVENT_LAST_FETCH_GAME, REFRESH_HOURS_GAME);
+        DravikTimers::Rearm(EVENT_LAST_FETCH_GAME, REFRESH_HOURS_GAME);
     }
     // The timers were just re-armed in the store: the items they guard go with them, so a crash before the next
     // pause cannot leave fresh timers guarding stale copies.
