@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Dravik/DataModel/BaseModelSingleton.h"
 #include "Dravik/DataModel/DravikScore.h"
 #include "Dravik/DataModel/DravikSocialMap.h"
 #include "Dravik/DataModel/DravikUserData.h"
@@ -103,6 +104,12 @@ TEST(BackendRecords, AReplyThatIsNoObjectReadsAsNothing) {
     EXPECT_FALSE(ScoreReply::Read("[1,2]", response, "test"));
     EXPECT_FALSE(ScoreReply::Read("{\"Scores\":", response, "test"));
 }
+
+/// A record that keeps itself in the store under its own name.
+struct KeptNote : BaseModelSingleton<KeptNote> {
+    std::string text;
+};
+ZORV_RECORD(KeptNote, text, DateUpdated)
 
 class BackendManagersTest : public IdentityFixture {
 protected:
@@ -253,6 +260,20 @@ TEST_F(BackendManagersTest, TheUndergroundFlavourNeverChecksForUploads) {
     Zorv::ZorvLibSetting::Reload();
     Root().ScoreSaver->CheckUploadScore();
     EXPECT_TRUE(Root().ScoreSaver->tweenId.has_value());
+}
+
+TEST_F(BackendManagersTest, ASelfKeepingRecordLivesUnderItsOwnName) {
+    EXPECT_FALSE(KeptNote::HasLocal());
+    KeptNote note;
+    EXPECT_FALSE(note.LoadLocal());
+    note.text = "kept";
+    note.SaveLocal();
+    EXPECT_EQ(KeptNote::GetKey(), "KeptNote");
+    KeptNote read;
+    EXPECT_TRUE(read.LoadLocal());
+    EXPECT_EQ(read.text, "kept");
+    KeptNote::DeleteLocal();
+    EXPECT_FALSE(KeptNote::HasLocal());
 }
 
 TEST_F(BackendManagersTest, TheRootKeepsThePoolIdOutOfTheLog) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <set>
 
 #include "engine/net/Http.h"
@@ -184,7 +185,8 @@ void DravikIdentityClient::AskCredentials(CredentialsCallback callback) {
         credentials.accessKeyId = Text(*given, "AccessKeyId");
         credentials.secretKey = Text(*given, "SecretKey");
         credentials.sessionToken = Text(*given, "SessionToken");
-        if (auto expiration = given->find("Expiration"); expiration != given->end() && expiration->is_number()) {
+        if (auto expiration = given->find("Expiration"); expiration != given->end() && expiration->is_number() &&
+                                                          std::isfinite(expiration->get<double>())) {
             credentials.expiration = DateTime::FromUnixTimeMilliseconds(expiration->get<double>() * 1000.0);
         }
         if (credentials.accessKeyId.empty() || credentials.secretKey.empty()) {
