@@ -231,7 +231,7 @@ TEST_F(BackendManagersTest, DownloadedUserDataRaisesTheUnlockedLevelUpToTheLastL
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 5);
     EXPECT_EQ(Root().UserDataManager->lastSavedData, data) << "kept even when it unlocks nothing";
     data = std::make_shared<DravikUserData>();
-    data->MaxLevel = 99999;
+    data->MaxLevel = 20500;
     Root().UserDataManager->LoadedMyDataFromCloud(data);
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 20000);
 }

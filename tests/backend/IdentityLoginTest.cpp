@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "IdentityFixture.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/ObscuredPrefs.h"
+#include "platform/social/Social.h"
+#include "support/SandboxSocialLogin.h"
 #include "support/ParamNames.h"
 
 namespace backend_test {
@@ -150,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ForbiddenGoogle", MyLoginProvider::GOOGLE, "Access to Identity 'x' is forbidden.",
                                   DravikLogin::TOAST_SWITCHING, true}),
     testsupport::CaseName());
+
+TEST_F(IdentityLoginTest, ALoginThroughTheSocialNetworkSessionLogsTheIdentityInAndALogoutDetachesIt) {
+    Zorv::Dravik::DravikAccounts::sourceForTests = nullptr;
+    testsupport::InstallSandboxSocial("1000000001");
+    identity().AcceptToken(DravikLogin::FB_PROVIDER, "token-of-1000000001", "kim");
+    LaunchBackend();
+    Settle();
+    EXPECT_FALSE(Root().IsInitialized()) << "no login, no identity";
+    ASSERT_TRUE(testsupport::SandboxSocialLogin(host()));
+    Settle();
+    EXPECT_EQ(Root().UserId(), FIRST_ID);
+    EXPECT_TRUE(Login().HasAuth(MyLoginProvider::FACEBOOK));
+    EXPECT_EQ(engine::ObscuredPrefs::GetString(Zorv::Dravik::Dravik::PP_KEY_FB_USER_ID, ""), "1000000001");
+    const auto calls = identity().Requests();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].body["Logins"], (json{{DravikLogin::FB_PROVIDER, "token-of-1000000001"}}));
+
+    FacebookManager::Instance()->Logout();
+    Settle();
+    EXPECT_FALSE(Login().HasAuth(MyLoginProvider::FACEBOOK));
+    EXPECT_FALSE(Login().IsAuthLoggedIn());
+    EXPECT_EQ(Root().UserId(), FIRST_ID) << "the identity stays, without a login attached";
+    platform::Social::SetCurrent(nullptr);
+}
 
 TEST_F(IdentityLoginTest, LogoutAllLeavesAnEmptyRecordAndNoIdentityAtTheNextStart) {
     LogInToFacebook();

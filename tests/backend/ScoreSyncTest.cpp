@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "IdentityFixture.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 
 namespace backend_test {
 namespace {

@@ -1,7 +1,8 @@
 #include "Dravik/Managers/DravikAccounts.h"
 
-#include "ZorvSocial/Core/FacebookManager.h"
 #include "Marrowby/LoginManager.h"
+#include "Scripts/HelperClass/SPFacebook.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 
 namespace Zorv::Dravik {
@@ -13,18 +14,32 @@ DravikAccounts::Facts DravikAccounts::Read() {
         const FacebookManager* facebook = FacebookManager::Instance();
         facts.facebookValid = facebook->IsValidLogin() && !facebook->UserId().empty() &&
                               !facebook->TokenString().empty();
+        facts.facebookSilent = facebook->IsSilentLogin;
         facts.facebookUserId = facebook->UserId();
         facts.facebookToken = facebook->TokenString();
+    }
+    if (SPFacebook::HasInstance() && FacebookManager::HasInstance()) {
+        const SPFacebook* sdk = SPFacebook::Instance();
+        if (sdk->s_CurrentUser) {
+            facts.facebookProfile = Profile{sdk->s_CurrentUser->Name, sdk->s_CurrentUser->Email,
+                                            sdk->GetProfilePicUrl(*sdk->s_CurrentUser)};
+        }
+        facts.facebookFriendIds = sdk->friendsIds();
+        for (const FbCrossId& entry : sdk->FbCrossIdList) facts.facebookCrossIds.push_back({entry.FbId, entry.GameId});
     }
     if (ZorvGameServiceManager::HasInstance()) {
         const ZorvGameServiceManager* games = ZorvGameServiceManager::Instance();
         facts.gameServiceExists = true;
         facts.gameServiceConnected = games->IsConnected();
-        facts.googleSilent = games->IsSilentLogin();
         facts.googlePlayerId = games->PlayerId();
+        facts.googlePlayerName = games->PlayerName();
         facts.googleToken = games->PlayerIdToken();
+        facts.googleFriendIds = games->FriendsList();
     }
-    facts.googleValid = LoginManager::HasInstance() && LoginManager::Instance()->IsValidGoogleLogin();
+    if (LoginManager::HasInstance()) {
+        facts.googleValid = LoginManager::IsValidGoogleLogin();
+        facts.googleSilent = LoginManager::IsSilentLogin();
+    }
     return facts;
 }
 

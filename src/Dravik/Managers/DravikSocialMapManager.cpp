@@ -5,7 +5,7 @@
 #include "Dravik/Managers/DravikScoreLoader.h"
 #include "Dravik/Managers/DravikScoreSaver.h"
 #include "Dravik/Requests/SocialKey.h"
-#include "ZorvSocial/Core/FacebookManager.h"
+#include "Scripts/HelperClass/SPFacebook.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -33,10 +33,8 @@ void DravikSocialMapManager::Initialize() {
     ReadLocal();
     ZorvGameServiceManager::OnPlayerConnected.Add(this, [this] { SubmitSocialMap(); });
     ZorvGameServiceManager::ActionFriendsListLoaded.Add(this, [this] { NativeFriendsLoaded(); });
-    FacebookManager::OnLogin.Add(this, [this] {
-        SubmitSocialMap();
-        OnFbFriendsLoaded();
-    });
+    SPFacebook::OnUserDataRequestCompleteAction.Add(this, [this](const FbUserDataResult&) { SubmitSocialMap(); });
+    SPFacebook::OnFriendsDataRequestCompleteAction.Add(this, [this](const FbFriendsResult&) { OnFbFriendsLoaded(); });
     Refresh();
 }
 

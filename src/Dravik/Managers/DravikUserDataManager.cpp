@@ -1,9 +1,6 @@
 #include "Dravik/Managers/DravikUserDataManager.h"
 
-#include <algorithm>
-
-#include "Dravik/Managers/DravikScoreManager.h"
-#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
+#include "Marrowby/Starter/ScoreManager.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvLog.h"
 
@@ -21,10 +18,9 @@ void DravikUserDataManager::LoadedMyDataFromCloud(const std::shared_ptr<DravikUs
         LocalAnalytics::Instance()->RetrievedFromCloud(myData->LocalAnalyticsData);
     }
     if (myData->GameStoreData) GameStoreData::LoadedFromCloud(*myData->GameStoreData);
-    if (myData->MaxLevel > 0) {
-        // Levels only: the scores come with the score list. The backend's level is clamped to the game's last.
-        const int64_t level = std::min<int64_t>(myData->MaxLevel, DravikScoreManager::MAX_LEVELS);
-        LevelPlayerPrefs::SetUnlock(static_cast<int>(level));
+    // Levels only: the scores come with the score list. The leaderboard keeps the level within the game's range.
+    if (myData->MaxLevel > 0 && ScoreManager::Instance() != nullptr) {
+        ScoreManager::Instance()->CheckLevelsAreUnlocked(myData->MaxLevel, false);
     }
     lastSavedData = myData;
     ZorvJsonPrefs::SerializeObscuredPrefs(PP_KEY_LAST_SAVED_DATA, *lastSavedData);

@@ -2,7 +2,7 @@
 
 #include "Dravik/Managers/Dravik.h"
 #include "Dravik/Managers/DravikMapFriends.h"
-#include "Scripts/LeastForms/FacebookManager.h"
+#include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Map/DravikLBFriendUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
