@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Dravik/Managers/Dravik.h"
-#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 
 namespace Zorv::Dravik {
@@ -13,7 +13,7 @@ void DravikUserData::Initialize() {
     GameId = Dravik::GameId();
     UserId = Dravik::HasInstance() ? Dravik::Instance()->UserId() : std::string();
     if (ZorvIdentifiers* ids = ZorvIdentifiers::Instance()) AdvId = ids->ZorvAdvertiserId();
-    MaxLevel = LevelPlayerPrefs::GetMaxUnlockedLevel();
+    MaxLevel = ZorvGoogleAnalytics::GetMaxLevel();
     if (LocalAnalytics::HasData()) {
         LocalAnalyticsData = std::make_shared<LocalAnalytics::Data>(LocalAnalytics::Instance()->LocalData());
         LocalAnalyticsData->TotalPlayTimeMin = std::trunc(LocalAnalyticsData->TotalPlayTimeMin);

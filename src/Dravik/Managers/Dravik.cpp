@@ -13,6 +13,7 @@
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "ZorvLib/Core/ZorvIdentifiers.h"
+#include "ZorvLib/Lib/Singletons/ZorvGoogleAnalytics.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvReachability.h"
@@ -145,6 +146,7 @@ void Dravik::RefreshData(bool first) {
     lastRefresh = now;
     ++refreshes;
     ZorvLog::Info("----Dravik.RefreshPause---");
+    if (ZorvGoogleAnalytics* analytics = ZorvGoogleAnalytics::Instance()) analytics->SendCustomDimensions();
     if (ScoreLoader) {
         if (first) ScoreLoader->LoadMyScoreDataNow();
         ScoreLoader->Enqueue(5.0f);
@@ -154,6 +156,7 @@ void Dravik::RefreshData(bool first) {
 }
 
 void Dravik::UserLoggedOut() {
+    if (ZorvGoogleAnalytics* analytics = ZorvGoogleAnalytics::Instance()) analytics->SendCustomDimensions();
     if (ScoreLoader) ScoreLoader->IdentityChanged();
     if (ScoreSaver) ScoreSaver->IdentityChanged();
     lastRefresh = DateTime::MinValue;
