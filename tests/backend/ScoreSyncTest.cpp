@@ -103,6 +103,20 @@ TEST_F(ScoreSyncTest, ASecondDeviceOfThePlayerGetsTheBackendsScoresAndUnlockedLe
     EXPECT_EQ(store.GetUserMaxLevelScore(FIRST_ID, 0), 30);
 }
 
+TEST_F(ScoreSyncTest, ARestartWithTheKeptIdentityStartsFromTheStoredScoresWithoutAskingTheIdentityService) {
+    BackendHas({{1, 900}, {2, 800}});
+    Activate();
+    const size_t identityCalls = identity().Requests().size();
+    RestartGame();
+    LogInToFacebook();
+    accounts.facebookSilent = true;
+    LaunchBackend();
+    StepSeconds(0.1);
+    EXPECT_EQ(Root().ScoreManager->GetMyScore(2, 0), 800) << "read from the store at activation";
+    EXPECT_EQ(identity().Requests().size(), identityCalls) << "the silent login waits for its 120-hour timer";
+    ASSERT_TRUE(StepUntil([&] { return Root().refreshes == 1; }, 5.0));
+}
+
 TEST_F(ScoreSyncTest, ALoaderStoppedWhileItWaitsSendsAgainOnceEnabled) {
     testsupport::LoopbackBackend::Fault stall;
     stall.stallSeconds = 30.0;

@@ -74,7 +74,13 @@ void Dravik::Initialize(const std::string& identityPoolId, bool verbose) {
     FbLoggedIn();
     ZorvGameServiceManager::OnPlayerConnected.Add(this, [this] { GoogleLoggedIn(); });
     GoogleLoggedIn();
-    if (DravikLogin::HasInstance()) DravikLogin::Instance()->RefreshIfStale();
+    if (DravikLogin::HasInstance()) {
+        DravikLogin* login = DravikLogin::Instance();
+        // An identity kept from an earlier run: its managers start from what they stored, not from nothing, even
+        // when no login comes in this run.
+        if (login->IsAuthLoggedIn()) Activate();
+        login->RefreshIfStale();
+    }
 }
 
 void Dravik::FbLoggedIn() {
