@@ -68,9 +68,11 @@ constexpr float ROUND_BUTTON_SIZE = 192.0f;
 constexpr float ROUND_ICON_SIZE = 112.0f;
 constexpr float CAPTION_Y = 92.0f;
 constexpr float LOGIN_BUTTON_Y = 0.0f;
-constexpr float LOGIN_BUTTON_PITCH = 220.0f;
+constexpr float LOGIN_BUTTON_PITCH = 270.0f;
 constexpr float LOGIN_BUTTON_SIZE = 120.0f;
 constexpr float LOGIN_ICON_SIZE = 72.0f;
+// Narrower than the pitch, so that long captions shrink rather than run into each other.
+constexpr float LOGIN_CAPTION_WIDTH = 250.0f;
 constexpr Vec2 COUNTER_SIZE{400.0f, 128.0f};
 constexpr Vec2 COUNTER_MARGIN{40.0f, 48.0f};
 constexpr Vec2 LIFE_TIMER_SIZE{300.0f, 60.0f};
@@ -191,7 +193,7 @@ GameObject* LoginButton(engine::Transform* area, const std::string& name, float 
     Picture(UiBuilder::Rect("Icon", go->transform(), CENTER, CENTER, {0.0f, 2.0f}, {LOGIN_ICON_SIZE, LOGIN_ICON_SIZE})
                 ->gameObject(),
             icon);
-    auto* rect = UiBuilder::Rect("Caption", go->transform(), BOTTOM, TOP, {0.0f, 0.0f}, {260.0f, 48.0f});
+    auto* rect = UiBuilder::Rect("Caption", go->transform(), BOTTOM, TOP, {0.0f, 0.0f}, {LOGIN_CAPTION_WIDTH, 48.0f});
     engine::Text* text = UiBuilder::AddText(rect->gameObject(), "", UiBuilder::BODY_FONT, 32, Color::white(),
                                             TextAnchor::MiddleCenter, 3);
     text->SetBestFit(true, 18, 32);

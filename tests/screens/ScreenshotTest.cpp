@@ -68,6 +68,9 @@ TEST_F(ScreenshotTest, TheHomeScreenInThreeLanguages) {
         ExpectInk(*shot, "HomeCanvas/PlayArea/SettingsCaption");
         ExpectInk(*shot, "HomeCanvas/PlayArea/HelpCaption");
         ExpectInk(*shot, "HomeCanvas/PlayArea/LanguageCaption");
+        ExpectInk(*shot, "HomeCanvas/LoginArea/SocialLoginButton/Caption");
+        ExpectInk(*shot, "HomeCanvas/LoginArea/AchievementsButton/Caption");
+        ExpectInk(*shot, "HomeCanvas/LoginArea/LeaderboardButton/Caption");
     }
 }
 
