@@ -311,6 +311,7 @@ void App::RunFrameBody(double dt) {
     World::RunDestroyPhase();
     SceneManager::ProcessPendingLoad();
     FrameHooks::Run(FramePhase::AfterFrame);
+    SceneManager::EndFrame();
     ++framesRun_;
 }
 

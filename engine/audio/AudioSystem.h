@@ -28,7 +28,8 @@ struct AudioConfig {
 
 class AudioSystem {
 public:
-    static constexpr float STREAM_SECONDS = 20.0f;
+    /// OGG clips longer than this stream: a seven-second jingle is over a megabyte decoded, 90 KB as stored.
+    static constexpr float STREAM_SECONDS = 5.0f;
 
     AudioSystem();
     ~AudioSystem();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Resources.h"
 
@@ -134,29 +135,35 @@ void SkeletonAnimation::Advance(float deltaTime) {
     lastTime_ = t;
 }
 
-bool SkeletonAnimation::HoldsPose(float pixelsPerUnit) const {
-    if (held_.size() != draws_.size() || pixelsPerUnit <= 0.0f) return false;
-    const float reach = HOLD_PIXELS / pixelsPerUnit;
-    const float reach2 = reach * reach;
-    for (size_t i = 0; i < draws_.size(); ++i) {
-        const PartDraw& now = draws_[i];
-        const PartDraw& was = held_[i];
-        if (now.part != was.part || now.source != was.source || now.rgba != was.rgba ||
-            now.sprite->pivot.x != was.sprite->pivot.x || now.sprite->pivot.y != was.sprite->pivot.y ||
-            now.draw.layer != was.draw.layer || now.draw.order != was.draw.order ||
-            (now.draw.scale.x < 0.0f) != (was.draw.scale.x < 0.0f) ||
-            (now.draw.scale.y < 0.0f) != (was.draw.scale.y < 0.0f)) {
-            return false;
-        }
-        Vec2 a[4], b[4];
-        Corners(*now.sprite, now.draw, a);
-        Corners(*was.sprite, was.draw, b);
-        for (int k = 0; k < 4; ++k) {
-            const float dx = a[k].x - b[k].x, dy = a[k].y - b[k].y;
-            if (!(dx * dx + dy * dy < reach2)) return false;
-        }
+bool SkeletonAnimation::Holds(const PartDraw& now, const PartDraw& was, float reach) {
+    if (now.source != was.source || now.rgba != was.rgba || now.sprite->pivot.x != was.sprite->pivot.x ||
+        now.sprite->pivot.y != was.sprite->pivot.y || now.draw.layer != was.draw.layer ||
+        now.draw.order != was.draw.order || (now.draw.scale.x < 0.0f) != (was.draw.scale.x < 0.0f) ||
+        (now.draw.scale.y < 0.0f) != (was.draw.scale.y < 0.0f)) {
+        return false;
+    }
+    Vec2 a[4], b[4];
+    Corners(*now.sprite, now.draw, a);
+    Corners(*was.sprite, was.draw, b);
+    for (int k = 0; k < 4; ++k) {
+        const float dx = a[k].x - b[k].x, dy = a[k].y - b[k].y;
+        if (!(dx * dx + dy * dy < reach * reach)) return false;
     }
     return true;
+}
+
+void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
+    bool sameParts = !exact && pixelsPerUnit > 0.0f && held_.size() == draws_.size();
+    for (size_t i = 0; sameParts && i < draws_.size(); ++i) sameParts = draws_[i].part == held_[i].part;
+    if (!sameParts) {
+        held_ = draws_;
+        return;
+    }
+    // Part by part: a swinging tail redraws its own corner of the screen, not the whole figure.
+    const float reach = HOLD_PIXELS / pixelsPerUnit;
+    for (size_t i = 0; i < draws_.size(); ++i) {
+        if (!Holds(draws_[i], held_[i], reach)) held_[i] = draws_[i];
+    }
 }
 
 int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
@@ -170,13 +177,22 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const float rotation = t->rotation();
     const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
     const size_t before = queue.Size();
+    const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
     draws_.clear();
     for (const RigPartPose& pose : poses) {
         if (pose.sprite == nullptr || pose.sprite->empty() || pose.part < 0) continue;
-        const SpritePtr asset = SpriteLibrary::Load(*pose.sprite);
-        const Sprite& raster = asset->At(needed * asset->pixelsPerUnit() / rigPpu);
-        if (!raster.Valid()) continue;
         PartSprite& part = parts_[static_cast<size_t>(pose.part)];
+        // The picture is looked up by name only when the part shows another one, or at another density.
+        if (part.name != pose.sprite || part.needed != needed || part.generation != generation || !part.asset) {
+            part.asset = SpriteLibrary::Load(*pose.sprite);
+            part.raster = &part.asset->At(needed * part.asset->pixelsPerUnit() / rigPpu);
+            part.name = pose.sprite;
+            part.needed = needed;
+            part.generation = generation;
+        }
+        const SpriteAsset* asset = part.asset.get();
+        const Sprite& raster = *part.raster;
+        if (!raster.Valid()) continue;
         if (part.source != &raster || part.sprite.pivot.x != pose.pivot.x || part.sprite.pivot.y != pose.pivot.y) {
             part.source = &raster;
             part.sprite = raster;
@@ -196,10 +212,8 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
         draws_.push_back({pose.part, &raster, &part.sprite, d, Bytes(d.color)});
     }
     const uint64_t cameraId = camera.GetInstanceID();
-    if (queue.exactFrame() || cameraId != heldCamera_ || !HoldsPose(camera.ortho().PixelsPerUnit())) {
-        held_ = draws_;
-        heldCamera_ = cameraId;
-    }
+    Hold(camera.ortho().PixelsPerUnit(), queue.exactFrame() || cameraId != heldCamera_);
+    heldCamera_ = cameraId;
     for (const PartDraw& p : held_) queue.SubmitSprite(*p.sprite, p.draw, camera.ortho());
     return static_cast<int>(queue.Size() - before);
 }

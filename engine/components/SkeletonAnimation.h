@@ -4,9 +4,9 @@
 // order (the parts keep their order within it). Track 0 plays one named animation, looping or once, at
 // timeScale × the scaled frame time. Events go to onEvent and IAnimationEventReceivers; onComplete fires with
 // the animation's name when a non-looping animation ends (and at each loop's end for looping ones).
-// A figure keeps the pose it last drew while every corner of every part stays within HOLD_PIXELS of it (and
-// no part changes picture, tint or order): slow idle motion then redraws a few times a second instead of every
-// frame, fast motion every frame. Frames that are read back (RenderQueue::exactFrame) draw the exact pose.
+// Each part of a figure keeps the place it was last drawn at while its corners stay within HOLD_PIXELS of it
+// (and it keeps its picture, tint and order): slow idle motion then redraws a few times a second instead of
+// every frame, fast motion every frame. Frames that are read back (RenderQueue::exactFrame) draw the exact pose.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@
 #include "engine/anim/RigInstance.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
@@ -80,6 +81,11 @@ private:
     float lastTime_ = 0.0f;
     std::vector<const ClipEvent*> events_;
     struct PartSprite {
+        const std::string* name = nullptr;  // the rig's own text of the picture shown
+        SpritePtr asset;
+        const Sprite* raster = nullptr;     // of `asset` at `needed`
+        float needed = 0.0f;
+        uint64_t generation = 0;            // of the texture cache `raster` came from
         const Sprite* source = nullptr;
         Sprite sprite;  // the raster with the part's pivot
     };
@@ -91,7 +97,11 @@ private:
         WorldSpriteDraw draw;
         uint32_t rgba = 0;
     };
-    bool HoldsPose(float pixelsPerUnit) const;
+    /// Whether part `now` may still be drawn as `was`: the same picture, tint, order and mirroring, and every
+    /// corner within `reach` world units.
+    static bool Holds(const PartDraw& now, const PartDraw& was, float reach);
+    /// Brings held_ up to this frame's pose wherever a part strayed (everywhere when `exact`).
+    void Hold(float pixelsPerUnit, bool exact);
     std::vector<PartDraw> draws_;  // this frame's exact pose
     std::vector<PartDraw> held_;   // the pose last drawn
     uint64_t heldCamera_ = 0;

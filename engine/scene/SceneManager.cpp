@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/BuildScope.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -23,6 +28,7 @@ struct SceneState {
     int pendingIndex = -1;
     int framesBeforeLoad = 0;
     std::vector<Async> waiting;
+    long long releaseAtFrame = -1;  // when the old scene's freed memory is handed back
 };
 
 SceneState& S() {
@@ -36,6 +42,7 @@ void Build(int index) {
     World::DestroyNonPersistentRoots(true);
     World::RunDestroyPhase();
     S().activeIndex = index;
+    S().releaseAtFrame = static_cast<long long>(Time::frameCount()) + 2;
     {
         BuildScope scope;
         try {
@@ -113,6 +120,15 @@ void SceneManager::ProcessPendingLoad() {
     const int index = S().pendingIndex;
     S().pendingIndex = -1;
     Build(index);
+}
+
+void SceneManager::EndFrame() {
+    if (S().releaseAtFrame < 0 || static_cast<long long>(Time::frameCount()) < S().releaseAtFrame) return;
+    S().releaseAtFrame = -1;
+#if defined(__GLIBC__)
+    // A torn-down scene leaves megabytes of freed heap that malloc would otherwise keep for the process.
+    malloc_trim(0);
+#endif
 }
 
 void SceneManager::Reset() {

@@ -35,6 +35,9 @@ public:
     // Loop side.
     /// Performs (or advances) a requested load; called by the loop after the destroy phase.
     static void ProcessPendingLoad();
+    /// Called by the loop at the very end of every frame: two frames after a load, once the new scene is on
+    /// screen, the memory the old scene freed goes back to the system instead of staying with the process.
+    static void EndFrame();
     /// Forgets the active scene and any request (between tests).
     static void Reset();
 };

@@ -82,6 +82,12 @@ TEST_F(AudioTest, LongOggMusicStreamsAndTwoTracksStillPlayAtOnce) {
     EXPECT_TRUE(clip->Streamed());
     EXPECT_GE(clip->Length(), AudioSystem::STREAM_SECONDS);
     EXPECT_FALSE(audio.LoadClip(WriteWav("short.wav", 1.0f))->Streamed());
+    // A win jingle of seven seconds is a megabyte decoded: it streams too.
+    if (std::filesystem::exists(music / "Win1.ogg", ec)) {
+        auto jingle = audio.LoadClip((music / "Win1.ogg").string());
+        ASSERT_TRUE(jingle);
+        EXPECT_TRUE(jingle->Streamed());
+    }
     Voice a(audio), b(audio);
     a.SetClip(clip);
     b.SetClip(clip);

@@ -1,6 +1,6 @@
-// A figure keeps the pose it last drew while its parts stay within a pixel of it: slow idle motion redraws a
-// few times a second, never straying a whole pixel from the exact pose; whatever moves fast, changes picture or
-// tint, and every frame that is read back, draws exactly.
+// A figure's parts keep the place they were last drawn at while they stay within a pixel of it: slow idle
+// motion redraws a few times a second, never straying a whole pixel from the exact pose; whatever moves fast,
+// changes picture or tint, and every frame that is read back, draws exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,13 +124,14 @@ TEST_F(CompRigHold, SlowMotionRedrawsOnlyWhenAPartStraysAWholePixel) {
     }
     EXPECT_LT(farthest, engine::SkeletonAnimation::HOLD_PIXELS + 1e-3f);
     EXPECT_GE(redrawn, 1) << "the figure never moved";
-    EXPECT_LE(redrawn, kFrames / 10);
+    EXPECT_LE(redrawn, kFrames / 8);
 }
 
 struct DrawnAtOnce {
     std::string name;
     std::function<void(engine::SkeletonAnimation&)> change;  // done to both figures
     bool readBack = false;
+    int onlyPart = -1;  // the one part the change concerns (the others may go on holding), or all
     friend void PrintTo(const DrawnAtOnce& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -146,7 +147,14 @@ TEST_P(CompRigHoldChange, IsDrawnTheFrameItHappens) {
     ASSERT_FALSE(SameList(Drawn(held, false), Drawn(exact, true))) << "no pose held to begin with";
     c.change(*held);
     c.change(*exact);
-    EXPECT_TRUE(SameList(Drawn(held, c.readBack), Drawn(exact, true)));
+    const engine::DrawList now = Drawn(held, c.readBack);
+    const engine::DrawList truth = Drawn(exact, true);
+    if (c.onlyPart < 0) {
+        EXPECT_TRUE(SameList(now, truth));
+    } else {
+        ASSERT_EQ(now.Size(), truth.Size());
+        EXPECT_TRUE(now.Same(static_cast<size_t>(c.onlyPart), truth, static_cast<size_t>(c.onlyPart)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnAtOnce{"half faded", [](engine::SkeletonAnimation& f) { f.SetColor({1.0f, 1.0f, 1.0f, 0.5f}); }},
         DrawnAtOnce{"mirrored", [](engine::SkeletonAnimation& f) { f.SetFlipX(true); }},
         DrawnAtOnce{"on another order", [](engine::SkeletonAnimation& f) { f.SetSortingOrder(3); }},
-        DrawnAtOnce{"eye shut", [](engine::SkeletonAnimation& f) { f.Advance(0.1f); }},
+        DrawnAtOnce{"eye shut", [](engine::SkeletonAnimation& f) { f.Advance(0.1f); }, false, 1},
         DrawnAtOnce{"read back", [](engine::SkeletonAnimation&) {}, true}),
     testsupport::CaseName{});
 
