@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "Marrowby/ConfigDownloader.h"
+#include "Scripts/Communicator.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvServiceAddress.h"
-#include "ZorvLib/Lib/CrossPromo/CrossPromoSetting.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/core/Random.h"
 #include "platform/apps/Apps.h"
@@ -148,7 +148,7 @@ void AppInstallChecker::Check(PromoApp* app) {
     if (isChecking || app == nullptr) return;
     platform::Apps& apps = platform::Apps::Current();
     if (platform::Device::Current().Platform() == platform::RuntimePlatform::IPhonePlayer) {
-        const std::string ownId = Zorv::CrossPromoSetting::Instance().iosAppId;
+        const std::string ownId = Communicator::IOS_APP_ID();
         if (!ownId.empty() && app->iosId == ownId) {
             app->status = PromoApp::Status::INSTALLED;
             return;
@@ -169,7 +169,7 @@ void AppInstallChecker::Check(PromoApp* app) {
     // Android asks its package manager; other platforms ask the same layer, whose desktop form has none of our
     // games installed.
     const std::string id = GetPackage(*app);
-    if (id == Zorv::CrossPromoSetting::OwnPackage()) {
+    if (id == Communicator::PACKAGE()) {
         app->status = PromoApp::Status::INSTALLED;
         return;
     }

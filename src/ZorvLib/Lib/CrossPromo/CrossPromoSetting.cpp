@@ -3,7 +3,6 @@
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvServiceAddress.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
-#include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/scene/Resources.h"
 
 namespace Zorv {
@@ -30,10 +29,6 @@ const CrossPromoSetting& CrossPromoSetting::Instance() {
 }
 
 void CrossPromoSetting::UseForTests(std::unique_ptr<CrossPromoSetting> setting) { Cached() = std::move(setting); }
-
-std::string CrossPromoSetting::OwnPackage() {
-    return ZorvLibSetting::IsAmazonUnderground() ? PACKAGE_NAME_UNDERGROUND : PACKAGE_NAME;
-}
 
 std::string CrossPromoSetting::WebStorePage() {
     std::optional<std::string> page = ZorvServiceAddress::Validate(Instance().webStoreDetailsUrl, ASSET_NAME);

@@ -1,9 +1,10 @@
 #pragma once
-// What the cross-promotion needs to know about this game and the store, read once per run from the packaged
-// settings asset "CrossPromoSetting" (assets/Settings/CrossPromoSetting.json):
+// Where the cross-promotion's store links go when the store app cannot take them, read once per run from the
+// packaged settings asset "CrossPromoSetting" (assets/Settings/CrossPromoSetting.json):
 //
-//   { "webStoreDetailsUrl": "https://play.google.com/store/apps/details", "iosAppId": "" }
+//   { "webStoreDetailsUrl": "https://play.google.com/store/apps/details" }
 //
+// This game's own ids are the Communicator's.
 // The web page is where a store link goes when the store app cannot open it; an address that is not https is
 // refused (logged) and the link then has no web fallback. A missing or malformed asset gives the defaults.
 #include <memory>
@@ -16,23 +17,15 @@ namespace Zorv {
 class CrossPromoSetting {
 public:
     static constexpr const char* ASSET_NAME = "CrossPromoSetting";
-    /// This game's package id on the Google and Amazon stores, and on Amazon's Underground flavour.
-    static constexpr const char* PACKAGE_NAME = "com.tivarquel.Plinkory";
-    static constexpr const char* PACKAGE_NAME_UNDERGROUND = "com.tivarquel.Plinkory.underground";
 
     /// The web store's app-details page (the store link's fallback).
     std::string webStoreDetailsUrl = "https://play.google.com/store/apps/details";
-    /// This game's own iOS store id; empty: not published there.
-    std::string iosAppId;
 
     /// The asset, loaded on first use and kept for the run.
     static const CrossPromoSetting& Instance();
     /// Uses `setting` for the rest of the run (tests); none goes back to the asset.
     static void UseForTests(std::unique_ptr<CrossPromoSetting> setting);
 
-    /// This game's own package id for the running store flavour: the Underground id on an Amazon Underground
-    /// build, the plain id otherwise.
-    static std::string OwnPackage();
     /// The web page checked: https without query, fragment or credentials; empty (logged) when refused.
     static std::string WebStorePage();
 
@@ -40,6 +33,6 @@ private:
     static std::unique_ptr<CrossPromoSetting>& Cached();
 };
 
-ZORV_RECORD(CrossPromoSetting, webStoreDetailsUrl, iosAppId)
+ZORV_RECORD(CrossPromoSetting, webStoreDetailsUrl)
 
 }  // namespace Zorv

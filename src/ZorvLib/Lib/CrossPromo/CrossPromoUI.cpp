@@ -6,6 +6,7 @@
 
 #include "Marrowby/AppInstallChecker.h"
 #include "Marrowby/ConfigDownloader.h"
+#include "Scripts/Communicator.h"
 #include "Scripts/Shop/BuyDialog.h"
 #include "ZorvLib/Core/DownloadImage.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -117,7 +118,7 @@ void CrossPromoUI::OpenApp(const PromoApp* toOpen) {
         return;
     }
     const std::string package = toOpen->package.value_or("");
-    const std::string own = Zorv::CrossPromoSetting::OwnPackage();
+    const std::string own = Communicator::PACKAGE();
     const std::string storeLink = GetStoreUrl(MARKET_DETAILS, package, own);
     if (!storeLink.empty() && !platform::Browser::Current().OpenURL(storeLink)) {
         const std::string page = Zorv::CrossPromoSetting::WebStorePage();
