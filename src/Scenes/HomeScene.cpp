@@ -5,6 +5,7 @@
 #include "Scenes/ShopScreens.h"
 #include "Marrowby/Starter/AchievementsButton.h"
 #include "Marrowby/Starter/LeaderboardButton.h"
+#include "Scenes/SocialScreens.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/Help/HelpScreenUIButton.h"
@@ -235,6 +236,7 @@ Popups PopupCanvas() {
     UiBuilder::Stretch("LanguagePopup", canvas->transform())->gameObject()->AddComponent<LanguagePopup>();
     UiBuilder::Stretch("HelpScreen", canvas->transform())->gameObject()->AddComponent<HelpScreenUI>();
     engine::Resources::Instantiate(HelpPanelPrefab::HOW_TO_PLAY, canvas->transform());
+    SocialScreens::BuildSharePanel(canvas->transform());
     return popups;
 }
 
@@ -276,6 +278,7 @@ void HomeScene::Build() {
     auto* login = UiBuilder::Rect("LoginArea", t, TOP, TOP, {0.0f, -740.0f}, {1000.0f, 120.0f});
     home->loginMenu = login->gameObject()->AddComponent<engine::CanvasGroup>();
     LoginButtons(login, home);
+    SocialScreens::BuildShareButton(login, {1.0f, 0.5f}, {-70.0f, 0.0f}, 120.0f);
 
     auto* area = UiBuilder::Stretch("PlayArea", t);
     home->playMenu = area->gameObject()->AddComponent<engine::CanvasGroup>();

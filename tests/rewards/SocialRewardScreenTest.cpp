@@ -10,7 +10,7 @@
 #include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/CollectReward.h"
 #include "Scripts/FreeSocialRewardsButton.h"
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/SocialRewardActionButton.h"
 #include "Scripts/SocialRewardsUI.h"
