@@ -10,7 +10,9 @@
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "ZorvLib/Lib/UI/Image/RandomImage.h"
 #include "ZorvLib/Lib/UI/Text/TruncateName.h"
+#include "Scripts/Shop/PopupCanvas.h"
 #include "ZorvSocial/DravikLb/AddFbFriendButton.h"
+#include "ZorvSocial/DravikLb/DravikEnableOnly.h"
 #include "ZorvSocial/DravikLb/DravikLBCanvas.h"
 #include "ZorvSocial/DravikLb/DravikLBFriendUI.h"
 #include "ZorvSocial/DravikLb/FriendFrame.h"
@@ -254,6 +256,16 @@ PhotoUI* SocialScreens::BuildSharePanel(engine::Transform* parent) {
     GameObject* items = UiBuilder::Stretch("ScreenshotItems", host->transform())->gameObject();
     share->screenshotItems = items;
     return share;
+}
+
+GameObject* SocialScreens::BuildFriendsButton(engine::Transform* parent, Vec2 anchor, Vec2 position) {
+    GameObject* go = Parts::MapButtonObject(parent, "FriendsButton", "UI/Buttons/RoundBlue", "Icons/Leaderboard",
+                                            "ID_RANKS", anchor, position);
+    go->AddComponent<DravikEnableOnly>();
+    go->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([] {
+        if (PopupCanvas::HasInstance()) PopupCanvas::Show(PopupCanvas::PopupType::DRAVIK_LEADERBOARD);
+    });
+    return go;
 }
 
 GameObject* SocialScreens::BuildShareButton(engine::Transform* parent, Vec2 anchor, Vec2 position, float size) {

@@ -25,6 +25,9 @@ public:
     static engine::GameObject* BuildShareButton(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
                                                 float size);
 
+    /// The map's friends button: opens the friends leaderboard; hidden when the backend is switched off.
+    static engine::GameObject* BuildFriendsButton(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position);
+
 private:
     static engine::GameObject* BuildRow(engine::Transform* parent);
     static engine::GameObject* BuildAvatar(engine::Transform* parent);
