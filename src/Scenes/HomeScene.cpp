@@ -5,6 +5,7 @@
 #include "Scenes/ShopScreens.h"
 #include "Marrowby/Starter/AchievementsButton.h"
 #include "Marrowby/Starter/LeaderboardButton.h"
+#include "Scenes/SignInScreen.h"
 #include "Scenes/SocialScreens.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
@@ -208,7 +209,7 @@ void LoginButtons(engine::RectTransform* area, HomeCanvas* home) {
                                      "Icons/Friends", "ID_CONNECT");
     engine::Ref<HomeCanvas> homeRef = home;
     social->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([homeRef] {
-        if (homeRef) homeRef->FbLogin();
+        if (homeRef) homeRef->ShowFbConnectInfo();
     });
     GameObject* achievements =
         LoginButton(area, "AchievementsButton", 0.0f, "UI/Buttons/RoundOrange", "Icons/WinnerCrown", "ID_ACHIEVE");
@@ -236,6 +237,7 @@ Popups PopupCanvas() {
     UiBuilder::Stretch("LanguagePopup", canvas->transform())->gameObject()->AddComponent<LanguagePopup>();
     UiBuilder::Stretch("HelpScreen", canvas->transform())->gameObject()->AddComponent<HelpScreenUI>();
     engine::Resources::Instantiate(HelpPanelPrefab::HOW_TO_PLAY, canvas->transform());
+    SignInScreen::BuildPanel(canvas->transform());
     SocialScreens::BuildSharePanel(canvas->transform());
     return popups;
 }

@@ -1,5 +1,6 @@
 // The social screens as a player sees them, with friends from the loopback backend: the friends leaderboard with
-// its rows and invitable friends, and the friends standing on the map.
+// its rows and invitable friends, the friends standing on the map, the sign-in panel and
+// the deletion's consents.
 // The pictures go to the build folder (social-screens/), or to docs/screens with PLINKORY_SCREENS_DIR.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "Scenes/SceneList.h"
 #include "Scripts/HelperClass/SPFacebook.h"
 #include "Scripts/Shop/PopupCanvas.h"
+#include "Scripts/Special/FBConnectUI.h"
 #include "Scripts/UnlockManager.h"
 #include "SocialFixture.h"
 #include "ZorvSocial/DravikLb/DravikFriendsMap.h"
@@ -78,6 +80,24 @@ TEST_F(SocialScreensTest, FriendsStandOnTheMapAtTheirLevelOrTheirPlayersOwn) {
     EXPECT_EQ(DravikFriendsMap::Instance()->GetMapFriends(18).size(), 2u);
     EXPECT_TRUE(DravikFriendsMap::Instance()->GetMapFriends(9).empty());
     Shot("social-map-friends");
+}
+
+TEST_F(SocialScreensTest, TheSignInPanelOffersTheLoginsAndTheDeletionItsTwoConsents) {
+    device().platform = platform::RuntimePlatform::Android;
+    Load(SceneList::HOME);
+    ASSERT_TRUE(FBConnectUI::HasInstance());
+    FBConnectUI::Instance()->Show();
+    StepSeconds(1.0);
+    Shot("social-sign-in");
+
+    device().platform = platform::RuntimePlatform::IPhonePlayer;
+    FBConnectUI* panel = FBConnectUI::Instance();
+    panel->UpdateUI();
+    panel->OnDeleteDataClick();
+    panel->cond1->SetIsOn(true);
+    StepSeconds(0.5);
+    EXPECT_FALSE(panel->iAgreeBtn->interactable());
+    Shot("social-delete-consents");
 }
 
 }  // namespace
