@@ -155,8 +155,9 @@ TEST_F(ScoreSyncTest, TheMapShowsTheFriendsTheBackendKnowsAtTheirHighestScoredLe
     EXPECT_EQ(map->GetMapFriends(12)[0].Name, "Bea");
     ASSERT_EQ(map->GetMapFriends(75).size(), 1u);
     EXPECT_EQ(map->GetMapFriends(75)[0].UserId, "u-3");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Facebook.4004 score is  0"), 1)
-        << "a score past the last level never entered the store";
+    ASSERT_EQ(map->GetMapFriends(1).size(), 1u)
+        << "a score past the last level never entered the store: Dan is behind, at the player's own level";
+    EXPECT_EQ(map->GetMapFriends(1)[0].Name, "Dan");
 
     // After a social-network logout only the game-service friends stay.
     accounts.facebookValid = false;

@@ -9,6 +9,7 @@
 
 #include "SocialFixture.h"
 #include "ZorvLib/Lib/UI/Text/TruncateName.h"
+#include "ZorvSocial/DravikLb/DravikFriendsMap.h"
 #include "ZorvSocial/DravikLb/DravikLBCanvas.h"
 #include "ZorvSocial/DravikLb/DravikLBFriendUI.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +158,21 @@ TEST_F(LeaderboardTest, FourteenRowsAreMadeInBatchesOfTwoSixAndSix) {
     StepSeconds(0.5);
     Order(4);
     EXPECT_EQ(Board()->spawnedFriends.size(), 14u);
+}
+
+TEST_F(LeaderboardTest, OnTheMapAFriendBeyondTheLastLevelIsLeftOutWithOneWarningAndOneBehindStandsWithThePlayer) {
+    BackendKnows({{"Facebook.2002", "u-ann", "Ann", {{12, 10}}}, {"Facebook.3003", "u-bob", "Bob", {{75, 10}}}});
+    LocalHas(40);
+    Connect();
+    auto* map = engine::GameObject::Create("friends")->AddComponent<DravikFriendsMap>();
+    EXPECT_EQ(map->GetMapFriends(40).size(), 1u) << "Ann, at 12, stands at the player's 40";
+    EXPECT_EQ(map->GetMapFriends(75).size(), 1u);
+    EXPECT_TRUE(map->GetMapFriends(12).empty());
+    // A level the store could only hold by mistake: the friend is not shown, and one line says why.
+    Root().ScoreManager->userMaxLevelMap["u-bob"] = 20001;
+    map->Initialize();
+    EXPECT_TRUE(map->GetMapFriends(20001).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Facebook.3003-Bob score is  20001"), 1);
 }
 
 }  // namespace

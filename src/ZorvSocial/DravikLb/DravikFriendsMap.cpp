@@ -6,6 +6,7 @@
 #include "Dravik/Managers/DravikAccounts.h"
 #include "Dravik/Managers/DravikScoreManager.h"
 #include "Dravik/Managers/DravikSocialMapManager.h"
+#include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvSocial/Core/FacebookManager.h"
@@ -42,7 +43,8 @@ void DravikFriendsMap::Initialize() {
         const std::string me = backend->UserId();
         // The backend's own reading of the accounts, so the map and the social map agree on who is logged in.
         const bool facebook = Zorv::Dravik::DravikAccounts::Read().facebookValid;
-        const int64_t myLevel = UnlockManager::HasInstance() ? UnlockManager::Instance()->MaxLevelUnlocked() : 1;
+        const int64_t myLevel = UnlockManager::HasInstance() ? UnlockManager::Instance()->MaxLevelUnlocked()
+                                                             : LevelPlayerPrefs::GetMaxUnlockedLevel();
         for (const std::string& userId : socialMaps.FriendIds) {
             int64_t level = backend->ScoreManager->GetUserMaxLevelScore(userId, 0);
             if (userId == me) continue;
