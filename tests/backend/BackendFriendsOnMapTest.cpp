@@ -1,5 +1,6 @@
 // The backend's friends on the real map: once the backend knows a friend's best level, the map scene puts that
-// friend's marker at that level when it opens, and a screenshot shows it as the player sees it.
+// friend's marker at that level (a friend behind the player at the player's own) when it opens, and a screenshot
+// shows it as the player sees it.
 #include <gtest/gtest.h>
 
 #include <string>
