@@ -19,6 +19,7 @@
 #include "platform/notify/Notifications.h"
 #include "platform/rate/RatePrompt.h"
 #include "platform/share/Share.h"
+#include "platform/share/SocialDialogs.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/social/Social.h"
 #include "platform/store/Store.h"
@@ -57,7 +58,8 @@ constexpr const char* FILES_HELP =
     "\nOther games:\n"
     "  --apps sandbox     the installed-apps double: none of the promoted games is installed, each query is logged\n"
     "\nAccounts:\n"
-    "  --social sandbox       log in to the sandbox social network instead of the desktop's none\n"
+    "  --social sandbox       log in to the sandbox social network (its invites, shares and posts succeed)\n"
+    "                         instead of the desktop's none\n"
     "  --gameservice sandbox  sign in to the sandbox game service instead of the desktop's none\n"
     "  --signin sandbox       sign in with the sandbox platform sign-in instead of the desktop's none\n"
     "\nAnalytics:\n"
@@ -95,6 +97,11 @@ bool SelectNotifications(const std::string& name) {
     return platform::Notifications::Select("desktop");
 }
 
+// "--social" picks the social network's session and its dialogs (invites, shares, posts) together.
+bool SelectSocial(const std::string& name) {
+    return platform::Social::Select(name) && platform::SocialDialogs::Select(name);
+}
+
 // Takes a flag without a value wherever it stands; true when it was there.
 bool TakeSwitch(std::vector<std::string>& args, const std::string& flag) {
     bool found = false;
@@ -120,7 +127,7 @@ int main(int argc, char** argv) {
                                         std::pair{"--rate", &platform::RatePrompt::Select},
                                         std::pair{"--share", &platform::Share::Select},
                                         std::pair{"--apps", &platform::Apps::Select},
-                                        std::pair{"--social", &platform::Social::Select},
+                                        std::pair{"--social", &SelectSocial},
                                         std::pair{"--gameservice", &platform::GameService::Select},
                                         std::pair{"--signin", &platform::AppleSignIn::Select},
                                         std::pair{"--referrer", &platform::InstallReferrer::Select}}) {

@@ -5,6 +5,8 @@
 #include "Scenes/ShopScreens.h"
 #include "Marrowby/Starter/AchievementsButton.h"
 #include "Marrowby/Starter/LeaderboardButton.h"
+#include "Scenes/SignInScreen.h"
+#include "Scenes/SocialScreens.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/Help/HelpScreenUIButton.h"
@@ -207,7 +209,7 @@ void LoginButtons(engine::RectTransform* area, HomeCanvas* home) {
                                      "Icons/Friends", "ID_CONNECT");
     engine::Ref<HomeCanvas> homeRef = home;
     social->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([homeRef] {
-        if (homeRef) homeRef->FbLogin();
+        if (homeRef) homeRef->ShowFbConnectInfo();
     });
     GameObject* achievements =
         LoginButton(area, "AchievementsButton", 0.0f, "UI/Buttons/RoundOrange", "Icons/WinnerCrown", "ID_ACHIEVE");
@@ -235,6 +237,8 @@ Popups PopupCanvas() {
     UiBuilder::Stretch("LanguagePopup", canvas->transform())->gameObject()->AddComponent<LanguagePopup>();
     UiBuilder::Stretch("HelpScreen", canvas->transform())->gameObject()->AddComponent<HelpScreenUI>();
     engine::Resources::Instantiate(HelpPanelPrefab::HOW_TO_PLAY, canvas->transform());
+    SignInScreen::BuildPanel(canvas->transform());
+    SocialScreens::BuildSharePanel(canvas->transform());
     return popups;
 }
 
@@ -276,6 +280,7 @@ void HomeScene::Build() {
     auto* login = UiBuilder::Rect("LoginArea", t, TOP, TOP, {0.0f, -740.0f}, {1000.0f, 120.0f});
     home->loginMenu = login->gameObject()->AddComponent<engine::CanvasGroup>();
     LoginButtons(login, home);
+    SocialScreens::BuildShareButton(login, {1.0f, 0.5f}, {-70.0f, 0.0f}, 120.0f);
 
     auto* area = UiBuilder::Stretch("PlayArea", t);
     home->playMenu = area->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -2,7 +2,7 @@
 // The map's reward-event buttons (magic wheel, daily quests, timed local gift, streak videos, free rewards) and
 // the screens they open, which are made on first use into one holder beneath the map's own panels. The map's
 // layout calls one builder per button.
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "engine/core/Math.h"
 
 namespace engine {

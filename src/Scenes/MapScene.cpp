@@ -19,8 +19,8 @@
 #include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scenes/ShopScreens.h"
 #include "Scripts/ItemManager.h"
-#include "Scripts/Map/DravikFriendsMap.h"
-#include "Scripts/Map/DravikLBFriendUI.h"
+#include "Scenes/SocialScreens.h"
+#include "ZorvSocial/DravikLb/DravikFriendsMap.h"
 #include "Scripts/Map/GateItem.h"
 #include "Scripts/Map/GateOpening.h"
 #include "Scripts/Map/MapAchievementBox.h"
@@ -142,7 +142,7 @@ void MapScene::RegisterPrefabs() {
     engine::Resources::RegisterPrefab(LEVEL_BUTTON_PREFAB, &BuildLevelButton);
     MapAchievementBox::RegisterPrefab();
     GateOpening::RegisterPrefabs();
-    DravikLBFriendUI::RegisterPrefab();
+    SocialScreens::RegisterPrefabs();
     MapRewardButtons::RegisterPrefabs();
     VideoGiftSlot::RegisterPrefabs();
     if (!engine::Resources::HasPrefab(SpriteLoader::PREFAB_NAME)) SpriteLoader::RegisterPrefab();

@@ -11,6 +11,7 @@
 #include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scenes/MapScene.h"
 #include "Scenes/ShopScreens.h"
+#include "Scenes/SocialScreens.h"
 #include "Scripts/BonusLevel/BonusLevelPrefabs.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
@@ -320,6 +321,7 @@ void MapScene::BuildButtons(LevelSelectController* controller, engine::Transform
     MapRewardButtons::RateDialog(canvas);
     VideoGiftSlot::BuildMapButton(canvas);
     ShopScreens::MapButtons(canvas);
+    SocialScreens::BuildFriendsButton(canvas, {1.0f, 0.0f}, {-130.0f, 330.0f});
 }
 
 void MapScene::BuildThemes(engine::Transform* canvas) {

@@ -10,7 +10,7 @@
 #include "Scenes/MapRewardButtons.h"
 #include "Scripts/AppConfig.h"
 #include "Scripts/Home/PopupPanels.h"
-#include "Scripts/LeastForms/DravikLBCanvas.h"
+#include "Scenes/SocialScreens.h"
 #include "Scripts/Shop/AgeGateManager.h"
 #include "Scripts/Shop/AgeGateUI.h"
 #include "Scripts/Shop/BundleAppItem.h"
@@ -339,15 +339,6 @@ PlaneTweener* BuildLifeShop(engine::Transform* parent) {
     return panel.tweener;
 }
 
-PlaneTweener* BuildLeaderboard(engine::Transform* parent) {
-    GameObject* host = UiBuilder::Stretch("Leaderboard", parent)->gameObject();
-    host->AddComponent<DravikLBCanvas>();
-    Panel panel = MakePanel(host->transform(), "LeaderboardPanel", LIFE_WINDOW, "ID_RANKS");
-    Picture(panel.window->transform(), "Friends", "Icons/Friends", CENTER, {0.0f, 60.0f}, {300.0f, 300.0f});
-    RowCaption(panel.window->transform(), "Text", "ID_FB_TEXT", 46, PopupPanels::BodyInk(), BOTTOM, {0.0f, 170.0f},
-               {760.0f, 150.0f}, 0.0f);
-    return panel.tweener;
-}
 
 AgeGateUI* BuildAgeGate(engine::Transform* parent) {
     GameObject* host = UiBuilder::Stretch("AgeGate", parent)->gameObject();
@@ -425,7 +416,7 @@ GameObject* ShopScreens::Build(engine::Transform* parent) {
     shop->bundleUI = BuildBundles(t);
     auto* router = canvas->gameObject()->AddComponent<PopupCanvas>();
     router->lifeShop = BuildLifeShop(t);
-    router->dravikLeaderboardPlane = BuildLeaderboard(t);
+    router->dravikLeaderboardPlane = SocialScreens::BuildLeaderboard(t);
     router->vipPopupParent = UiBuilder::Stretch("VipPopups", t);
     AgeGateUI* gate = BuildAgeGate(t);
     shop->ageGate = gate;

@@ -4,7 +4,7 @@
 // once and then goes.
 #include <optional>
 
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

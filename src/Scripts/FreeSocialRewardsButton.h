@@ -2,7 +2,7 @@
 // The entry of the free-rewards screen: shown while a social reward can be earned (for a lives entry, only while
 // the player is short of lives and has no infinite life); a tap opens the screen for its kind. A video that loads
 // while the entry is on screen brings it back at once.
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

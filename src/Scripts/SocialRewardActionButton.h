@@ -3,7 +3,7 @@
 // screen's kind (lives or coins), shown only while the social rewarder can reward that action; a tap performs it.
 #include <optional>
 
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/core/Ref.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scripts/CollectReward.h"
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "Scripts/SocialRewardActionButton.h"
 #include "ZorvLib/Core/ZorvSingletonSafe.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"

@@ -67,7 +67,8 @@ protected:
     static constexpr const char* ADV_ID = "6f1c2a9e-5b7d-4e3f-9a1b-2c3d4e5f6a7b";
     static constexpr const char* SYNC = "/UserDeviceSyncAPI/";
 
-    BackendFixture() : backend_(Secrets()) {
+    /// The host is tiny unless a test wants to look at screens.
+    explicit BackendFixture(int width = 64, int height = 48) : backend_(Secrets()), width_(width), height_(height) {
         setenv("no_proxy", "127.0.0.1", 1);
         setenv("NO_PROXY", "127.0.0.1", 1);
         backend_.AddGame(GAME_ID, PASSWORD);
@@ -163,7 +164,7 @@ protected:
 
 private:
     void StartProcess(int64_t nowMs) {
-        host_ = testsupport::StartGameHost(folder_, 64, 48, nowMs);
+        host_ = testsupport::StartGameHost(folder_, width_, height_, nowMs);
         // The launch reads the timer table long before the transport starts.
         Zorv::ZorvEventManager::Instance()->Initialize();
         device_ = std::make_shared<platform::TestDevice>();
@@ -195,6 +196,8 @@ private:
     }
 
     testsupport::LoopbackBackend backend_;
+    int width_;
+    int height_;
     fs::path folder_;
     std::unique_ptr<engine::testing::Host> host_;
     std::shared_ptr<platform::TestDevice> device_;

@@ -1,5 +1,6 @@
 // The backend's friends on the real map: once the backend knows a friend's best level, the map scene puts that
-// friend's marker at that level when it opens, and a screenshot shows it as the player sees it.
+// friend's marker at that level (a friend behind the player at the player's own) when it opens, and a screenshot
+// shows it as the player sees it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,8 @@
 #include "Dravik/Managers/DravikLogin.h"
 #include "Dravik/Managers/DravikScoreManager.h"
 #include "Dravik/Managers/DravikSocialMapManager.h"
-#include "Scripts/Map/DravikFriendsMap.h"
-#include "Scripts/Map/DravikLBFriendUI.h"
+#include "ZorvSocial/DravikLb/DravikFriendsMap.h"
+#include "ZorvSocial/DravikLb/DravikLBFriendUI.h"
 #include "ZorvLib/Core/ZorvNetworkStatus.h"
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "map/MapTestSupport.h"
@@ -63,10 +64,11 @@ TEST_F(BackendFriendsOnMapTest, TheMapOpensWithEachFriendAtTheirBestLevel) {
     host.Step(30);
     std::vector<std::string> shown;
     for (DravikLBFriendUI* marker : engine::FindObjectsOfType<DravikLBFriendUI>(false)) {
-        shown.push_back(marker->shown.name + "@" + std::to_string(marker->shown.level));
+        shown.push_back(marker->user.Name + "@" + std::to_string(marker->user.Score));
     }
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Ann@6", "Bob@3"}));
+    // Both are behind the player's level 8, so both stand there, beside the player.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ann@8", "Bob@8"}));
     Screenshot("map-backend-friends");
 }
 

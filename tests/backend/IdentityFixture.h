@@ -30,7 +30,7 @@ protected:
     /// The first identity the loopback service makes.
     static constexpr const char* FIRST_ID = "us-east-1:00000000-0000-4000-8000-000000000001";
 
-    IdentityFixture() : identity_(POOL) {
+    explicit IdentityFixture(int width = 64, int height = 48) : BackendFixture(width, height), identity_(POOL) {
         identity_.AcceptToken(Zorv::Dravik::DravikLogin::FB_PROVIDER, FB_TOKEN, "ann");
         EXPECT_TRUE(identity_.Start());
         identity_.SetNowMs(START_UTC_MS);

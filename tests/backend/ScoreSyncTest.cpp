@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Dravik/Managers/DravikMapFriends.h"
 #include "Dravik/Managers/DravikSocialMapManager.h"
-#include "Scripts/Map/DravikFriendsMap.h"
+#include "ZorvSocial/DravikLb/DravikFriendsMap.h"
 #include "engine/core/GameObject.h"
 #include "IdentityFixture.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
@@ -153,11 +152,12 @@ TEST_F(ScoreSyncTest, TheMapShowsTheFriendsTheBackendKnowsAtTheirHighestScoredLe
     Settle();
     auto* map = engine::GameObject::Create("friends")->AddComponent<DravikFriendsMap>();
     ASSERT_EQ(map->GetMapFriends(12).size(), 1u);
-    EXPECT_EQ(map->GetMapFriends(12)[0].name, "Bea");
+    EXPECT_EQ(map->GetMapFriends(12)[0].Name, "Bea");
     ASSERT_EQ(map->GetMapFriends(75).size(), 1u);
-    EXPECT_EQ(map->GetMapFriends(75)[0].id, "u-3");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Facebook.4004 score is  0"), 1)
-        << "a score past the last level never entered the store";
+    EXPECT_EQ(map->GetMapFriends(75)[0].UserId, "u-3");
+    ASSERT_EQ(map->GetMapFriends(1).size(), 1u)
+        << "a score past the last level never entered the store: Dan is behind, at the player's own level";
+    EXPECT_EQ(map->GetMapFriends(1)[0].Name, "Dan");
 
     // After a social-network logout only the game-service friends stay.
     accounts.facebookValid = false;

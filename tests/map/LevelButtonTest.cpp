@@ -6,8 +6,8 @@
 #include "Orbline/Scripts/SceneScript/Map/MapLabel.h"
 #include "Orbline/Scripts/SceneScript/Map/MapTapRouter.h"
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
-#include "Scripts/Map/DravikFriendsMap.h"
-#include "Scripts/Map/DravikLBFriendUI.h"
+#include "ZorvSocial/DravikLb/DravikFriendsMap.h"
+#include "ZorvSocial/DravikLb/DravikLBFriendUI.h"
 #include "Scripts/SpriteLoader.h"
 #include "engine/components/SimpleAnimation.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,11 +27,16 @@ protected:
         return holder->child.get();
     }
     static DravikLBFriend Friend(const char* id, const char* name, int level) {
-        DravikLBFriend entry;
-        entry.id = id;
-        entry.name = name;
-        entry.level = level;
-        return entry;
+        return DravikLBFriend(std::string("Google.") + id, id, name, "", level);
+    }
+    /// The map's table as a rebuild leaves it (friends at level 0 or below are never in it), then its notice.
+    static void MapHolds(const std::vector<DravikLBFriend>& friends) {
+        DravikFriendsMap* map = DravikFriendsMap::Instance();
+        map->friendMap.clear();
+        for (const DravikLBFriend& entry : friends) {
+            if (entry.Score > 0) map->friendMap[entry.Score].push_back(entry);
+        }
+        DravikFriendsMap::FriendsUpdated.Invoke();
     }
     static std::string Background(SelectLevel* button) { return button->bgroundSprite->sprite()->name(); }
     static std::string Effect(SelectLevel* button) {
@@ -167,8 +172,7 @@ TEST_F(LevelButtonTest, FriendsStandInAFanAboveTheirLevel) {
     LoadMap();
     SelectLevel* current = Button(8);
     SelectLevel* passed = Button(4);
-    DravikFriendsMap::Instance()->SetFriends({Friend("a", "Ann", 8), Friend("b", "Bob", 8), Friend("c", "Cy", 4),
-                                              Friend("d", "Dee", 0)});
+    MapHolds({Friend("a", "Ann", 8), Friend("b", "Bob", 8), Friend("c", "Cy", 4), Friend("d", "Dee", 0)});
     const auto markers = [](SelectLevel* button) {
         std::vector<DravikLBFriendUI*> found;
         for (DravikLBFriendUI* marker : engine::FindObjectsOfType<DravikLBFriendUI>(true)) {
@@ -186,13 +190,13 @@ TEST_F(LevelButtonTest, FriendsStandInAFanAboveTheirLevel) {
     EXPECT_NEAR(atCurrent[0]->transform()->position().x, x - side, 1e-3f);
     EXPECT_NEAR(atCurrent[0]->transform()->localRotation(), 30.0f, 1e-3f);
     EXPECT_NEAR(atCurrent[1]->transform()->position().x, x + side, 1e-3f);
-    EXPECT_EQ(atCurrent[0]->shown.name, "Ann");
+    EXPECT_EQ(atCurrent[0]->user.Name, "Ann");
     auto atPassed = markers(passed);
     ASSERT_EQ(atPassed.size(), 1u);
     EXPECT_NEAR(atPassed[0]->transform()->position().x, passed->transform()->position().x, 1e-3f);
 
     // That update was the one redraw the button listens for after its set-up; later ones change nothing.
-    DravikFriendsMap::Instance()->SetFriends({});
+    MapHolds({});
     host.Step();
     EXPECT_EQ(markers(current).size(), 2u);
 }

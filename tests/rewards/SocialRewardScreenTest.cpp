@@ -10,7 +10,7 @@
 #include "Scripts/Ads/RewardedVideoAds.h"
 #include "Scripts/CollectReward.h"
 #include "Scripts/FreeSocialRewardsButton.h"
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/SocialRewardActionButton.h"
 #include "Scripts/SocialRewardsUI.h"
@@ -112,6 +112,8 @@ TEST_F(SocialRewardScreenTest, ALivesEntryWaitsUntilThePlayerIsShortOfLives) {
 
 TEST_F(SocialRewardScreenTest, AWatchedVideoBringsACardWhoseTapPaysTheCoins) {
     Progress(60);
+    // As the launch does: the login reward's timer exists from the first start and is due a day later.
+    Zorv::ZorvSocialRewarder::Instance()->Initialize();
     LoadMap();
     Wait(1.0f);
     ASSERT_TRUE(EntryShown());
@@ -121,7 +123,7 @@ TEST_F(SocialRewardScreenTest, AWatchedVideoBringsACardWhoseTapPaysTheCoins) {
     ASSERT_TRUE(SocialRewardsUI::HasInstance());
     SocialRewardActionButton* video = Row(RewardAction::WATCH_VIDEO);
     ASSERT_NE(video, nullptr);
-    // Only the video can be rewarded here; the social-network rows stay away.
+    // Only the video can be rewarded here: no social-network login on the desktop, the login reward not due yet.
     EXPECT_TRUE(video->gameObject()->activeSelf());
     for (RewardAction action : {RewardAction::FB_LOGIN, RewardAction::FB_INVITE, RewardAction::FB_POST}) {
         EXPECT_FALSE(Row(action)->gameObject()->activeSelf());

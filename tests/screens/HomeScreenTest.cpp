@@ -122,8 +122,8 @@ TEST_F(HomeScreenTest, ComingBackHomeLeavesOneLoginListenerPerLiveScreen) {
         host.Step();
     }
     LoadHome();
-    // The screen's own listener and its leaderboard button's.
-    EXPECT_EQ(FacebookManager::OnLogin.Count(), 2);
+    // The screen's own listener, its leaderboard button's and the sign-in panel's.
+    EXPECT_EQ(FacebookManager::OnLogin.Count(), 3);
     EXPECT_EQ(FacebookManager::OnLogout.Count(), 2);
     HomeCanvas* home = Home();
     ASSERT_NE(home, nullptr);

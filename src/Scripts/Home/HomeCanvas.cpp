@@ -4,6 +4,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneController.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "Marrowby/LoginManager.h"
+#include "Scripts/Special/FBConnectUI.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvLog.h"
@@ -37,7 +38,9 @@ void HomeCanvas::FbLogin() {
     if (FacebookManager* facebook = FacebookManager::Instance()) facebook->Login();
 }
 
-void HomeCanvas::ShowFbConnectInfo() { ZorvLog::Info("HomeCanvas: the sign-in panel is not in the game yet"); }
+void HomeCanvas::ShowFbConnectInfo() {
+    if (FBConnectUI::HasInstance()) FBConnectUI::Instance()->Show();
+}
 
 bool HomeCanvas::GoesStraightToLevelOne() {
     UnlockManager* unlocks = UnlockManager::Instance();

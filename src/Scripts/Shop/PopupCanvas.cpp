@@ -1,7 +1,7 @@
 #include "Scripts/Shop/PopupCanvas.h"
 
 #include "Dravik/Managers/Dravik.h"
-#include "Scripts/LeastForms/DravikLBCanvas.h"
+#include "ZorvSocial/DravikLb/DravikLBCanvas.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/ShopUI.h"
@@ -43,7 +43,8 @@ void PopupCanvas::ShowLeaderboard() {
     }
     dravikLeaderboardPlane->CloseWithoutDisable();
     engine::Transform* parent = dravikLeaderboardPlane->transform()->parent();
-    DravikLBCanvas* canvas = parent != nullptr ? parent->gameObject()->GetComponent<DravikLBCanvas>() : nullptr;
+    DravikLBCanvas* canvas = dravikLeaderboardPlane->gameObject()->GetComponent<DravikLBCanvas>();
+    if (canvas == nullptr && parent != nullptr) canvas = parent->gameObject()->GetComponent<DravikLBCanvas>();
     if (canvas == nullptr) return;
     engine::Ref<PopupCanvas> self(this);
     engine::Ref<DravikLBCanvas> board(canvas);

@@ -32,7 +32,7 @@
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Dravik/Push/ZorvPushManager.h"
 #include "ZorvLib/Lib/Quest/ZorvQuestManager.h"
-#include "Scripts/LeastForms/ZorvSocialRewarder.h"
+#include "ZorvSocial/Core/ZorvSocialRewarder.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
 #include "ZorvLib/Core/ZorvLowMemoryTrigger.h"
 #include "ZorvLib/Core/ZorvMainThreadDispatcher.h"

@@ -1,10 +1,13 @@
 #include "ZorvLib/Lib/SocialShare/ZorvSocialShareUtility.h"
 
+#include "Scripts/Communicator.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/SocialShare/Mail.h"
 #include "ZorvLib/Lib/SocialShare/ShareUtility.h"
 #include "platform/device/Device.h"
+#include "ZorvSocial/Core/FbAppRequestManager.h"
 #include "platform/share/Share.h"
+#include "platform/share/SocialDialogs.h"
 
 namespace Zorv {
 
@@ -32,9 +35,10 @@ void ZorvSocialShareUtility::ShareMedia(const std::string& caption, const std::s
 }
 
 void ZorvSocialShareUtility::ShareLink(const std::string& caption, const std::string& message) {
-    // No social network on this platform: the share sheet is the one way out left.
-    ZorvLog::Warn("The social network's link share is not available here; the share sheet opens instead");
-    platform::Share::Current().ShowShareSheet(caption, message);
+    // The dialogs answer through the invite manager's frame poll; nobody waits for this answer.
+    FbAppRequestManager::Instance();
+    platform::LinkShareContent content{Communicator::WEBSITE_URI(), caption, message, ""};
+    platform::SocialDialogs::Current().ShareLink(content, nullptr);
 }
 
 void ZorvSocialShareUtility::SendMail(const std::string& subject, const std::string& body,

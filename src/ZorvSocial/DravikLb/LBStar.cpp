@@ -1,0 +1,18 @@
+#include "ZorvSocial/DravikLb/LBStar.h"
+
+#include "engine/core/GameObject.h"
+
+void LBStar::Awake() {
+    if (!img) img = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
+    if (img && !defaultSprite) defaultSprite = img->sprite();
+    if (!myLevelText) myLevelText = engine::Ref<engine::Text>(gameObject()->GetComponentInChildren<engine::Text>(true));
+}
+
+void LBStar::Reset() { Set(defaultSprite, ""); }
+
+void LBStar::Set(const engine::SpritePtr& sprite, const std::string& text) {
+    if (img && sprite) img->SetSprite(sprite);
+    if (!myLevelText) return;
+    myLevelText->SetText(text);
+    myLevelText->gameObject()->SetActive(!text.empty());
+}

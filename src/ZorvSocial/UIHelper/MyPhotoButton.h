@@ -1,0 +1,23 @@
+#pragma once
+// The player's own photo on a button, with the highest level under it; a tap walks the player through the next
+// missing login step (the social network, then the game service, then the friends permission).
+#include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class MyPhotoButton : public Zorv::ZorvButtonInteractable {
+public:
+    /// Its own image when not set.
+    engine::Ref<engine::Image> img;
+    /// A text among its children when not set.
+    engine::Ref<engine::Text> maxLevelText;
+
+    void RefreshPhoto();
+    void OnClick() override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};

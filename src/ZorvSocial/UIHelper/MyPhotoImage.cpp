@@ -1,0 +1,27 @@
+#include "ZorvSocial/UIHelper/MyPhotoImage.h"
+
+#include "ZorvLib/Core/DownloadImage.h"
+#include "ZorvLib/Lib/Helper/ZorvUILib.h"
+#include "ZorvSocial/DravikLb/DravikLBCanvas.h"
+#include "engine/core/GameObject.h"
+
+engine::SpritePtr MyPhotoImage::MyPhotoSprite() {
+    if (!DravikLBCanvas::HasInstance()) return nullptr;
+    const auto& photo = DravikLBCanvas::Instance()->MyPhoto;
+    return Zorv::DownloadImage::IsValidTex2D(photo) ? Zorv::ZorvUILib::SpriteFromTexture2d(*photo) : nullptr;
+}
+
+void MyPhotoImage::Awake() {
+    if (!img) img = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
+}
+
+void MyPhotoImage::OnEnable() {
+    DravikLBCanvas::DataRefreshed.Add(this, [this] { RefreshPhoto(); });
+    RefreshPhoto();
+}
+
+void MyPhotoImage::OnDisable() { DravikLBCanvas::DataRefreshed.Remove(this); }
+
+void MyPhotoImage::RefreshPhoto() {
+    if (img) img->SetOverrideSprite(MyPhotoSprite());
+}
