@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench test-asan fuzz levels sounds clean
+.PHONY: deps configure build run run-tester test bench test-asan fuzz levels sounds clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,10 @@ build: deps configure
 # `make run ARGS="--notify soon"` passes flags to the game (see ./build/plinkory --help).
 run: build
 	./$(BUILD)/plinkory $(ARGS)
+
+# The game with the tester tools: the tester window, its start-up flags and the test scenes (see --help).
+run-tester: build
+	./$(BUILD)/plinkory-tester $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600

@@ -23,6 +23,9 @@
 #include "platform/signin/AppleSignIn.h"
 #include "platform/social/Social.h"
 #include "platform/store/Store.h"
+#ifdef PLINKORY_TESTER_TOOLS
+#include "tester/TesterTools.h"
+#endif
 
 namespace {
 
@@ -137,6 +140,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+#ifdef PLINKORY_TESTER_TOOLS
+    // The tester build's own flags come out first; the release build has none of them.
+    if (const std::string error = tester::Install(args); !error.empty()) {
+        std::fprintf(stderr, "plinkory-tester: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+#endif
     // A desktop has no platform that asks for the gate; this lets one try it by hand.
     const bool parentalGate = TakeSwitch(args, "--parental-gate");
     engine::CommandLine cl = engine::CommandLine::Parse(args);
@@ -147,6 +157,9 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage().c_str(), stdout);
         std::fputs(FILES_HELP, stdout);
+#ifdef PLINKORY_TESTER_TOOLS
+        std::fputs(tester::FlagsHelp().c_str(), stdout);
+#endif
         return 0;
     }
     engine::Log::SetMinLevel(cl.logLevel);

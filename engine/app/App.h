@@ -61,6 +61,14 @@ public:
     /// Whether the frame being drawn is read back as a screenshot (CaptureNextFrame, RenderAndSave).
     bool capturing() const { return !capturePath_.empty() || savingFrame_; }
     void RequestFullRedraw() { fullRedraw_ = true; }
+    /// Something draws over the game's frame after the Render hooks of the presentation (the tester tools' window):
+    /// while set, every frame is drawn whole and presented by the loop. Clearing it redraws the next frame whole, so
+    /// that no trace of the overlay stays in the kept picture.
+    void SetOverlayActive(bool active) {
+        if (overlayActive_ && !active) fullRedraw_ = true;
+        overlayActive_ = active;
+    }
+    bool overlayActive() const { return overlayActive_; }
     const AppOptions& options() const { return options_; }
     /// Frames run so far by this App.
     int framesRun() const { return framesRun_; }
@@ -104,6 +112,7 @@ private:
     bool frameKept_ = false;
     bool presentSkipped_ = false;
     bool fullRedraw_ = false;
+    bool overlayActive_ = false;
 };
 
 }  // namespace engine

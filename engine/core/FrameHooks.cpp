@@ -22,6 +22,7 @@ struct Hook {
     std::function<void()> fn;
     std::function<void(const SDL_Event&)> eventFn;
     std::function<void(bool)> pauseFn;
+    std::function<bool(const SDL_Event&)> filterFn;
 };
 
 using HookList = std::vector<std::shared_ptr<Hook>>;
@@ -29,6 +30,7 @@ using HookList = std::vector<std::shared_ptr<Hook>>;
 struct HooksState {
     HookList phases[6];
     HookList events;
+    HookList filters;
     HookList pauses;
     HookList quits;
     int nextId = 0;
@@ -96,6 +98,14 @@ int FrameHooks::AddEvent(std::function<void(const SDL_Event&)> fn, int order) {
     return Insert(S().events, std::move(hook));
 }
 
+int FrameHooks::AddEventFilter(std::function<bool(const SDL_Event&)> fn, int order) {
+    auto hook = std::make_shared<Hook>();
+    hook->id = ++S().nextId;
+    hook->order = order;
+    hook->filterFn = std::move(fn);
+    return Insert(S().filters, std::move(hook));
+}
+
 int FrameHooks::AddPause(std::function<void(bool)> fn, int order) {
     auto hook = std::make_shared<Hook>();
     hook->id = ++S().nextId;
@@ -121,6 +131,7 @@ void FrameHooks::Remove(int id) {
     };
     for (auto& list : S().phases) drop(list);
     drop(S().events);
+    drop(S().filters);
     drop(S().pauses);
     drop(S().quits);
 }
@@ -132,6 +143,7 @@ void FrameHooks::Clear() {
     };
     for (auto& list : S().phases) drop(list);
     drop(S().events);
+    drop(S().filters);
     drop(S().pauses);
     drop(S().quits);
 }
@@ -145,6 +157,13 @@ void FrameHooks::Run(FramePhase phase) {
 }
 
 void FrameHooks::RunEvent(const SDL_Event& event) {
+    if (!S().filters.empty()) {
+        bool taken = false;
+        RunList(S().filters, "Event filter", [&](Hook& h) {
+            if (!taken && h.filterFn(event)) taken = true;
+        });
+        if (taken) return;
+    }
     if (S().events.empty()) return;
     RunList(S().events, "Event", [&](Hook& h) { h.eventFn(event); });
 }

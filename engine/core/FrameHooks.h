@@ -38,6 +38,9 @@ public:
     static int Add(FramePhase phase, std::function<void()> fn, int order = 0);
     /// Adds a handler that sees every SDL event the loop polls (input, text, window events).
     static int AddEvent(std::function<void(const SDL_Event&)> fn, int order = 0);
+    /// Adds a filter that sees every polled event before the Event hooks; when one answers true the event is taken
+    /// (an overlay under the pointer) and no Event hook sees it. The App's own quit and focus handling still runs.
+    static int AddEventFilter(std::function<bool(const SDL_Event&)> fn, int order = 0);
     static int AddPause(std::function<void(bool paused)> fn, int order = 0);
     static int AddQuit(std::function<void()> fn, int order = 0);
     /// Removes any hook by id; unknown ids are ignored. Safe from inside a hook (a removed hook does not run again).

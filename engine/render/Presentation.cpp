@@ -282,6 +282,10 @@ void Presentation::Show() {
     bool full = !haveLast_ || !sameSurface || forceFull_;
     forceFull_ = false;
     if (app != nullptr && app->TakeFullRedraw()) full = true;
+    // An overlay drawn after us (the tester tools) changes pixels we do not know of: each frame is drawn whole,
+    // which also wipes the overlay's last picture, and the App presents it with the overlay on top.
+    const bool overlay = app != nullptr && app->overlayActive();
+    if (overlay) full = true;
     if (!full && frame_.Equals(last_)) {
         stats_.unchanged = true;
         if (app != nullptr) app->SkipPresent();
@@ -306,13 +310,13 @@ void Presentation::Show() {
         stats_.dirtyRects = static_cast<int>(region_.Rects().size());
         stats_.dirtyPixels = region_.Area();
         SDL_RenderFlush(renderer_);
-        if (app != nullptr && !region_.Empty() && App::Window() != nullptr) {
+        if (app != nullptr && !overlay && !region_.Empty() && App::Window() != nullptr) {
             rects_.clear();
             for (const IntRect& r : region_.Rects()) rects_.push_back({r.x, r.y, r.w, r.h});
             // Only what changed travels to the window.
             SDL_UpdateWindowSurfaceRects(App::Window(), rects_.data(), static_cast<int>(rects_.size()));
         }
-        if (app != nullptr) app->SkipPresent();
+        if (app != nullptr && !overlay) app->SkipPresent();
         keptSurface_ = target;
         keptPixels_ = target->pixels;
         keptW_ = w;
