@@ -109,7 +109,7 @@ bool Filter(const SDL_Event& event) {
             s.pointerKnown = true;
             s.pointer = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             const int i = ButtonIndex(event.button.button);
-            if (!AnyHeld()) s.pressTaken = OverWindow(s.pointer) || io.WantCaptureMouse;
+            if (!AnyHeld()) s.pressTaken = OverWindow(s.pointer);
             if (i >= 0) {
                 s.held[i] = true;
                 s.pressed[i] = true;
