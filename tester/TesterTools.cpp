@@ -6,6 +6,7 @@
 
 #include "Scripts/TesterTool/TesterBuild.h"
 #include "tester/ImGuiLayer.h"
+#include "tester/RemoteTesterFlag.h"
 
 namespace tester {
 namespace {
@@ -20,6 +21,7 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterRemoteTesterFlags();
 }
 
 }  // namespace

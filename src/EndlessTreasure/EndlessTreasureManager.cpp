@@ -8,13 +8,14 @@
 #include "Scripts/GiftManager.h"
 #include "Scripts/Map/ShowAdPopup.h"
 #include "Scripts/Shop/SeasonalPackManager.h"
+#include "Scripts/TesterTool/TesterBuild.h"
+#include "Scripts/TesterTool/ZorvTesterTool.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEventManager.h"
 #include "ZorvLib/Core/ZorvJsonPrefs.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Core/ZorvUnbiasedTime.h"
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
-#include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -26,12 +27,17 @@ using Zorv::TimeSpan;
 
 namespace {
 
-bool TesterMode() { return Zorv::ZorvLibSetting::IsTesterBuild(); }
+// A tester build with the tester tool in the scenes reads the device's clock, so that a tester moves the event by
+// setting the device's time.
+bool TesterClock() { return TesterBuild::HasTools() && ZorvTesterTool::HasInstance(); }
+
+// The tester window's switch opens the gate only in tester mode of a tester build.
+bool TesterOverride() { return ZorvTesterTool::InTesterMode() && EndlessTreasureManager::TestEndlessTreasure; }
 
 }  // namespace
 
 DateTime EndlessTreasureManager::EventNow() {
-    return TesterMode() ? DateTime::UtcNow() : ZorvUnbiasedTime::UtcNow();
+    return TesterClock() ? DateTime::UtcNow() : ZorvUnbiasedTime::UtcNow();
 }
 
 bool EndlessTreasureManager::WelcomePackSeen() {
@@ -97,7 +103,7 @@ TimeSpan EndlessTreasureManager::RemainingTime() const {
 }
 
 bool EndlessTreasureManager::CanStartNewEvent() const {
-    if (TesterMode() && TestEndlessTreasure) return true;
+    if (TesterOverride()) return true;
     if (localData) return false;
     if (!UnlockManager::HasInstance() ||
         UnlockManager::Instance()->MaxLevelUnlocked() < UnlockManager::ENDLESS_TREASURE_BUTTON_LEVEL) {

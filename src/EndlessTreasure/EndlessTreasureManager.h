@@ -4,9 +4,9 @@
 // named timer) is due; every start re-arms the gate to 7 days after it. The event screen (ET_UI) claims the
 // current tier; claiming the last one finishes the event early.
 //
-// Clocks: the event record is written on the event clock, the corrected UTC clock (the device's UTC clock in tester
-// mode); the gate is a named timer and is written on the clock the timer table compares with, so it falls due 7
-// days after a start in every time zone.
+// Clocks: the event record is written on the event clock, the corrected UTC clock (the device's UTC clock in a
+// tester build while the tester tool is in the scenes); the gate is a named timer and is written on the clock the
+// timer table compares with, so it falls due 7 days after a start in every time zone.
 //
 // A paid tier's product grants that tier's own rewards (AwardPaidTier) whether the screen is open or not, and
 // moves the ladder on when it was the tier to claim.
@@ -37,7 +37,7 @@ public:
     static constexpr const char* SCREEN_RESOURCE = "EndlessTreasureUI[off]";
     static constexpr const char* PURCHASE_SOURCE = "Endless Treasure";
 
-    /// The tester tool's switch: the gate opens even while an event runs.
+    /// The tester window's switch: in tester mode of a tester build the gate opens even while an event runs.
     static inline bool TestEndlessTreasure = false;
 
     /// The current event; none when there is no event.
@@ -76,7 +76,7 @@ public:
     /// open. False (logged) for an id that buys no tier.
     static bool AwardPaidTier(const std::string& productId);
 
-    /// The event clock: corrected UTC, or the device's UTC clock in tester mode.
+    /// The event clock: corrected UTC, or the device's UTC clock in a tester build with the tester tool.
     static Zorv::DateTime EventNow();
     /// The stored record; none when missing, null or unreadable.
     static std::shared_ptr<ET_Data> ReadStored();

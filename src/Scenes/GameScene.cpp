@@ -30,6 +30,7 @@
 #include "Scripts/PiggyBank/PiggyCoinEffectScreen.h"
 #include "Scripts/RateDialogUIPrefab.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
+#include "Scripts/TesterTool/DebugTools.h"
 #include "Scripts/Special/BubbleHolder.h"
 #include "Scripts/SpriteLoader.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
@@ -264,4 +265,5 @@ void GameScene::Build() {
     parts.level = levelGo->AddComponent<GameplayControllerComponent>();
     Wire(parts);
     GameSceneFigures::Build(parts.level, parts.boardView);
+    DebugTools::Build();
 }

@@ -21,6 +21,7 @@
 #include "Scripts/Shop/BuyDiamondButton.h"
 #include "Scripts/Shop/BuyLifeButton.h"
 #include "Scripts/Shop/GemCounter.h"
+#include "Scripts/TesterTool/DebugTools.h"
 #include "ZorvLib/Lib/Helper/QuitGame.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
@@ -78,6 +79,7 @@ constexpr float LOGIN_CAPTION_WIDTH = 250.0f;
 constexpr Vec2 COUNTER_SIZE{400.0f, 128.0f};
 constexpr Vec2 COUNTER_MARGIN{40.0f, 48.0f};
 constexpr Vec2 LIFE_TIMER_SIZE{300.0f, 60.0f};
+constexpr Vec2 TESTER_BUTTON_SIZE{120.0f, 120.0f};
 constexpr const char* LIFE_ICON = "Icons/Life";
 constexpr const char* INFINITE_LIFE_ICON = "Icons/InfiniteLife";
 
@@ -316,4 +318,8 @@ void HomeScene::Build() {
     RoundButton(area, "LanguageButton", ROUND_BUTTON_PITCH, "UI/Buttons/RoundPurple", "Icons/Language")
         ->AddComponent<LanguageUIButton>();
     Caption(area, "LanguageCaption", ROUND_BUTTON_PITCH)->gameObject()->AddComponent<CurrentLanguage>();
+
+    // Testers hold the bottom-left corner to switch tester mode.
+    DebugTools::AddTesterButton(t, {0.0f, 0.0f}, TESTER_BUTTON_SIZE);
+    DebugTools::Build();
 }

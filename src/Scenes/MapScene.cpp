@@ -27,6 +27,7 @@
 #include "Scripts/Map/ParallaxScrolling.h"
 #include "Scripts/Map/ZorvMapAchievementManager.h"
 #include "Scripts/SpriteLoader.h"
+#include "Scripts/TesterTool/DebugTools.h"
 #include "Scripts/Theme/BubbleThemeManager.h"
 #include "Scripts/Home/HomeCanvas.h"
 #include "Scripts/UnlockManager.h"
@@ -192,6 +193,7 @@ void MapScene::Build() {
     controller->MapCanvas = BuildWorld(controller);
     BuildCloud(camera);
     BuildScreen(controller);
+    DebugTools::Build();
 }
 
 void MapScene::BuildCloud(engine::Camera* camera) {

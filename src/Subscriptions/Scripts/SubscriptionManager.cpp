@@ -10,6 +10,7 @@
 #include "Scripts/Shop/AgeGateManager.h"
 #include "Scripts/Shop/BuyDialog.h"
 #include "Scripts/Shop/PopupCanvas.h"
+#include "Scripts/TesterTool/ZorvTesterTool.h"
 #include "Scripts/UnlockManager.h"
 #include "Subscriptions/Scripts/SubscriptionBuyPopUp.h"
 #include "Subscriptions/Scripts/SubscriptionConstants.h"
@@ -106,7 +107,7 @@ void SubscriptionManager::RefreshPause() {
 
 // ---- the plan ---------------------------------------------------------------------------------------------------
 
-bool SubscriptionManager::IsTester() const { return Zorv::ZorvLibSetting::IsTesterBuild(); }
+bool SubscriptionManager::IsTester() const { return ZorvTesterTool::InTesterMode(); }
 
 bool SubscriptionManager::IsEventEnabledFromFirebase() const { return IsTester() || UnlockManager::ENABLE_SUBSCRIPTIONS; }
 
@@ -228,6 +229,12 @@ void SubscriptionManager::SubscriptionCanceled(const std::string& productKey) {
 }
 
 bool SubscriptionManager::CheckIfSubscriptionExpired() {
+    if (IsTester()) {
+        const std::string subscribed = IsSubscribed(WEEKLY_PASS) ? "True" : "False";
+        ZorvLog::Dbg("SubscriptionManager (tester): weekly subscribed " + subscribed + ", purchased " + ZorvExtensions::ToZorvString(planPurchaseDate) + ", store end (UTC) " +
+                     ZorvExtensions::ToZorvString(planExpiryUtc) + ", pass end " +
+                     (P_Data ? ZorvExtensions::ToZorvString(P_Data->PassEndTime) : std::string("none")));
+    }
     if (Zorv::ZorvLibSetting::IsAmazon()) return false;
     if (!IsPassExpired(WEEKLY_PASS)) return false;
     OnSubscriptionExpired.Invoke();

@@ -77,6 +77,8 @@ public:
     /// The pass's end on the corrected local clock while active, else the earliest date.
     Zorv::DateTime GetWeeklySubscriptionEndTime() const;
     bool IsPassExpired(const std::string& productId) const;
+    /// Tester mode in a build with the tester tools (ZorvTesterTool::InTesterMode): the feature is on whatever
+    /// its switch says, free rewards come back after 30 s and the plan's state is logged at each check.
     bool IsTester() const;
     bool IsEventEnabledFromFirebase() const;
     bool IsUnlocked() const;
