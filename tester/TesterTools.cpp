@@ -7,6 +7,7 @@
 #include "Scripts/TesterTool/TesterBuild.h"
 #include "tester/ImGuiLayer.h"
 #include "tester/RemoteTesterFlag.h"
+#include "tester/TestScenes/TestScenes.h"
 
 namespace tester {
 namespace {
@@ -22,6 +23,7 @@ void RegisterAll() {
     if (done) return;
     done = true;
     RegisterRemoteTesterFlags();
+    RegisterTestSceneFlags();
 }
 
 }  // namespace

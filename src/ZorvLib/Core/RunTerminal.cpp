@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "Scripts/TesterTool/TesterBuild.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
@@ -76,7 +77,8 @@ std::filesystem::path RunTerminal::ScriptFolder() {
 void RunTerminal::SetScriptFolder(std::filesystem::path folder) { FolderSetting() = std::move(folder); }
 
 bool RunTerminal::RunShell(const std::vector<std::string>& scriptAndArgs) {
-    if (!ZorvLibSetting::IsTesterBuild()) {
+    // A build marked for testers in its settings, or an executable that carries the developer tools.
+    if (!ZorvLibSetting::IsTesterBuild() && !TesterBuild::HasTools()) {
         engine::Log::Error("RunTerminal: shell scripts run only in tester builds");
         return false;
     }

@@ -24,7 +24,8 @@ public:
 
     /// Runs the script `scriptAndArgs[0]` (relative to ScriptFolder, or an absolute path inside it) with "sh",
     /// handing the other elements to it as separate arguments. Answers true only when the script ran and exited
-    /// with 0; refuses (error line, false) outside tester builds, for an empty vector and for a script that is not
+    /// with 0; refuses (error line, false) outside tester builds (the settings' flag, or an executable that
+    /// carries the tester or developer tools), for an empty vector and for a script that is not
     /// a file inside the script folder (after resolving "..", and symbolic links).
     bool RunShell(const std::vector<std::string>& scriptAndArgs);
 

@@ -9,6 +9,7 @@ const char* MeasurementHit::TypeName(HitType type) {
         case HitType::Transaction: return "transaction";
         case HitType::Item: return "item";
         case HitType::Exception: return "exception";
+        case HitType::Timing: return "timing";
     }
     return "event";
 }

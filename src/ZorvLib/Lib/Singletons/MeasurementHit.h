@@ -12,12 +12,12 @@ namespace Zorv {
 
 class MeasurementHit {
 public:
-    enum class HitType { AppView = 0, Event = 1, Transaction = 2, Item = 3, Exception = 4 };
+    enum class HitType { AppView = 0, Event = 1, Transaction = 2, Item = 3, Exception = 4, Timing = 5 };
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     explicit MeasurementHit(HitType type) : type_(type) {}
 
-    /// The protocol's name of a hit type ("screenview", "event", "transaction", "item", "exception").
+    /// The protocol's name of a hit type ("screenview", "event", "transaction", "item", "exception", "timing").
     static const char* TypeName(HitType type);
 
     HitType Type() const { return type_; }
