@@ -1,5 +1,7 @@
 #pragma once
 // A share double: every call is recorded in order, the clipboard is a text in memory, nothing leaves the process.
+// A mail also writes its envelope (recipients, subject, body size) to the log, so a person trying --share sandbox
+// sees it went.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "platform/share/DesktopShare.h"
 #include "platform/share/SandboxShare.h"
 #include "platform/share/UriEncoding.h"
@@ -61,6 +62,9 @@ void SandboxShare::ShowShareSheet(const std::string& subject, const std::string&
 bool SandboxShare::SendMail(const std::string& caption, const std::string& message, const std::string& subject,
                             const std::string& recipients) {
     calls.push_back({Kind::Mail, caption, message, subject, recipients});
+    // Only the envelope: a body may carry what only its recipient should read.
+    engine::Log::Info("Share (sandbox): a mail to '" + recipients + "', subject '" + subject + "', " +
+                      std::to_string(message.size()) + " bytes of body");
     return true;
 }
 

@@ -18,7 +18,7 @@ public:
     enum class rowIds : std::int32_t {
 #include "Localization/LocalizationRowIds.inc"
     };
-    static constexpr std::size_t ROW_COUNT = static_cast<std::size_t>(rowIds::ID_DELETED_ON_DEVICE) + 1;
+    static constexpr std::size_t ROW_COUNT = static_cast<std::size_t>(rowIds::ID_DELETE_SERVER_INFO) + 1;
 
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;

@@ -6,6 +6,7 @@
 #include "Marrowby/Starter/AchievementsButton.h"
 #include "Marrowby/Starter/LeaderboardButton.h"
 #include "Scenes/SignInScreen.h"
+#include "Scenes/RecordingScreens.h"
 #include "Scenes/SocialScreens.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
@@ -283,6 +284,7 @@ void HomeScene::Build() {
     home->loginMenu = login->gameObject()->AddComponent<engine::CanvasGroup>();
     LoginButtons(login, home);
     SocialScreens::BuildShareButton(login, {1.0f, 0.5f}, {-70.0f, 0.0f}, 120.0f);
+    RecordingScreens::BuildRecorderShareButton(login, {0.0f, 0.5f}, {70.0f, 0.0f}, 120.0f);
 
     auto* area = UiBuilder::Stretch("PlayArea", t);
     home->playMenu = area->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -6,6 +6,7 @@
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Buttons/ContactUsButton.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,8 @@ const Color WHITE = Color::white();
 
 constexpr Vec2 SIGN_IN_WINDOW{980.0f, 1560.0f};
 constexpr Vec2 LOGIN_BUTTON{720.0f, 150.0f};
-constexpr Vec2 POPUP_WINDOW{900.0f, 1000.0f};
+/// The consents' window: the two switches, the mail that deletes what the servers keep, and "I Agree".
+constexpr Vec2 POPUP_WINDOW{900.0f, 1340.0f};
 
 /// A wide login button: its plate, the network's glyph on the left and a label the panel writes.
 ZorvText* LoginButton(engine::Transform* parent, const std::string& name, const char* plate, const char* glyph,
@@ -142,6 +144,15 @@ FBConnectUI* SignInScreen::BuildPanel(engine::Transform* parent) {
     }
     panel->cond1 = toggles[0];
     panel->cond2 = toggles[1];
+    // What the servers keep is deleted through the support mail, sent while this device still knows who the
+    // player is to the backend.
+    Parts::RowLabel(cw, "ServerDataText", "ID_DELETE_SERVER_INFO", UiBuilder::BODY_FONT, 34, PopupPanels::BodyInk(), TOP,
+                    {0.0f, -735.0f}, {780.0f, 210.0f}, 0.0f);
+    GameObject* mail = Parts::ButtonObject(cw, "DeletionMailButton", "UI/Buttons/Blue", TOP, {0.0f, -945.0f},
+                                           {660.0f, 130.0f});
+    Parts::RowLabel(mail->transform(), "Label", "ID_DELETE_SERVER_DATA", UiBuilder::TITLE_FONT, 44, WHITE, CENTER,
+                    {0.0f, 6.0f}, {600.0f, 100.0f}, 4.0f);
+    mail->AddComponent<ContactUsButton>()->IsContactUs = false;
     GameObject* agree = TextButton(cw, "IAgree", "UI/Buttons/Red", "ID_AGREE", BOTTOM, {0.0f, 110.0f}, {480.0f, 140.0f},
                                    [self] {
                                        if (self) self->OnIAgreeClick();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cctype>
+#include <string_view>
 
 #include "Marrowby/AppVersionReader.h"
 #include "Orbline/Scripts/Utilities/LevelsConfigDownloader.h"
@@ -137,6 +139,7 @@ Communicator::Setting Communicator::Checked(Setting setting) {
     if (!setting.crossPromoBase.empty()) {
         setting.crossPromoBase = Zorv::ZorvServiceAddress::Validate(setting.crossPromoBase, "Communicator").value_or("");
     }
+    DropUnusable(setting.supportEmail, IsMailAddress(setting.supportEmail), "support address");
     if (setting.myIosApps.size() > MAX_IOS_APPS) {
         ZorvLog::Warn("Communicator: more iOS app schemes than " + std::to_string(MAX_IOS_APPS) + "; the rest left out");
         setting.myIosApps.resize(MAX_IOS_APPS);
@@ -156,6 +159,23 @@ const Communicator::Setting& Communicator::Configured() {
 
 void Communicator::UseForTests(std::optional<Setting> setting) {
     Cached() = setting ? std::make_unique<Setting>(std::move(*setting)) : nullptr;
+}
+
+bool Communicator::IsMailAddress(const std::string& address) {
+    if (address.empty() || address.size() > MAX_MAIL_ADDRESS) return false;
+    const size_t at = address.find('@');
+    if (at == 0 || at == std::string::npos || at + 1 == address.size() || address.find('@', at + 1) != std::string::npos) {
+        return false;
+    }
+    const std::string_view allowed = ".!#$%'*+/=^_`{|}~-";
+    for (size_t i = 0; i < address.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(address[i]);
+        if (i == at || std::isalnum(c) != 0 || (c < 0x80 && allowed.find(static_cast<char>(c)) != std::string_view::npos)) {
+            continue;
+        }
+        return false;
+    }
+    return address.find('.', at) != std::string::npos;
 }
 
 std::string Communicator::PACKAGE() {

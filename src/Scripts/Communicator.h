@@ -44,12 +44,16 @@ public:
         std::string adwordsIosConversionId;
         std::string adwordsIosAppOpenLabel;
         std::string adwordsIosInAppLabel;
+        /// Where the support mail goes: one plain e-mail address.
+        std::string supportEmail;
     };
 
     static constexpr const char* SETTINGS_ASSET = "Communicator";
     static constexpr size_t MAX_LINK = 256;
     static constexpr size_t MAX_IOS_APPS = 64;
     static constexpr size_t MAX_GAME_IDS = 64;
+    /// The longest e-mail address a mail takes.
+    static constexpr size_t MAX_MAIL_ADDRESS = 254;
 
     static constexpr const char* GAME_NAME = "Plinkory";
     static constexpr const char* PACKAGE_NAME = "com.tivarquel.Plinkory";
@@ -94,6 +98,10 @@ public:
     static std::string FB_APP_ID() { return Configured().fbAppId; }
     static std::string DRAVIK_IDENTITY() { return Configured().dravikIdentity; }
     static const std::vector<std::string>& MY_IOS_APPS() { return Configured().myIosApps; }
+    /// The support mail's recipient; empty when none is configured.
+    static std::string SUPPORT_EMAIL() { return Configured().supportEmail; }
+    /// One plain address ("name@host.example"): nothing that could add a recipient, a header or a query to a mail.
+    static bool IsMailAddress(const std::string& address);
     /// The level-configuration sheet's address, as the level-configuration download uses it; empty when none.
     static std::string LEVEL_CONFIG_PATH();
     /// The app-version table's address, as the version check uses it; empty when none.
@@ -137,4 +145,4 @@ private:
 ZORV_RECORD(Communicator::Setting, gameLink, websiteLink, websiteUri, iosAppId, fbAppId, dravikIdentity, myIosApps,
             crossPromoBase, fbGameIds, admobIosInterstitial, admobIosRewardedVideo, admobAndroidInterstitial,
             admobAndroidRewardedVideo, admobAndroidInterstitialChartboost, adwordsIosConversionId,
-            adwordsIosAppOpenLabel, adwordsIosInAppLabel)
+            adwordsIosAppOpenLabel, adwordsIosInAppLabel, supportEmail)

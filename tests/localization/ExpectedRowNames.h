@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 566> kExpectedRowNames = {
+inline constexpr std::array<std::string_view, 568> kExpectedRowNames = {
     "HEADER_CODE", "HEADER_VALUE", "HEADER_SYSTEM_CODE", "HEADER_VALUE_3", "HEADER_VALUE_4", "HEADER_VALUE_5",
     "ID_LOADING", "ID_PLAY", "ID_SHARE", "ID_SETTING", "ID_RANKS", "ID_ACHIEVE", "ID_RATE", "ID_STORE", "ID_SOUND",
     "ID_NOTIFICATIONS", "ID_ANIMALS", "ID_BIRDS", "ID_SHOW_AD", "ID_RATE_US", "ID_FULL", "ID_FULL_LIFE",
@@ -111,4 +111,5 @@ inline constexpr std::array<std::string_view, 566> kExpectedRowNames = {
     "ID_PRIVACY_POLICY",
     "ID_ATTEMPTS_LEFT", "ID_GROWN_UP", "ID_BUNDLES",
     "ID_BONUS_LEVEL", "ID_DELETED_ON_DEVICE",
+    "ID_DELETE_SERVER_DATA", "ID_DELETE_SERVER_INFO",
 };

@@ -115,7 +115,7 @@ TEST(LocalizationLookup, UnknownNameLogsAndGivesNoRow) {
 
 TEST(LocalizationLookup, PositionOutsideTheTableLogsAndGivesNoRow) {
     const Localization& table = Localization::Instance();
-    for (int id : {-1, 566, 100000}) {
+    for (int id : {-1, 568, 100000}) {
         ErrorLog log;
         EXPECT_EQ(table.GetRow(id), nullptr) << id;
         EXPECT_EQ(table.GetRow(static_cast<Id>(id)), nullptr) << id;

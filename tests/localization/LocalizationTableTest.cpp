@@ -67,9 +67,9 @@ std::string Lower(std::string s) {
 }  // namespace
 
 TEST(LocalizationTable, HoldsEveryRowIdOnceInTableOrder) {
-    ASSERT_EQ(Localization::ROW_COUNT, 566u);
-    ASSERT_EQ(Table().Rows.size(), 566u);
-    ASSERT_EQ(Table().rowNames.size(), 566u);
+    ASSERT_EQ(Localization::ROW_COUNT, 568u);
+    ASSERT_EQ(Table().Rows.size(), 568u);
+    ASSERT_EQ(Table().rowNames.size(), 568u);
     for (std::size_t i = 0; i < kExpectedRowNames.size(); ++i) {
         EXPECT_EQ(Table().rowNames[i], kExpectedRowNames[i]) << "position " << i;
         auto id = Table().ParseRowId(kExpectedRowNames[i]);

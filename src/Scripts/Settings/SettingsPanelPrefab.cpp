@@ -7,11 +7,16 @@
 #include "Scripts/Settings/SettingToggle.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
+#include "ZorvLib/Lib/Recording/IosRecordingToggle.h"
+#include "ZorvLib/Lib/Recording/ZorvIosRecordingImage.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Buttons/ContactUsButton.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
+#include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +33,8 @@ constexpr float WINDOW_WIDTH = 900.0f;
 constexpr float WINDOW_HEIGHT = 1080.0f;
 /// The privacy link, when there is one, takes a row of its own above the exit button.
 constexpr float PRIVACY_ROW = 170.0f;
+/// The Contact Us button's row, above the privacy link and the exit button.
+constexpr float CONTACT_ROW = 170.0f;
 constexpr float FIRST_ROW_Y = -260.0f;
 constexpr float ROW_PITCH = 170.0f;
 
@@ -45,6 +52,22 @@ engine::Toggle* SwitchRow(GameObject* window, int index, const char* icon, const
     GameObject* switchGo = UiBuilder::Rect("Switch", rowRect, {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
                                            {200.0f, 100.0f})->gameObject();
     engine::Toggle* toggle = PopupPanels::Switch(switchGo);
+    return toggle;
+}
+
+/// The recording switch: its mark is a tappable image, and the row hides itself while no recorder can record (so
+/// it takes no room of its own in this build).
+engine::Toggle* RecordingRow(GameObject* window, int index) {
+    // The switch is linked before the row's first enable, which hides it.
+    engine::BuildScope linkFirst;
+    engine::Toggle* toggle = SwitchRow(window, index, "Icons/Video", "ID_RECORD");
+    GameObject* row = toggle->transform()->parent()->gameObject();
+    GameObject* mark = row->transform()->Find("Icon")->gameObject();
+    engine::Image* markImage = mark->GetComponent<engine::Image>();
+    markImage->SetRaycastTarget(true);
+    mark->AddComponent<engine::Button>()->SetTargetGraphic(markImage);
+    mark->AddComponent<ZorvIosRecordingImage>();
+    row->AddComponent<IosRecordingToggle>()->myToggle = toggle;
     return toggle;
 }
 
@@ -69,7 +92,7 @@ void SettingsPanelPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &
 GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
     GameObject* root = PopupPanels::Root(NAME, parent);
     const bool privacyPage = SettingToggle::PRIVACY_POLICY().has_value();
-    const Vec2 windowSize{WINDOW_WIDTH, WINDOW_HEIGHT + (privacyPage ? PRIVACY_ROW : 0.0f)};
+    const Vec2 windowSize{WINDOW_WIDTH, WINDOW_HEIGHT + CONTACT_ROW + (privacyPage ? PRIVACY_ROW : 0.0f)};
     GameObject* window = PopupPanels::Window(root, windowSize, "ID_SETTING");
     PlaneTweener* tweener = PopupPanels::Tweener(root, window);
     auto* settings = root->AddComponent<SettingToggle>();
@@ -78,6 +101,7 @@ GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
     settings->MusicToggle = SwitchRow(window, 0, "Icons/Music", "ID_MUSIC");
     settings->SoundToggle = SwitchRow(window, 1, "Icons/Sound", "ID_SOUND");
     settings->NotificationToggle = SwitchRow(window, 2, "Icons/Notifications", "ID_NOTIFICATIONS");
+    settings->RecordingToggle = RecordingRow(window, 3);
     settings->MusicToggle->onValueChanged.Add(settings, [panel](bool on) {
         if (panel) panel->SetMusicEnable(on);
     });
@@ -101,6 +125,9 @@ GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
             if (panel) panel->OnPrivacyPolicy();
         });
     }
+    TextButton(window, "ContactUsButton", "UI/Buttons/Green",
+               {0.0f, 250.0f + (privacyPage ? PRIVACY_ROW : 0.0f) + CONTACT_ROW}, "ID_CONTACT_US")
+        ->AddComponent<ContactUsButton>();
 
     auto* versionRect = UiBuilder::Rect("Version", window->transform(), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 80.0f},
                                         {700.0f, 60.0f});

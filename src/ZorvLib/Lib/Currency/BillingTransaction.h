@@ -3,6 +3,8 @@
 // its product was granted.
 #include <string>
 
+#include "ZorvLib/Core/ZorvRecord.h"
+
 namespace Zorv {
 
 enum class PurchaseStatus { NONE = 0, PURCHASED = 1, AWARDED = 2 };
@@ -28,5 +30,7 @@ public:
     void SetTransactionStatus(int status) { TransactionStatus = status; }
     void SetPurchaseStatus(Zorv::PurchaseStatus status) { PurchaseStatus = status; }
 };
+// The support mail carries the records as they are; the stored history has its own form (TransactionHistory).
+ZORV_RECORD(BillingTransaction, TransactionId, ProductId, TransactionStatus, PurchaseStatus)
 
 }  // namespace Zorv

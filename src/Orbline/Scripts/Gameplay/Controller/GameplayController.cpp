@@ -19,6 +19,7 @@
 #include "Scripts/ItemManager.h"
 #include "Scripts/LevelUp/LevelUpMonitor.h"
 #include "Scripts/UnlockManager.h"
+#include "ZorvLib/Lib/Recording/ZorvIosRecorder.h"
 #include "engine/core/Log.h"
 
 GameplayController::GameplayController(GameplayControllerDef settings, GameplayHooks sceneHooks)
@@ -393,6 +394,9 @@ void GameplayController::BeginLoading() {
     InitBubbleBoard();
     CreateBubbleBullet(0);
     ResetArrow();
+    if (!Standalone()) {
+        if (ZorvIosRecorder* recorder = ZorvIosRecorder::Instance()) recorder->StartRec();
+    }
     Emit(GameplayEventKind::BottomPanelShown);
 }
 

@@ -9,6 +9,7 @@
 #include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Helper/ZorvLoading.h"
+#include "ZorvLib/Lib/Recording/ZorvIosRecorder.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/Singletons/Constants.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
@@ -214,4 +215,5 @@ void GameSceneController::LoadScene(int index) {
 void GameSceneController::OnDestroy() {
     // A confirmation standing over a scene change must not keep its pause: the next scene starts clean.
     dialogHoldsPause_ = false;
+    if (ZorvIosRecorder::HasInstance()) ZorvIosRecorder::Instance()->StopRec();
 }
