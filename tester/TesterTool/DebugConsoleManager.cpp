@@ -9,6 +9,7 @@
 #include "engine/core/Ascii.h"
 #include "engine/core/GameObject.h"
 #include "tester/ImGuiLayer.h"
+#include "tester/TesterTool/TesterFonts.h"
 #include "tester/TesterTool/TesterWindowLayout.h"
 
 namespace {
@@ -102,8 +103,9 @@ void DebugConsoleManager::Draw() {
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(rect.w), static_cast<float>(rect.h)), ImGuiCond_Appearing);
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, TesterWindowLayout::SCROLLBAR_SIZE);
     bool open = true;
+    const TesterFonts::Scope font(layout.ControlFontSize(3));
     if (ImGui::Begin(WINDOW_TITLE, &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) {
-        ImGui::SetWindowFontScale(layout.ControlFontSize(3) / ImGui::GetFont()->FontSize);
+        const TesterFonts::Scope lines(layout.ControlFontSize(3));
         const float rowH = layout.RowHeight() * 0.6f;
         if (ImGui::Button("Close", ImVec2(0, rowH))) open = false;
         ImGui::SameLine();

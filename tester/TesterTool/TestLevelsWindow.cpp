@@ -26,6 +26,7 @@
 #include "platform/notify/Notifications.h"
 #include "tester/ImGuiLayer.h"
 #include "tester/TesterTool/DebugConsoleManager.h"
+#include "tester/TesterTool/TesterFonts.h"
 #include "tester/TesterTool/TesterLevelProgress.h"
 #include "tester/TesterTool/TesterRunningLevel.h"
 #include "tester/TesterTool/TesterWindowLayout.h"
@@ -288,7 +289,7 @@ void TestLevelsWindow::DrawOpener(float screenW, float screenH) {
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground;
     if (ImGui::Begin("##TesterOpener", nullptr, flags)) {
-        ImGui::SetWindowFontScale(layout.HeaderFontSize(3) / ImGui::GetFont()->FontSize);
+        const TesterFonts::Scope font(layout.HeaderFontSize(3));
         if (ImGui::Button(OPENER_LABEL, ImVec2(static_cast<float>(rect.w), static_cast<float>(rect.h)))) Open();
     }
     ImGui::End();
@@ -306,19 +307,24 @@ void TestLevelsWindow::DrawWindow(float screenW, float screenH) {
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
                                        ImGuiWindowFlags_AlwaysVerticalScrollbar;
+    const TesterFonts::Scope titleFont(layout.ControlFontSize(3));
     if (ImGui::Begin(WINDOW_TITLE, nullptr, flags)) {
         const float fullW = ImGui::GetContentRegionAvail().x;
-        ImGui::SetWindowFontScale(layout.HeaderFontSize(3) / ImGui::GetFont()->FontSize);
-        if (ImGui::Button(CLOSE_LABEL, ImVec2(fullW, rowH))) Close();
-        ImGui::SetWindowFontScale(layout.ControlFontSize(3) / ImGui::GetFont()->FontSize);
+        {
+            const TesterFonts::Scope font(layout.HeaderFontSize(3));
+            if (ImGui::Button(CLOSE_LABEL, ImVec2(fullW, rowH))) Close();
+        }
         ImGui::TextDisabled("%s", version_.c_str());
         for (const SectionDef& section : sections_) {
             if (section.id != Section::Developer) ImGui::Dummy(ImVec2(0.0f, 2.0f));
-            ImGui::SetWindowFontScale(layout.HeaderFontSize(section.columns) / ImGui::GetFont()->FontSize);
-            ImGui::PushStyleColor(ImGuiCol_Button, IsExpanded(section.id) ? ImVec4(0.45f, 0.3f, 0.05f, 1.0f)
-                                                                          : ImVec4(0.25f, 0.25f, 0.3f, 1.0f));
-            if (ImGui::Button(section.title, ImVec2(fullW, rowH))) Expand(section.id);
-            ImGui::PopStyleColor();
+            {
+                // Every header in the same size, whatever the columns of its section.
+                const TesterFonts::Scope font(layout.HeaderFontSize(3));
+                ImGui::PushStyleColor(ImGuiCol_Button, IsExpanded(section.id) ? ImVec4(0.45f, 0.3f, 0.05f, 1.0f)
+                                                                              : ImVec4(0.25f, 0.25f, 0.3f, 1.0f));
+                if (ImGui::Button(section.title, ImVec2(fullW, rowH))) Expand(section.id);
+                ImGui::PopStyleColor();
+            }
             if (IsExpanded(section.id)) DrawSection(section, screenW, screenH);
         }
     }
@@ -328,7 +334,7 @@ void TestLevelsWindow::DrawWindow(float screenW, float screenH) {
 
 void TestLevelsWindow::DrawSection(const SectionDef& section, float screenW, float screenH) {
     const TesterWindowLayout layout(static_cast<int>(screenW), static_cast<int>(screenH));
-    ImGui::SetWindowFontScale(layout.ControlFontSize(section.columns) / ImGui::GetFont()->FontSize);
+    const TesterFonts::Scope font(layout.ControlFontSize(section.columns));
     const float colW = layout.ColumnWidth(section.columns);
     const float rowH = layout.RowHeight();
     int index = 0;

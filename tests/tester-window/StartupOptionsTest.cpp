@@ -13,6 +13,7 @@
 #include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/DownloadImage.h"
 #include "TesterWindowFixture.h"
+#include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -23,7 +24,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(StartupFlags, AreTakenOutOfTheCommandLineWithTheirValues) {
+// What tester::Install sets up for every later App besides the flags stays out of the other tests of this program.
+class StartupFlags : public ::testing::Test {
+protected:
+    StartupFlags() { ResetTesterStatics(); }
+    ~StartupFlags() override {
+        ResetTesterStatics();
+        engine::App::RemoveInstaller("tester.window");
+    }
+};
+
+TEST_F(StartupFlags, AreTakenOutOfTheCommandLineWithTheirValues) {
     ResetTesterStatics();
     std::vector<std::string> args = {"--unlock-till", "30", "--headless", "--lock-all", "--goto-level=12",
                                      "--fresh-start", "--frames", "5"};
@@ -39,7 +50,7 @@ TEST(StartupFlags, AreTakenOutOfTheCommandLineWithTheirValues) {
     ResetTesterStatics();
 }
 
-TEST(StartupFlags, RefuseALevelThatIsNoWholeNumberOfAtLeastOne) {
+TEST_F(StartupFlags, RefuseALevelThatIsNoWholeNumberOfAtLeastOne) {
     struct Case {
         std::vector<std::string> args;
         const char* error;

@@ -7,6 +7,7 @@
 #include "support/ArtifactDir.h"
 #include "tester/ImGuiLayer.h"
 #include "tester/TesterTool/DebugConsoleManager.h"
+#include "tester/TesterTool/TesterFonts.h"
 #include "tester/TesterTool/TesterWindowLayout.h"
 
 namespace tester_window_test {
@@ -14,7 +15,10 @@ namespace {
 
 class WindowDrawTest : public TesterWindowTest {
 protected:
-    static void SetUpTestSuite() { tester::ImGuiLayer::InstallForEveryApp(); }
+    static void SetUpTestSuite() {
+        tester::ImGuiLayer::InstallForEveryApp();
+        TesterFonts::InstallForEveryApp();
+    }
 };
 
 TEST_F(WindowDrawTest, ATapOnTheOpenerOpensTheWindowOverTheGame) {
