@@ -102,6 +102,7 @@ void DebugConsoleManager::Draw() {
     ImGui::SetNextWindowPos(ImVec2(static_cast<float>(rect.x), static_cast<float>(rect.y)), ImGuiCond_Appearing);
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(rect.w), static_cast<float>(rect.h)), ImGuiCond_Appearing);
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, TesterWindowLayout::SCROLLBAR_SIZE);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.06f, 0.06f, 0.08f, 0.97f));
     bool open = true;
     const TesterFonts::Scope font(layout.ControlFontSize(3));
     if (ImGui::Begin(WINDOW_TITLE, &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) {
@@ -138,6 +139,7 @@ void DebugConsoleManager::Draw() {
         ImGui::EndChild();
     }
     ImGui::End();
+    ImGui::PopStyleColor();
     ImGui::PopStyleVar();
     if (!open) Hide();
 }

@@ -288,11 +288,13 @@ void TestLevelsWindow::DrawOpener(float screenW, float screenH) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground;
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.15f, 0.3f, 0.5f, 0.75f));
     if (ImGui::Begin("##TesterOpener", nullptr, flags)) {
-        const TesterFonts::Scope font(layout.HeaderFontSize(3));
+        const TesterFonts::Scope font(static_cast<float>(rect.h) * 0.6f);
         if (ImGui::Button(OPENER_LABEL, ImVec2(static_cast<float>(rect.w), static_cast<float>(rect.h)))) Open();
     }
     ImGui::End();
+    ImGui::PopStyleColor();
     ImGui::PopStyleVar(2);
 }
 
@@ -304,6 +306,12 @@ void TestLevelsWindow::DrawWindow(float screenW, float screenH) {
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(rect.w), static_cast<float>(rect.h)));
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, TesterWindowLayout::SCROLLBAR_SIZE);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 2.0f));
+    // Opaque, so that the labels read over any screen of the game.
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.08f, 0.09f, 0.12f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.15f, 0.3f, 0.5f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.22f, 0.42f, 0.68f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.3f, 0.52f, 0.8f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.2f, 0.22f, 0.28f, 1.0f));
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
                                        ImGuiWindowFlags_AlwaysVerticalScrollbar;
@@ -329,6 +337,7 @@ void TestLevelsWindow::DrawWindow(float screenW, float screenH) {
         }
     }
     ImGui::End();
+    ImGui::PopStyleColor(5);
     ImGui::PopStyleVar(2);
 }
 
