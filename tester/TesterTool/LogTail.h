@@ -1,7 +1,7 @@
 #pragma once
 // The last lines of the engine log, kept in memory for the debug console. It listens to the log from the moment it
-// is started, holds at most CAPACITY lines (the oldest go first) and may be written from any thread; the console
-// takes a copy only when something changed since its last look.
+// is started, holds at most CAPACITY lines (the oldest go first, line breaks inside a record become blanks) and may
+// be written from any thread; the console takes a copy only when something changed since its last look.
 #include <cstdint>
 #include <deque>
 #include <mutex>

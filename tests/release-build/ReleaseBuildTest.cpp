@@ -17,17 +17,17 @@ namespace fs = std::filesystem;
 const fs::path RELEASE = fs::path(PLINKORY_BINARY_DIR) / "plinkory";
 const fs::path TESTER = fs::path(PLINKORY_BINARY_DIR) / "plinkory-tester";
 
-// Pieces of symbol names that only the tester tools define.
+// Fragments of symbol names that only the tester tools define.
 const std::vector<std::string> TESTER_SYMBOLS = {"TestLevelsWindow", "DebugConsoleManager", "TestLevelsStartup",
                                                  "FreshStart", "ImGui", "tester::"};
 const std::vector<std::string> TESTER_FLAGS = {"--fresh-start", "--unlock-till", "--lock-all", "--goto-level"};
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// The demangled symbols of `binary` that hold `piece`.
-int SymbolsWith(const fs::path& binary, const std::string& piece) {
+// The demangled symbols of `binary` that hold `fragment`.
+int SymbolsWith(const fs::path& binary, const std::string& fragment) {
     const testsupport::CommandRun run =
-        testsupport::CommandRun::Of("nm -C " + Quoted(binary) + " | grep -c -F -e '" + piece + "'");
+        testsupport::CommandRun::Of("nm -C " + Quoted(binary) + " | grep -c -F -e '" + fragment + "'");
     return run.out.empty() ? -1 : std::stoi(run.out);
 }
 
@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(ReleaseBuildTest, PlinkoryHasNoSymbolOfTheTesterTools) {
-    for (const std::string& piece : TESTER_SYMBOLS) EXPECT_EQ(SymbolsWith(RELEASE, piece), 0) << piece;
+    for (const std::string& fragment : TESTER_SYMBOLS) EXPECT_EQ(SymbolsWith(RELEASE, fragment), 0) << fragment;
     if (!HasTesterBuild()) GTEST_SKIP() << "no plinkory-tester in this build to compare with";
-    for (const std::string& piece : TESTER_SYMBOLS) EXPECT_GT(SymbolsWith(TESTER, piece), 0) << piece;
+    for (const std::string& fragment : TESTER_SYMBOLS) EXPECT_GT(SymbolsWith(TESTER, fragment), 0) << fragment;
 }
 
 TEST_F(ReleaseBuildTest, OnlyTheTesterBuildListsTheTesterFlags) {
