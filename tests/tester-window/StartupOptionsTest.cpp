@@ -13,7 +13,7 @@
 #include "Scripts/ItemManager.h"
 #include "ZorvLib/Core/DownloadImage.h"
 #include "TesterWindowFixture.h"
-#include "engine/app/App.h"
+#include "Scripts/TesterTool/DebugTools.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -30,7 +30,8 @@ protected:
     StartupFlags() { ResetTesterStatics(); }
     ~StartupFlags() override {
         ResetTesterStatics();
-        engine::App::RemoveInstaller("tester.window");
+        DebugTools::AddContent("TestLevels", nullptr);
+        DebugTools::AddContent("DebugConsole", nullptr);
     }
 };
 
