@@ -8,6 +8,7 @@
 #include "tester/ImGuiLayer.h"
 #include "tester/RemoteTesterFlag.h"
 #include "tester/TestScenes/TestScenes.h"
+#include "tester/TesterTool/TesterWindowTools.h"
 
 namespace tester {
 namespace {
@@ -24,6 +25,7 @@ void RegisterAll() {
     done = true;
     RegisterRemoteTesterFlags();
     RegisterTestSceneFlags();
+    RegisterTesterWindowTools();
 }
 
 }  // namespace

@@ -7,10 +7,7 @@
 
 #include "engine/core/Ascii.h"
 
-namespace {
-
-// A whole number as a tester types it: optional blanks around, an optional sign, digits, within 32 bits.
-std::optional<int> WholeNumber(std::string_view text) {
+std::optional<int> TestLevels::WholeNumber(std::string_view text) {
     text = engine::Ascii::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
@@ -19,8 +16,6 @@ std::optional<int> WholeNumber(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 bool TestLevels::UpdateOffset(std::string_view days, std::string_view hours, std::string_view minutes,
                               std::string_view seconds) {
