@@ -34,7 +34,6 @@
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
-#include "ZorvLib/Lib/Singletons/Constants.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
@@ -222,9 +221,8 @@ void VipRow(engine::Transform* list, ShopRowStack* stack) {
     stack->AddConditionalRow(
         holder,
         [] {
-            // Its popups open over the map or the level only: elsewhere the section would be a button to nothing.
-            const bool popupsOpen = Zorv::Constants::Levels::IsMap() || Zorv::Constants::Levels::IsGame();
-            return popupsOpen && Subscriptions::SubscriptionManager::HasInstance() &&
+            return PopupCanvas::CanOpenInThisScene(PopupCanvas::SceneScreen::VIP) &&
+                   Subscriptions::SubscriptionManager::HasInstance() &&
                    Subscriptions::SubscriptionManager::Instance()->IsUnlocked() &&
                    Subscriptions::SubscriptionManager::Instance()->IsEventEnabledFromFirebase();
         },
