@@ -5,6 +5,7 @@
 #include "Scripts/BoostDialogUI.h"
 #include "Scripts/BuyBoostItemUI.h"
 #include "Scripts/Home/PopupPanels.h"
+#include "Scripts/RewardScreenParts.h"
 #include "Scripts/Shop/GemCounter.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -24,8 +25,8 @@ namespace {
 using engine::Color;
 using engine::TextAnchor;
 using engine::Vec2;
+using namespace ScreenConstants;
 
-constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr BoostType PRE_LEVEL[] = {BoostType::Arrow, BoostType::DoubleScore, BoostType::ThreeBubbles,
                                    BoostType::PlusBalls};
 constexpr float BUNDLE_W = 270.0f;
@@ -100,13 +101,12 @@ BoostDialogUI* BoostDialogScreen::Build(engine::Transform* canvas) {
     engine::RectTransform* host = UiBuilder::Stretch("BoostDialogUI", canvas);
     engine::RectTransform* effects = UiBuilder::Stretch("Effects", host);
 
-    engine::GameObject* root = PopupPanels::Root("BuyBoostPanel", host);
-    engine::GameObject* window = PopupPanels::Window(root, {960.0f, 1080.0f}, "ID_BOOSTER_SHOP");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    engine::Transform* w = window->transform();
+    const PopupFrame popup = RewardScreenParts::Popup(
+        {.parent = host, .name = "BuyBoostPanel", .size = {960.0f, 1080.0f}, .titleRow = "ID_BOOSTER_SHOP"});
+    engine::Transform* w = popup.window->transform();
 
     auto* dialog = host->gameObject()->AddComponent<BoostDialogUI>();
-    dialog->content = tweener;
+    dialog->content = popup.tweener;
     dialog->flightRoot = effects;
     dialog->boostPower_Arrow = EffectName(BoostType::Arrow);
     dialog->boostPower_DoubleScore = EffectName(BoostType::DoubleScore);
@@ -131,13 +131,8 @@ BoostDialogUI* BoostDialogScreen::Build(engine::Transform* canvas) {
     engine::RectTransform* row = UiBuilder::Rect("Bundles", w, {0.5f, 0.0f}, CENTRE, {0.0f, 250.0f}, {900.0f, BUNDLE_H});
     for (size_t i = 0; i < BUNDLES.size(); ++i) BuildBundle(row, static_cast<int>(i), BUNDLES[i], dialog);
 
-    Zorv::ZorvEscapeButton* close = PopupPanels::CloseButton(window);
-    engine::Ref<BoostDialogUI> ref = dialog;
-    close->AddOnClick([ref] {
-        if (ref) ref->ClosePressed();
-    });
-
-    root->SetActive(false);
+    popup.CloseButton(RewardScreenParts::Call(dialog, &BoostDialogUI::ClosePressed));
+    popup.Sleep();
     return dialog;
 }
 

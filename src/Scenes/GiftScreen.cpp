@@ -8,6 +8,7 @@
 #include "Scripts/GiftUI.h"
 #include "Scripts/MoveMe.h"
 #include "Scripts/Music/AudioSourceOutput.h"
+#include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Helper/ZorvAudioSource.h"
@@ -25,8 +26,8 @@ namespace {
 
 using GiftType = GiftManager::GiftType;
 using engine::Vec2;
+using namespace ScreenConstants;
 
-constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr float ITEM = 150.0f;
 constexpr float SLOT = 92.0f;
 constexpr float SLOT_GAP = 12.0f;

@@ -28,10 +28,9 @@ namespace {
 
 using engine::Vec2;
 using Parts = RewardScreenParts;
+using namespace ScreenConstants;
 
 constexpr const char* HOLDER = "RewardScreens";
-constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 /// The columns' centres: under the gems on the right, under the way home on the left.
 constexpr float COLUMN_X = 127.0f;
 constexpr float ROW_Y[] = {-235.0f, -425.0f, -615.0f};

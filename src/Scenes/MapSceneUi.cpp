@@ -28,6 +28,7 @@
 #include "Scripts/Map/TotalStarsCounter.h"
 #include "Scripts/Map/WhatsNextButton.h"
 #include "Scripts/PiggyBank/PiggyBankPrefabs.h"
+#include "Scripts/RewardScreenParts.h"
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
@@ -53,10 +54,8 @@
 namespace {
 
 using engine::Vec2;
-const engine::Color WHITE = engine::Color::white();
+using namespace ScreenConstants;
 const engine::Color INK = UiBuilder::Ink();
-const engine::Color GOLD = engine::Color::FromBytes(0xff, 0xd8, 0x4a);
-constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr float HOME_MARGIN = 52.0f;
 constexpr float HOME_TOP = 160.0f;
 constexpr float HOME_SIZE = 150.0f;

@@ -28,13 +28,13 @@
 #include "Scripts/Shop/ShopUI.h"
 #include "Scripts/LevelUp/LevelUpShop.h"
 #include "Scripts/RateCoinsButton.h"
+#include "Scripts/RewardScreenParts.h"
 #include "Subscriptions/Scripts/SubscriptionManager.h"
 #include "Subscriptions/Scripts/SubscriptionPrefabs.h"
 #include "Subscriptions/Scripts/SubscriptionStore.h"
 #include "ZorvLib/Lib/Currency/ProductIds.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
-#include "ZorvLib/Lib/Singletons/Constants.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
@@ -58,13 +58,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 using Ids = Zorv::ProductIds;
 
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 BOTTOM{0.5f, 0.0f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
-const Color WHITE = Color::white();
-const Color GOLD = Color::FromBytes(0xff, 0xd8, 0x4a);
+using namespace ScreenConstants;
 
 constexpr Vec2 SHOP_WINDOW{1000.0f, 1640.0f};
 constexpr Vec2 ROW_SIZE{880.0f, 210.0f};
@@ -84,7 +78,7 @@ constexpr float KEY_PITCH_X = 220.0f;
 constexpr float KEY_PITCH_Y = 164.0f;
 
 GameObject* Box(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    return UiBuilder::Rect(name, parent, anchor, CENTER, position, size)->gameObject();
+    return UiBuilder::Rect(name, parent, anchor, CENTRE, position, size)->gameObject();
 }
 
 engine::Image* Picture(engine::Transform* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
@@ -122,31 +116,21 @@ TButton* Button(engine::Transform* parent, const std::string& name, const char* 
     return button;
 }
 
-/// A panel over a dimmed backdrop: answers its root (deactivated, the tweener's object) and its window.
-struct Panel {
-    GameObject* root;
-    GameObject* window;
-    PlaneTweener* tweener;
-};
-
-Panel MakePanel(engine::Transform* parent, const std::string& name, Vec2 size, const std::string& titleRow) {
-    GameObject* root = PopupPanels::Root(name, parent);
-    GameObject* window = PopupPanels::Window(root, size, titleRow);
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    engine::Ref<PlaneTweener> close(tweener);
-    PopupPanels::CloseButton(window)->AddOnClick([close] {
-        if (close) close->Close();
-    });
-    root->SetActive(false);
-    return {root, window, tweener};
+/// A panel over a dimmed backdrop, its close button on, asleep until the router opens it.
+PopupFrame MakePanel(engine::Transform* parent, const std::string& name, Vec2 size, const std::string& titleRow) {
+    const PopupFrame panel =
+        RewardScreenParts::Popup({.parent = parent, .name = name, .size = size, .titleRow = titleRow});
+    panel.CloseButton();
+    panel.Sleep();
+    return panel;
 }
 
 /// The price button of a row: a green slab with the price text on it.
 ZorvText* PriceButton(engine::Transform* row) {
     GameObject* go = Box("Price", row, RIGHT, {-170.0f, -4.0f}, {290.0f, 132.0f});
     UiBuilder::AddImage(go, "UI/Buttons/Green", WHITE, true)->SetRaycastTarget(false);
-    return Caption(go->transform(), "Label", UiBuilder::NUMBER_FONT, 52, WHITE, CENTER, {0.0f, 6.0f},
-                   {250.0f, 100.0f}, 4.0f);
+    return Caption(go->transform(), "Label", UiBuilder::NUMBER_FONT, 52, WHITE, CENTRE, {0.0f, 6.0f}, {250.0f, 100.0f},
+                   4.0f);
 }
 
 void GemRow(ShopUI* shop, engine::Transform* list, const char* productId) {
@@ -155,19 +139,19 @@ void GemRow(ShopUI* shop, engine::Transform* list, const char* productId) {
     auto* item = rowT->gameObject()->AddComponent<InAppItem>();
     item->productId = productId;
     item->icon = Picture(rowT, "Icon", "", LEFT, {120.0f, 4.0f}, {170.0f, 170.0f});
-    item->count = Caption(rowT, "Count", UiBuilder::NUMBER_FONT, 70, GOLD, CENTER, {-40.0f, -18.0f},
-                          {300.0f, 96.0f}, 6.0f);
-    item->preSaleCount = Caption(rowT, "PreSaleCount", UiBuilder::NUMBER_FONT, 40, WHITE, CENTER, {-40.0f, 56.0f},
+    item->count =
+        Caption(rowT, "Count", UiBuilder::NUMBER_FONT, 70, GOLD, CENTRE, {-40.0f, -18.0f}, {300.0f, 96.0f}, 6.0f);
+    item->preSaleCount = Caption(rowT, "PreSaleCount", UiBuilder::NUMBER_FONT, 40, WHITE, CENTRE, {-40.0f, 56.0f},
                                  {220.0f, 56.0f}, 4.0f);
-    Picture(item->preSaleCount->transform(), "Strike", "", CENTER, {0.0f, 0.0f}, {150.0f, 6.0f})
+    Picture(item->preSaleCount->transform(), "Strike", "", CENTRE, {0.0f, 0.0f}, {150.0f, 6.0f})
         ->SetColor(Color::FromBytes(0xd4, 0x1e, 0x2a));
     item->price = PriceButton(rowT);
     // The burst hangs over the icon's corner; its holder is what the shop shows only during a sale.
     GameObject* holder = Box("SaleHolder", rowT, LEFT, {60.0f, 64.0f}, {130.0f, 130.0f});
-    GameObject* burst = Box("Sale", holder->transform(), CENTER, {0.0f, 0.0f}, {130.0f, 130.0f});
+    GameObject* burst = Box("Sale", holder->transform(), CENTRE, {0.0f, 0.0f}, {130.0f, 130.0f});
     UiBuilder::AddImage(burst, "UI/Shop/SaleBurst", WHITE, false)->SetRaycastTarget(false);
     auto* badge = burst->AddComponent<SaleItem>();
-    badge->text = Caption(burst->transform(), "Label", UiBuilder::NUMBER_FONT, 40, WHITE, CENTER, {0.0f, 2.0f},
+    badge->text = Caption(burst->transform(), "Label", UiBuilder::NUMBER_FONT, 40, WHITE, CENTRE, {0.0f, 2.0f},
                           {110.0f, 60.0f}, 4.0f);
     item->hangerDiscount = badge;
     shop->saleObjs.push_back(holder);
@@ -175,7 +159,7 @@ void GemRow(ShopUI* shop, engine::Transform* list, const char* productId) {
 
 /// Opened and closed by its own active switch (ShopUI.OnBundleButtonClicked, CloseBundleUI).
 GameObject* BuildBundles(engine::Transform* parent) {
-    Panel panel = MakePanel(parent, "BundlePanel", BUNDLE_WINDOW, "ID_BUNDLES");
+    const PopupFrame panel = MakePanel(parent, "BundlePanel", BUNDLE_WINDOW, "ID_BUNDLES");
     constexpr std::array<const char*, 4> BUNDLES = {Ids::MINI_BUNDLE, Ids::MEGA_BUNDLE, Ids::PRO_BUNDLE,
                                                     Ids::ULTRA_BUNDLE};
     constexpr std::array<const char*, 4> ICONS = {"Store/Gems/Medium", "Store/Gems/Large", "Store/Gems/ExtraLarge",
@@ -188,16 +172,16 @@ GameObject* BuildBundles(engine::Transform* parent) {
         auto* item = rowT->gameObject()->AddComponent<BundleAppItem>();
         item->productId = BUNDLES[i];
         item->icon = Picture(rowT, "Icon", ICONS[i], LEFT, {110.0f, 4.0f}, {160.0f, 160.0f});
-        item->count = Caption(rowT, "Count", UiBuilder::NUMBER_FONT, 60, GOLD, CENTER, {-90.0f, 30.0f},
-                              {260.0f, 80.0f}, 5.0f);
+        item->count =
+            Caption(rowT, "Count", UiBuilder::NUMBER_FONT, 60, GOLD, CENTRE, {-90.0f, 30.0f}, {260.0f, 80.0f}, 5.0f);
         // Every bundle also holds as many of each of the four first boosters.
         constexpr std::array<const char*, 4> BOOSTERS = {"Boosters/Icons/Bomb", "Boosters/Icons/Magic",
                                                          "Boosters/Icons/Fireball", "Boosters/Icons/Snake"};
         for (size_t b = 0; b < BOOSTERS.size(); ++b) {
-            Picture(rowT, std::string("Booster") + std::to_string(b), BOOSTERS[b], CENTER,
+            Picture(rowT, std::string("Booster") + std::to_string(b), BOOSTERS[b], CENTRE,
                     {-250.0f + 66.0f * static_cast<float>(b), -50.0f}, {60.0f, 60.0f});
         }
-        Caption(rowT, "Each", UiBuilder::NUMBER_FONT, 40, WHITE, CENTER, {40.0f, -50.0f}, {110.0f, 60.0f}, 4.0f)
+        Caption(rowT, "Each", UiBuilder::NUMBER_FONT, 40, WHITE, CENTRE, {40.0f, -50.0f}, {110.0f, 60.0f}, 4.0f)
             ->Set("x" + std::to_string(AppConfig::GetOrigRewardNumber(BUNDLES[i]).Bomb));
         item->price = PriceButton(rowT);
     }
@@ -210,7 +194,7 @@ void LevelUpRow(engine::Transform* list, ShopRowStack* stack) {
     UiBuilder::AddButton(rowT->gameObject(), "UI/Shop/Row");
     auto* item = rowT->gameObject()->AddComponent<LevelUpShop>();
     item->icon = Picture(rowT, "Icon", "", LEFT, {120.0f, 4.0f}, {170.0f, 170.0f});
-    RowCaption(rowT, "Title", "ID_LEVEL_UP", 60, GOLD, CENTER, {-40.0f, 0.0f}, {300.0f, 110.0f}, 6.0f);
+    RowCaption(rowT, "Title", "ID_LEVEL_UP", 60, GOLD, CENTRE, {-40.0f, 0.0f}, {300.0f, 110.0f}, 6.0f);
     item->price = PriceButton(rowT);
     stack->AddConditionalRow(rowT->gameObject(), &LevelUpShop::OnSale);
 }
@@ -222,9 +206,8 @@ void VipRow(engine::Transform* list, ShopRowStack* stack) {
     stack->AddConditionalRow(
         holder,
         [] {
-            // Its popups open over the map or the level only: elsewhere the section would be a button to nothing.
-            const bool popupsOpen = Zorv::Constants::Levels::IsMap() || Zorv::Constants::Levels::IsGame();
-            return popupsOpen && Subscriptions::SubscriptionManager::HasInstance() &&
+            return PopupCanvas::CanOpenInThisScene(PopupCanvas::SceneScreen::VIP) &&
+                   Subscriptions::SubscriptionManager::HasInstance() &&
                    Subscriptions::SubscriptionManager::Instance()->IsUnlocked() &&
                    Subscriptions::SubscriptionManager::Instance()->IsEventEnabledFromFirebase();
         },
@@ -258,11 +241,11 @@ void RateRow(engine::Transform* list) {
     engine::Transform* rowT = Box("RateRow", list, TOP, {0.0f, 0.0f}, ROW_SIZE)->transform();
     UiBuilder::AddButton(rowT->gameObject(), "UI/Shop/Row");
     Picture(rowT, "Icon", "Icons/Star", LEFT, {120.0f, 4.0f}, {150.0f, 150.0f});
-    RowCaption(rowT, "Title", "ID_RATE_US", 60, GOLD, CENTER, {-40.0f, 0.0f}, {300.0f, 110.0f}, 6.0f);
+    RowCaption(rowT, "Title", "ID_RATE_US", 60, GOLD, CENTRE, {-40.0f, 0.0f}, {300.0f, 110.0f}, 6.0f);
     GameObject* reward = Box("Reward", rowT, RIGHT, {-170.0f, -4.0f}, {290.0f, 132.0f});
     UiBuilder::AddImage(reward, "UI/Buttons/Green", WHITE, true)->SetRaycastTarget(false);
     Picture(reward->transform(), "Gem", "Icons/Gem", LEFT, {70.0f, 6.0f}, {90.0f, 90.0f});
-    GameObject* amount = Box("Amount", reward->transform(), CENTER, {40.0f, 6.0f}, {160.0f, 100.0f});
+    GameObject* amount = Box("Amount", reward->transform(), CENTRE, {40.0f, 6.0f}, {160.0f, 100.0f});
     auto* rate = rowT->gameObject()->AddComponent<Zorv::RateCoinsButton>();
     rate->coinsText = UiBuilder::AddText(amount, "", UiBuilder::NUMBER_FONT, 64, WHITE, TextAnchor::MiddleCenter, 5.0f);
     rate->CAN_AWARD_RATE = true;
@@ -270,7 +253,7 @@ void RateRow(engine::Transform* list) {
 }
 
 PlaneTweener* BuildGemShop(engine::Transform* parent, ShopUI* shop) {
-    Panel panel = MakePanel(parent, "GemShop", SHOP_WINDOW, "ID_STORE");
+    const PopupFrame panel = MakePanel(parent, "GemShop", SHOP_WINDOW, "ID_STORE");
     engine::Transform* window = panel.window->transform();
     // A masked view under the title over a list as tall as its rows: the five gem packs fill the view, what the
     // player has unlocked besides them is a scroll away.
@@ -299,14 +282,14 @@ PlaneTweener* BuildGemShop(engine::Transform* parent, ShopUI* shop) {
                            [ref] {
                                if (ref) ref->OnBundleButtonClicked();
                            });
-    RowCaption(bundles->transform(), "Label", "ID_BUNDLES", 56, WHITE, CENTER, {0.0f, 6.0f}, {320.0f, 100.0f}, 4.0f);
+    RowCaption(bundles->transform(), "Label", "ID_BUNDLES", 56, WHITE, CENTRE, {0.0f, 6.0f}, {320.0f, 100.0f}, 4.0f);
     auto* restore = Button<RestoreButtonIos>(window, "RestoreButton", "UI/Buttons/Blue", BOTTOM, {200.0f, 250.0f},
                                              {380.0f, 140.0f});
-    RowCaption(restore->transform(), "Label", "ID_RESTORE", 56, WHITE, CENTER, {0.0f, 6.0f}, {320.0f, 100.0f}, 4.0f);
+    RowCaption(restore->transform(), "Label", "ID_RESTORE", 56, WHITE, CENTRE, {0.0f, 6.0f}, {320.0f, 100.0f}, 4.0f);
 
     GameObject* footer = Box("Footer", window, BOTTOM, {0.0f, 110.0f}, {880.0f, 110.0f});
     UiBuilder::AddImage(footer, "UI/Shop/Footer", WHITE, true)->SetRaycastTarget(false);
-    Caption(footer->transform(), "Label", UiBuilder::BODY_FONT, 44, UiBuilder::Ink(), CENTER, {0.0f, 4.0f},
+    Caption(footer->transform(), "Label", UiBuilder::BODY_FONT, 44, UiBuilder::Ink(), CENTRE, {0.0f, 4.0f},
             {820.0f, 90.0f}, 0.0f);
     footer->AddComponent<SaleFooter>();
     shop->hosts.push_back(footer);
@@ -314,16 +297,16 @@ PlaneTweener* BuildGemShop(engine::Transform* parent, ShopUI* shop) {
 }
 
 PlaneTweener* BuildLifeShop(engine::Transform* parent) {
-    Panel panel = MakePanel(parent, "LifeShop", LIFE_WINDOW, "ID_REFILL_LIFE");
+    const PopupFrame panel = MakePanel(parent, "LifeShop", LIFE_WINDOW, "ID_REFILL_LIFE");
     engine::Transform* window = panel.window->transform();
     auto* ui = panel.root->AddComponent<BuyLifeUI>();
     ui->tweener = panel.tweener;
     engine::Image* heart = Picture(window, "Heart", "Icons/Life", TOP, {0.0f, -330.0f}, {280.0f, 280.0f});
-    ui->lifeCount = Caption(heart->transform(), "Count", UiBuilder::NUMBER_FONT, 76, WHITE, CENTER, {0.0f, -4.0f},
+    ui->lifeCount = Caption(heart->transform(), "Count", UiBuilder::NUMBER_FONT, 76, WHITE, CENTRE, {0.0f, -4.0f},
                             {240.0f, 110.0f}, 6.0f);
-    ui->timer = Caption(window, "Timer", UiBuilder::NUMBER_FONT, 52, UiBuilder::Ink(), CENTER, {0.0f, -40.0f},
+    ui->timer = Caption(window, "Timer", UiBuilder::NUMBER_FONT, 52, UiBuilder::Ink(), CENTRE, {0.0f, -40.0f},
                         {500.0f, 80.0f}, 0.0f);
-    ui->description = Caption(window, "Description", UiBuilder::BODY_FONT, 48, PopupPanels::BodyInk(), CENTER,
+    ui->description = Caption(window, "Description", UiBuilder::BODY_FONT, 48, PopupPanels::BodyInk(), CENTRE,
                               {0.0f, -150.0f}, {760.0f, 130.0f}, 0.0f);
     engine::Ref<BuyLifeUI> ref(ui);
     auto* buy = Button(window, "BuyButton", "UI/Buttons/Green", BOTTOM, {0.0f, 150.0f}, {440.0f, 170.0f}, [ref] {
@@ -331,7 +314,7 @@ PlaneTweener* BuildLifeShop(engine::Transform* parent) {
     });
     ui->buyButton = buy->gameObject();
     Picture(buy->transform(), "Gem", "Icons/Gem", LEFT, {90.0f, 8.0f}, {96.0f, 96.0f});
-    ui->costText = Caption(buy->transform(), "Cost", UiBuilder::NUMBER_FONT, 70, WHITE, CENTER, {40.0f, 8.0f},
+    ui->costText = Caption(buy->transform(), "Cost", UiBuilder::NUMBER_FONT, 70, WHITE, CENTRE, {40.0f, 8.0f},
                            {220.0f, 110.0f}, 5.0f);
     // Beside the gem price, a life for a video (on the map, where the free-rewards screen is).
     MapRewardButtons::FreeRewardsEntry(window, Zorv::ZorvSocialRewarder::RewardType::LIFE, {1.0f, 0.0f},
@@ -362,7 +345,7 @@ AgeGateUI* BuildAgeGate(engine::Transform* parent) {
         ->Set("=");
     GameObject* field = Box("AnswerField", w, TOP, {0.0f, -450.0f}, {520.0f, 140.0f});
     UiBuilder::AddImage(field, "UI/Panels/Inner", WHITE, true)->SetRaycastTarget(false);
-    gate->answerInput = Caption(field->transform(), "Answer", UiBuilder::NUMBER_FONT, 96, UiBuilder::Ink(), CENTER,
+    gate->answerInput = Caption(field->transform(), "Answer", UiBuilder::NUMBER_FONT, 96, UiBuilder::Ink(), CENTRE,
                                 {0.0f, 0.0f}, {480.0f, 120.0f}, 0.0f);
     // The pad: 1-9, then erase, 0 and enter.
     for (int k = 0; k < 12; ++k) {
@@ -391,7 +374,7 @@ AgeGateUI* BuildAgeGate(engine::Transform* parent) {
         }
         auto* key = Button(w, "Key" + label, sprite, TOP, at, KEY_SIZE, tap);
         key->time = 0.1f;
-        Caption(key->transform(), "Label", UiBuilder::NUMBER_FONT, 70, WHITE, CENTER, {0.0f, 8.0f}, {160.0f, 110.0f},
+        Caption(key->transform(), "Label", UiBuilder::NUMBER_FONT, 70, WHITE, CENTRE, {0.0f, 8.0f}, {160.0f, 110.0f},
                 5.0f)
             ->Set(label);
     }
@@ -426,15 +409,14 @@ GameObject* ShopScreens::Build(engine::Transform* parent) {
 }
 
 void ShopScreens::MapButtons(engine::Transform* canvas) {
-    constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
     constexpr float COLUMN_X = -127.0f;
     constexpr Vec2 BUTTON{170.0f, 170.0f};
     auto* sale = Button<SaleAdButton>(canvas, "SaleAdButton", "UI/Buttons/RoundRed", TOP_RIGHT, {COLUMN_X, -805.0f},
                                       BUTTON);
-    Picture(sale->transform(), "Icon", "UI/Shop/SaleBurst", CENTER, {0.0f, 4.0f}, {140.0f, 140.0f});
+    Picture(sale->transform(), "Icon", "UI/Shop/SaleBurst", CENTRE, {0.0f, 4.0f}, {140.0f, 140.0f});
     GameObject* saleTag = Box("Tag", sale->transform(), BOTTOM, {0.0f, 0.0f}, {190.0f, 62.0f});
     UiBuilder::AddImage(saleTag, "UI/Panels/Ribbon", WHITE, true)->SetRaycastTarget(false);
-    sale->label = Caption(saleTag->transform(), "Label", UiBuilder::TITLE_FONT, 34, WHITE, CENTER, {0.0f, 4.0f},
+    sale->label = Caption(saleTag->transform(), "Label", UiBuilder::TITLE_FONT, 34, WHITE, CENTRE, {0.0f, 4.0f},
                           {150.0f, 50.0f}, 3.0f);
     sale->gameObject()->SetActive(SaleManager::Instance()->IsIAPSaleOn());
 
@@ -442,11 +424,11 @@ void ShopScreens::MapButtons(engine::Transform* canvas) {
     UiBuilder::AddButton(product, "UI/Buttons/RoundOrange");
     GameObject* badge = Box("Badge", product->transform(), BOTTOM, {0.0f, 0.0f}, {190.0f, 62.0f});
     UiBuilder::AddImage(badge, "UI/Panels/Ribbon", WHITE, true)->SetRaycastTarget(false);
-    auto* tag = Caption<UnicodeManualText>(badge->transform(), "Label", UiBuilder::TITLE_FONT, 34, WHITE, CENTER,
+    auto* tag = Caption<UnicodeManualText>(badge->transform(), "Label", UiBuilder::TITLE_FONT, 34, WHITE, CENTRE,
                                            {0.0f, 4.0f}, {150.0f, 50.0f}, 3.0f);
     product->SetActive(false);
     auto* button = product->AddComponent<IAPProductAdButton>();
-    button->img = Picture(product->transform(), "Icon", "", CENTER, {0.0f, 8.0f}, {130.0f, 130.0f});
+    button->img = Picture(product->transform(), "Icon", "", CENTRE, {0.0f, 8.0f}, {130.0f, 130.0f});
     button->remainingTime = tag;
     product->SetActive(true);
 }

@@ -27,9 +27,8 @@ void FreeSocialRewardsButton::Refresh() {
     const ItemManager* items = ItemManager::HasInstance() ? ItemManager::Instance() : nullptr;
     const bool offer = reward == RewardType::GOLD ||
                        (items != nullptr && !items->HasInfiniteLife() && ItemManager::Lifes < SHORT_OF_LIVES);
-    // The screen belongs to the map; an entry in the life shop, which every scene keeps, has nothing to open
-    // elsewhere.
-    content->SetActive(offer && SocialRewardsUI::HasInstance() &&
+    // An entry in the life shop, which every scene keeps, has nothing to open where the screen is not built.
+    content->SetActive(offer && PopupCanvas::CanOpenInThisScene(PopupCanvas::SceneScreen::FREE_REWARDS) &&
                        Zorv::ZorvSocialRewarder::Instance()->IsRewardsAvailable());
 }
 

@@ -19,10 +19,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using Parts = RewardScreenParts;
+using namespace ScreenConstants;
 
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 WINDOW{900.0f, 1080.0f};
-const Color GOLD = Color::FromBytes(0xff, 0xd8, 0x4a);
 
 }  // namespace
 
@@ -34,11 +33,13 @@ void RateDialogUIPrefab::PlaceOpener(engine::Transform* parent) {
 }
 
 GameObject* RateDialogUIPrefab::Build(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(RateDialog::RESOURCE_NAME, parent);
-    root->SetActive(false);
-    GameObject* window = PopupPanels::Window(root, WINDOW, "ID_RATE_US");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    tweener->showOnEnable = true;
+    const PopupFrame popup = Parts::Popup({.parent = parent,
+                                           .name = RateDialog::RESOURCE_NAME,
+                                           .size = WINDOW,
+                                           .titleRow = "ID_RATE_US",
+                                           .wake = PopupWake::AtOpening});
+    GameObject* root = popup.root;
+    GameObject* window = popup.window;
     auto* panel = root->AddComponent<RateDialogUI>();
 
     for (int i = 0; i < 5; ++i) {

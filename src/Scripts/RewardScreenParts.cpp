@@ -1,8 +1,11 @@
 #include "Scripts/RewardScreenParts.h"
 
+#include "Scripts/Home/PopupPanels.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
+#include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +24,36 @@ engine::Text* AddFittedText(engine::GameObject* go, const char* font, int size, 
 }
 
 }  // namespace
+
+Zorv::ZorvEscapeButton* PopupFrame::CloseButton(std::function<void()> onTap) const {
+    Zorv::ZorvEscapeButton* close = PopupPanels::CloseButton(window);
+    if (!onTap) {
+        onTap = [tween = engine::Ref<PlaneTweener>(tweener)] {
+            if (tween) tween->Close(nullptr);
+        };
+    }
+    close->AddOnClick(std::move(onTap));
+    return close;
+}
+
+engine::GameObject* PopupFrame::Sleep() const {
+    root->SetActive(false);
+    return root;
+}
+
+PopupFrame RewardScreenParts::Popup(const PopupDef& def) { return Frame(def, {}); }
+
+PopupFrame RewardScreenParts::Frame(const PopupDef& def, const std::function<void(engine::GameObject*)>& beforeTween) {
+    PopupFrame frame;
+    const bool atOpening = def.wake == PopupWake::AtOpening;
+    frame.root = PopupPanels::Root(def.name, def.parent);
+    if (atOpening) frame.root->SetActive(false);
+    frame.window = PopupPanels::Window(frame.root, def.size, def.titleRow);
+    if (beforeTween) beforeTween(frame.root);
+    frame.tweener = PopupPanels::Tweener(frame.root, frame.window);
+    if (atOpening) frame.tweener->showOnEnable = true;
+    return frame;
+}
 
 engine::Image* RewardScreenParts::Picture(engine::Transform* parent, const std::string& name, std::string_view sprite,
                                           engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {

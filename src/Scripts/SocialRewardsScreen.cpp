@@ -23,14 +23,13 @@ using engine::GameObject;
 using engine::Vec2;
 using Parts = RewardScreenParts;
 using RewardAction = Zorv::ZorvSocialRewarder::RewardAction;
+using namespace ScreenConstants;
 
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 WINDOW{960.0f, 1240.0f};
 constexpr Vec2 ROW{820.0f, 150.0f};
 constexpr float FIRST_ROW_Y = -330.0f;
 constexpr float ROW_PITCH = 175.0f;
 constexpr float CARDS_Y = -1020.0f;
-const Color GOLD = Color::FromBytes(0xff, 0xd8, 0x4a);
 
 struct ActionRow {
     RewardAction action;
@@ -83,19 +82,18 @@ GameObject* SocialRewardsScreen::BuildCard(engine::Transform* parent) {
 GameObject* SocialRewardsScreen::Build(engine::Transform* parent) {
     GameObject* host = UiBuilder::Stretch("SocialRewardsUI", parent)->gameObject();
     host->SetActive(false);
-    GameObject* root = PopupPanels::Root("SocialRewardsPanel", host->transform());
-    GameObject* window = PopupPanels::Window(root, WINDOW, "ID_EARN_REWARDS");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
+    // Asleep with its host, which shows it.
+    const PopupFrame popup = Parts::Popup(
+        {.parent = host->transform(), .name = "SocialRewardsPanel", .size = WINDOW, .titleRow = "ID_EARN_REWARDS"});
+    GameObject* window = popup.window;
     for (int i = 0; i < static_cast<int>(std::size(ROWS)); ++i) ActionButton(window, i, ROWS[i]);
     Parts::RowLabel(window->transform(), "Daily", "ID_FREE_REWARDS_DAILY", UiBuilder::BODY_FONT, 42,
                     PopupPanels::BodyInk(), TOP, {0.0f, -210.0f}, {820.0f, 70.0f}, 0.0f);
     engine::Transform* cards = UiBuilder::Rect("Cards", window->transform(), TOP, {0.5f, 1.0f}, {0.0f, CARDS_Y},
                                                {620.0f, 400.0f});
-    PopupPanels::CloseButton(window)->AddOnClick([tween = engine::Ref<PlaneTweener>(tweener)] {
-        if (tween) tween->Close(nullptr);
-    });
+    popup.CloseButton();
     auto* ui = host->AddComponent<SocialRewardsUI>();
-    ui->myTweener = tweener;
+    ui->myTweener = popup.tweener;
     ui->parent = cards;
     ui->rowTop = FIRST_ROW_Y;
     ui->rowPitch = ROW_PITCH;

@@ -23,8 +23,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using Parts = RewardScreenParts;
+using namespace ScreenConstants;
 
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 WINDOW{960.0f, 1500.0f};
 constexpr float WHEEL = 760.0f;
 constexpr float WHEEL_Y = -610.0f;
@@ -35,7 +35,6 @@ constexpr float BAR_Y = -1050.0f;
 constexpr float HINT_Y = -1140.0f;
 constexpr float BUY_Y = -1280.0f;
 constexpr float FOOTER_Y = -1410.0f;
-const Color GOLD = Color::FromBytes(0xff, 0xd8, 0x4a);
 
 TweenMe* ScaleTween(GameObject* go) {
     auto* tween = go->AddComponent<TweenMe>();
@@ -92,12 +91,10 @@ Zorv::LuckyWheel* BuildWheel(GameObject* window) {
 void SpinWheelUIPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &Build); }
 
 GameObject* SpinWheelUIPrefab::Build(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(NAME, parent);
-    // Built asleep: every part wakes on the first opening, with its settings in place.
-    root->SetActive(false);
-    GameObject* window = PopupPanels::Window(root, WINDOW, "ID_MAGIC_WHEEL");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    tweener->showOnEnable = true;
+    const PopupFrame popup = Parts::Popup(
+        {.parent = parent, .name = NAME, .size = WINDOW, .titleRow = "ID_MAGIC_WHEEL", .wake = PopupWake::AtOpening});
+    GameObject* root = popup.root;
+    GameObject* window = popup.window;
 
     Zorv::LuckyWheel* wheel = BuildWheel(window);
 
@@ -120,7 +117,7 @@ GameObject* SpinWheelUIPrefab::Build(engine::Transform* parent) {
     TweenMe* footerTween = ScaleTween(footer);
     footer->SetActive(false);
 
-    Zorv::ZorvEscapeButton* close = PopupPanels::CloseButton(window);
+    Zorv::ZorvEscapeButton* close = popup.CloseButton();
     ScaleTween(close->gameObject());
 
     auto* output = root->AddComponent<AudioSourceOutput>();
@@ -141,9 +138,6 @@ GameObject* SpinWheelUIPrefab::Build(engine::Transform* parent) {
     engine::Ref<SpinWheelUI> screen(ui);
     buy->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([screen] {
         if (screen) screen->BuySpinClicked();
-    });
-    close->AddOnClick([tween = engine::Ref<PlaneTweener>(tweener)] {
-        if (tween) tween->Close(nullptr);
     });
     return root;
 }

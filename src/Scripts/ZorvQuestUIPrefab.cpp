@@ -23,8 +23,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using Parts = RewardScreenParts;
+using namespace ScreenConstants;
 
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 WINDOW{960.0f, 1360.0f};
 constexpr Vec2 ROW{860.0f, 210.0f};
 constexpr float FIRST_ROW_Y = -380.0f;
@@ -64,12 +64,10 @@ ZorvQuestTaskUI* TaskRow(GameObject* window, int index) {
 void ZorvQuestUIPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &Build); }
 
 GameObject* ZorvQuestUIPrefab::Build(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(NAME, parent);
-    // Built asleep: every part wakes on the first opening, with its settings in place.
-    root->SetActive(false);
-    GameObject* window = PopupPanels::Window(root, WINDOW, "ID_QUEST");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    tweener->showOnEnable = true;
+    const PopupFrame popup = Parts::Popup(
+        {.parent = parent, .name = NAME, .size = WINDOW, .titleRow = "ID_QUEST", .wake = PopupWake::AtOpening});
+    GameObject* root = popup.root;
+    GameObject* window = popup.window;
     Parts::RowLabel(window->transform(), "Help", "ID_QUEST_HELP_DESC", UiBuilder::BODY_FONT, 40,
                     PopupPanels::BodyInk(), TOP, {0.0f, -220.0f}, {820.0f, 90.0f}, 0.0f);
 
@@ -100,8 +98,6 @@ GameObject* ZorvQuestUIPrefab::Build(engine::Transform* parent) {
     ui->footerText = Parts::Label(footer->transform(), "Countdown", UiBuilder::BODY_FONT, 44, PopupPanels::BodyInk(),
                                   Parts::CENTRE, {0.0f, 0.0f}, {780.0f, 80.0f}, 0.0f);
 
-    PopupPanels::CloseButton(window)->AddOnClick([tween = engine::Ref<PlaneTweener>(tweener)] {
-        if (tween) tween->Close(nullptr);
-    });
+    popup.CloseButton();
     return root;
 }

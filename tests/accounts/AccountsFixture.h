@@ -30,6 +30,7 @@
 #include "platform/signin/SandboxAppleSignIn.h"
 #include "platform/social/SandboxSocial.h"
 #include "platform/social/Social.h"
+#include "support/AnsweredFrames.h"
 #include "support/GameHost.h"
 #include "support/LogRecorder.h"
 #include "support/LoopbackServer.h"
@@ -43,7 +44,6 @@ protected:
     /// 2024-03-10 12:00:00 UTC.
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
     static constexpr int FPS = 60;
-    static constexpr int REPLY_WAIT_MS = 5000;
     static constexpr const char* PLAYER_ID = "1000000001";
     static constexpr const char* PLAYER_TOKEN = "EAAB-secret-token-1";
 
@@ -115,13 +115,7 @@ protected:
     engine::testing::Host& host() { return *host_; }
 
     /// Runs frames for `seconds`, each after the replies in flight have come.
-    void StepSeconds(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * FPS));
-        for (int i = 0; i < frames; ++i) {
-            engine::Http::WaitForReply(REPLY_WAIT_MS);
-            host_->Step();
-        }
-    }
+    void StepSeconds(double seconds) { testsupport::StepSecondsAnswered(*host_, seconds, FPS); }
 
     /// The internet goes away (one failed request) or comes back (one that succeeded).
     static void SetOnline(bool online) { Zorv::ZorvReachability::Instance()->ReportInternetResponse(online); }

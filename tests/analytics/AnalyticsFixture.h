@@ -31,6 +31,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/SystemFacts.h"
 #include "platform/device/TestDevice.h"
+#include "support/AnsweredFrames.h"
 #include "support/GameHost.h"
 
 namespace analytics_test {
@@ -42,7 +43,6 @@ protected:
     /// 2024-03-10 12:00:00 UTC.
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
     static constexpr int FPS = 60;
-    static constexpr int REPLY_WAIT_MS = 5000;
     static constexpr const char* ADV_ID = "6f1c2a9e-5b7d-4e3f-9a1b-2c3d4e5f6a7b";
     static constexpr const char* DEVICE_ID = "device-0042";
     static constexpr const char* TRACKING_ID = "UA-424242-1";
@@ -84,21 +84,9 @@ protected:
     }
 
     /// Runs frames for `seconds` of the fixed step, each after the replies in flight have come.
-    void StepSeconds(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * FPS));
-        for (int i = 0; i < frames; ++i) {
-            engine::Http::WaitForReply(REPLY_WAIT_MS);
-            host_->Step();
-        }
-    }
+    void StepSeconds(double seconds) { testsupport::StepSecondsAnswered(*host_, seconds, FPS); }
     /// Runs frames until nothing is in flight.
-    void Settle(int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && engine::Http::PendingCount() > 0; ++i) {
-            engine::Http::WaitForReply(REPLY_WAIT_MS);
-            host_->Step();
-        }
-        host_->Step(2);
-    }
+    void Settle(int maxFrames = 600) { testsupport::SettleReplies(*host_, maxFrames); }
 
     /// The device's own network test goes offline (two failed requests), or online again (one that succeeded).
     static void GoOffline() {

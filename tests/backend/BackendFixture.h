@@ -34,6 +34,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/SystemFacts.h"
 #include "platform/device/TestDevice.h"
+#include "support/AnsweredFrames.h"
 #include "support/GameHost.h"
 #include "support/LoopbackBackend.h"
 
@@ -60,7 +61,6 @@ protected:
     /// 2024-03-10 12:00:00 UTC.
     static constexpr int64_t START_UTC_MS = 1'710'072'000'000;
     static constexpr int FPS = 60;
-    static constexpr int REPLY_WAIT_MS = 5000;
     static constexpr const char* GAME_ID = "plinkory-test";
     static constexpr const char* PASSWORD = "pw-Zq9-s3cr3t";
     static constexpr const char* API_KEY = "key-Hk2-s3cr3t";
@@ -114,21 +114,9 @@ protected:
     }
 
     /// Runs frames for `seconds` of the fixed step, each after the replies in flight have come.
-    void StepSeconds(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * FPS));
-        for (int i = 0; i < frames; ++i) {
-            engine::Http::WaitForReply(REPLY_WAIT_MS);
-            host_->Step();
-        }
-    }
+    void StepSeconds(double seconds) { testsupport::StepSecondsAnswered(*host_, seconds, FPS); }
     /// Runs frames until nothing is in flight.
-    void Settle(int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && engine::Http::PendingCount() > 0; ++i) {
-            engine::Http::WaitForReply(REPLY_WAIT_MS);
-            host_->Step();
-        }
-        host_->Step(2);
-    }
+    void Settle(int maxFrames = 600) { testsupport::SettleReplies(*host_, maxFrames); }
     /// Moves the device clock and the backend's.
     void AdvanceHours(double hours) {
         engine::Clock::Advance(std::chrono::milliseconds(static_cast<int64_t>(std::llround(hours * 3'600'000.0))));

@@ -15,6 +15,7 @@
 #include "Scripts/SocialRewardActionButton.h"
 #include "Scripts/SocialRewardsUI.h"
 #include "ZorvLib/Core/LocalAnalytics.h"
+#include "engine/scene/SceneManager.h"
 
 namespace rewards_test {
 namespace {
@@ -148,29 +149,31 @@ TEST_F(SocialRewardScreenTest, AWatchedVideoBringsACardWhoseTapPaysTheCoins) {
     EXPECT_FALSE(cardRef);
 }
 
+/// The lives entry of the life shop, which every scene keeps (null before the shop is built).
+engine::GameObject* LifeShopEntry() {
+    engine::GameObject* shop = engine::GameObject::Find("PopupCanvas");
+    engine::Transform* found =
+        shop != nullptr ? shop->transform()->Find("LifeShop/Window/FreeLives/FreeRewardsButton") : nullptr;
+    return found != nullptr ? found->gameObject() : nullptr;
+}
+
 TEST_F(SocialRewardScreenTest, TheLifeShopOpensTheLivesScreenWhileThePlayerIsShortOfLives) {
     Progress(60);
     LoadMap();
-    auto lifeShopEntry = [] {
-        engine::GameObject* shop = engine::GameObject::Find("PopupCanvas");
-        engine::Transform* found =
-            shop != nullptr ? shop->transform()->Find("LifeShop/Window/FreeLives/FreeRewardsButton") : nullptr;
-        return found != nullptr ? found->gameObject() : nullptr;
-    };
     ItemManager::Lifes = 4;
     PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP);
     Wait(0.6f);
-    ASSERT_NE(lifeShopEntry(), nullptr);
-    EXPECT_FALSE(lifeShopEntry()->activeInHierarchy()) << "four lives are not short";
+    ASSERT_NE(LifeShopEntry(), nullptr);
+    EXPECT_FALSE(LifeShopEntry()->activeInHierarchy()) << "four lives are not short";
     PopupCanvas::Instance()->HideAll();
     Wait(0.6f);
 
     ItemManager::Lifes = 0;
     PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP);
     Wait(0.6f);
-    ASSERT_TRUE(lifeShopEntry()->activeInHierarchy());
+    ASSERT_TRUE(LifeShopEntry()->activeInHierarchy());
     Shot("life-shop-free-lives");
-    Tap(lifeShopEntry());
+    Tap(LifeShopEntry());
     Wait(0.6f);
     EXPECT_FALSE(engine::GameObject::Find("PopupCanvas")->transform()->Find("LifeShop")->gameObject()->activeSelf())
         << "the life shop steps aside for the screen";
@@ -178,6 +181,23 @@ TEST_F(SocialRewardScreenTest, TheLifeShopOpensTheLivesScreenWhileThePlayerIsSho
     ASSERT_TRUE(video->reward.has_value());
     EXPECT_EQ(video->reward->type, RewardType::LIFE);
     Shot("free-lives");
+}
+
+TEST_F(SocialRewardScreenTest, OverTheHomeScreenTheLifeShopOffersNoFreeLives) {
+    Progress(60);
+    Zorv::ZorvSocialRewarder::Instance()->Initialize();
+    // The map builds the free-rewards screen and leaves the kept life shop behind for the home screen.
+    LoadMap();
+    Wait(0.5f);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::HOME));
+    Wait(0.5f);
+    ASSERT_FALSE(SocialRewardsUI::HasInstance());
+    ASSERT_TRUE(Zorv::ZorvSocialRewarder::Instance()->IsRewardsAvailable()) << "a reward could be earned";
+    ItemManager::Lifes = 0;
+    PopupCanvas::Show(PopupCanvas::PopupType::LIFE_SHOP);
+    Wait(0.6f);
+    ASSERT_NE(LifeShopEntry(), nullptr);
+    EXPECT_FALSE(LifeShopEntry()->activeInHierarchy()) << "the screen it would open is not built here";
 }
 
 TEST_F(SocialRewardScreenTest, TheLivesScreenOffersOneLifeForAVideo) {

@@ -11,6 +11,7 @@
 #include "Scripts/BonusLevel/ResolutionSpacing.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/PiggyBank/OfferScreenParts.h"
+#include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/UnicodeManualText.h"
@@ -30,8 +31,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using Parts = OfferScreenParts;
-constexpr Vec2 CENTRE = OfferScreenParts::CENTRE;
-const Color WHITE = Color::white();
+using namespace ScreenConstants;
 
 /// What a bonus level can bring, as the collect screen shows it: the coin's bonus picture, then boosters'.
 struct ShownReward {
@@ -59,15 +59,15 @@ CollectBonusRewardUI::Group RewardGroup(engine::Transform* row, const std::strin
 }
 
 GameObject* BuildPreroll(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(BonusUIController::PREROLL_RESOURCE_NAME, parent);
-    GameObject* window = PopupPanels::Window(root, {920.0f, 1260.0f}, "ID_BONUS_LEVEL");
-    engine::Transform* w = window->transform();
-    auto* ui = root->AddComponent<BonusPreRollUI>();
-    ui->tweenMe = PopupPanels::Tweener(root, window);
+    const auto screen = RewardScreenParts::Screen<BonusPreRollUI>({.parent = parent,
+                                                                   .name = BonusUIController::PREROLL_RESOURCE_NAME,
+                                                                   .size = {920.0f, 1260.0f},
+                                                                   .titleRow = "ID_BONUS_LEVEL"});
+    engine::Transform* w = screen.window->transform();
+    BonusPreRollUI* ui = screen.ui;
+    ui->tweenMe = screen.tweener;
     engine::Ref<BonusPreRollUI> ref = ui;
-    PopupPanels::CloseButton(window)->AddOnClick([ref] {
-        if (ref) ref->ButtonClosed();
-    });
+    screen.CloseButton(RewardScreenParts::Call(ui, &BonusPreRollUI::ButtonClosed));
 
     Parts::Picture(w, "Rays", "Effects/Rays", CENTRE, {0.0f, 300.0f}, {520.0f, 520.0f})->SetColor({1, 1, 1, 0.5f});
     Parts::Picture(w, "Clock", "Map/Icons/BonusLevel", CENTRE, {0.0f, 300.0f}, {340.0f, 340.0f});
@@ -108,16 +108,17 @@ GameObject* BuildPreroll(engine::Transform* parent) {
                                                     {170.0f, 86.0f});
     UiBuilder::AddButton(toggle->gameObject(), "UI/Toggle/On");
     toggle->gameObject()->AddComponent<BonusLevelNotificationToggleButton>();
-    root->SetActive(false);
-    return root;
+    return screen.Sleep();
 }
 
 GameObject* BuildCollect(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(BonusUIController::COMPLETE_RESOURCE_NAME, parent);
-    GameObject* window = PopupPanels::Window(root, {920.0f, 900.0f}, "ID_BONUS_LEVEL");
-    engine::Transform* w = window->transform();
-    auto* ui = root->AddComponent<CollectBonusRewardUI>();
-    PlaneTweener* tween = PopupPanels::Tweener(root, window);
+    const auto screen =
+        RewardScreenParts::Screen<CollectBonusRewardUI>({.parent = parent,
+                                                         .name = BonusUIController::COMPLETE_RESOURCE_NAME,
+                                                         .size = {920.0f, 900.0f},
+                                                         .titleRow = "ID_BONUS_LEVEL"});
+    engine::Transform* w = screen.window->transform();
+    CollectBonusRewardUI* ui = screen.ui;
     engine::RectTransform* row = UiBuilder::Rect("Rewards", w, CENTRE, CENTRE, {0.0f, 80.0f}, {860.0f, 280.0f});
     auto* spacing = row->gameObject()->AddComponent<ResolutionSpacing>();
     spacing->cellSize = {220.0f, 260.0f};
@@ -129,12 +130,11 @@ GameObject* BuildCollect(engine::Transform* parent) {
     auto* button = Parts::ButtonBody(w, "CollectButton", "UI/Buttons/Green", {0.5f, 0.0f}, {0.0f, 150.0f},
                                      {560.0f, 170.0f}, "ID_COLLECT")
                        ->AddComponent<CollectLevelRewardButton>();
-    button->tweenMe = tween;
+    button->tweenMe = screen.tweener;
     button->coinSpawnPosition = ui->coinGroup.root->transform();
     button->boosterSpawnPosition = ui->boosterGroups[0].root->transform();
-    tween->showOnEnable = true;
-    root->SetActive(false);
-    return root;
+    screen.tweener->showOnEnable = true;
+    return screen.Sleep();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Scripts/Help/HowToPlayHelp.h"
 #include "Scripts/Help/HowToPlayHelpButton.h"
 #include "Scripts/Home/PopupPanels.h"
+#include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "ZorvLib/Lib/UI/Scroller/ScrollableItemUI.h"
@@ -68,9 +69,9 @@ void HelpPanelPrefab::Register() {
 }
 
 GameObject* HelpPanelPrefab::BuildHelp(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(HELP, parent);
-    GameObject* window = PopupPanels::Window(root, HELP_WINDOW, "ID_HELP");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
+    const PopupFrame popup =
+        RewardScreenParts::Popup({.parent = parent, .name = HELP, .size = HELP_WINDOW, .titleRow = "ID_HELP"});
+    GameObject* window = popup.window;
 
     // The list: a masked viewport over a content rect that grows with its rows.
     auto* view = UiBuilder::Stretch("List", window->transform(), {50.0f, 230.0f}, {50.0f, 170.0f});
@@ -91,20 +92,17 @@ GameObject* HelpPanelPrefab::BuildHelp(engine::Transform* parent) {
 
     FooterButton(window, "UI/Buttons/Orange", "ID_HOW_TO_PLAY")->AddComponent<HowToPlayHelpButton>();
 
-    auto* help = root->AddComponent<HelpScreenUIContent>();
-    help->myTweener = tweener;
+    auto* help = popup.root->AddComponent<HelpScreenUIContent>();
+    help->myTweener = popup.tweener;
     help->manager = list;
-    engine::Ref<HelpScreenUIContent> panel = help;
-    PopupPanels::CloseButton(window)->AddOnClick([panel] {
-        if (panel) panel->Close();
-    });
-    return root;
+    popup.CloseButton(RewardScreenParts::Call(help, &HelpScreenUIContent::Close));
+    return popup.root;
 }
 
 GameObject* HelpPanelPrefab::BuildHowToPlay(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(HOW_TO_PLAY, parent);
-    GameObject* window = PopupPanels::Window(root, RULES_WINDOW, "ID_HOW_TO_PLAY");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
+    const PopupFrame popup = RewardScreenParts::Popup(
+        {.parent = parent, .name = HOW_TO_PLAY, .size = RULES_WINDOW, .titleRow = "ID_HOW_TO_PLAY"});
+    GameObject* window = popup.window;
 
     // The birds to free: a trapped bird in its bubble and two freed ones.
     GameObject* birds = UiBuilder::Rect("BirdHelp", window->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f},
@@ -142,13 +140,10 @@ GameObject* HelpPanelPrefab::BuildHowToPlay(engine::Transform* parent) {
         if (first == nullptr) first = line;
     }
 
-    auto* help = root->AddComponent<HowToPlayHelp>();
-    help->myTweener = tweener;
+    auto* help = popup.root->AddComponent<HowToPlayHelp>();
+    help->myTweener = popup.tweener;
     help->birdHelp = birds;
     help->howToPlay = first;
-    engine::Ref<HowToPlayHelp> panel = help;
-    PopupPanels::CloseButton(window)->AddOnClick([panel] {
-        if (panel) panel->Close();
-    });
-    return root;
+    popup.CloseButton(RewardScreenParts::Call(help, &HowToPlayHelp::Close));
+    return popup.root;
 }

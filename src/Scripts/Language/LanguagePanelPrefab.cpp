@@ -2,6 +2,7 @@
 
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Language/LanguageUIContent.h"
+#include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
 #include "engine/core/GameObject.h"
@@ -22,9 +23,9 @@ constexpr engine::Vec2 BUTTON_SIZE{380.0f, 124.0f};
 void LanguagePanelPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &Build); }
 
 GameObject* LanguagePanelPrefab::Build(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(NAME, parent);
-    GameObject* window = PopupPanels::Window(root, WINDOW_SIZE, "ID_LANGUAGE");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
+    const PopupFrame popup =
+        RewardScreenParts::Popup({.parent = parent, .name = NAME, .size = WINDOW_SIZE, .titleRow = "ID_LANGUAGE"});
+    GameObject* window = popup.window;
 
     GameObject* grid =
         UiBuilder::Rect("Languages", window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f},
@@ -43,19 +44,14 @@ GameObject* LanguagePanelPrefab::Build(engine::Transform* parent) {
     auto* button = templateGo->AddComponent<LanguageButton>();
     button->displayText = text;
 
-    auto* content = root->AddComponent<LanguageUIContent>();
+    auto* content = popup.root->AddComponent<LanguageUIContent>();
     content->buttonTemplate = button;
     content->parent = grid->transform();
-    content->tweener = tweener;
+    content->tweener = popup.tweener;
     content->currentSprite = "UI/Buttons/Green";
     content->otherSprite = "UI/Buttons/Blue";
 
-    Zorv::ZorvEscapeButton* close = PopupPanels::CloseButton(window);
-    engine::Ref<LanguageUIContent> panel = content;
-    close->AddOnClick([panel] {
-        if (panel) panel->Close();
-    });
+    popup.CloseButton(RewardScreenParts::Call(content, &LanguageUIContent::Close));
     // Closed until the popup shows it.
-    root->SetActive(false);
-    return root;
+    return popup.Sleep();
 }

@@ -8,16 +8,23 @@
 
 namespace Zorv::Notification {
 
-void ZorvLocalNotificationManager::SaveNotificationLocal(int32_t id, const std::string& title,
-                                                         const std::string& message, const std::string& language,
-                                                         int64_t timeInSec, const std::string& rewards) {
+ZorvLocalNotificationTemplate ZorvLocalNotificationManager::NewEntry(int32_t id, const std::string& title,
+                                                                     const std::string& message, int64_t timeInSec,
+                                                                     const std::string& rewards) {
     ZorvLocalNotificationTemplate entry;
     entry.id = id;
     entry.title = title;
     entry.message = message;
-    entry.Language = language;
     entry.rewards = rewards;
     entry.fireDate = DateTime::Now().AddSeconds(static_cast<double>(timeInSec));
+    return entry;
+}
+
+void ZorvLocalNotificationManager::SaveNotificationLocal(int32_t id, const std::string& title,
+                                                         const std::string& message, const std::string& language,
+                                                         int64_t timeInSec, const std::string& rewards) {
+    ZorvLocalNotificationTemplate entry = NewEntry(id, title, message, timeInSec, rewards);
+    entry.Language = language;
     Append(std::move(entry));
 }
 
@@ -25,14 +32,9 @@ void ZorvLocalNotificationManager::SaveNotificationLocal(int32_t id, const std::
                                                          const std::string& message, int64_t timeInSec,
                                                          bool isPictureAdded, const std::string& rewards,
                                                          NotificationClickHandler::Action action) {
-    ZorvLocalNotificationTemplate entry;
-    entry.id = id;
-    entry.title = title;
-    entry.message = message;
+    ZorvLocalNotificationTemplate entry = NewEntry(id, title, message, timeInSec, rewards);
     entry.pictureAdded = isPictureAdded;
-    entry.rewards = rewards;
     entry.inGameAction = action;
-    entry.fireDate = DateTime::Now().AddSeconds(static_cast<double>(timeInSec));
     Append(std::move(entry));
 }
 

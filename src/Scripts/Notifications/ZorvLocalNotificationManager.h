@@ -46,6 +46,9 @@ public:
     const std::vector<ZorvLocalNotificationTemplate>& Pending() const { return data.pendingNotifications; }
 
 private:
+    /// An entry firing `timeInSec` from now (local clock), with what every way of recording one gives it.
+    static ZorvLocalNotificationTemplate NewEntry(int32_t id, const std::string& title, const std::string& message,
+                                                  int64_t timeInSec, const std::string& rewards);
     void Append(ZorvLocalNotificationTemplate entry);
     void LoadWhenEmpty();
 

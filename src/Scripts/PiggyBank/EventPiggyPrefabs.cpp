@@ -8,6 +8,7 @@
 #include "Scripts/PiggyBank/PiggyBankUI.h"
 #include "Scripts/PiggyBank/PiggyCoinCounter.h"
 #include "Scripts/PiggyBank/PiggyNewCoinsAnim.h"
+#include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
@@ -25,9 +26,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using Parts = OfferScreenParts;
-constexpr Vec2 CENTRE = OfferScreenParts::CENTRE;
-const engine::Color WHITE = engine::Color::white();
-const engine::Color GOLD = engine::Color::FromBytes(0xff, 0xd8, 0x4a);
+using namespace ScreenConstants;
 
 /// One panel: a layer of the window that the screen shows alone.
 engine::Transform* Panel(engine::Transform* window, const std::string& name) {
@@ -42,11 +41,11 @@ void Bank(engine::Transform* panel, const char* sprite) {
 }
 
 GameObject* BuildScreen(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(PiggyBankUI::PREFAB_NAME, parent);
-    GameObject* window = PopupPanels::Window(root, {920.0f, 1200.0f}, "ID_PIGGY");
-    engine::Transform* w = window->transform();
-    auto* ui = root->AddComponent<PiggyBankUI>();
-    ui->tweener = PopupPanels::Tweener(root, window);
+    const auto screen = RewardScreenParts::Screen<PiggyBankUI>(
+        {.parent = parent, .name = PiggyBankUI::PREFAB_NAME, .size = {920.0f, 1200.0f}, .titleRow = "ID_PIGGY"});
+    engine::Transform* w = screen.window->transform();
+    PiggyBankUI* ui = screen.ui;
+    ui->tweener = screen.tweener;
     engine::Ref<PiggyBankUI> ref = ui;
     const engine::Color ink = PopupPanels::BodyInk();
 
@@ -127,12 +126,8 @@ GameObject* BuildScreen(engine::Transform* parent) {
     ui->oldDealPriceText = Parts::Label(dealButton->transform(), "Price", "", UiBuilder::TITLE_FONT, 54, WHITE, CENTRE,
                                         {}, {460.0f, 110.0f}, 5.0f);
 
-    Zorv::ZorvEscapeButton* close = PopupPanels::CloseButton(window);
-    close->AddOnClick([ref] {
-        if (ref) ref->ClosePopUp();
-    });
-    ui->closeBtn = close->gameObject();
-    return root;
+    ui->closeBtn = screen.CloseButton(RewardScreenParts::Call(ui, &PiggyBankUI::ClosePopUp))->gameObject();
+    return screen.root;
 }
 
 }  // namespace

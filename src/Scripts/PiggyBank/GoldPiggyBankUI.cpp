@@ -10,7 +10,6 @@
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Widgets/ProgressBar_Controller.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -26,12 +25,8 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 GoldPiggyBankUI* GoldPiggyBankUI::Open(engine::Transform* parent) {
-    engine::GameObject* made =
-        engine::Resources::Instantiate(PREFAB_NAME, parent != nullptr ? parent : OfferScreenParts::ScreenParent());
-    if (made == nullptr) return nullptr;
-    OfferScreenParts::ResetPlacement(made);
-    made->SetActive(true);
-    GoldPiggyBankUI* screen = made->GetComponent<GoldPiggyBankUI>();
+    GoldPiggyBankUI* screen =
+        MakeFromPrefab<GoldPiggyBankUI>(PREFAB_NAME, parent != nullptr ? parent : OfferScreenParts::ScreenParent());
     if (screen != nullptr && screen->tweenMe) screen->tweenMe->Show();
     return screen;
 }
@@ -93,17 +88,7 @@ void GoldPiggyBankUI::ClosePopUp() {
     GoldPiggyBankManager* bank = Bank();
     // The free bank's screen stays until the free break.
     if (bank != nullptr && bank->IsFreePiggyBank()) return;
-    if (closing) return;
-    closing = true;
-    engine::Ref<engine::GameObject> self = gameObject();
-    auto destroy = [self] {
-        if (self) engine::Object::Destroy(self.get());
-    };
-    if (tweenMe) {
-        tweenMe->Close(destroy);
-    } else {
-        destroy();
-    }
+    if (!CloseOnce(tweenMe.get())) return;
     if (bank != nullptr && bank->IsExpired()) bank->CloseBank();
 }
 
@@ -114,7 +99,7 @@ void GoldPiggyBankUI::OnPurchaseSuceessful(bool rewardUser) {
 
 void GoldPiggyBankUI::BreakPiggy() {
     GoldPiggyBankManager* bank = Bank();
-    if (bank == nullptr || closing) return;
+    if (bank == nullptr || IsClosing()) return;
     if (bank->IsFreePiggyBank()) {
         bank->OnPiggyPurchaseSuccess(false);
         ClosePopUp();

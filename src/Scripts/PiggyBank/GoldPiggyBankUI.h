@@ -5,6 +5,7 @@
 // opening from "PiggyBankPopup" and destroyed when closed.
 #include <string>
 
+#include "Scripts/Home/PopupScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -17,7 +18,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class GoldPiggyBankUI : public engine::Component {
+class GoldPiggyBankUI : public PopupScreen<engine::Component> {
 public:
     static constexpr const char* PREFAB_NAME = "PiggyBankPopup";
     static constexpr const char* PURCHASE_SOURCE = "Piggy Bank Purchase";
@@ -43,9 +44,6 @@ public:
     void OpenDoubleUp() { ClosePopUp(); }
     void OnPurchaseSuceessful(bool rewardUser);
     void BreakPiggy();
-
-    /// The screen is on its way out.
-    bool closing = false;
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "Scripts/PiggyBank/OfferScreenParts.h"
 #include "Scripts/PiggyBank/PiggyBankEventUI.h"
 #include "Scripts/PiggyBank/PiggyBreakAnimation.h"
+#include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
 #include "ZorvLib/Lib/Localization/TableText.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
@@ -28,8 +29,13 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using Parts = OfferScreenParts;
-constexpr Vec2 CENTRE = OfferScreenParts::CENTRE;
-const Color WHITE = Color::white();
+using namespace ScreenConstants;
+
+/// A piggy-bank screen's frame, under the bank's title.
+template <class T>
+ScreenFrame<T> Screen(engine::Transform* parent, const char* name, Vec2 size) {
+    return RewardScreenParts::Screen<T>({.parent = parent, .name = name, .size = size, .titleRow = "ID_PIGGY"});
+}
 
 /// A slow pulse that draws the eye (the tutorial's pointer, the full bank).
 void Pulse(GameObject* go, float scale) {
@@ -52,18 +58,13 @@ GameObject* Pointer(engine::Transform* parent, Vec2 anchor, Vec2 position, float
 }
 
 GameObject* BuildBankScreen(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(GoldPiggyBankUI::PREFAB_NAME, parent);
-    GameObject* window = PopupPanels::Window(root, {920.0f, 1240.0f}, "ID_PIGGY");
-    engine::Transform* w = window->transform();
-    auto* ui = root->AddComponent<GoldPiggyBankUI>();
-    ui->tweenMe = PopupPanels::Tweener(root, window);
+    const auto screen = Screen<GoldPiggyBankUI>(parent, GoldPiggyBankUI::PREFAB_NAME, {920.0f, 1240.0f});
+    engine::Transform* w = screen.window->transform();
+    GoldPiggyBankUI* ui = screen.ui;
+    ui->tweenMe = screen.tweener;
     engine::Ref<GoldPiggyBankUI> ref = ui;
 
-    Zorv::ZorvEscapeButton* close = PopupPanels::CloseButton(window);
-    close->AddOnClick([ref] {
-        if (ref) ref->ClosePopUp();
-    });
-    ui->closeButton = close->gameObject();
+    ui->closeButton = screen.CloseButton(RewardScreenParts::Call(ui, &GoldPiggyBankUI::ClosePopUp))->gameObject();
 
     Parts::Picture(w, "Glow", "Effects/Rays", CENTRE, {0.0f, 250.0f}, {620.0f, 620.0f})->SetColor({1, 1, 1, 0.55f});
     Parts::Picture(w, "Bank", "PiggyBank/Bank", CENTRE, {0.0f, 240.0f}, {480.0f, 480.0f});
@@ -105,8 +106,7 @@ GameObject* BuildBankScreen(engine::Transform* parent) {
     Pointer(tutorial->transform(), {0.5f, 0.0f}, {250.0f, 120.0f}, 170.0f);
     ui->tutorialOverlay = tutorial;
     tutorial->SetActive(false);
-    root->SetActive(false);
-    return root;
+    return screen.Sleep();
 }
 
 GameObject* BuildBreakScreen(engine::Transform* parent) {
@@ -130,14 +130,10 @@ GameObject* BuildBreakScreen(engine::Transform* parent) {
 }
 
 GameObject* BuildInfoScreen(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(PiggyBankPrefabs::INFO_POPUP, parent);
-    GameObject* window = PopupPanels::Window(root, {900.0f, 980.0f}, "ID_PIGGY");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    engine::Ref<PlaneTweener> ref = tweener;
-    PopupPanels::CloseButton(window)->AddOnClick([ref] {
-        if (ref) ref->CloseDisable();
-    });
-    engine::Transform* w = window->transform();
+    const PopupFrame popup = RewardScreenParts::Popup(
+        {.parent = parent, .name = PiggyBankPrefabs::INFO_POPUP, .size = {900.0f, 980.0f}, .titleRow = "ID_PIGGY"});
+    popup.CloseButton();
+    engine::Transform* w = popup.window->transform();
     Parts::Picture(w, "Bank", "PiggyBank/Bank", CENTRE, {0.0f, 190.0f}, {360.0f, 360.0f});
     const char* lines[] = {"ID_NOTIFICATION_MESSAGE_COIN_BONANZA", "ID_PIGGY_FILL_HALF", "ID_PIGGY_COLLECT_COINS"};
     for (int i = 0; i < 3; ++i) {
@@ -146,22 +142,16 @@ GameObject* BuildInfoScreen(engine::Transform* parent) {
         Parts::RowLabel(w, "Line" + std::to_string(i), lines[i], UiBuilder::BODY_FONT, 42, PopupPanels::BodyInk(),
                         CENTRE, {40.0f, -60.0f - i * 120.0f}, {660.0f, 110.0f}, 0.0f);
     }
-    root->SetActive(false);
-    return root;
+    return popup.Sleep();
 }
 
 GameObject* BuildDoubleUp(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(PiggyBankPrefabs::DOUBLE_UP, parent);
-    GameObject* window = PopupPanels::Window(root, {900.0f, 1000.0f}, "ID_PIGGY");
-    engine::Transform* w = window->transform();
-    auto* screen = root->AddComponent<GoldPiggyBankDoubleUp>();
-    screen->planeTweener = PopupPanels::Tweener(root, window);
+    const auto frame = Screen<GoldPiggyBankDoubleUp>(parent, PiggyBankPrefabs::DOUBLE_UP, {900.0f, 1000.0f});
+    engine::Transform* w = frame.window->transform();
+    GoldPiggyBankDoubleUp* screen = frame.ui;
+    screen->planeTweener = frame.tweener;
     engine::Ref<GoldPiggyBankDoubleUp> ref = screen;
-    auto* close = PopupPanels::CloseButton(window);
-    close->AddOnClick([ref] {
-        if (ref) ref->Close();
-    });
-    screen->closeButton = close;
+    screen->closeButton = frame.CloseButton(RewardScreenParts::Call(screen, &GoldPiggyBankDoubleUp::Close));
     Parts::Picture(w, "Gem", "Icons/Gem", CENTRE, {0.0f, 220.0f}, {260.0f, 260.0f});
     Parts::Label(w, "Double", "x2", UiBuilder::TITLE_FONT, 110, Color::FromBytes(0xff, 0xd8, 0x4a), CENTRE,
                  {170.0f, 150.0f}, {220.0f, 140.0f}, 7.0f);
@@ -180,8 +170,7 @@ GameObject* BuildDoubleUp(engine::Transform* parent) {
                                              {380.0f, 110.0f}, "ID_NOT_NOW", [ref] {
                                                  if (ref) ref->NotNow();
                                              });
-    root->SetActive(false);
-    return root;
+    return frame.Sleep();
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -46,11 +45,7 @@ int PiggyBankUI::Rate(float coins) {
 PiggyBankUI* PiggyBankUI::Create() {
     engine::Transform* parent = ShowAdPopup::HasInstance() ? ShowAdPopup::Instance()->GetUIParent() : nullptr;
     if (parent == nullptr) return nullptr;
-    engine::GameObject* screen = engine::Resources::Instantiate(PREFAB_NAME, parent);
-    if (screen == nullptr) return nullptr;
-    screen->transform()->SetLocalPosition(engine::Vec3{0.0f, 0.0f, 0.0f});
-    screen->SetActive(true);
-    return screen->GetComponent<PiggyBankUI>();
+    return MakeFromPrefab<PiggyBankUI>(PREFAB_NAME, parent);
 }
 
 void PiggyBankUI::OnEnable() {
@@ -174,17 +169,7 @@ void PiggyBankUI::OnResetBtnClick() {
 
 void PiggyBankUI::ClosePopUp() {
     PiggyCoinCounter::OnCounterAnimFinish.Remove(this);
-    if (closing_) return;
-    closing_ = true;
-    engine::Ref<engine::GameObject> screen(gameObject());
-    auto destroy = [screen] {
-        if (screen) engine::Object::Destroy(screen.get());
-    };
-    if (tweener) {
-        tweener->Close(destroy);
-    } else {
-        destroy();
-    }
+    CloseOnce(tweener.get());
 }
 
 void PiggyBankUI::ZorvUpdate() {

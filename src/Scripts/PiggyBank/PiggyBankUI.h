@@ -3,6 +3,7 @@
 // It runs the bank's purchase and its reset, keeps the time left, and closes itself when the event's last second
 // passes (unless it shows the unlock or the end offer), when the bank is bought out, or after a reset has counted
 // down. It keeps no bank state.
+#include "Scripts/Home/PopupScreen.h"
 #include "ZorvLib/Core/ZorvUpdater.h"
 #include "engine/core/Ref.h"
 
@@ -14,7 +15,7 @@ class PiggyCoinCounter;
 class PlaneTweener;
 class ZorvText;
 
-class PiggyBankUI : public Zorv::ZorvUpdater {
+class PiggyBankUI : public PopupScreen<Zorv::ZorvUpdater> {
 public:
     static constexpr const char* PREFAB_NAME = "EventPiggyBankPopup";
     static constexpr const char* PURCHASE_SOURCE = "Piggy Bank Purchase";
@@ -70,5 +71,4 @@ private:
     void Open(engine::GameObject* panel);
     void FillInfo();
     void ShowTimeLeft();
-    bool closing_ = false;
 };

@@ -5,8 +5,10 @@
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "Scripts/Shop/SaleManager.h"
 #include "Scripts/Shop/ShopUI.h"
+#include "Scripts/SocialRewardsUI.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Lib/Singletons/Constants.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +17,16 @@ ZORV_ENUM(PopupCanvas::PopupType, DIAMOND_SHOP, LIFE_SHOP, SETTING, DRAVIK_LEADE
 
 void PopupCanvas::Show(PopupType popup) {
     if (HasInstance()) Instance()->ShowPopup(popup);
+}
+
+bool PopupCanvas::CanOpenInThisScene(SceneScreen screen) {
+    switch (screen) {
+        case SceneScreen::FREE_REWARDS:
+            return SocialRewardsUI::HasInstance();
+        case SceneScreen::VIP:
+            return Zorv::Constants::Levels::IsMap() || Zorv::Constants::Levels::IsGame();
+    }
+    return false;
 }
 
 void PopupCanvas::ShowPopup(PopupType popup) {

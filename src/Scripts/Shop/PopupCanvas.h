@@ -16,6 +16,8 @@ class Transform;
 class PopupCanvas : public Zorv::ZorvSingletonSafe<PopupCanvas> {
 public:
     enum class PopupType { DIAMOND_SHOP = 0, LIFE_SHOP = 1, SETTING = 2, DRAVIK_LEADERBOARD = 3, HOW_TO_PLAY = 4 };
+    /// Screens that open over a scene's own canvas rather than this kept one, and so only in some scenes.
+    enum class SceneScreen { FREE_REWARDS, VIP };
 
     engine::Ref<PlaneTweener> settingPlane;
     engine::Ref<PlaneTweener> lifeShop;
@@ -25,6 +27,10 @@ public:
     engine::Ref<engine::Transform> vipPopupParent;
 
     static void Show(PopupType popup);
+    /// Whether `screen` can open in the scene now shown: the free-rewards screen where the scene built it (the map),
+    /// the VIP popups over the map and in a level. What opens such a screen from a panel every scene keeps asks
+    /// first, so that it is never a button to nothing.
+    static bool CanOpenInThisScene(SceneScreen screen);
     void ShowPopup(PopupType popup);
     /// Deactivates the settings, life-shop and leaderboard panels at once.
     void DisableAll();

@@ -79,13 +79,10 @@ void FBConnectUI::Show() {
     if (!planeTweener) return;
     // The panel's host stays enabled while the panel comes and goes: what enabling does is done at each showing.
     OnEnable();
-    planeTweener->gameObject()->SetActive(true);
-    planeTweener->Show();
+    SlideIn(planeTweener.get());
 }
 
-void FBConnectUI::Close() {
-    if (planeTweener) planeTweener->Close(nullptr);
-}
+void FBConnectUI::Close() { SlideOut(planeTweener.get()); }
 
 void FBConnectUI::UpdateUI() {
     const bool facebook = FacebookValid();

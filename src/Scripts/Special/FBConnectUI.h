@@ -7,6 +7,7 @@
 // The deletion wipes what this device holds (every stored key, the downloaded pictures, the player's photo) after
 // two consents and a confirmation, then asks the player to quit; what the backend keeps is deleted through the
 // support mail, and the panel's texts say no more than that.
+#include "Scripts/Home/PopupScreen.h"
 #include "ZorvLib/Core/ZorvSingletonSafe.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-class FBConnectUI : public Zorv::ZorvSingletonSafe<FBConnectUI> {
+class FBConnectUI : public PopupScreen<Zorv::ZorvSingletonSafe<FBConnectUI>> {
 public:
     /// The one-time connection reward the panel advertises (the login reporter pays it).
     static constexpr int REWARD_COINS = 25;

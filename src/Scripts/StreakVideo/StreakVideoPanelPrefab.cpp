@@ -20,8 +20,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using Parts = RewardScreenParts;
+using namespace ScreenConstants;
 
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 WINDOW{900.0f, 1060.0f};
 constexpr float MARK = 190.0f;
 constexpr float MARK_PITCH = 230.0f;
@@ -31,11 +31,13 @@ constexpr float MARK_PITCH = 230.0f;
 void StreakVideoPanelPrefab::Register() { engine::Resources::RegisterPrefab(StreakVideo::RESOURCE_NAME, &Build); }
 
 GameObject* StreakVideoPanelPrefab::Build(engine::Transform* parent) {
-    GameObject* root = PopupPanels::Root(StreakVideo::RESOURCE_NAME, parent);
-    root->SetActive(false);
-    GameObject* window = PopupPanels::Window(root, WINDOW, "ID_REWARD_VIDEO");
-    PlaneTweener* tweener = PopupPanels::Tweener(root, window);
-    tweener->showOnEnable = true;
+    const PopupFrame frame = Parts::Popup({.parent = parent,
+                                           .name = StreakVideo::RESOURCE_NAME,
+                                           .size = WINDOW,
+                                           .titleRow = "ID_REWARD_VIDEO",
+                                           .wake = PopupWake::AtOpening});
+    GameObject* root = frame.root;
+    GameObject* window = frame.window;
     auto* popup = root->AddComponent<StreakVideoPopup>();
 
     for (int i = 0; i < StreakVideo::STREAK_MAX_WATCH_COUNT; ++i) {
@@ -55,8 +57,6 @@ GameObject* StreakVideoPanelPrefab::Build(engine::Transform* parent) {
                     {0.5f, 0.5f}, {50.0f, 8.0f}, {320.0f, 110.0f}, 5.0f);
     popup->watchAdBtn = watch->GetComponent<engine::Button>();
 
-    PopupPanels::CloseButton(window)->AddOnClick([tween = engine::Ref<PlaneTweener>(tweener)] {
-        if (tween) tween->Close(nullptr);
-    });
+    frame.CloseButton();
     return root;
 }

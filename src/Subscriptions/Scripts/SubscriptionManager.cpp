@@ -399,7 +399,7 @@ void SubscriptionManager::ShowHelpPopup() {
 }
 
 void SubscriptionManager::ShowFreeRewardsPopUp() {
-    if (!Zorv::Constants::Levels::IsMap() && !Zorv::Constants::Levels::IsGame()) {
+    if (!PopupCanvas::CanOpenInThisScene(PopupCanvas::SceneScreen::VIP)) {
         IsSubscriptionSuccessPopUpPending = true;
         return;
     }
