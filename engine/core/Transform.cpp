@@ -38,6 +38,7 @@ void Transform::Attach(Transform* parent, int index) {
     auto& siblings = parent->children_;
     if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
     siblings.insert(siblings.begin() + index, this);
+    World::NoteStructureChange();
 }
 
 void Transform::Detach() {
@@ -131,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    World::NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {

@@ -100,6 +100,7 @@ const std::vector<Transform*>& World::Roots() { return S().roots; }
 
 void World::RegisterBehaviour(Component* c) {
     ++S().componentCount;
+    NoteStructureChange();
     if (!c->IsBehaviour()) return;
     c->behaviourSlot_ = static_cast<int>(S().behaviours.size());
     S().behaviours.push_back(c);
@@ -107,6 +108,7 @@ void World::RegisterBehaviour(Component* c) {
 
 void World::UnregisterBehaviour(Component* c) {
     --S().componentCount;
+    NoteStructureChange();
     if (c->behaviourSlot_ < 0) return;
     S().behaviours[c->behaviourSlot_] = nullptr;
     c->behaviourSlot_ = -1;
@@ -135,6 +137,7 @@ void World::ForEachObject(const std::function<bool(GameObject*)>& fn) {
 // ---- activation ---------------------------------------------------------------------------------------------
 
 void World::SyncComponent(Component* c) {
+    NoteStructureChange();
     GameObject* go = c->gameObject_;
     if (c->IsDestroyed()) return;
     if (!go->activeInHierarchy_) {
@@ -170,6 +173,7 @@ void World::SyncComponent(Component* c) {
 
 void World::SyncHierarchy(GameObject* go) {
     if (go->IsDestroyed()) return;
+    NoteStructureChange();
     // Flags first, for the whole subtree, so that hooks see the new state everywhere.
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);

@@ -51,6 +51,12 @@ public:
     /// The number of open BuildScopes (activation is deferred while > 0).
     static int BuildDepth();
 
+    /// Grows whenever objects or components come or go, (de)activate, are enabled or disabled, or move in the
+    /// hierarchy, and when a UI setting that decides what a pointer hits changes: an unchanged number means the
+    /// same things take part as when it was read (their poses may still have moved).
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void NoteStructureChange() { ++structureVersion_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -76,6 +82,8 @@ private:
     static void Guarded(Component* c, const char* hookName, F&& call);
     static void BeginBuild();
     static void EndBuild();
+
+    static inline uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine
