@@ -28,6 +28,11 @@ public:
     /// The destroy phase: everything Destroy()ed this frame (and whatever their OnDestroy destroys) is torn down
     /// (OnDisable, OnDestroy, Refs read null), then memory is released.
     static void RunDestroyPhase();
+    /// The destroy phase of a scene change: the same, but the memory of what went is kept until
+    /// ReleaseKeptMemory, so that freeing a whole scene's objects does not delay the next scene's first frame.
+    static void RunDestroyPhaseKeepingMemory();
+    /// Frees what RunDestroyPhaseKeepingMemory kept (destructors run now; their objects were gone already).
+    static void ReleaseKeptMemory();
 
     /// OnApplicationPause(paused) on every awoken component of an active object.
     static void BroadcastPause(bool paused);
@@ -84,6 +89,7 @@ private:
     static void EndBuild();
 
     static inline uint64_t structureVersion_ = 0;
+    static inline bool keepMemory_ = false;
 };
 
 }  // namespace engine
