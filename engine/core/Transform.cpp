@@ -174,6 +174,18 @@ void Transform::SetRotation(float degrees) {
     localRotation_ = degrees - (parent_ != nullptr ? parent_->rotation() : 0.0f);
 }
 
+Transform::WorldPose Transform::worldPose() const {
+    WorldPose pose{localPosition_, localRotation_, localScale_};
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        const Vec2 p = Rotate({pose.position.x * t->localScale_.x, pose.position.y * t->localScale_.y}, t->localRotation_);
+        pose.position = {p.x + t->localPosition_.x, p.y + t->localPosition_.y,
+                         pose.position.z * t->localScale_.z + t->localPosition_.z};
+        pose.rotation += t->localRotation_;
+        pose.scale = Vec3::Scale(pose.scale, t->localScale_);
+    }
+    return pose;
+}
+
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
     for (const Transform* t = parent_; t != nullptr; t = t->parent_) s = Vec3::Scale(s, t->localScale_);
