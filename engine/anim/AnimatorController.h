@@ -2,7 +2,10 @@
 // The logic of an animation state machine: named states each playing a clip, parameters (triggers, bools,
 // ints, floats) and transitions that fire on those parameters or when a state's clip ends. Transitions are
 // immediate (no blending). The owner advances it once per frame and applies the current clip's sample.
-#include <map>
+//
+// Copies share the machine's layout (states, transitions, parameter names), which is read by index while it
+// plays; only the playing state and the parameter values are each copy's own. A copy that is built on further
+// takes a layout of its own first.
 #include <memory>
 #include <set>
 #include <string>
@@ -88,19 +91,48 @@ public:
     const AnimationClip* CurrentClip() const;
 
 private:
-    struct Parameter {
+    struct ParameterDef {
+        std::string name;
         AnimatorParameterType type;
-        float value;
         float defaultValue;
     };
+    struct Condition {
+        int parameter;  // index into the parameters
+        ConditionMode mode;
+        float threshold;
+    };
+    // A transition with its names looked up: it can fire only when its target and every parameter exist.
+    struct Resolved {
+        int to = -1;
+        bool hasExitTime = false;
+        float exitTime = 1.0f;
+        bool canTransitionToSelf = false;
+        bool usable = false;
+        std::vector<Condition> conditions;
+    };
+    struct Layout {
+        std::vector<AnimatorState> states;
+        std::vector<ParameterDef> parameters;
+        std::vector<AnimatorTransition> transitions;
+        // Filled at the first Update after a change: any-state transitions, then each state's own, in the order
+        // added.
+        bool resolved = false;
+        std::vector<Resolved> resolvedTransitions;
+        std::vector<int> fromAny;
+        std::vector<std::vector<int>> fromState;
+    };
     int IndexOf(const std::string& state) const;
-    Parameter* Param(const std::string& name, AnimatorParameterType type, bool warn) const;
-    bool Holds(const AnimatorTransition& transition, bool& usesTrigger) const;
+    int ParamIndex(const std::string& name) const;
+    /// The value of parameter `name` when it has `type`; null (logged once) otherwise.
+    float* Param(const std::string& name, AnimatorParameterType type) const;
+    bool Holds(const Resolved& transition) const;
     void Enter(int state, float time);
+    /// The layout to build on: this copy's own from now on.
+    Layout& Edit();
+    void Resolve() const;
 
-    std::vector<AnimatorState> states_;
-    std::map<std::string, Parameter> params_;
-    std::vector<AnimatorTransition> transitions_;
+    std::shared_ptr<Layout> layout_ = std::make_shared<Layout>();
+    std::vector<float> values_;  // parameter values, by index
     mutable std::set<std::string> warned_;
     int default_ = -1;
     int current_ = -1;

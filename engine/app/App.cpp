@@ -11,6 +11,10 @@
 
 #include <cstdlib>
 #include <exception>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -35,6 +39,7 @@ constexpr double HEADLESS_STEP = 1.0 / 60.0;
 // More physics steps than this in one frame means we are far behind; drop the rest rather than spiral.
 constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 8;
 constexpr int PAUSED_EVENT_WAIT_MS = 50;
+[[maybe_unused]] constexpr int MMAP_THRESHOLD_BYTES = 256 * 1024;
 
 App* current = nullptr;
 
@@ -98,6 +103,12 @@ bool App::Init() {
         options_.pace = false;
     }
 
+#if defined(__GLIBC__)
+    // Pictures are large, short-lived blocks: a fixed threshold keeps them in maps of their own, which go back to
+    // the system when freed. (glibc otherwise raises the threshold past each freed picture, and later ones land
+    // in the heap among small objects, where their pages stay the process's after a scene change.)
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD_BYTES);
+#endif
     dataDir_ = ResolveDataDir(options_.dataDir);
     std::error_code ec;
     fs::create_directories(dataDir_, ec);

@@ -119,6 +119,7 @@ private:
     bool activeInHierarchy_ = false;
     bool persistentRoot_ = false;
     bool dying_ = false;  // inside its destruction: no new components, no activation
+    bool anyAwoken_ = false;  // a component of it ever ran Awake: only then has its teardown hooks to call
     int worldSlot_ = -1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -38,6 +38,7 @@ void Transform::Attach(Transform* parent, int index) {
     auto& siblings = parent->children_;
     if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
     siblings.insert(siblings.begin() + index, this);
+    World::NoteStructureChange();
 }
 
 void Transform::Detach() {
@@ -131,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    World::NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {
@@ -170,6 +172,18 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float degrees) {
     localRotation_ = degrees - (parent_ != nullptr ? parent_->rotation() : 0.0f);
+}
+
+Transform::WorldPose Transform::worldPose() const {
+    WorldPose pose{localPosition_, localRotation_, localScale_};
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        const Vec2 p = Rotate({pose.position.x * t->localScale_.x, pose.position.y * t->localScale_.y}, t->localRotation_);
+        pose.position = {p.x + t->localPosition_.x, p.y + t->localPosition_.y,
+                         pose.position.z * t->localScale_.z + t->localPosition_.z};
+        pose.rotation += t->localRotation_;
+        pose.scale = Vec3::Scale(pose.scale, t->localScale_);
+    }
+    return pose;
 }
 
 Vec3 Transform::lossyScale() const {

@@ -65,6 +65,13 @@ public:
     void SetRotation(float degrees);
     /// World scale as the product of the local scales up the chain (exact without rotation).
     Vec3 lossyScale() const;
+    /// position(), rotation() and lossyScale() at once, in one walk up the parents (what a renderer needs).
+    struct WorldPose {
+        Vec3 position;
+        float rotation = 0.0f;
+        Vec3 scale;
+    };
+    WorldPose worldPose() const;
 
     /// Local point to world point.
     Vec3 TransformPoint(Vec3 local) const;

@@ -30,6 +30,9 @@ struct WorldState {
     // frame stay valid memory (they read as destroyed).
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
+    // A scene change's dead, freed a few frames later.
+    std::vector<std::unique_ptr<GameObject>> keptObjects;
+    std::vector<std::unique_ptr<Component>> keptComponents;
     int buildDepth = 0;
     std::vector<Ref<Component>> deferred;
     int componentCount = 0;
@@ -61,6 +64,12 @@ std::vector<Component*> ComponentsOf(const GameObject* go) {
     out.reserve(go->ComponentCount());
     for (int i = 0; i < go->ComponentCount(); ++i) out.push_back(go->ComponentAt(i));
     return out;
+}
+
+// A snapshot of `go`'s components in `out` (reusing its memory).
+void ComponentsOf(const GameObject* go, std::vector<Component*>& out) {
+    out.clear();
+    for (int i = 0; i < go->ComponentCount(); ++i) out.push_back(go->ComponentAt(i));
 }
 
 }  // namespace
@@ -100,6 +109,7 @@ const std::vector<Transform*>& World::Roots() { return S().roots; }
 
 void World::RegisterBehaviour(Component* c) {
     ++S().componentCount;
+    NoteStructureChange();
     if (!c->IsBehaviour()) return;
     c->behaviourSlot_ = static_cast<int>(S().behaviours.size());
     S().behaviours.push_back(c);
@@ -107,6 +117,7 @@ void World::RegisterBehaviour(Component* c) {
 
 void World::UnregisterBehaviour(Component* c) {
     --S().componentCount;
+    NoteStructureChange();
     if (c->behaviourSlot_ < 0) return;
     S().behaviours[c->behaviourSlot_] = nullptr;
     c->behaviourSlot_ = -1;
@@ -135,6 +146,7 @@ void World::ForEachObject(const std::function<bool(GameObject*)>& fn) {
 // ---- activation ---------------------------------------------------------------------------------------------
 
 void World::SyncComponent(Component* c) {
+    NoteStructureChange();
     GameObject* go = c->gameObject_;
     if (c->IsDestroyed()) return;
     if (!go->activeInHierarchy_) {
@@ -153,6 +165,7 @@ void World::SyncComponent(Component* c) {
     }
     if (wantsAwake) {
         c->awoken_ = true;
+        go->anyAwoken_ = true;
         Guarded(c, "Awake", [&] { c->Awake(); });
         // Awake may have deactivated or destroyed its own object.
         if (c->IsDestroyed() || !go->activeInHierarchy_) return;
@@ -170,6 +183,7 @@ void World::SyncComponent(Component* c) {
 
 void World::SyncHierarchy(GameObject* go) {
     if (go->IsDestroyed()) return;
+    NoteStructureChange();
     // Flags first, for the whole subtree, so that hooks see the new state everywhere.
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
@@ -286,8 +300,14 @@ void World::DestroyNow(Object* obj) {
             g->destroyRequested_ = true;
             g->activeInHierarchy_ = false;
         }
+        // A scene's worth of objects goes through here: one snapshot buffer for all their components.
+        std::vector<Component*> components;
+        const uint64_t before = structureVersion_;
+        // Most of a map's objects never showed: nothing of theirs was awoken or enabled, no hook to call.
         for (GameObject* g : subtree) {
-            for (Component* c : ComponentsOf(g)) {
+            if (!g->anyAwoken_) continue;
+            ComponentsOf(g, components);
+            for (Component* c : components) {
                 if (c->IsDestroyed() || !c->enableCalled_) continue;
                 c->enableCalled_ = false;
                 Guarded(c, "OnDisable", [&] { c->OnDisable(); });
@@ -295,15 +315,20 @@ void World::DestroyNow(Object* obj) {
             }
         }
         for (GameObject* g : subtree) {
-            for (Component* c : ComponentsOf(g)) {
+            if (!g->anyAwoken_) continue;
+            ComponentsOf(g, components);
+            for (Component* c : components) {
                 if (c->IsDestroyed() || !c->awoken_) continue;
                 c->awoken_ = false;  // OnDestroy runs once, even if it destroys its own component again
                 Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
             }
         }
-        // Hooks may have added children to the dying tree; take the tree as it is now.
-        subtree.clear();
-        CollectSubtree(go, subtree);
+        // Hooks may have added children to the dying tree or moved some out of it; take the tree as it is now
+        // (in the common case, hooks that changed no structure, the walk already made still holds).
+        if (structureVersion_ != before) {
+            subtree.clear();
+            CollectSubtree(go, subtree);
+        }
         go->transform_->Detach();
         for (GameObject* g : subtree) {
             for (auto& owned : g->components_) {
@@ -364,6 +389,22 @@ void World::AdoptDead(std::unique_ptr<Component> dead) {
     S().deadComponents.push_back(std::move(dead));
 }
 
+void World::RunDestroyPhaseKeepingMemory() {
+    keepMemory_ = true;
+    RunDestroyPhase();
+    keepMemory_ = false;
+}
+
+void World::ReleaseKeptMemory() {
+    // Loose components first: their objects may be among the kept ones.
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    components.swap(S().keptComponents);
+    objects.swap(S().keptObjects);
+    components.clear();
+    objects.clear();
+}
+
 void World::RunDestroyPhase() {
     // OnDestroy may destroy more; those go in this same phase.
     while (!S().destroyQueue.empty()) {
@@ -374,6 +415,12 @@ void World::RunDestroyPhase() {
     // Forget the dead before their memory goes.
     std::erase_if(S().pendingStart, [](Component* c) { return c->IsDestroyed(); });
     // Release memory: objects first (their components go with them), then loose components.
+    if (keepMemory_) {
+        auto& objects = S().keptObjects;
+        auto& components = S().keptComponents;
+        for (auto& o : S().deadObjects) objects.push_back(std::move(o));
+        for (auto& c : S().deadComponents) components.push_back(std::move(c));
+    }
     S().deadObjects.clear();
     S().deadComponents.clear();
     auto& list = S().behaviours;
@@ -416,6 +463,7 @@ void World::Clear() {
     S().pendingStart.clear();
     S().deadObjects.clear();
     S().deadComponents.clear();
+    ReleaseKeptMemory();
     S().objects.clear();
     S().roots.clear();
     S().behaviours.clear();

@@ -28,6 +28,11 @@ public:
     /// The destroy phase: everything Destroy()ed this frame (and whatever their OnDestroy destroys) is torn down
     /// (OnDisable, OnDestroy, Refs read null), then memory is released.
     static void RunDestroyPhase();
+    /// The destroy phase of a scene change: the same, but the memory of what went is kept until
+    /// ReleaseKeptMemory, so that freeing a whole scene's objects does not delay the next scene's first frame.
+    static void RunDestroyPhaseKeepingMemory();
+    /// Frees what RunDestroyPhaseKeepingMemory kept (destructors run now; their objects were gone already).
+    static void ReleaseKeptMemory();
 
     /// OnApplicationPause(paused) on every awoken component of an active object.
     static void BroadcastPause(bool paused);
@@ -50,6 +55,12 @@ public:
 
     /// The number of open BuildScopes (activation is deferred while > 0).
     static int BuildDepth();
+
+    /// Grows whenever objects or components come or go, (de)activate, are enabled or disabled, or move in the
+    /// hierarchy, and when a UI setting that decides what a pointer hits changes: an unchanged number means the
+    /// same things take part as when it was read (their poses may still have moved).
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void NoteStructureChange() { ++structureVersion_; }
 
 private:
     friend class GameObject;
@@ -76,6 +87,9 @@ private:
     static void Guarded(Component* c, const char* hookName, F&& call);
     static void BeginBuild();
     static void EndBuild();
+
+    static inline uint64_t structureVersion_ = 0;
+    static inline bool keepMemory_ = false;
 };
 
 }  // namespace engine

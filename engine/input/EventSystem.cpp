@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/input/Input.h"
@@ -14,13 +15,6 @@ namespace {
 
 // Two presses on the same object closer than this count as a double click.
 constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
-
-bool CanvasRaycasts(Canvas* c) {
-    if (auto* r = c->GetComponent<GraphicRaycaster>()) return r->enabled();
-    // A nested canvas sorting on its own without a raycaster of its own answers to its root's.
-    Canvas* root = c->rootCanvas();
-    return root != c && root->raycasterEnabled();
-}
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
     if (a == nullptr || b == nullptr) return nullptr;
@@ -45,6 +39,13 @@ void ExecuteEvents::LogHandlerFailure(const char* what) {
     Log::Error(std::string("A pointer handler failed: ") + what);
 }
 
+bool EventSystem::CanvasRaycasts(Canvas* c) {
+    if (auto* r = c->raycaster()) return r->enabled();
+    // A nested canvas sorting on its own without a raycaster of its own answers to its root's.
+    Canvas* root = c->rootCanvas();
+    return root != c && root->raycasterEnabled();
+}
+
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
@@ -64,6 +65,9 @@ void EventSystem::SetEnabled(bool on) {
 
 void EventSystem::Reset() {
     pointers_.clear();
+    probes_.clear();
+    probeIds_.clear();
+    probesReady_ = false;
     enabled_ = true;
     dragThreshold_ = 10;
 }
@@ -112,8 +116,38 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const {
     return nullptr;
 }
 
+std::span<UiProbe> EventSystem::BeginHoverProbes() {
+    probes_.clear();
+    probeIds_.clear();
+    probesReady_ = false;
+    if (!enabled_) return {};
+    for (const auto& rec : pointers_) {
+        if (!rec->isMouse || rec->pressed) continue;
+        probes_.push_back({rec->data.position, {}});
+        probeIds_.push_back(rec->id);
+    }
+    return probes_;
+}
+
+void EventSystem::EndHoverProbes() {
+    for (UiProbe& probe : probes_) std::reverse(probe.hits.begin(), probe.hits.end());  // topmost first
+    probeVersion_ = World::StructureVersion();
+    probesReady_ = !probes_.empty();
+}
+
+const std::vector<RaycastResult>* EventSystem::DrawnHover(const PointerRecord& rec, Vec2 position) const {
+    if (!probesReady_ || probeVersion_ != World::StructureVersion()) return nullptr;
+    for (size_t i = 0; i < probes_.size(); ++i) {
+        if (probeIds_[i] == rec.id) return probes_[i].screenPoint == position ? &probes_[i].hits : nullptr;
+    }
+    return nullptr;
+}
+
 void EventSystem::Process() {
-    if (!enabled_) return;
+    if (!enabled_) {
+        probesReady_ = false;
+        return;
+    }
     for (auto& rec : pointers_) rec->seen = false;
     const std::vector<Input::PointerState> pointers = Input::Pointers();
     for (const Input::PointerState& p : pointers) {
@@ -125,10 +159,17 @@ void EventSystem::Process() {
         d.delta = p.delta;
         d.button = InputButton::Left;
         d.scrollDelta = {};
-        d.pointerCurrentRaycast = Raycast(p.position);
-        GameObject* over = d.pointerCurrentRaycast.gameObject.get();
         const bool began = p.phase == TouchPhase::Began;
         const bool ended = p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled;
+        // Presses and releases always look afresh; a resting mouse takes what the last frame drew under it.
+        const std::vector<RaycastResult>* drawn =
+            rec.isMouse && !rec.pressed && !p.pressed && !began && !ended ? DrawnHover(rec, p.position) : nullptr;
+        if (drawn != nullptr) {
+            d.pointerCurrentRaycast = drawn->empty() ? RaycastResult{} : drawn->front();
+        } else {
+            d.pointerCurrentRaycast = Raycast(p.position);
+        }
+        GameObject* over = d.pointerCurrentRaycast.gameObject.get();
         // Fingers hover only while they touch; the mouse always.
         if (rec.isMouse || p.pressed || began) HandleEnterExit(rec, over);
         if (began) {
@@ -155,6 +196,8 @@ void EventSystem::Process() {
     }
     std::erase_if(pointers_, [](const auto& rec) { return !rec->seen; });
     // Ended fingers are gone; their records go next frame when Input drops them.
+    // What was drawn serves this frame only.
+    probesReady_ = false;
 }
 
 void EventSystem::Forget(PointerRecord& rec) {

@@ -8,13 +8,21 @@
 // (a drag taken by another object than the press cancels the click: the press gets its up at once); at the
 // release, up, click (when released over the pressed object and not dragged away), drop, end-drag.
 // The engine owns the one instance; switching it off stops all UI pointer events (the Input polling goes on).
+//
+// A mouse resting unpressed over the screen would be raycast every frame for nothing: instead the canvases'
+// drawing gathers what lies under it (see BeginHoverProbes), and the next frame takes that when the mouse has
+// not moved and nothing came, went, (de)activated or moved in the hierarchy since (World::StructureVersion).
+// A pose changed after the frame was drawn is seen one frame later.
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/UiPass.h"
 
 namespace engine {
 
@@ -43,6 +51,12 @@ public:
     // Loop side.
     /// Processes this frame's pointers (after Input::BeginFrame).
     void Process();
+    /// The points of the unpressed mice, for the canvases' drawing to fill with what lies under them; then
+    /// EndHoverProbes. Empty while switched off.
+    std::span<UiProbe> BeginHoverProbes();
+    void EndHoverProbes();
+    /// Whether `canvas` takes raycasts: its raycaster is on, or its root's for a nested canvas without one.
+    static bool CanvasRaycasts(Canvas* canvas);
     /// Forgets every pointer (a new App, between tests).
     void Reset();
 
@@ -57,7 +71,13 @@ private:
     void Release(PointerRecord& rec, bool cancelled);
     void Drag(PointerRecord& rec);
     void Forget(PointerRecord& rec);
+    /// The hits drawn for this pointer at the last frame, when they still hold; null otherwise.
+    const std::vector<RaycastResult>* DrawnHover(const PointerRecord& rec, Vec2 position) const;
 
+    std::vector<UiProbe> probes_;
+    std::vector<int> probeIds_;
+    uint64_t probeVersion_ = 0;
+    bool probesReady_ = false;
     bool enabled_ = true;
     int dragThreshold_ = 10;
     std::vector<std::unique_ptr<PointerRecord>> pointers_;

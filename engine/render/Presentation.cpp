@@ -248,10 +248,15 @@ void Presentation::RenderFrame(bool draw) {
         queue_->Record(frame_);
     }
     Canvas::PrepareAll(w, h);
+    // The same walk finds what lies under a resting mouse, which spares the next frame a raycast of its own.
+    EventSystem* events = EventSystem::current();
+    const std::span<UiProbe> probes = events->BeginHoverProbes();
     for (Canvas* canvas : Canvas::SortedCanvases()) {
         ++stats_.canvases;
-        stats_.uiItems += UiPass::Draw(*canvas, *queue_, h);
+        const bool probing = !probes.empty() && EventSystem::CanvasRaycasts(canvas);
+        stats_.uiItems += UiPass::Draw(*canvas, *queue_, h, probing ? probes : std::span<UiProbe>{});
     }
+    events->EndHoverProbes();
     if (!base) frame_.Add(BlackScreen(w, h));
     queue_->Record(frame_);
     if (!draw) {

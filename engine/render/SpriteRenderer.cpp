@@ -48,8 +48,8 @@ Rect SpriteRenderer::bounds() const {
 
 int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     if (!sprite_ || color_.a <= 0.0f) return 0;
-    const Transform* t = transform();
-    const Vec3 s = t->lossyScale();
+    const Transform::WorldPose pose = transform()->worldPose();
+    const Vec3 s = pose.scale;
     // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
     const float needed = camera.ortho().PixelsPerUnit() / sprite_->pixelsPerUnit();
     const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
@@ -63,9 +63,8 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     const Sprite& sprite = *raster_;
     if (!sprite.Valid()) return 0;
     WorldSpriteDraw d;
-    const Vec3 p = t->position();
-    d.position = {p.x, p.y};
-    d.rotation = t->rotation();
+    d.position = {pose.position.x, pose.position.y};
+    d.rotation = pose.rotation;
     d.scale = {s.x, s.y};
     d.flipX = flipX_;
     d.flipY = flipY_;

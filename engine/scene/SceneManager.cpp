@@ -38,9 +38,10 @@ SceneState& S() {
 
 void Build(int index) {
     const SceneRegistry::Builder* builder = SceneRegistry::Find(index);
-    // Leaving the old scene: its roots go now (we are past the destroy phase), and so does their memory.
+    // Leaving the old scene: its roots go now (we are past the destroy phase); their memory is freed once the new
+    // scene shows (EndFrame), not before its first frame.
     World::DestroyNonPersistentRoots(true);
-    World::RunDestroyPhase();
+    World::RunDestroyPhaseKeepingMemory();
     S().activeIndex = index;
     S().releaseAtFrame = static_cast<long long>(Time::frameCount()) + 2;
     {
@@ -125,6 +126,7 @@ void SceneManager::ProcessPendingLoad() {
 void SceneManager::EndFrame() {
     if (S().releaseAtFrame < 0 || static_cast<long long>(Time::frameCount()) < S().releaseAtFrame) return;
     S().releaseAtFrame = -1;
+    World::ReleaseKeptMemory();
 #if defined(__GLIBC__)
     // A torn-down scene leaves megabytes of freed heap that malloc would otherwise keep for the process.
     malloc_trim(0);

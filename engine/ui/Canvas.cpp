@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/gfx/SortingLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -75,6 +76,20 @@ void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 void Canvas::SetSortingLayerName(std::string name) {
     sortingLayer_ = SortingLayers::IndexOf(name);
     sortingLayerName_ = std::move(name);
+    World::NoteStructureChange();
+}
+
+// The order of canvases decides which one a pointer hits first.
+void Canvas::SetSortingOrder(int order) {
+    if (sortingOrder_ == order) return;
+    sortingOrder_ = order;
+    World::NoteStructureChange();
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (overrideSorting_ == on) return;
+    overrideSorting_ = on;
+    World::NoteStructureChange();
 }
 
 float Canvas::scaleFactor() const {
@@ -106,8 +121,20 @@ Canvas* Canvas::sortingCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
+void Canvas::LookUpHelpers() const {
+    if (lookedUpAt_ == World::StructureVersion()) return;
+    scaler_ = GetComponent<CanvasScaler>();
+    raycaster_ = GetComponent<GraphicRaycaster>();
+    lookedUpAt_ = World::StructureVersion();
+}
+
+GraphicRaycaster* Canvas::raycaster() const {
+    LookUpHelpers();
+    return static_cast<GraphicRaycaster*>(raycaster_.get());
+}
+
 bool Canvas::raycasterEnabled() const {
-    auto* r = GetComponent<GraphicRaycaster>();
+    auto* r = raycaster();
     return r != nullptr && r->enabled();
 }
 
@@ -134,7 +161,8 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     const Rect view = L().viewport;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * view.width)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * view.height)));
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+    LookUpHelpers();
+    if (auto* scaler = static_cast<CanvasScaler*>(scaler_.get()); scaler != nullptr && scaler->enabled()) {
         SetScaleFactor(scaler->ComputeScale(width, height));
     }
     RectTransform* rt = rectTransform();
@@ -147,6 +175,8 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     fittedWidth_ = width;
     fittedHeight_ = height;
     fittedScale_ = scaleFactor_;
+    // What lies under a still pointer may have moved with the new layout.
+    World::NoteStructureChange();
     rt->SetCanvasLayout({cx, cy}, {width / scaleFactor_, height / scaleFactor_}, scaleFactor_);
 }
 

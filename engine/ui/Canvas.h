@@ -7,6 +7,7 @@
 //
 // Raycasts: a canvas is hit-tested when a GraphicRaycaster on it (added to root canvases automatically) is
 // enabled; SetRaycasterEnabled is the switch. "ZorvBlockableCanvas" is the layer above the ordinary "UI".
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class GraphicRaycaster;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -41,13 +43,13 @@ public:
     void SetWorldCamera(Camera* camera);
 
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
     int sortingLayerIndex() const { return sortingLayer_; }
     /// For a nested canvas: sort on its own with its layer and order.
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on);
 
     /// Canvas units to screen pixels (set by a CanvasScaler, else 1).
     float scaleFactor() const;
@@ -62,6 +64,8 @@ public:
     /// The switch of this canvas's GraphicRaycaster (adds one when switching on without one).
     bool raycasterEnabled() const;
     void SetRaycasterEnabled(bool on);
+    /// This canvas's own GraphicRaycaster (null when it has none).
+    GraphicRaycaster* raycaster() const;
 
     RectTransform* rectTransform() const;
     /// The part of the screen every root canvas covers, as fractions of the screen with the origin at the bottom
@@ -92,6 +96,11 @@ private:
     int fittedWidth_ = -1;
     int fittedHeight_ = -1;
     float fittedScale_ = -1.0f;
+    // The scaler and raycaster as found at a structure version of the world (looked up each frame otherwise).
+    mutable Ref<Component> scaler_;
+    mutable Ref<Component> raycaster_;
+    mutable uint64_t lookedUpAt_ = UINT64_MAX;
+    void LookUpHelpers() const;
 };
 
 /// The raycast switch of a canvas: hit-testing of its graphics runs while this is enabled.

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -12,8 +13,11 @@ void ForGroups(const GameObject* go, F&& visit) {
         const GameObject* g = t->gameObject();
         bool ignoreParents = false;
         for (int i = 0; i < g->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(g->ComponentAt(i));
-            if (group == nullptr || group->IsDestroyed() || !group->enabled()) continue;
+            // The UI flag and kind tell a group without a cast: this runs for every button every frame.
+            Component* c = g->ComponentAt(i);
+            if (!c->IsUiBehaviour() || static_cast<UiBehaviour*>(c)->uiKind() != UiKind::CanvasGroup) continue;
+            auto* group = static_cast<CanvasGroup*>(c);
+            if (group->IsDestroyed() || !group->enabled()) continue;
             if (!visit(*group)) return;
             ignoreParents = ignoreParents || group->ignoreParentGroups();
         }
@@ -24,6 +28,18 @@ void ForGroups(const GameObject* go, F&& visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    if (blocksRaycasts_ == on) return;
+    blocksRaycasts_ = on;
+    World::NoteStructureChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (ignoreParentGroups_ == on) return;
+    ignoreParentGroups_ = on;
+    World::NoteStructureChange();
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject* go) {
     float alpha = 1.0f;

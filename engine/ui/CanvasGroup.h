@@ -18,9 +18,9 @@ public:
     void SetInteractable(bool on) { interactable_ = on; }
     /// Whether graphics below can be hit by raycasts (off: pointers pass through to what lies beneath).
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on);
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on);
 
     /// The product of the alphas of every active group on `go` and its ancestors (1 with none).
     static float EffectiveAlpha(const GameObject* go);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,6 +26,12 @@ void Graphic::SetAlpha(float a) {
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(this); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
+
+void Graphic::SetRaycastTarget(bool on) {
+    if (raycastTarget_ == on) return;
+    raycastTarget_ = on;
+    World::NoteStructureChange();
+}
 
 bool Graphic::HitTest(Vec2 screenPoint) const {
     const RectTransform* rt = rectTransform();

@@ -27,7 +27,7 @@ public:
     void SetTint(Color c) { tint_ = c; }
     /// Whether pointer raycasts can hit this graphic (default true).
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on);
 
     RectTransform* rectTransform() const;
     /// The nearest Canvas above (null when none).

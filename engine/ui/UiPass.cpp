@@ -98,14 +98,43 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
 
 }  // namespace
 
-int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight) {
+namespace {
+
+// One raycast step at one graphic: what Raycast and a probing Draw both do.
+bool Hits(const Graphic& g, const WalkState& state, Vec2 screenPoint) {
+    if (!g.raycastTarget() || !state.raycasts) return false;
+    if (state.hasClip && !state.clip.Contains(screenPoint)) return false;
+    return g.HitTest(screenPoint);
+}
+
+RaycastResult HitAt(Graphic& g, const Canvas& canvas, Vec2 screenPoint, int depth) {
+    RaycastResult r;
+    r.gameObject = g.gameObject();
+    r.screenPosition = screenPoint;
+    r.sortingLayer = canvas.sortingLayerIndex();
+    r.sortingOrder = canvas.sortingOrder();
+    r.depth = depth;
+    r.eventCamera = canvas.renderMode() == RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
+    return r;
+}
+
+}  // namespace
+
+int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span<UiProbe> probes) {
     UiDrawContext ctx;
     ctx.queue = &queue;
     ctx.layer = canvas.sortingLayerIndex();
     ctx.order = canvas.sortingOrder();
     ctx.scaleFactor = canvas.scaleFactor();
     ctx.screenHeight = screenHeight;
+    int depth = 0;
     auto visit = [&](Graphic& g, const WalkState& state, bool hidden) {
+        if (!probes.empty()) {
+            ++depth;
+            for (UiProbe& probe : probes) {
+                if (Hits(g, state, probe.screenPoint)) probe.hits.push_back(HitAt(g, canvas, probe.screenPoint, depth));
+            }
+        }
         if (hidden || state.alpha <= 0.0f) return;
         ctx.alpha = state.alpha;
         if (state.hasClip) {
@@ -123,20 +152,9 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight) {
 void UiPass::Raycast(Canvas& canvas, Vec2 screenPoint, std::vector<RaycastResult>& hits) {
     std::vector<RaycastResult> found;
     int depth = 0;
-    Camera* camera = canvas.renderMode() == RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
     auto visit = [&](Graphic& g, const WalkState& state, bool) {
         ++depth;
-        if (!g.raycastTarget() || !state.raycasts) return;
-        if (state.hasClip && !state.clip.Contains(screenPoint)) return;
-        if (!g.HitTest(screenPoint)) return;
-        RaycastResult r;
-        r.gameObject = g.gameObject();
-        r.screenPosition = screenPoint;
-        r.sortingLayer = canvas.sortingLayerIndex();
-        r.sortingOrder = canvas.sortingOrder();
-        r.depth = depth;
-        r.eventCamera = camera;
-        found.push_back(r);
+        if (Hits(g, state, screenPoint)) found.push_back(HitAt(g, canvas, screenPoint, depth));
     };
     Walk(canvas.transform(), canvas, WalkState{}, visit);
     hits.insert(hits.end(), found.rbegin(), found.rend());

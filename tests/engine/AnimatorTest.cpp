@@ -137,6 +137,44 @@ TEST_F(AnimatorTest, UnknownParametersAreIgnored) {
     EXPECT_EQ(empty.CurrentStateName(), "");
 }
 
+TEST_F(AnimatorTest, CopiesPlayOnTheirOwnAndOneBuiltOnLeavesTheOthersAlone) {
+    AnimatorController walker = animator;
+    AnimatorController other = animator;
+    walker.SetBool("Show", true);
+    walker.Update(kFrame);
+    other.Update(kFrame);
+    EXPECT_TRUE(walker.IsInState("Walk"));
+    EXPECT_TRUE(other.IsInState("Idle"));
+    EXPECT_FALSE(other.GetBool("Show"));
+    // A copy that gains a state, a parameter and a transition after it played keeps them to itself.
+    other.AddState({"Wave", Clip("Wave", 1.0f, true)});
+    other.AddParameter("Hello", AnimatorParameterType::Trigger);
+    other.AddTransition({"Idle", "Wave", {{"Hello", ConditionMode::If}}});
+    other.SetTrigger("Hello");
+    other.Update(kFrame);
+    EXPECT_TRUE(other.IsInState("Wave"));
+    EXPECT_FALSE(animator.HasState("Wave"));
+    animator.SetTrigger("Hello");  // logged: the original has no such parameter
+    animator.Update(kFrame);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    // A parameter added again takes its new default.
+    AnimatorController again = animator;
+    again.AddParameter("Lives", AnimatorParameterType::Int, 0);
+    again.Update(kFrame);
+    EXPECT_TRUE(again.IsInState("Hurt"));
+    EXPECT_EQ(animator.GetInteger("Lives"), 3);
+}
+
+TEST_F(AnimatorTest, TransitionsAddedAfterPlayingTakePartAndAnyStateOnesComeFirst) {
+    Run(1);
+    animator.AddState({"Sit", nullptr});
+    animator.AddTransition({"Idle", "Sit", {{"Lives", ConditionMode::Equals, 2}}});
+    animator.AddTransition({"", "Walk", {{"Lives", ConditionMode::Equals, 2}}});
+    animator.SetInteger("Lives", 2);
+    Run(1);
+    EXPECT_TRUE(animator.IsInState("Walk"));  // the any-state transition wins over the state's own
+}
+
 TEST_F(AnimatorTest, SpeedScalesTime) {
     animator.SetSpeed(2.0f);
     Run(30);

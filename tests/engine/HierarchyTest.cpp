@@ -57,6 +57,25 @@ TEST_F(HierarchyTest, WorldPoseComposesTranslationRotationAndScale) {
     ExpectNear(child->transform()->localPosition(), Vec3{2, 0, 0});
 }
 
+TEST_F(HierarchyTest, TheOneWalkWorldPoseAgreesWithItsThreeParts) {
+    // Three levels, each turned, scaled unevenly and moved, with a mirrored one in the middle.
+    const Vec3 positions[3] = {{3, -2, 1}, {0.5f, 4, -2}, {-1, 1, 0.5f}};
+    const float turns[3] = {30.0f, -115.0f, 0.0f};
+    const Vec3 scales[3] = {{1.5f, 0.5f, 1}, {-1, 2, 3}, {0.25f, 0.25f, 1}};
+    Transform* parent = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        Transform* t = GameObject::Create("L" + std::to_string(i), parent)->transform();
+        t->SetLocalPosition(positions[i]);
+        t->SetLocalRotation(turns[i]);
+        t->SetLocalScale(scales[i]);
+        const Transform::WorldPose pose = t->worldPose();
+        ExpectNear(pose.position, t->position());
+        EXPECT_NEAR(pose.rotation, t->rotation(), 1e-4f);
+        ExpectNear(pose.scale, t->lossyScale());
+        parent = t;
+    }
+}
+
 TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalPoseAsAsked) {
     GameObject* a = GameObject::Create("A");
     a->transform()->SetLocalPosition(Vec3{5, 5, 0});

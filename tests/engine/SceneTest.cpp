@@ -54,6 +54,16 @@ public:
     }
 };
 
+// Counts its destructions; notes its teardown hooks in the journal under its tag.
+class Counted : public Recorder {
+public:
+    explicit Counted(std::string tag, int* destroyed) : Recorder(std::move(tag)), destroyed_(destroyed) {}
+    ~Counted() override { ++*destroyed_; }
+
+private:
+    int* destroyed_;
+};
+
 }  // namespace
 
 class SceneTest : public ::testing::Test {
@@ -103,6 +113,49 @@ TEST_F(SceneTest, ALoadKeepsPersistentRootsRunningAndDestroysTheRest) {
     EXPECT_EQ(ticker->updates, 6);
     EXPECT_EQ(ticker->steps, 6);
     EXPECT_EQ(ticker->RunningStepsCount(), 1);
+}
+
+TEST_F(SceneTest, AChangeOfSceneTearsDownWhatShowedAndFreesTheOldSceneOnceTheNewOneShows) {
+    int destroyed = 0;
+    SceneRegistry::Register(2, "Crowded", [&destroyed] {
+        GameObject* root = GameObject::Create("CrowdedRoot");
+        root->AddComponent<Counted>("shown", &destroyed);
+        // Many objects that never showed, as a map's far regions: no hooks ever ran for them.
+        GameObject* hidden = GameObject::Create("Hidden", root->transform());
+        hidden->SetActive(false);
+        for (int i = 0; i < 200; ++i) {
+            GameObject* child = GameObject::Create("Far", hidden->transform());
+            child->AddComponent<Counted>("far" + std::to_string(i), &destroyed);
+        }
+        GameObject::Create("Once", root->transform())->AddComponent<Counted>("once", &destroyed);
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+    host.Step(2);
+    // One that showed, then hid again: its teardown still hears OnDestroy, not a second OnDisable.
+    GameObject::Find("Once")->SetActive(false);
+    Ref<GameObject> root = GameObject::Find("CrowdedRoot");
+    ASSERT_TRUE(root);
+    Journal::Clear();
+
+    ASSERT_TRUE(SceneManager::LoadScene(1));
+    host.Step();
+    EXPECT_FALSE(root);
+    auto teardown = [](const std::string& tag) {
+        Lines out;
+        for (const std::string& l : Journal::Of(tag)) {
+            if (l.find("OnDisable") != std::string::npos || l.find("OnDestroy") != std::string::npos) out.push_back(l);
+        }
+        return out;
+    };
+    EXPECT_EQ(teardown("shown"), (Lines{"shown:OnDisable", "shown:OnDestroy"}));
+    EXPECT_EQ(teardown("once"), (Lines{"once:OnDestroy"}));
+    EXPECT_TRUE(Journal::Of("far0").empty());
+    EXPECT_TRUE(Journal::Of("far199").empty());
+    EXPECT_NE(GameObject::Find("SecondRoot"), nullptr);
+    // Their memory goes a couple of frames after the new scene's first one, all of it.
+    EXPECT_EQ(destroyed, 0);
+    host.Step(3);
+    EXPECT_EQ(destroyed, 202);
 }
 
 TEST_F(SceneTest, AsyncLoadReportsProgressThenCompletes) {

@@ -208,6 +208,89 @@ TEST_F(UiInputRaycast, HoveringTheMouseEntersAndLeaves) {
     EXPECT_EQ(log, (std::vector<std::string>{"Outer:enter", "Inner:enter", "Inner:exit", "Outer:exit"}));
 }
 
+// A resting mouse is not raycast each frame: what the frame drew under it serves. Whatever changes under it
+// must still reach it, and within a frame of what drew the change.
+struct StillMouseCase {
+    const char* name;
+    // Changes the UI under a mouse resting on "Panel" (at 270,480) between two frames.
+    void (*change)(engine::Image* panel, engine::Image* cover);
+    // What the panel and the cover receive after it, in order.
+    std::vector<std::string> expected;
+    // What a click there reaches then (nothing: empty).
+    std::vector<std::string> clicked;
+    // Frames until it arrives: the next one for anything that comes, goes or changes how it takes raycasts; a
+    // pose changed after the frame was drawn is seen a frame later.
+    int frames = 1;
+};
+
+class StillMouse : public UiInputRaycast, public ::testing::WithParamInterface<StillMouseCase> {};
+
+TEST_P(StillMouse, WhatChangesUnderARestingMouseStillEntersAndLeaves) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* panel = MakeImage("Panel", canvas->transform(), {270, 480}, {200, 200});
+    engine::Image* cover = MakeImage("Cover", canvas->transform(), {270, 480}, {100, 100});
+    cover->gameObject()->SetActive(false);
+    Probe(panel);
+    Probe(cover);
+    host.Step();
+    input.MouseMove({270, 480});
+    host.Step(3);
+    ASSERT_EQ(log, std::vector<std::string>{"Panel:enter"});
+    log.clear();
+
+    GetParam().change(panel, cover);
+    host.Step(GetParam().frames);
+    EXPECT_EQ(log, GetParam().expected);
+    host.Step(3);
+    EXPECT_EQ(log, GetParam().expected);
+    // And a click there reaches what is there now.
+    log.clear();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), GetParam().clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UiInputRaycast, StillMouse,
+    ::testing::Values(
+        StillMouseCase{"CoverShown", [](engine::Image*, engine::Image* cover) { cover->gameObject()->SetActive(true); },
+                       {"Panel:exit", "Cover:enter"}, {"Cover:click"}},
+        StillMouseCase{"PanelSlidesAway",
+                       [](engine::Image* panel, engine::Image*) {
+                           engine::RectTransform::Of(panel)->SetAnchoredPosition({270, 900});
+                       },
+                       {"Panel:exit"}, {}, 2},
+        StillMouseCase{"PanelSlidesBackUnderIt",
+                       [](engine::Image* panel, engine::Image*) {
+                           // Away and back in the same frame: the mouse never left it.
+                           auto* rt = engine::RectTransform::Of(panel);
+                           rt->SetAnchoredPosition({270, 900});
+                           rt->SetAnchoredPosition({270, 480});
+                       },
+                       {}, {"Panel:click"}, 2},
+        StillMouseCase{"PanelStopsTakingRaycasts",
+                       [](engine::Image* panel, engine::Image*) { panel->SetRaycastTarget(false); }, {"Panel:exit"},
+                       {}},
+        StillMouseCase{"PanelGrowsAGroupThatLetsThrough",
+                       [](engine::Image* panel, engine::Image*) {
+                           panel->gameObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+                       },
+                       {"Panel:exit"}, {}}),
+    [](const ::testing::TestParamInfo<StillMouseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UiInputRaycast, APanelMovedAfterTheFrameWasDrawnReachesAStillMouseOneFrameLater) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* panel = MakeImage("Panel", canvas->transform(), {270, 900}, {200, 200});
+    Probe(panel);
+    input.MouseMove({270, 480});
+    host.Step(3);
+    ASSERT_TRUE(log.empty());
+    // Between frames, as an end-of-frame step or a network reply would.
+    engine::RectTransform::Of(panel)->SetAnchoredPosition({270, 480});
+    host.Step();
+    host.Step();
+    EXPECT_EQ(log, std::vector<std::string>{"Panel:enter"});
+}
+
 TEST_F(UiInputRaycast, SwitchingTheEventSystemOffStopsUiEvents) {
     engine::Canvas* canvas = MakeCanvas();
     Probe(MakeImage("Panel", canvas->transform(), {270, 480}, {200, 200}));

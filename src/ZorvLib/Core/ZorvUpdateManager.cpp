@@ -1,5 +1,6 @@
 #include "ZorvLib/Core/ZorvUpdateManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -21,6 +22,7 @@ int ZorvUpdateManager::RegisterMe(IUpdate* updater, float delay, bool ignoreTime
     int seat = GetEmptySeat();
     if (!arr[seat]) arr[seat] = std::make_unique<ZorvUpdateItem>();
     arr[seat]->Initialize(updater, delay, ignoreTimeScale);
+    inUse_ = std::max(inUse_, seat + 1);
     return seat;
 }
 
@@ -53,7 +55,8 @@ const ZorvUpdateItem* ZorvUpdateManager::Seat(int index) const {
 }
 
 void ZorvUpdateManager::Update() {
-    for (int i = 0; i < MAX_SIZE; ++i) {
+    // A tick may arm a new seat: it joins the pass at once, as it would have in a walk over every seat.
+    for (int i = 0; i < inUse_; ++i) {
         ZorvUpdateItem* item = arr[i].get();
         if (item == nullptr || !item->isActive) continue;
         if (!item->owner.alive()) {

@@ -49,6 +49,9 @@ protected:
 
 private:
     std::array<std::unique_ptr<ZorvUpdateItem>, MAX_SIZE> arr;
+    // One past the highest seat ever armed: seats are handed out lowest first, so the frame's pass stops long
+    // before the thousandth.
+    int inUse_ = 0;
 };
 
 }  // namespace Zorv

@@ -59,6 +59,7 @@ void BoardView::Forget(int id) {
     }
     views_[static_cast<size_t>(id)].reset();
     gone_[static_cast<size_t>(id)] = true;
+    if (id < static_cast<int>(shown_.size())) shown_[static_cast<size_t>(id)] = {};
 }
 
 BubbleView* BoardView::Ensure(const BubbleBoard& board, int id) {
@@ -80,9 +81,15 @@ BubbleView* BoardView::Ensure(const BubbleBoard& board, int id) {
         go->transform()->SetLocalScale({ViewScale(0.4f), ViewScale(0.4f), 1.0f});
     }
     views_[static_cast<size_t>(id)] = view;
+    if (id < static_cast<int>(shown_.size())) shown_[static_cast<size_t>(id)] = {};
     view->SyncLook(b);
     view->SyncPose(b, ToVec2(board.position));
     return view;
+}
+
+BoardView::Shown BoardView::Reading(const BubbleView* view, const Bubble& b, BoardVec2 boardPosition) {
+    return {view, b.hidden, b.onBoard, b.hasFrostCover, b.look, b.spriteIndex, b.special, b.ID, b.position,
+            boardPosition};
 }
 
 void BoardView::Sync(const BubbleBoard& board) {
@@ -92,12 +99,20 @@ void BoardView::Sync(const BubbleBoard& board) {
         views_.clear();
         gone_.clear();
         history_.clear();
+        shown_.clear();
         board_ = &board;
     }
     transform()->SetPosition(engine::Vec2{board.position.x, board.position.y});
+    shown_.resize(static_cast<size_t>(board.BubbleCount()));
     for (int id = 0; id < board.BubbleCount(); ++id) {
         const Bubble& b = board.bubble(id);
         BubbleView* v = View(id);
+        // Most bubbles sit still from one frame to the next; a burning one in flight turns as it goes.
+        Shown& shown = shown_[static_cast<size_t>(id)];
+        if (v != nullptr && !b.destroyed && !(b.isMarkedOnFire && b.isMoving) && !v->broken() &&
+            shown == Reading(v, b, board.position)) {
+            continue;
+        }
         if (b.destroyed) {
             if (v != nullptr) {
                 // A burst or a fall may still be playing out: let it finish before the object goes.
@@ -127,6 +142,7 @@ void BoardView::Sync(const BubbleBoard& board) {
         }
         v->SyncPose(b, ToVec2(board.position));
         if (b.isMarkedOnFire && b.isMoving) v->FaceVelocity({b.velocity.x, b.velocity.y});
+        shown = Reading(v, b, board.position);
     }
 }
 

@@ -56,7 +56,24 @@ private:
     void PlaySound(BoardSound sound, float volume);
     void DropBird(engine::Vec2 position);
 
+    // What Sync last brought a view in line with: a bubble that still reads the same needs nothing done.
+    struct Shown {
+        const BubbleView* view = nullptr;
+        bool hidden = false;
+        bool onBoard = false;
+        bool frost = false;
+        BubbleLook look = BubbleLook::None;
+        int spriteIndex = -1;
+        int special = 0;
+        int ID = 0;
+        BoardVec2 position{};
+        BoardVec2 boardPosition{};
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown Reading(const BubbleView* view, const Bubble& b, BoardVec2 boardPosition);
+
     const BubbleBoard* board_ = nullptr;
+    std::vector<Shown> shown_;
     engine::Ref<engine::GameObject> queueRoot_;
     std::vector<engine::Ref<BubbleView>> views_;
     std::vector<bool> gone_;
