@@ -50,4 +50,8 @@ public:
 private:
     void PhotoArrived(const std::shared_ptr<Zorv::Texture2D>& texture);
     void ShowFallbackName();
+
+    // The map avatar's placeholder, in world units and in its scale, which a photo is fitted to.
+    float mapPhotoWidth = 0.0f;
+    float mapPhotoScale = 0.0f;
 };
