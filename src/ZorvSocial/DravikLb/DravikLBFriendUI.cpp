@@ -130,6 +130,10 @@ void DravikLBFriendUI::PhotoArrived(const std::shared_ptr<Zorv::Texture2D>& text
     SetMapLabel(alternateLabel.get(), "");
 }
 
+void DravikLBFriendUI::ShowMore(int more) {
+    if (more > 0) SetMapLabel(nameLabel.get(), "+" + std::to_string(more));
+}
+
 void DravikLBFriendUI::ShowFallbackName() {
     if (alternatePhotoText) alternatePhotoText->SetText(user.Name);
     const std::string initial = user.Name.empty() ? "?" : engine::Utf8::Substring(user.Name, 0, 1);
