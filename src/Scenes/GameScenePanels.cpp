@@ -46,7 +46,7 @@ constexpr int PANELS_ORDER = 50;
 constexpr int STAR_LANES = 9;
 constexpr float STAR_GRAVITY_SCALE = 110.0f;
 /// The win menu's share button, beside the score.
-constexpr Vec2 WIN_SHARE_POSITION{-340.0f, -70.0f};
+constexpr Vec2 WIN_SHARE_POSITION{-300.0f, -70.0f};
 constexpr float WIN_SHARE_SIZE = 124.0f;
 
 struct Menu {

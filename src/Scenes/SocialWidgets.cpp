@@ -118,10 +118,15 @@ MyPhotoButton* SocialWidgets::BuildPhotoButton(engine::Transform* parent, const 
     auto* rect = UiBuilder::Rect(name, parent, anchor, CENTER, position, {size, size});
     UiBuilder::AddButton(rect->gameObject(), PLACEHOLDER);
     Parts::Picture(rect, "Frame", FRAME, CENTER, {0.0f, 0.0f}, {size * 1.18f, size * 1.18f});
-    engine::Image* badge = Parts::Picture(rect, "LevelBadge", "Icons/LeaderboardStar", {1.0f, 0.0f},
-                                          {-size * 0.08f, size * 0.08f}, {size * 0.52f, size * 0.52f});
+    // The highest level on a counter pill at the photo's lower right, as the game's counters show numbers.
+    GameObject* badge = UiBuilder::Rect("LevelBadge", rect, {1.0f, 0.0f}, CENTER, {-size * 0.06f, size * 0.1f},
+                                        {size * 0.66f, size * 0.36f})->gameObject();
+    UiBuilder::AddImage(badge, "UI/Counter", WHITE, true)->SetRaycastTarget(false);
+    GameObject* level = UiBuilder::Stretch("Level", badge->transform(), {6.0f, 2.0f}, {6.0f, 2.0f})->gameObject();
+    engine::Text* number = UiBuilder::AddText(level, "", UiBuilder::NUMBER_FONT, 30, WHITE, TextAnchor::MiddleCenter,
+                                              0.0f);
+    number->SetBestFit(true, 16, 30);
     auto* button = rect->gameObject()->AddComponent<MyPhotoButton>();
-    button->maxLevelText = PlainLabel(badge->transform(), "Level", 22, CENTER, {0.0f, -2.0f},
-                                      {size * 0.4f, size * 0.22f}, 2.0f);
+    button->maxLevelText = number;
     return button;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/device/TestDevice.h"
 #include "platform/share/SandboxShare.h"
+#include "support/ArtifactDir.h"
 #include "support/GameHost.h"
 #include "support/ParamNames.h"
 
@@ -42,9 +43,9 @@ protected:
         Communicator::Setting setting;
         setting.gameLink = "plk.example/go";
         Communicator::UseForTests(setting);
-        engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
-        panel = SocialScreens::BuildSharePanel(canvas->transform());
-        button = SocialScreens::BuildShareButton(canvas->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, 150.0f)
+        canvas = UiBuilder::CreateCanvas("Canvas", engine::Canvas::DEFAULT_LAYER, 0)->transform();
+        panel = SocialScreens::BuildSharePanel(canvas);
+        button = SocialScreens::BuildShareButton(canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, 150.0f)
                      ->GetComponent<ShareScreenshotButton>();
         host_->Step();
     }
@@ -60,6 +61,7 @@ protected:
 
     std::shared_ptr<platform::SandboxShare> share = std::make_shared<platform::SandboxShare>();
     std::shared_ptr<platform::TestDevice> device = std::make_shared<platform::TestDevice>();
+    engine::Transform* canvas = nullptr;
     PhotoUI* panel = nullptr;
     ShareScreenshotButton* button = nullptr;
     fs::path folder_;
@@ -135,11 +137,12 @@ TEST_F(SharePanelTest, ACapturedScreenZoomsInThenSharesAndAMissingOneEndsQuietly
 }
 
 TEST_F(SharePanelTest, AButtonThatAllowsThePhotoSharesTheScreenAsItWasAtTheTap) {
-    // A red screen with the share button on it, so that the picture can be told from a blank one.
-    engine::Canvas* screen = UiBuilder::CreateCanvas("Screen", engine::Canvas::DEFAULT_LAYER, 0);
-    UiBuilder::AddImage(UiBuilder::Stretch("Red", screen->transform())->gameObject(), "", engine::Color{0.9f, 0.1f, 0.1f, 1.0f},
-                        false);
-    auto* photoButton = SocialScreens::BuildShareButton(screen->transform(), {0.5f, 0.0f}, {0.0f, 200.0f}, 150.0f, true)
+    // A red screen under the panel, with a share button that allows the photo, so that the picture can be told
+    // from a blank one.
+    engine::RectTransform* red = UiBuilder::Stretch("Red", canvas);
+    UiBuilder::AddImage(red->gameObject(), "", engine::Color{0.9f, 0.1f, 0.1f, 1.0f}, false);
+    red->SetAsFirstSibling();
+    auto* photoButton = SocialScreens::BuildShareButton(canvas, {0.5f, 0.0f}, {0.0f, 200.0f}, 150.0f, true)
                             ->GetComponent<ShareScreenshotButton>();
     host_->Step();
 
@@ -153,6 +156,8 @@ TEST_F(SharePanelTest, AButtonThatAllowsThePhotoSharesTheScreenAsItWasAtTheTap) 
     EXPECT_FALSE(panel->screenshotItems->activeSelf());
     ASSERT_NE(panel->prevTex, nullptr);
     host_->Step(static_cast<int>((panel->scaleTweenTime + 0.3f) * 60.0f));
+    const std::string shot = (testsupport::ArtifactDir("social-screens") / "share-screenshot.png").string();
+    EXPECT_TRUE(host_->SaveScreenshot(shot)) << shot;
 
     ASSERT_EQ(share->calls.size(), 1u);
     const platform::SandboxShare::Call& call = share->calls[0];
