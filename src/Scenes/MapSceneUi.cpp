@@ -161,6 +161,8 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     BuildPanels(root);
     BuildThemes(root);
     BuildPopups(root);
+    // The share panel, for shares started on the map (the tester tools' photo share among them).
+    SocialScreens::BuildSharePanel(root);
 
     // The life that Play spends flies from the play button to the lives counter.
     controller->lifeSpawnerIconParent = root->gameObject();

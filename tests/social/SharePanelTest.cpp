@@ -151,7 +151,7 @@ TEST_F(SharePanelTest, AButtonThatAllowsThePhotoSharesTheScreenAsItWasAtTheTap) 
     EXPECT_TRUE(panel->screenshotItems->activeSelf()) << "the game's name goes into the captured frame";
     panel->Show(false, false);
     EXPECT_TRUE(share->calls.empty()) << "a second share waits for the capture";
-    host_->Step();
+    host_->Step(2);
     EXPECT_FALSE(panel->isCapturing);
     EXPECT_FALSE(panel->screenshotItems->activeSelf());
     ASSERT_NE(panel->prevTex, nullptr);

@@ -34,17 +34,28 @@ void PhotoUI::Show(bool canShare, bool fbShare) {
 }
 
 bool PhotoUI::StartCapture() {
-    Zorv::ZorvScreenshot* shots = Zorv::ZorvScreenshot::Instance();
-    if (shots == nullptr) return false;
+    if (Zorv::ZorvScreenshot::Instance() == nullptr) return false;
     isCapturing = true;
     // What the picture should carry besides the screen (the game's name) shows for the captured frame only.
     if (screenshotItems) screenshotItems->SetActive(true);
+    StartSteps(CaptureSteps());
+    return true;
+}
+
+engine::Steps PhotoUI::CaptureSteps() {
+    // A tap may come after this frame's drawing (the tester tools' buttons do): the next frame surely shows the
+    // items.
+    co_await engine::NextFrame{};
+    Zorv::ZorvScreenshot* shots = Zorv::ZorvScreenshot::Instance();
+    if (shots == nullptr) {
+        HandleScreenCaptured(nullptr);
+        co_return;
+    }
     engine::Ref<PhotoUI> self(this);
     shots->ScreenCaptured.Add(this, [self](std::shared_ptr<Zorv::Texture2D> texture) {
         if (self) self->HandleScreenCaptured(std::move(texture));
     });
     shots->CaptureScreen(0);
-    return true;
 }
 
 void PhotoUI::ShareNow(bool fbShare) {

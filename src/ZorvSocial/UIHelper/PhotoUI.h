@@ -10,6 +10,7 @@
 #include "engine/components/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Steps.h"
 #include "engine/tween/Easing.h"
 #include "engine/ui/Image.h"
 
@@ -51,6 +52,7 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Asks for the screen at the end of this frame; false when there is no screenshot service.
+    /// Asks for the screen at the end of the next frame; false when there is no screenshot service.
     bool StartCapture();
+    engine::Steps CaptureSteps();
 };
