@@ -18,6 +18,12 @@ void DesktopShare::ShowShareSheet(const std::string& subject, const std::string&
     ShareText({}, text, subject, {});
 }
 
+void DesktopShare::SharePicture(const std::string&, const std::string& message, const std::string& pngPath) {
+    CopyToClipboard(message);
+    engine::Log::Info("Share: no share sheet on a desktop; the picture is at " + pngPath +
+                      " and the text is on the clipboard");
+}
+
 bool DesktopShare::SendMail(const std::string&, const std::string& message, const std::string& subject,
                             const std::string& recipients) {
     const std::string address = FittedMailAddress(recipients, subject, message);

@@ -14,6 +14,8 @@ public:
     void ShareText(const std::string& caption, const std::string& message, const std::string& subject,
                    const std::string& filters) override;
     void ShowShareSheet(const std::string& subject, const std::string& text) override;
+    /// The text goes to the clipboard and the picture stays where it was written, named in the log.
+    void SharePicture(const std::string& caption, const std::string& message, const std::string& pngPath) override;
     bool SendMail(const std::string& caption, const std::string& message, const std::string& subject,
                   const std::string& recipients) override;
     void CopyToClipboard(const std::string& text) override;

@@ -11,7 +11,7 @@ namespace platform {
 
 class SandboxShare : public Share {
 public:
-    enum class Kind { TextShare, ShareSheet, Mail };
+    enum class Kind { TextShare, ShareSheet, Mail, Picture };
     /// One call as it arrived; the fields a kind does not have stay empty.
     struct Call {
         Kind kind = Kind::TextShare;
@@ -20,11 +20,14 @@ public:
         std::string subject;
         /// The text share's filters, or the mail's recipients.
         std::string filtersOrRecipients;
+        /// A picture share's PNG, as the file held when it was shared (the game may overwrite the file later).
+        std::string png;
     };
 
     void ShareText(const std::string& caption, const std::string& message, const std::string& subject,
                    const std::string& filters) override;
     void ShowShareSheet(const std::string& subject, const std::string& text) override;
+    void SharePicture(const std::string& caption, const std::string& message, const std::string& pngPath) override;
     bool SendMail(const std::string& caption, const std::string& message, const std::string& subject,
                   const std::string& recipients) override;
     void CopyToClipboard(const std::string& text) override;

@@ -1,5 +1,7 @@
 #include "platform/share/Share.h"
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -57,6 +59,12 @@ void SandboxShare::ShareText(const std::string& caption, const std::string& mess
 
 void SandboxShare::ShowShareSheet(const std::string& subject, const std::string& text) {
     calls.push_back({Kind::ShareSheet, {}, text, subject, {}});
+}
+
+void SandboxShare::SharePicture(const std::string& caption, const std::string& message, const std::string& pngPath) {
+    std::ifstream file(pngPath, std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    calls.push_back({Kind::Picture, caption, message, {}, {}, std::move(png)});
 }
 
 bool SandboxShare::SendMail(const std::string& caption, const std::string& message, const std::string& subject,

@@ -1,6 +1,6 @@
 #pragma once
 // platform::Share: carrying a text out of the game: the system's text share (the chooser on Android, the share sheet
-// on iOS), a mail, and the clipboard.
+// on iOS), a picture with its text, a mail, and the clipboard.
 //
 // One implementation is current for the process: DesktopShare by default (the text goes to the clipboard, a mail
 // opens as a mailto: address through the system's URL opener), or SandboxShare, which records every call (tests,
@@ -20,6 +20,9 @@ public:
                            const std::string& filters) = 0;
     /// The operating system's share sheet with `subject` and `text`.
     virtual void ShowShareSheet(const std::string& subject, const std::string& text) = 0;
+    /// The phone's share of a picture with a text: the PNG file at `pngPath` (in the app's private folder) with
+    /// `message`, the chooser titled `caption`.
+    virtual void SharePicture(const std::string& caption, const std::string& message, const std::string& pngPath) = 0;
     /// Opens a mail to `recipients` (comma-separated addresses) with `subject` and `message` as its body; `caption`
     /// is passed on as given. False (logged) when no mail can be opened.
     virtual bool SendMail(const std::string& caption, const std::string& message, const std::string& subject,

@@ -10,6 +10,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/NewBallHelper.h"
 #include "Orbline/Scripts/Gameplay/Scene/TextEffects.h"
 #include "Scenes/GameSceneParts.h"
+#include "Scenes/SocialWidgets.h"
 #include "Scripts/Art/FigureNames.h"
 #include "Scripts/ScoreText/ScoreTextEffect.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -35,6 +36,7 @@ constexpr float ART_HEIGHT = 300.0f;
 constexpr float BAR_LEFT = 78.0f;
 constexpr float BAR_Y = -118.0f;
 constexpr float ROW_Y = -222.0f;
+constexpr float FRIEND_X = 752.0f;
 
 Color Gold() { return Color::FromBytes(0xFF, 0xD8, 0x4A); }
 Color DeepBlue() { return Color::FromBytes(0x0B, 0x3A, 0x8E); }
@@ -157,6 +159,8 @@ void GameScene::BuildHud(Parts& parts) {
     engine::RectTransform* sub = UiBuilder::Rect("SubTexts", counter, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -10.0f},
                                                  {10.0f, 10.0f});
     hud->subTextRoot = sub;
+    // The next friend whose best score on this level is still ahead, between the star bar and the shots.
+    SocialWidgets::BuildFriendToBeat(art, {FRIEND_X, BAR_Y + 4.0f}, parts.sceneController);
     panel->gameObject()->SetActive(false);
 
     // The dragon's health on dragon levels, on the panel's lower rim: below it would cover the board's top row.

@@ -10,6 +10,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/MovingQueue.h"
 #include "Orbline/Scripts/Gameplay/Scene/WinMenuView.h"
 #include "Scenes/GameSceneParts.h"
+#include "Scenes/SocialScreens.h"
 #include "Scripts/Special/StarParticle.h"
 #include "Scripts/Special/WinMenuUI.h"
 #include "ZorvLib/Lib/Localization/ZorvText.h"
@@ -22,6 +23,7 @@
 #include "ZorvLib/Lib/Tween/PlaneTweener.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "ZorvLib/Lib/UI/Buttons/ZorvEscapeButton.h"
+#include "ZorvSocial/DravikLb/ShowDravikLeaderboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +45,9 @@ constexpr int PANELS_ORDER = 50;
 // The win menu's falling stars: lanes across the screen; UI units are pixels, so gravity pulls much harder.
 constexpr int STAR_LANES = 9;
 constexpr float STAR_GRAVITY_SCALE = 110.0f;
+/// The win menu's share button, beside the score.
+constexpr Vec2 WIN_SHARE_POSITION{-300.0f, -70.0f};
+constexpr float WIN_SHARE_SIZE = 124.0f;
 
 struct Menu {
     GameObject* root = nullptr;
@@ -234,6 +239,8 @@ void GameScene::BuildPanels(Parts& parts) {
     piggyLine->piggyBankUI = piggy;
     piggyLine->piggyCountTxt = piggyCount->AddComponent<ZorvText>();
     piggy->SetActive(false);
+    // Share the win: the screen as it is, zoomed into the share panel, then out with the sharing text.
+    SocialScreens::BuildShareButton(ww, CENTER, WIN_SHARE_POSITION, WIN_SHARE_SIZE, true);
     // A shower of little stars over the window.
     GameObject* shower = UiBuilder::Rect("StarShower", win.root->transform(), TOP, CENTER, {0.0f, -80.0f},
                                          {10.0f, 10.0f})->gameObject();
@@ -252,6 +259,12 @@ void GameScene::BuildPanels(Parts& parts) {
         star->AddComponent<StarParticle>();
     }
     win.root->SetActive(false);
+    SocialScreens::BuildSharePanel(canvas->transform());
+    // With friends to rank against, their best scores of this level follow the win a second later. Added to the
+    // hidden menu, so that building the scene opens nothing.
+    auto* ranks = win.root->AddComponent<ShowDravikLeaderboard>();
+    ranks->showOnlyIfFBConnected = true;
+    ranks->addDelay = ShowDravikLeaderboard::DELAY_SECONDS;
     parts.winMenu = winView;
 
     // Continue: more shots for gems, a video or the offered pack; the cross gives up.

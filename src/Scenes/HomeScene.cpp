@@ -8,6 +8,7 @@
 #include "Scenes/SignInScreen.h"
 #include "Scenes/RecordingScreens.h"
 #include "Scenes/SocialScreens.h"
+#include "Scenes/SocialWidgets.h"
 #include "Scripts/Help/HelpPanelPrefab.h"
 #include "Scripts/Help/HelpScreenUI.h"
 #include "Scripts/Help/HelpScreenUIButton.h"
@@ -35,6 +36,8 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialogPrefabs.h"
 #include "ZorvLib/Lib/UI/Motion/RotatePendulum.h"
 #include "ZorvLib/Lib/UI/Motion/RotatingBackground.h"
+#include "ZorvSocial/UIHelper/LoginStateSwitch.h"
+#include "ZorvSocial/UIHelper/MyPhotoButton.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -188,6 +191,16 @@ engine::Text* Caption(engine::Transform* area, const std::string& name, float x)
     return text;
 }
 
+/// The caption under a button of the sign-in area.
+void LoginCaption(engine::Transform* button, const char* row) {
+    auto* rect = UiBuilder::Rect("Caption", button, BOTTOM, TOP, {0.0f, 0.0f}, {LOGIN_CAPTION_WIDTH, 48.0f});
+    engine::Text* text = UiBuilder::AddText(rect->gameObject(), "", UiBuilder::BODY_FONT, 32, Color::white(),
+                                            TextAnchor::MiddleCenter, 3);
+    text->SetBestFit(true, 18, 32);
+    text->SetWordWrap(false);
+    rect->gameObject()->AddComponent<TableText>(row);
+}
+
 // Small round buttons side by side in the sign-in area, each with its caption below.
 GameObject* LoginButton(engine::Transform* area, const std::string& name, float x, const char* sprite, const char* icon,
                         const char* caption) {
@@ -198,12 +211,7 @@ GameObject* LoginButton(engine::Transform* area, const std::string& name, float 
     Picture(UiBuilder::Rect("Icon", go->transform(), CENTER, CENTER, {0.0f, 2.0f}, {LOGIN_ICON_SIZE, LOGIN_ICON_SIZE})
                 ->gameObject(),
             icon);
-    auto* rect = UiBuilder::Rect("Caption", go->transform(), BOTTOM, TOP, {0.0f, 0.0f}, {LOGIN_CAPTION_WIDTH, 48.0f});
-    engine::Text* text = UiBuilder::AddText(rect->gameObject(), "", UiBuilder::BODY_FONT, 32, Color::white(),
-                                            TextAnchor::MiddleCenter, 3);
-    text->SetBestFit(true, 18, 32);
-    text->SetWordWrap(false);
-    rect->gameObject()->AddComponent<TableText>(caption);
+    LoginCaption(go->transform(), caption);
     return go;
 }
 
@@ -214,6 +222,15 @@ void LoginButtons(engine::RectTransform* area, HomeCanvas* home) {
     social->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick([homeRef] {
         if (homeRef) homeRef->ShowFbConnectInfo();
     });
+    // Once signed in, the player's own photo takes the connect button's place; a tap asks for what is still
+    // missing (the game service, the friends permission).
+    MyPhotoButton* photo = SocialWidgets::BuildPhotoButton(area, "MyPhotoButton", CENTER, {-LOGIN_BUTTON_PITCH,
+                                                           LOGIN_BUTTON_Y}, LOGIN_BUTTON_SIZE);
+    LoginCaption(photo->transform(), "ID_LEVEL");
+    auto* state = area->gameObject()->AddComponent<LoginStateSwitch>();
+    state->loggedOut = social;
+    state->loggedIn = photo->gameObject();
+    state->Refresh();
     GameObject* achievements =
         LoginButton(area, "AchievementsButton", 0.0f, "UI/Buttons/RoundOrange", "Icons/WinnerCrown", "ID_ACHIEVE");
     achievements->AddComponent<AchievementsButton>();

@@ -12,6 +12,7 @@
 #include "Scenes/MapScene.h"
 #include "Scenes/ShopScreens.h"
 #include "Scenes/SocialScreens.h"
+#include "ZorvSocial/DravikLb/HideDravikLeaderboard.h"
 #include "Scripts/BonusLevel/BonusLevelPrefabs.h"
 #include "Scripts/GiftUI.h"
 #include "Scripts/Home/MenuLevelButton.h"
@@ -160,6 +161,8 @@ void MapScene::BuildScreen(LevelSelectController* controller) {
     BuildPanels(root);
     BuildThemes(root);
     BuildPopups(root);
+    // The share panel, for shares started on the map (the tester tools' photo share among them).
+    SocialScreens::BuildSharePanel(root);
 
     // The life that Play spends flies from the play button to the lives counter.
     controller->lifeSpawnerIconParent = root->gameObject();
@@ -186,6 +189,8 @@ void MapScene::BuildPlayDialog(LevelSelectController* controller, engine::Transf
     engine::Transform* panel = nullptr;
     PlaneTweener* dialog = Popup(canvas, "PlayMenu", {900.0f, 1120.0f}, &panel);
     controller->PlayMenuUI = dialog;
+    // The friends' ranks would cover the dialog: they make way when it opens.
+    dialog->gameObject()->AddComponent<HideDravikLeaderboard>();
     engine::Ref<LevelSelectController> map(controller);
 
     engine::Image* ribbon = Picture(panel, "Ribbon", "UI/Panels/Ribbon", {0.5f, 1.0f}, {0.0f, -10.0f},

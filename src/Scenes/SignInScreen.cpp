@@ -1,5 +1,6 @@
 #include "Scenes/SignInScreen.h"
 
+#include "Scenes/SocialWidgets.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/RewardScreenParts.h"
 #include "Scripts/Special/FBConnectUI.h"
@@ -27,19 +28,16 @@ constexpr Vec2 LEFT{0.0f, 0.5f};
 const Color WHITE = Color::white();
 
 constexpr Vec2 SIGN_IN_WINDOW{980.0f, 1560.0f};
-constexpr Vec2 LOGIN_BUTTON{720.0f, 150.0f};
 /// The consents' window: the two switches, the mail that deletes what the servers keep, and "I Agree".
 constexpr Vec2 POPUP_WINDOW{900.0f, 1340.0f};
 
-/// A wide login button: its plate, the network's glyph on the left and a label the panel writes.
+/// A wide login button whose label the panel writes.
 ZorvText* LoginButton(engine::Transform* parent, const std::string& name, const char* plate, const char* glyph,
                       float y, GameObject** made, std::function<void()> onTap) {
-    GameObject* go = Parts::ButtonObject(parent, name, plate, TOP, {0.0f, y}, LOGIN_BUTTON);
-    go->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick(std::move(onTap));
-    Parts::Picture(go->transform(), "Glyph", glyph, LEFT, {90.0f, 6.0f}, {104.0f, 104.0f});
-    *made = go;
-    return Parts::Label(go->transform(), "Label", UiBuilder::BODY_FONT, 44, WHITE, CENTER, {60.0f, 6.0f},
-                        {520.0f, 110.0f}, 4.0f);
+    const SocialWidgets::LoginButtonParts parts = SocialWidgets::LoginButton(parent, name, plate, glyph, TOP, {0.0f, y});
+    parts.button->AddComponent<Zorv::ZorvButtonInteractable>()->AddOnClick(std::move(onTap));
+    *made = parts.button;
+    return parts.label;
 }
 
 /// A small window over its own dim backdrop, inside the sign-in panel.

@@ -1,6 +1,8 @@
 #include "Scenes/SocialScreens.h"
 
+#include "Scenes/SocialWidgets.h"
 #include "Orbline/Scripts/SceneScript/Map/MapLabel.h"
+#include "Scripts/Audio/AudioClipNames.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/RewardScreenParts.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -20,6 +22,7 @@
 #include "ZorvSocial/UIHelper/FbLoginButton.h"
 #include "ZorvSocial/UIHelper/PhotoUI.h"
 #include "ZorvSocial/UIHelper/ShareScreenshotButton.h"
+#include "engine/components/AudioSource.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
@@ -44,7 +47,6 @@ const Color WHITE = Color::white();
 constexpr Vec2 BOARD_WINDOW{980.0f, 1500.0f};
 constexpr Vec2 ROW_SIZE{860.0f, 160.0f};
 constexpr float ROW_PITCH = 170.0f;
-constexpr Vec2 LOGIN_BUTTON{720.0f, 150.0f};
 constexpr const char* AVATARS[] = {"Social/Avatar1", "Social/Avatar2", "Social/Avatar3", "Social/Avatar4"};
 
 RandomImage* Placeholders(GameObject* go) {
@@ -207,23 +209,19 @@ PlaneTweener* SocialScreens::BuildLeaderboard(engine::Transform* parent) {
     Parts::Picture(connect->transform(), "Friends", "Icons/Friends", TOP, {0.0f, -150.0f}, {260.0f, 260.0f});
     Parts::RowLabel(connect->transform(), "Text", "ID_FB_TEXT", UiBuilder::BODY_FONT, 44, PopupPanels::BodyInk(),
                     CENTER, {0.0f, -40.0f}, {760.0f, 160.0f}, 0.0f);
-    GameObject* login = Parts::ButtonObject(connect->transform(), "ConnectButton", "UI/Buttons/Blue", BOTTOM,
-                                            {0.0f, 110.0f}, LOGIN_BUTTON);
-    login->AddComponent<FbLoginButton>();
-    Parts::Picture(login->transform(), "Glyph", "Social/SocialNetwork", LEFT, {90.0f, 6.0f}, {104.0f, 104.0f});
-    Parts::RowLabel(login->transform(), "Label", "ID_CONNECT", UiBuilder::TITLE_FONT, 52, WHITE, CENTER,
-                    {60.0f, 6.0f}, {520.0f, 110.0f}, 4.0f);
+    SocialWidgets::LoginButton(connect->transform(), "ConnectButton", "UI/Buttons/Blue", "Social/SocialNetwork", BOTTOM,
+                               {0.0f, 110.0f}, "ID_CONNECT")
+        .button->AddComponent<FbLoginButton>();
     connect->SetActive(false);
 
-    GameObject* invite = Parts::ButtonObject(window->transform(), "InviteButton", "UI/Buttons/Green", BOTTOM,
-                                             {0.0f, 110.0f}, LOGIN_BUTTON);
-    Parts::Picture(invite->transform(), "Glyph", "Social/Invite", LEFT, {90.0f, 6.0f}, {104.0f, 104.0f});
-    Parts::RowLabel(invite->transform(), "Label", "ID_SOCIAL_REWARD_FB_INVITE", UiBuilder::TITLE_FONT, 50, WHITE,
-                    CENTER, {60.0f, 6.0f}, {520.0f, 110.0f}, 4.0f);
-    invite->AddComponent<AddFbFriendButton>();
+    SocialWidgets::LoginButton(window->transform(), "InviteButton", "UI/Buttons/Green", "Social/Invite", BOTTOM,
+                               {0.0f, 110.0f}, "ID_SOCIAL_REWARD_FB_INVITE")
+        .button->AddComponent<AddFbFriendButton>();
 
-    // On the panel itself, so that every opening ranks afresh for the level queued then.
-    auto* board = root->AddComponent<DravikLBCanvas>();
+    // On the panel's parent, which stays enabled: the list follows logins and downloads, and keeps the player's
+    // photo, while the panel is closed (the friend to beat and the photo buttons read them). The router ranks
+    // afresh at every opening.
+    auto* board = host->AddComponent<DravikLBCanvas>();
     board->friendPrefab = ROW_PREFAB;
     board->parent = content;
     board->rowPitch = ROW_PITCH;
@@ -253,8 +251,12 @@ PhotoUI* SocialScreens::BuildSharePanel(engine::Transform* parent) {
     GameObject* picture = UiBuilder::Stretch("Picture", frame->transform(), {10.0f, 10.0f}, {10.0f, 10.0f})->gameObject();
     share->myImageToShow = UiBuilder::AddImage(picture, "", WHITE, false);
     share->myImageToShow->SetPreserveAspect(true);
+    // On the captured frame only: the game's name in a corner, so that a shared picture says where it is from.
     GameObject* items = UiBuilder::Stretch("ScreenshotItems", host->transform())->gameObject();
+    Parts::Picture(items->transform(), "Logo", "Home/Logo", {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 190.0f});
+    items->SetActive(false);
     share->screenshotItems = items;
+    share->cameraClicked = engine::AudioSource::LoadClip(AudioClipNames::ResourcePath("cameraClicked"));
     return share;
 }
 
@@ -268,12 +270,13 @@ GameObject* SocialScreens::BuildFriendsButton(engine::Transform* parent, Vec2 an
     return go;
 }
 
-GameObject* SocialScreens::BuildShareButton(engine::Transform* parent, Vec2 anchor, Vec2 position, float size) {
+GameObject* SocialScreens::BuildShareButton(engine::Transform* parent, Vec2 anchor, Vec2 position, float size,
+                                            bool withScreenshot) {
     GameObject* go = Parts::ButtonObject(parent, "ShareButton", "UI/Buttons/RoundGreen", anchor, position, {size, size});
     auto* icon = Parts::Picture(go->transform(), "Icon", "Icons/Share", CENTER, {0.0f, 2.0f},
                                 {size * 0.62f, size * 0.62f});
     auto* button = go->AddComponent<ShareScreenshotButton>();
     button->imgToChange = icon;
-    button->shareTextOnly = true;
+    button->shareTextOnly = !withScreenshot;
     return go;
 }

@@ -21,9 +21,10 @@ public:
     static PlaneTweener* BuildLeaderboard(engine::Transform* parent);
     /// The share panel (the screenshot frame stays hidden until a capture is shown).
     static PhotoUI* BuildSharePanel(engine::Transform* parent);
-    /// A round share button that shares through the share panel.
+    /// A round share button that shares through the share panel: the text, or with `withScreenshot` the screen
+    /// as it is at the tap along with the text.
     static engine::GameObject* BuildShareButton(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
-                                                float size);
+                                                float size, bool withScreenshot = false);
 
     /// The map's friends button: opens the friends leaderboard; hidden when the backend is switched off.
     static engine::GameObject* BuildFriendsButton(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position);

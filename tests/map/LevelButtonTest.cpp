@@ -1,7 +1,11 @@
 // Level buttons: their looks (locked, unlocked, current, treasure box, special-level effects), taps on the world
 // map, and the friends standing above them.
+#include <algorithm>
+#include <cmath>
+
 #include "MapTestSupport.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelButtonParent.h"
+#include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelStars.h"
 #include "Orbline/Scripts/SceneScript/Map/MapLabel.h"
 #include "Orbline/Scripts/SceneScript/Map/MapTapRouter.h"
@@ -173,32 +177,49 @@ TEST_F(LevelButtonTest, FriendsStandInAFanAboveTheirLevel) {
     SelectLevel* current = Button(8);
     SelectLevel* passed = Button(4);
     MapHolds({Friend("a", "Ann", 8), Friend("b", "Bob", 8), Friend("c", "Cy", 4), Friend("d", "Dee", 0)});
-    const auto markers = [](SelectLevel* button) {
+    // The markers standing for friends at `level`, left to right.
+    const auto markers = [](int level) {
         std::vector<DravikLBFriendUI*> found;
         for (DravikLBFriendUI* marker : engine::FindObjectsOfType<DravikLBFriendUI>(true)) {
-            const engine::Vec3 p = marker->transform()->position();
-            const engine::Vec3 b = button->transform()->position();
-            if (std::fabs(p.y - b.y - 0.46f) < 0.2f && std::fabs(p.x - b.x) < 0.5f) found.push_back(marker);
+            if (marker->user.Score == level) found.push_back(marker);
         }
+        std::sort(found.begin(), found.end(), [](DravikLBFriendUI* a, DravikLBFriendUI* b) {
+            return a->transform()->position().x < b->transform()->position().x;
+        });
         return found;
     };
-    const float side = 0.17f;
-    auto atCurrent = markers(current);
+    auto atCurrent = markers(8);
     ASSERT_EQ(atCurrent.size(), 2u);
-    // At the player's own level the first friend stands one slot to the left, the second one to the right.
-    const float x = current->transform()->position().x;
-    EXPECT_NEAR(atCurrent[0]->transform()->position().x, x - side, 1e-3f);
-    EXPECT_NEAR(atCurrent[0]->transform()->localRotation(), 30.0f, 1e-3f);
-    EXPECT_NEAR(atCurrent[1]->transform()->position().x, x + side, 1e-3f);
+    // At the player's own level the player's marker takes the middle: the first friend stands to its left, the
+    // second to its right, both clear of it, lower than the usual fan and leaning outwards.
+    const engine::Vec3 b = current->transform()->position();
+    ASSERT_TRUE(LevelSelectController::HasInstance() && LevelSelectController::Instance()->SquirrelIcon);
+    engine::Transform* pin = LevelSelectController::Instance()->SquirrelIcon->transform()->Find("Pin");
+    ASSERT_NE(pin, nullptr);
+    const auto* pinPicture = pin->gameObject()->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(pinPicture && pinPicture->sprite());
+    const float pinHalf = 0.5f * pinPicture->sprite()->worldSize().x * std::fabs(pin->lossyScale().x);
     EXPECT_EQ(atCurrent[0]->user.Name, "Ann");
-    auto atPassed = markers(passed);
+    EXPECT_EQ(atCurrent[1]->user.Name, "Bob");
+    EXPECT_LT(atCurrent[0]->transform()->position().x, pin->position().x - pinHalf);
+    EXPECT_GT(atCurrent[1]->transform()->position().x, pin->position().x + pinHalf);
+    for (DravikLBFriendUI* marker : atCurrent) {
+        EXPECT_GT(marker->transform()->position().y, b.y);
+        EXPECT_LT(marker->transform()->position().y, b.y + 0.46f);
+    }
+    EXPECT_GT(atCurrent[0]->transform()->localRotation(), 0.0f);
+    EXPECT_LT(atCurrent[1]->transform()->localRotation(), 0.0f);
+    // A single friend at a passed level stands straight above it.
+    auto atPassed = markers(4);
     ASSERT_EQ(atPassed.size(), 1u);
     EXPECT_NEAR(atPassed[0]->transform()->position().x, passed->transform()->position().x, 1e-3f);
+    EXPECT_NEAR(atPassed[0]->transform()->position().y, passed->transform()->position().y + 0.46f, 0.2f);
+    EXPECT_NEAR(atPassed[0]->transform()->localRotation(), 0.0f, 1e-3f);
 
     // That update was the one redraw the button listens for after its set-up; later ones change nothing.
     MapHolds({});
     host.Step();
-    EXPECT_EQ(markers(current).size(), 2u);
+    EXPECT_EQ(markers(8).size(), 2u);
 }
 
 }  // namespace

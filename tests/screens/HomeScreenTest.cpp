@@ -122,19 +122,20 @@ TEST_F(HomeScreenTest, ComingBackHomeLeavesOneLoginListenerPerLiveScreen) {
         host.Step();
     }
     LoadHome();
-    // The screen's own listener, its leaderboard button's and the sign-in panel's.
-    EXPECT_EQ(FacebookManager::OnLogin.Count(), 3);
-    EXPECT_EQ(FacebookManager::OnLogout.Count(), 2);
+    // The screen's own listener, its leaderboard button's, the sign-in panel's, and the friends leaderboard's,
+    // which stays across scenes with the popup router.
+    EXPECT_EQ(FacebookManager::OnLogin.Count(), 4);
+    EXPECT_EQ(FacebookManager::OnLogout.Count(), 3);
     HomeCanvas* home = Home();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->loginMenu->gameObject()->activeSelf());
     FacebookManager::OnLogin.Invoke();
     EXPECT_TRUE(home->loginMenu->gameObject()->activeSelf());
 
-    // A login event after the screen has gone finds nobody.
+    // A login event after the screen has gone finds only the friends leaderboard.
     engine::SceneManager::LoadSceneNow(4);
     host.Step();
-    EXPECT_EQ(FacebookManager::OnLogin.Count(), 0);
+    EXPECT_EQ(FacebookManager::OnLogin.Count(), 1);
     FacebookManager::OnLogin.Invoke();
 }
 

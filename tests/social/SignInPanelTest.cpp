@@ -1,5 +1,7 @@
-// The sign-in panel through the sandbox social network and game service: with both logins valid the game service
-// wins, the social network is logged out with one warning and the panel closes; the deletion opens its
+// The sign-in panel through the sandbox social network, game service and platform sign-in: with both the social and
+// the game-service login valid the game service wins, the social network is logged out with one warning and the
+// panel closes (on Android and on iPhone alike); on iPhone Sign in with Apple is the third login, which closes the
+// panel and signs out from its own button; the deletion opens its
 // confirmation only with both consents, and the wipe leaves this device as a fresh install would be (the keys the
 // game writes again, gems 0, no picture cache, an empty identity credentials record) with the quit prompt up.
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "Marrowby/LoginManager.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Scenes/SignInScreen.h"
+#include "Scripts/HelperClass/AppleSignInManager.h"
 #include "Scripts/ItemManager.h"
 #include "Scripts/Special/FBConnectUI.h"
 #include "ZorvLib/Core/DownloadImage.h"
@@ -70,6 +73,80 @@ TEST_F(SignInPanelTest, WithBothLoginsValidTheGameServiceStaysTheSocialNetworkIs
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(Showing(panel->deleteDataBtn)) << "the deletion is offered on iPhone only";
 }
+
+TEST_F(SignInPanelTest, OnIphoneSignInWithAppleClosesThePanelAndItsButtonThenSignsOut) {
+    device->platform = platform::RuntimePlatform::IPhonePlayer;
+    platform::AppleCredential credential;
+    credential.user = "001234.abcdef.0001";
+    credential.identityToken = "eyJ-identity-secret";
+    apple->account = credential;
+    Open();
+    EXPECT_EQ(panel->appleSignText->Get(), "Sign in with Apple");
+    panel->OnAppleClick();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shown()) << "a valid Apple login closes the panel";
+    Open();
+    EXPECT_EQ(panel->appleSignText->Get(), "Sign out from Apple");
+    panel->OnAppleClick();
+    StepSeconds(0.1);
+    EXPECT_EQ(panel->appleSignText->Get(), "Sign in with Apple");
+    EXPECT_FALSE(AppleSignInManager::Instance()->HasUserId());
+    EXPECT_TRUE(Shown()) << "signing out leaves the panel open";
+}
+
+/// Two logins made one after the other on iPhone, through the sandbox platform sign-in and game service.
+struct TwoLoginsCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    bool facebookKept;
+    int warnings;
+};
+
+void PrintTo(const TwoLoginsCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoLoginsTest : public SignInPanelTest, public ::testing::WithParamInterface<TwoLoginsCase> {
+protected:
+    void LogIn(const std::string& which) {
+        if (which == "apple") panel->OnAppleClick();
+        if (which == "games") panel->GoogleLogin();
+        if (which == "facebook") panel->FbLogin();
+        StepSeconds(2.0);
+    }
+};
+
+TEST_P(TwoLoginsTest, OnIphoneThePanelKeepsTheRightLoginAndCloses) {
+    const TwoLoginsCase& c = GetParam();
+    device->platform = platform::RuntimePlatform::IPhonePlayer;
+    apple->account = platform::AppleCredential{};
+    apple->account->user = "001234.abcdef.0001";
+    Open();
+    LogIn(c.first);
+    Open();
+    ASSERT_TRUE(Shown());
+    LogIn(c.second);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(FacebookManager::Instance()->IsLoggedIn(), c.facebookKept);
+    EXPECT_EQ(Count("Logged out of Facebook due to active Google login."), c.warnings);
+    if (std::string(c.first) == "games" || std::string(c.second) == "games") {
+        EXPECT_TRUE(LoginManager::IsValidGoogleLogin());
+    }
+    if (std::string(c.first) == "apple" || std::string(c.second) == "apple") {
+        EXPECT_TRUE(AppleSignInManager::Instance()->HasUserId());
+    }
+    // The iPhone layout stands: all three logins stay offered, and so does the deletion.
+    EXPECT_TRUE(Showing(panel->appleButton));
+    EXPECT_TRUE(Showing(panel->fbButton));
+    EXPECT_TRUE(Showing(panel->googleLoginBtn));
+    EXPECT_TRUE(Showing(panel->deleteDataBtn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TwoLoginsTest,
+    ::testing::Values(TwoLoginsCase{"GameServiceThenFacebook", "games", "facebook", false, 1},
+                      TwoLoginsCase{"AppleThenFacebook", "apple", "facebook", true, 0},
+                      TwoLoginsCase{"AppleThenGameService", "apple", "games", false, 0}),
+    [](const ::testing::TestParamInfo<TwoLoginsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SignInPanelTest, TheFacebookButtonLogsOutWhenLoggedInAndItsLabelSaysWhichItWillDo) {
     device->platform = platform::RuntimePlatform::Android;

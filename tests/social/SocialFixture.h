@@ -15,12 +15,13 @@ namespace social_test {
 
 class SocialFixture : public backend_test::IdentityFixture {
 protected:
-    /// A friend on the backend: their social account, backend id, name and best scores by level.
+    /// A friend on the backend: their social account, backend id, name, best scores by level and photo address.
     struct Friend {
         std::string socialId;
         std::string userId;
         std::string name;
         std::map<int64_t, int64_t> scores;
+        std::string photoUrl = {};
     };
 
     explicit SocialFixture(int width = 64, int height = 48) : IdentityFixture(width, height) {
@@ -32,6 +33,7 @@ protected:
         backend().WithGame(GAME_ID, [&](auto& game) {
             for (const Friend& f : friends) {
                 game.socialMaps[f.socialId] = {{"SocialId", f.socialId}, {"UserId", f.userId}, {"Name", f.name}};
+                if (!f.photoUrl.empty()) game.socialMaps[f.socialId]["PhotoUrl"] = f.photoUrl;
                 game.scores[f.userId] = f.scores;
             }
             const std::string me = std::string("Facebook.") + FB_USER;

@@ -12,7 +12,9 @@
 #include "Scripts/HelperClass/SPFacebook.h"
 #include "Scripts/Shop/PopupCanvas.h"
 #include "Scripts/Special/FBConnectUI.h"
+#include "Scripts/SpriteLoader.h"
 #include "Scripts/UnlockManager.h"
+#include "ZorvSocial/DravikLb/LBStar.h"
 #include "SocialFixture.h"
 #include "ZorvSocial/DravikLb/DravikFriendsMap.h"
 #include "ZorvSocial/DravikLb/DravikLBCanvas.h"
@@ -66,6 +68,11 @@ TEST_F(SocialScreensTest, TheLeaderboardRanksTheFriendsWithInvitableFriendsAroun
     EXPECT_TRUE(rows.front().IsInvitable) << "one invitable friend stands above the leader";
     EXPECT_EQ(rows[1].UserId, "u-ann");
     EXPECT_TRUE(rows[1].IsTopRanker);
+    // The rows were first filled while the list was closed; the invitable one still wears its own star.
+    DravikLBFriendUI* first = DravikLBCanvas::Instance()->spawnedFriends.front().get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->star && first->star->img && first->star->img->sprite());
+    EXPECT_EQ(first->star->img->sprite()->name(), SpriteLoader::Instance()->others.invitableStar.name);
     Shot("social-leaderboard");
 }
 

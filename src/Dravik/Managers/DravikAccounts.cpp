@@ -1,6 +1,7 @@
 #include "Dravik/Managers/DravikAccounts.h"
 
 #include "Marrowby/LoginManager.h"
+#include "Scripts/HelperClass/AppleSignInManager.h"
 #include "Scripts/HelperClass/SPFacebook.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/ZorvGameServiceManager.h"
@@ -36,6 +37,8 @@ DravikAccounts::Facts DravikAccounts::Read() {
         facts.googleToken = games->PlayerIdToken();
         facts.googleFriendIds = games->FriendsList();
     }
+    // The identity login reads the platform sign-in's token when it logs in with the Apple provider.
+    if (AppleSignInManager::HasInstance()) facts.appleToken = AppleSignInManager::Instance()->AuthToken;
     if (LoginManager::HasInstance()) {
         facts.googleValid = LoginManager::IsValidGoogleLogin();
         facts.googleSilent = LoginManager::IsSilentLogin();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Scripts/HelperClass/SPFacebookSetting.h"
+#include "ZorvSocial/UIHelper/SocialPhoto.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -219,7 +220,8 @@ std::string SPFacebook::GetProfilePicUrl(const FacebookUserInfo& user) const {
 }
 
 void SPFacebook::LoadFbUserPhoto(const FacebookUserInfo& user, Zorv::DownloadImage::Handler downloaded, bool memory) {
-    Zorv::DownloadImage::Instance()->Download(GetProfilePicUrl(user), std::move(downloaded), memory);
+    // A friend's picture address comes from the graph's reply: it takes the photo road, which fetches https only.
+    SocialPhoto::Load(GetProfilePicUrl(user), std::move(downloaded), memory);
 }
 
 void SPFacebook::Fail(std::function<void(const GraphReply&)> done, std::string error) {

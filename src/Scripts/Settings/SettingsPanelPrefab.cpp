@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Scenes/SocialWidgets.h"
 #include "Scripts/Home/PopupPanels.h"
 #include "Scripts/Settings/SettingToggle.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
@@ -37,6 +38,9 @@ constexpr float PRIVACY_ROW = 170.0f;
 constexpr float CONTACT_ROW = 170.0f;
 constexpr float FIRST_ROW_Y = -260.0f;
 constexpr float ROW_PITCH = 170.0f;
+/// The social network's row (log in, or log out after a question) comes under the switches, where the recording
+/// switch would stand if it ever showed (it never does in this build).
+constexpr int SOCIAL_ROW = 3;
 
 /// One switch row: the icon, the label and the on/off switch at the right.
 engine::Toggle* SwitchRow(GameObject* window, int index, const char* icon, const char* row) {
@@ -92,7 +96,8 @@ void SettingsPanelPrefab::Register() { engine::Resources::RegisterPrefab(NAME, &
 GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
     GameObject* root = PopupPanels::Root(NAME, parent);
     const bool privacyPage = SettingToggle::PRIVACY_POLICY().has_value();
-    const Vec2 windowSize{WINDOW_WIDTH, WINDOW_HEIGHT + CONTACT_ROW + (privacyPage ? PRIVACY_ROW : 0.0f)};
+    const Vec2 windowSize{WINDOW_WIDTH,
+                          WINDOW_HEIGHT + CONTACT_ROW + ROW_PITCH + (privacyPage ? PRIVACY_ROW : 0.0f)};
     GameObject* window = PopupPanels::Window(root, windowSize, "ID_SETTING");
     PlaneTweener* tweener = PopupPanels::Tweener(root, window);
     auto* settings = root->AddComponent<SettingToggle>();
@@ -102,6 +107,7 @@ GameObject* SettingsPanelPrefab::Build(engine::Transform* parent) {
     settings->SoundToggle = SwitchRow(window, 1, "Icons/Sound", "ID_SOUND");
     settings->NotificationToggle = SwitchRow(window, 2, "Icons/Notifications", "ID_NOTIFICATIONS");
     settings->RecordingToggle = RecordingRow(window, 3);
+    SocialWidgets::BuildSettingRow(window->transform(), FIRST_ROW_Y - SOCIAL_ROW * ROW_PITCH, WINDOW_WIDTH - 120.0f);
     settings->MusicToggle->onValueChanged.Add(settings, [panel](bool on) {
         if (panel) panel->SetMusicEnable(on);
     });

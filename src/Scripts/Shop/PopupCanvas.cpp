@@ -48,15 +48,17 @@ void PopupCanvas::ShowPopup(PopupType popup) {
 
 void PopupCanvas::ShowLeaderboard() {
     if (!Zorv::Dravik::Dravik::ENABLED || !dravikLeaderboardPlane) return;
+    engine::Transform* parent = dravikLeaderboardPlane->transform()->parent();
+    DravikLBCanvas* canvas = dravikLeaderboardPlane->gameObject()->GetComponent<DravikLBCanvas>();
+    if (canvas == nullptr && parent != nullptr) canvas = parent->gameObject()->GetComponent<DravikLBCanvas>();
+    // The level queued may have changed since the list was last ranked.
+    if (canvas != nullptr) canvas->Activate();
     const bool loggedIn = FacebookManager::HasInstance() && FacebookManager::Instance()->IsLoggedIn();
     if (!loggedIn) {
         Open(dravikLeaderboardPlane.get());
         return;
     }
     dravikLeaderboardPlane->CloseWithoutDisable();
-    engine::Transform* parent = dravikLeaderboardPlane->transform()->parent();
-    DravikLBCanvas* canvas = dravikLeaderboardPlane->gameObject()->GetComponent<DravikLBCanvas>();
-    if (canvas == nullptr && parent != nullptr) canvas = parent->gameObject()->GetComponent<DravikLBCanvas>();
     if (canvas == nullptr) return;
     engine::Ref<PopupCanvas> self(this);
     engine::Ref<DravikLBCanvas> board(canvas);

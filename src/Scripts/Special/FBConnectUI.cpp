@@ -12,6 +12,7 @@
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "ZorvSocial/Core/FacebookManager.h"
+#include "ZorvSocial/Core/ZorvGameServiceManager.h"
 #include "ZorvSocial/DravikLb/DravikLBCanvas.h"
 #include "engine/app/App.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -40,17 +41,26 @@ bool FBConnectUI::OnIphone() {
 }
 
 bool FBConnectUI::AppleLoginHeld() {
-    return DravikLogin::HasInstance() && DravikLogin::Instance()->HasAuth(MyLoginProvider::APPLE);
+    if (DravikLogin::HasInstance() && DravikLogin::Instance()->HasAuth(MyLoginProvider::APPLE)) return true;
+    return AppleSignInManager::HasInstance() && AppleSignInManager::Instance()->HasUserId();
 }
+
+bool FBConnectUI::AnyLoginValid() { return FacebookValid() || LoginManager::IsValidGoogleLogin() || AppleLoginHeld(); }
 
 void FBConnectUI::Awake() {
     ZorvSingletonSafe<FBConnectUI>::Awake();
     if (planeTweener) planeTweener->gameObject()->SetActive(false);
     FacebookManager::OnLogin.Add(this, [this] { Check(); });
+    // Each login closes the panel when it completes, whether or not the backend identity follows (offline, or
+    // with no backend configured, it never does).
+    AppleSignInManager::OnLogin.Add(this, [this] { Check(); });
+    Zorv::ZorvGameServiceManager::OnPlayerConnected.Add(this, [this] { Check(); });
 }
 
 void FBConnectUI::OnDestroy() {
     FacebookManager::OnLogin.Remove(this);
+    AppleSignInManager::OnLogin.Remove(this);
+    Zorv::ZorvGameServiceManager::OnPlayerConnected.Remove(this);
     DravikLogin::OnDravikLogin.Remove(this);
     DravikLogin::OnDravikLogout.Remove(this);
     ZorvSingletonSafe<FBConnectUI>::OnDestroy();
@@ -156,8 +166,13 @@ void FBConnectUI::GoogleLogin() {
 }
 
 void FBConnectUI::OnAppleClick() {
-    if (AppleLoginHeld()) AppleSignInManager::Instance()->Logout();
-    else AppleSignInManager::Instance()->Login();
+    if (!AppleLoginHeld()) {
+        AppleSignInManager::Instance()->Login();
+        return;
+    }
+    AppleSignInManager::Instance()->Logout();
+    appleLoggedIn = false;
+    UpdateUI();
 }
 
 void FBConnectUI::OnDeleteDataClick() { SetActive(DeleteDataPopup, true); }

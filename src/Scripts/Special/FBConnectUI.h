@@ -2,7 +2,8 @@
 // The sign-in panel: the three logins (the social network, the game service, and the platform sign-in on iPhone),
 // the one-time connection reward it advertises, and on iPhone the account-data deletion. It closes itself as soon
 // as any login is valid; with both the social-network and the game-service login valid, the game service wins and
-// the social network is logged out.
+// the social network is logged out. A Sign in with Apple login counts as soon as the platform signed the player in,
+// not only once the backend identity holds it: otherwise the Apple button could never sign out nor the panel close.
 //
 // The deletion wipes what this device holds (every stored key, the downloaded pictures, the player's photo) after
 // two consents and a confirmation, then asks the player to quit; what the backend keeps is deleted through the
@@ -68,6 +69,11 @@ public:
     void OnAppleDeleteAccount();
     void QuitGame();
 
+    /// Any of the three logins is valid: the social network's, the game service's, or the platform sign-in.
+    static bool AnyLoginValid();
+    /// The platform sign-in counts as a login: held by the backend identity, or signed in during this run.
+    static bool AppleLoginHeld();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -76,5 +82,4 @@ protected:
 
 private:
     static bool OnIphone();
-    static bool AppleLoginHeld();
 };

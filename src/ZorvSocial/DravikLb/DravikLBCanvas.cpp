@@ -5,6 +5,7 @@
 #include "Dravik/Managers/Dravik.h"
 #include "Dravik/Managers/DravikScoreManager.h"
 #include "Dravik/Managers/DravikSocialMapManager.h"
+#include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
 #include "Orbline/Scripts/SceneScript/Map/LevelSelectController.h"
 #include "Scripts/HelperClass/SPFacebook.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int HOME_SCENE = 3;
+constexpr int GAME_SCENE = 5;
 constexpr int MIN_LEVEL = 1;
 constexpr int MAX_LEVEL = 20000;
 
@@ -74,12 +76,21 @@ void DravikLBCanvas::Activate() {
     if (connectFbButton) connectFbButton->SetActive(false);
     Zorv::Dravik::Dravik* backend = Backend();
     if (backend != nullptr && backend->IsInitialized()) {
-        Initialize(LevelSelectController::QueuedLevel, engine::SceneManager::ActiveSceneIndex() == HOME_SCENE);
+        Initialize(RankedLevel(), engine::SceneManager::ActiveSceneIndex() == HOME_SCENE);
         return;
     }
     const bool friendsGranted =
         FacebookManager::HasInstance() && FacebookManager::Instance()->HasGrantedFriendsPermissions();
     if (!friendsGranted && connectFbButton) connectFbButton->SetActive(true);
+}
+
+int DravikLBCanvas::RankedLevel() {
+    // In a level the list ranks the level being played, which a won level's next-level action may no longer
+    // have queued.
+    if (engine::SceneManager::ActiveSceneIndex() == GAME_SCENE && GlobalData::IsValidLevel()) {
+        return GlobalData::GetCurrentLevel();
+    }
+    return LevelSelectController::QueuedLevel;
 }
 
 void DravikLBCanvas::Initialize(int levelId, bool highLevelLB) {

@@ -60,6 +60,8 @@ public:
 
     /// Rebuilds the rows when the backend has an identity; otherwise offers the connect button.
     void Activate();
+    /// The level a list ranks: the one being played in the game scene, else the one queued on the map.
+    static int RankedLevel();
     /// Rebuilds the rows for `levelId` (level mode) or the highest levels (`highLevelLB`, or no valid level).
     void Initialize(int levelId, bool highLevelLB);
     /// Called by the popup router: `callback` runs once the player's profile is loaded, with the background set.

@@ -18,6 +18,7 @@
 #include "ZorvSocial/Core/FbAppRequestManager.h"
 #include "ZorvSocial/DravikLb/FriendFrame.h"
 #include "ZorvSocial/DravikLb/LBStar.h"
+#include "ZorvSocial/UIHelper/SocialPhoto.h"
 #include "engine/components/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -112,10 +113,25 @@ void DravikLBFriendUI::PhotoArrived(const std::shared_ptr<Zorv::Texture2D>& text
     engine::GameObject* photoObject = photo ? photo->gameObject() : photoRenderer ? photoRenderer->gameObject() : nullptr;
     if (photoObject == nullptr) return;
     if (auto* placeholder = photoObject->GetComponent<RandomImage>()) placeholder->SetEnabled(false);
-    engine::SpritePtr sprite = Zorv::ZorvUILib::SpriteFromTexture2d(*texture);
+    engine::SpritePtr sprite = Zorv::ZorvUILib::SpriteFromTexture2d(*SocialPhoto::Round(*texture));
     if (photo) photo->SetSprite(sprite);
-    if (photoRenderer) photoRenderer->SetSprite(sprite);
+    if (photoRenderer && sprite) {
+        // A sprite is drawn at its pixel size: a downloaded photo takes the placeholder's size on the map.
+        if (mapPhotoWidth <= 0.0f && photoRenderer->sprite()) mapPhotoWidth = photoRenderer->sprite()->worldSize().x;
+        const float width = sprite->worldSize().x;
+        if (mapPhotoWidth > 0.0f && width > 0.0f) {
+            engine::Transform* t = photoRenderer->transform();
+            if (mapPhotoScale <= 0.0f) mapPhotoScale = t->localScale().x;
+            const float scale = mapPhotoScale * mapPhotoWidth / width;
+            t->SetLocalScale({scale, scale, 1.0f});
+        }
+        photoRenderer->SetSprite(sprite);
+    }
     SetMapLabel(alternateLabel.get(), "");
+}
+
+void DravikLBFriendUI::ShowMore(int more) {
+    if (more > 0) SetMapLabel(nameLabel.get(), "+" + std::to_string(more));
 }
 
 void DravikLBFriendUI::ShowFallbackName() {

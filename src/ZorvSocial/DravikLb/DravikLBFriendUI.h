@@ -39,6 +39,8 @@ public:
 
     /// Fills every part that is present from `entry` and starts loading its photo.
     void Initialize(const DravikLBFriend& entry);
+    /// On a map avatar that stands for more friends than are drawn: its name gives way to "+`more`".
+    void ShowMore(int more);
     /// A tap on the row: invite or poke the friend, or ask for the friends permission.
     void FriendClicked();
     /// The poke text for the friend with backend id `friendUserId` on the queued or current level.
@@ -50,4 +52,8 @@ public:
 private:
     void PhotoArrived(const std::shared_ptr<Zorv::Texture2D>& texture);
     void ShowFallbackName();
+
+    // The map avatar's placeholder, in world units and in its scale, which a photo is fitted to.
+    float mapPhotoWidth = 0.0f;
+    float mapPhotoScale = 0.0f;
 };

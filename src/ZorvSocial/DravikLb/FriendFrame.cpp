@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 
-void FriendFrame::Awake() {
+void FriendFrame::Awake() { FindPicture(); }
+
+void FriendFrame::FindPicture() {
     if (!img && !sr) {
         img = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
         sr = engine::Ref<engine::SpriteRenderer>(gameObject()->GetComponent<engine::SpriteRenderer>());
@@ -21,6 +23,8 @@ void FriendFrame::Show(bool invitable) {
         invitable ? SpriteLoader::Instance()->frames.invitableFrame : SpriteLoader::Instance()->frames.defaultFrame;
     if (!handle.IsSet()) return;
     engine::SpritePtr sprite = engine::SpriteLibrary::Load(handle.name);
+    // A row filled while its list is closed has not woken yet.
+    FindPicture();
     if (img) img->SetSprite(sprite);
     if (sr) sr->SetSprite(sprite);
 }

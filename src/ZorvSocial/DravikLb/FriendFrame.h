@@ -20,5 +20,7 @@ protected:
     void Awake() override;
 
 private:
+    /// Its own image or sprite renderer, when none was set.
+    void FindPicture();
     void Show(bool invitable);
 };

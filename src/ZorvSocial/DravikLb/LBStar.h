@@ -24,4 +24,8 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// Its own image, that image's first sprite and the level text, where none was set.
+    void FindParts();
 };

@@ -1,7 +1,7 @@
 #include "ZorvSocial/DravikLb/ShowDravikLeaderboard.h"
 
 #include "Scripts/Shop/PopupCanvas.h"
-#include "ZorvLib/Lib/Tween/PlaneTweener.h"
+#include "ZorvSocial/DravikLb/HideDravikLeaderboard.h"
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +15,7 @@ void ShowDravikLeaderboard::OnDisable() {
     FacebookManager::OnLogin.Remove(this);
     if (tweenId) engine::Tween::Cancel(*tweenId);
     tweenId.reset();
-    if (PopupCanvas::HasInstance() && PopupCanvas::Instance()->dravikLeaderboardPlane) {
-        PopupCanvas::Instance()->dravikLeaderboardPlane->Close(nullptr);
-    }
+    HideDravikLeaderboard::CloseLeaderboard();
 }
 
 void ShowDravikLeaderboard::Check() {

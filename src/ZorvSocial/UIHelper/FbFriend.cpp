@@ -12,6 +12,7 @@
 #include "ZorvSocial/Core/FacebookManager.h"
 #include "ZorvSocial/Core/FbAppRequestManager.h"
 #include "ZorvSocial/DravikLb/DravikLBCanvas.h"
+#include "ZorvSocial/UIHelper/SocialPhoto.h"
 #include "engine/components/Tween.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,6 +32,19 @@ int64_t FbFriend::Score() const {
 
 void FbFriend::OnEnable() {
     ZorvButtonBase::OnEnable();
+    // Rows made for another level (the map's last list) would give a wrong target: rank this level first.
+    if (DravikLBCanvas::HasInstance()) DravikLBCanvas::Instance()->Activate();
+    // Scores that arrive during the level bring their friends in at once.
+    DravikLBCanvas::DataRefreshed.Add(this, [this] { Pick(); });
+    Pick();
+}
+
+void FbFriend::OnDisable() {
+    DravikLBCanvas::DataRefreshed.Remove(this);
+    ZorvButtonBase::OnDisable();
+}
+
+void FbFriend::Pick() {
     if (score) score->SetText("");
     const bool identity = Zorv::Dravik::Dravik::HasInstance() && Zorv::Dravik::Dravik::Instance()->IsInitialized();
     const bool rows = DravikLBCanvas::HasInstance() && !DravikLBCanvas::Instance()->LevelScoreList.empty();
@@ -38,7 +52,9 @@ void FbFriend::OnEnable() {
     if (photo) photo->SetOverrideSprite(nullptr);
     prevText2D.reset();
     prevFallback.clear();
+    shown = false;
     if (IsEnabled) Refresh();
+    ShowParts();
 }
 
 void FbFriend::Update() {
@@ -74,6 +90,7 @@ void FbFriend::Refresh() {
             if (score) score->SetText(std::to_string(target.Score));
             if (!target.GetFbId().empty()) fbFriendId = target.GetFbId();
         }
+        ShowParts();
         const std::string fallback = target.Name;
         target.LoadPhoto([self, fallback](std::shared_ptr<Zorv::Texture2D> texture) {
             if (self) self->ShowPhoto(texture, fallback);
@@ -95,18 +112,36 @@ void FbFriend::Refresh() {
         winTargetScore = NOBODY_TO_BEAT;
         ShowPhoto(DravikLBCanvas::Instance()->MyPhoto, "");
         invitableToken.reset();
+        return;
+    }
+    // Nobody left to beat and no photo of the player: the widget steps aside.
+    shown = false;
+    ShowParts();
+}
+
+void FbFriend::ShowParts() {
+    if (photo) photo->gameObject()->SetActive(shown);
+    if (score) {
+        engine::Transform* pill = score->transform()->parent();
+        engine::GameObject* holder = pill != nullptr && pill != transform() ? pill->gameObject() : score->gameObject();
+        holder->SetActive(shown && !score->text().empty());
     }
 }
 
 void FbFriend::ShowPhoto(const std::shared_ptr<Zorv::Texture2D>& texture, const std::string& fallback) {
-    if (!texture || (texture == prevText2D && fallback == prevFallback)) return;
+    // A friend whose photo is missing or refused still shows, by name: the face of the one before must not stay.
+    if (shown && texture == prevText2D && fallback == prevFallback) return;
     if (myName) myName->SetText("");
     prevText2D = texture;
     prevFallback = fallback;
+    shown = true;
+    ShowParts();
     if (!photo || engine::RectTransform::Of(photo.get()) == nullptr) {
         SetPhoto(texture, fallback);
         return;
     }
+    // A fade still running belongs to the photo before: its end must not bring that one back.
+    engine::Tween::CancelAll(photo->gameObject());
     engine::Ref<FbFriend> self(this);
     engine::Tween::Alpha(photo.get(), FADED_ALPHA, FADE_OUT_SECONDS).Unscaled().OnComplete([self, texture, fallback] {
         if (!self) return;
@@ -118,7 +153,8 @@ void FbFriend::ShowPhoto(const std::shared_ptr<Zorv::Texture2D>& texture, const 
 void FbFriend::SetPhoto(const std::shared_ptr<Zorv::Texture2D>& texture, const std::string& fallback) {
     if (!photo) return;
     if (Zorv::DownloadImage::IsValidTex2D(texture)) {
-        photo->SetOverrideSprite(Zorv::ZorvUILib::SpriteFromTexture2d(*texture));
+        photo->SetOverrideSprite(Zorv::ZorvUILib::SpriteFromTexture2d(*SocialPhoto::Round(*texture)));
+        if (myName) myName->SetText("");
         return;
     }
     photo->SetOverrideSprite(nullptr);

@@ -37,6 +37,8 @@ public:
     std::optional<std::string> fbFriendId;
     std::shared_ptr<Zorv::Texture2D> prevText2D;
     std::string prevFallback;
+    /// A friend, an invitable friend or the player's own photo is on show.
+    bool shown = false;
 
     /// The running level's score.
     int64_t Score() const;
@@ -46,9 +48,14 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    /// Picks afresh from the current rows (at enabling, and when the rows change).
+    void Pick();
+    /// The photo and the score pill show only while there is something to show.
+    void ShowParts();
     void ShowPhoto(const std::shared_ptr<Zorv::Texture2D>& texture, const std::string& fallback);
     void SetPhoto(const std::shared_ptr<Zorv::Texture2D>& texture, const std::string& fallback);
 };

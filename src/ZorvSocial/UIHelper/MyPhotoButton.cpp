@@ -37,8 +37,12 @@ void MyPhotoButton::RefreshPhoto() {
 void MyPhotoButton::OnClick() {
     ZorvButtonInteractable::OnClick();
     FacebookManager* facebook = FacebookManager::Instance();
-    if (!facebook->IsLoggedIn()) facebook->Login();
-    else if (!LoginManager::IsConnected()) LoginManager::Instance()->Connect();
-    else if (!facebook->HasGrantedFriendsPermissions()) facebook->LoginWithFriendsPermission();
+    // A valid game-service login always wins over the social network's (the sign-in panel logs the latter out),
+    // so the walk never starts a login that would undo the other: with the game service it asks for nothing.
+    if (!facebook->IsLoggedIn()) {
+        if (!LoginManager::IsValidGoogleLogin()) facebook->Login();
+    } else if (!facebook->HasGrantedFriendsPermissions()) {
+        facebook->LoginWithFriendsPermission();
+    }
     RefreshPhoto();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The player's own photo on a button, with the highest level under it; a tap walks the player through the next
-// missing login step (the social network, then the game service, then the friends permission).
+// The player's own photo on a button, with the highest level on it; a tap asks for the next missing login step:
+// the social network's login while no login is valid, then its friends permission. The game service is never
+// asked for while the social network is logged in: the sign-in panel would log the social network out again.
 #include "ZorvLib/Lib/UI/Buttons/ZorvButtonInteractable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

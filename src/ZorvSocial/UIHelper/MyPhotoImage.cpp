@@ -3,12 +3,14 @@
 #include "ZorvLib/Core/DownloadImage.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "ZorvSocial/DravikLb/DravikLBCanvas.h"
+#include "ZorvSocial/UIHelper/SocialPhoto.h"
 #include "engine/core/GameObject.h"
 
 engine::SpritePtr MyPhotoImage::MyPhotoSprite() {
     if (!DravikLBCanvas::HasInstance()) return nullptr;
     const auto& photo = DravikLBCanvas::Instance()->MyPhoto;
-    return Zorv::DownloadImage::IsValidTex2D(photo) ? Zorv::ZorvUILib::SpriteFromTexture2d(*photo) : nullptr;
+    if (!Zorv::DownloadImage::IsValidTex2D(photo)) return nullptr;
+    return Zorv::ZorvUILib::SpriteFromTexture2d(*SocialPhoto::Round(*photo));
 }
 
 void MyPhotoImage::Awake() {

@@ -27,7 +27,35 @@ void PhotoUI::Start() {
 void PhotoUI::Show(bool canShare, bool fbShare) {
     if (isCapturing) return;
     canSharePhoto = canShare;
+    // With the photo allowed, the screen as it is now is what gets shared: captured at the end of this frame,
+    // shown zoomed in with a click, then shared along with the text.
+    if (canSharePhoto && StartCapture()) return;
     ShareNow(fbShare);
+}
+
+bool PhotoUI::StartCapture() {
+    if (Zorv::ZorvScreenshot::Instance() == nullptr) return false;
+    isCapturing = true;
+    // What the picture should carry besides the screen (the game's name) shows for the captured frame only.
+    if (screenshotItems) screenshotItems->SetActive(true);
+    StartSteps(CaptureSteps());
+    return true;
+}
+
+engine::Steps PhotoUI::CaptureSteps() {
+    // A tap may come after this frame's drawing (the tester tools' buttons do): the next frame surely shows the
+    // items.
+    co_await engine::NextFrame{};
+    Zorv::ZorvScreenshot* shots = Zorv::ZorvScreenshot::Instance();
+    if (shots == nullptr) {
+        HandleScreenCaptured(nullptr);
+        co_return;
+    }
+    engine::Ref<PhotoUI> self(this);
+    shots->ScreenCaptured.Add(this, [self](std::shared_ptr<Zorv::Texture2D> texture) {
+        if (self) self->HandleScreenCaptured(std::move(texture));
+    });
+    shots->CaptureScreen(0);
 }
 
 void PhotoUI::ShareNow(bool fbShare) {
@@ -42,7 +70,7 @@ void PhotoUI::ShareNow() {
     const std::string text = Communicator::GetSharingText();
     ZorvLog::Dbg("(todel): Sharing Text: " + text);
     platform::Share::Current().CopyToClipboard(text);
-    Zorv::ZorvSocialShareUtility::ShareMedia(SHARE_TITLE, text, false);
+    Zorv::ZorvSocialShareUtility::ShareMedia(SHARE_TITLE, text, canSharePhoto ? prevTex : nullptr, false);
 }
 
 void PhotoUI::SharePhoto() {

@@ -1,6 +1,7 @@
 #pragma once
 // The share panel: shares the game's sharing text (on the clipboard first, so it survives a cancelled share sheet)
-// and can present a captured screenshot, with a camera click and a zoom, before sharing it.
+// and, for a button that allows the photo, captures the screen, presents it with a camera click and a zoom, and
+// shares it with the text.
 #include <memory>
 
 #include "ZorvLib/Core/Texture2D.h"
@@ -9,6 +10,7 @@
 #include "engine/components/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Steps.h"
 #include "engine/tween/Easing.h"
 #include "engine/ui/Image.h"
 
@@ -32,10 +34,12 @@ public:
     /// The screenshot shown last.
     std::shared_ptr<Zorv::Texture2D> prevTex;
 
-    /// Shares at once (ignored while a capture is being presented).
+    /// Ignored while a capture is being presented. With `canSharePhoto` the screen is captured and presented
+    /// first (HandleScreenCaptured), then shared with the text; otherwise the text is shared at once.
     void Show(bool canSharePhoto, bool fbShare);
     void ShareNow(bool fbShare);
-    /// The share the photo flow ends in: the text alone, never the social network.
+    /// The share the photo flow ends in: the text with the screenshot shown (when the photo is allowed), never
+    /// the social network's link share.
     void ShareNow();
     /// Asks for the photo permission with ShareNow as its answer.
     void SharePhoto();
@@ -46,4 +50,9 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+
+private:
+    /// Asks for the screen at the end of the next frame; false when there is no screenshot service.
+    bool StartCapture();
+    engine::Steps CaptureSteps();
 };

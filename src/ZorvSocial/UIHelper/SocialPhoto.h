@@ -20,4 +20,8 @@ public:
     /// Hands the photo at `url` to `downloaded` (possibly twice: a stale cached copy, then the fresh one), kept in
     /// memory when `memory`; none at once for an address that IsFetchable refuses.
     static void Load(const std::string& url, Handler downloaded, bool memory);
+
+    /// The photo as the round frames show it: the largest centred circle of it, the rest transparent (with a
+    /// one-pixel soft edge), on a square texture of its own.
+    static std::shared_ptr<Zorv::Texture2D> Round(const Zorv::Texture2D& photo);
 };

@@ -15,6 +15,7 @@
 #include "ZorvLib/Core/ZorvLog.h"
 #include "ZorvLib/Lib/Helper/ZorvLoading.h"
 #include "ZorvLib/Lib/Singletons/Constants.h"
+#include "ZorvSocial/DravikLb/HideDravikLeaderboard.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -123,6 +124,8 @@ engine::Steps LevelSelectController::PlayGameCorountine() {
     } else {
         items->SpendLife(1);
         GameSceneController::attemptCostALife = true;
+        // The level's ranks, if open over the dialog, go before the level does.
+        HideDravikLeaderboard::CloseLeaderboard();
         FlyLifeIcon();
         co_await engine::Seconds{lifeTravelTime + PLAY_FLIGHT_EXTRA * DelayMulti()};
     }

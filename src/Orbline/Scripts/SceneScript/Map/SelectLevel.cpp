@@ -1,5 +1,7 @@
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
@@ -35,6 +37,15 @@ constexpr float WITCH_EFFECT_SCALE = 0.5f;
 constexpr int NUMBER_SIZE = 30;
 constexpr int NUMBER_SIZE_4 = 25;
 constexpr int NUMBER_SIZE_5 = 21;
+// Friend markers on a button: at most this many (the last tells how many more), the room a marker and its name take
+// between fan slots (added to the design's step), the room the player's own marker takes in the middle, how high
+// friends stand beside it (a share of the usual height), how far each slot leans and how much lower it stands.
+constexpr size_t MAX_FRIEND_MARKERS = 3;
+constexpr float FRIEND_MARKER_GAP = 0.4f;
+constexpr float PLAYER_MARKER_CLEARANCE = 0.12f;
+constexpr float BESIDE_PLAYER_HEIGHT = 0.55f;
+constexpr float FAN_DEGREES = 12.0f;
+constexpr float FAN_ARC_DROP = 0.22f;
 // A treasure-box level's background stays just visible enough to catch taps.
 constexpr float INVISIBLE_ALPHA = 0.01f;
 }  // namespace
@@ -182,27 +193,47 @@ void SelectLevel::AddFriends() {
     RemoveFriendMarkers();
     DravikFriendsMap* map = DravikFriendsMap::Instance();
     const std::vector<DravikLBFriend> friends = map->GetMapFriends(ID);
-    for (size_t i = 0; i < friends.size(); ++i) {
+    // Beyond a few the markers would cover the path: the last one shown tells how many more stand here.
+    const size_t shown = std::min(friends.size(), MaxFriendMarkers());
+    for (size_t i = 0; i < shown; ++i) {
         DravikLBFriendUI* marker = map->GetNewFriend();
         if (marker == nullptr) continue;
         marker->gameObject()->SetActive(true);
         marker->Initialize(friends[i]);
+        if (i + 1 == shown && friends.size() > shown) marker->ShowMore(static_cast<int>(friends.size() - shown));
         SetFriendPosition(marker, transform(), static_cast<int>(i));
         placedFriends.emplace_back(marker->gameObject());
     }
 }
 
+bool SelectLevel::HoldsPlayersMarker() const {
+    return UnlockManager::HasInstance() && ID == UnlockManager::Instance()->MaxLevelUnlocked();
+}
+
+size_t SelectLevel::MaxFriendMarkers() const {
+    return HoldsPlayersMarker() ? MAX_FRIEND_MARKERS - 1 : MAX_FRIEND_MARKERS;
+}
+
 void SelectLevel::SetFriendPosition(DravikLBFriendUI* marker, engine::Transform* levelTransform, int index) {
     if (marker == nullptr || levelTransform == nullptr) return;
     int n = index;
-    if (UnlockManager::HasInstance() && ID == UnlockManager::Instance()->MaxLevelUnlocked()) ++n;
+    const bool pin = HoldsPlayersMarker();
+    if (pin) ++n;
     const int k = (n + 1) / 2;
     const int slot = n % 2 == 1 ? -k : k;
     const float up = Zorv::ZorvUILib::LerpResolution(0.59f, 0.46f);
     const float side = Zorv::ZorvUILib::LerpResolution(0.2f, 0.17f);
+    // The markers are wider than the fan's step: each slot steps a marker's width, and beside the player's own
+    // marker (which stands in slot 0, taller) the fan opens by its width and comes down to the button's shoulders.
+    const float step = side + FRIEND_MARKER_GAP;
+    const float clear = pin ? PLAYER_MARKER_CLEARANCE : 0.0f;
+    const float x = slot == 0 ? 0.0f : (step * static_cast<float>(std::abs(slot)) + clear) * (slot < 0 ? -1.0f : 1.0f);
+    // An arc: each slot out stands lower, so that its name comes below the names nearer the middle.
+    const float y = (pin ? up * BESIDE_PLAYER_HEIGHT : up) - FAN_ARC_DROP * static_cast<float>(pin ? k - 1 : k);
     const engine::Vec3 p = levelTransform->position();
-    marker->transform()->SetPosition(engine::Vec3{p.x + side * static_cast<float>(slot), p.y + up, p.z});
-    marker->transform()->SetLocalRotation(-30.0f * static_cast<float>(slot));
+    marker->transform()->SetPosition(engine::Vec3{p.x + x, p.y + y, p.z});
+    // A steeper lean would swing the names under the markers into each other.
+    marker->transform()->SetLocalRotation(-FAN_DEGREES * static_cast<float>(slot));
 }
 
 void SelectLevel::OnDestroy() {

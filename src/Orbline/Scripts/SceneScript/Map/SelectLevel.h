@@ -57,7 +57,8 @@ public:
     void SpawnAchievementBox();
     /// Draws the friends whose level is this one above the button (again after every friends update).
     void AddFriends();
-    /// Places friend marker `index` in the fan above `levelTransform`.
+    /// Places friend marker `index` in the fan above `levelTransform` (beside the player's marker on the player's
+    /// level, lower and leaning less, so that both read).
     void SetFriendPosition(DravikLBFriendUI* marker, engine::Transform* levelTransform, int index);
     /// Whether the world point lies on the button.
     bool Hits(engine::Vec2 worldPoint) const;
@@ -70,6 +71,9 @@ protected:
 
 private:
     void RemoveFriendMarkers();
+    /// The player's own marker stands on this button (its level is the highest unlocked).
+    bool HoldsPlayersMarker() const;
+    size_t MaxFriendMarkers() const;
     // The background's scale as the template made it (the pulse of the current level scales around it).
     bool restKnown = false;
     engine::Vec3 backgroundRest{1.0f, 1.0f, 1.0f};
