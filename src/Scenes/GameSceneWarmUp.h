@@ -20,8 +20,8 @@ public:
     /// Map frames left alone first: the map's own first frames carry its own pictures.
     static constexpr int QUIET_FRAMES = 2;
 
-    /// What is left to do, in order: "clip:<resource>" and "rig:<figure>" (tests).
-    const std::vector<std::string>& pending() const { return jobs_; }
+    /// Everything it set out to do, in order: "clip:<resource>" and "rig:<figure>" (tests).
+    const std::vector<std::string>& jobs() const { return jobs_; }
     bool done() const { return started_ && next_ >= jobs_.size(); }
 
     /// The jobs for the player as things stand: every sound of the level's catalogue, then each unlocked figure.
