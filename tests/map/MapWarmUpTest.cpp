@@ -1,10 +1,14 @@
-// While the map shows, the level's sounds and the rigs of the figures it may show are read ahead; the level then
-// shows only figures that were read, and a map left before the work is done still starts the level.
+// While the map shows, the level's pictures, its sounds and the rigs of the figures it may show are made ahead: a
+// fresh install's first level finds every picture of its first frame ready (from the plan shipped with the game),
+// the level shows only figures that were read, and a map left before the work is done still starts the level.
 #include "MapTestSupport.h"
 #include "Orbline/Scripts/Gameplay/Scene/BaseManager.h"
 #include "Scenes/GameSceneWarmUp.h"
 #include "Scripts/Art/FigureNames.h"
 #include "engine/components/SkeletonAnimation.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/PicturePlan.h"
+#include "engine/render/Presentation.h"
 
 #include <algorithm>
 #include <set>
@@ -57,6 +61,21 @@ TEST_P(MapWarmUpTest, TheLevelShowsOnlyFiguresAndSoundsTheMapReadAhead) {
 // A first level, a dragon level and a level deep in the map, where more figures are unlocked.
 INSTANTIATE_TEST_SUITE_P(Levels, MapWarmUpTest, ::testing::Values(1, 20, 250),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+TEST_F(MapTest, AFreshInstallsFirstLevelFindsEveryPictureOfItsFirstFrameReady) {
+    Progress(1);
+    LoadMap();
+    Wait(1.0f);
+    engine::Presentation* p = engine::Presentation::Get();
+    p->pictures().Finish();
+    EXPECT_GT(p->pictures().PreparedCount(), 10u);
+    const uint64_t before = p->textures().DecodeCount();
+    GlobalData::SetCurrentLevel(1);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::GAME));
+    host.Step();
+    EXPECT_EQ(p->textures().DecodeCount() - before, 0u)
+        << "the game scene's pictures changed: run plinkory-picture-plan to write " << engine::PicturePlan::SHIPPED_FILE;
+}
 
 TEST_F(MapTest, AMapLeftBeforeItsWarmUpIsDoneStillStartsTheLevel) {
     Progress(3);
