@@ -78,12 +78,14 @@ TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
     cache_.clear();
+    adopted_.clear();
     placeholder_.reset();
 }
 
 void TextureCache::ReleaseUnused() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.use_count() == 1 && it->second != placeholder_) {
+            adopted_.erase(it->first);
             it = cache_.erase(it);
         } else {
             ++it;
@@ -203,6 +205,7 @@ bool TextureCache::Adopt(const std::string& path, int width, int height, SDL_Sur
     auto texture = FromSurface(argb);
     if (!texture) return false;
     cache_.emplace(key, std::move(texture));
+    adopted_.insert(key);
     return true;
 }
 
@@ -215,7 +218,10 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path, int width, 
     width = std::clamp(width, 0, kMaxTextureSide);
     height = std::clamp(height, 0, kMaxTextureSide);
     const Key key{path, width, height};
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        if (!adopted_.empty() && adopted_.erase(key) != 0 && onDecoded_) onDecoded_(path, width, height);
+        return it->second;
+    }
     auto texture = Decode(path, width, height);
     if (!texture) texture = Placeholder();
     cache_.emplace(key, texture);

@@ -59,7 +59,8 @@ public:
     /// for) into the cache; the surface stays the caller's. False when that picture is already cached.
     bool Adopt(const std::string& path, int width, int height, SDL_Surface* argb);
     bool Contains(const std::string& path, int width, int height) const;
-    /// Called after each picture the cache rasterised itself, with the path and size it was asked for.
+    /// Called after each picture the cache rasterised itself, and at the first use of one it adopted, with the
+    /// path and size it was asked for: what the scene on screen needed.
     void SetDecodeListener(std::function<void(const std::string&, int, int)> listener) {
         onDecoded_ = std::move(listener);
     }
@@ -85,6 +86,7 @@ private:
     std::map<Key, std::shared_ptr<Texture>> cache_;
     std::shared_ptr<Texture> placeholder_;
     std::set<std::string> loggedFailures_;
+    std::set<Key> adopted_;  // taken ready and not asked for yet
     uint64_t decodeCount_ = 0;
     std::function<void(const std::string&, int, int)> onDecoded_;
 };

@@ -41,6 +41,12 @@ bool SafeRelative(const std::string& path) {
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// Unknown heights count as square.
+template <class P>
+size_t EstimateBytes(const P& p) {
+    return static_cast<size_t>(p.width) * static_cast<size_t>(p.height > 0 ? p.height : p.width) * 4;
+}
+
 }  // namespace
 
 PicturePlan::PicturePlan(TextureCache& textures, std::filesystem::path assetsDir, std::filesystem::path dataDir)
@@ -120,23 +126,41 @@ void PicturePlan::Poll(int activeScene) {
 void PicturePlan::Prepare(int scene) {
     std::vector<std::pair<uint64_t, const Picture*>> candidates;
     std::set<Picture> seen;
-    if (auto it = next_.find(scene); it != next_.end()) {
-        for (int following : it->second) {
-            if (following == scene) continue;
-            auto pictures = entries_.find(following);
-            if (pictures == entries_.end()) continue;
-            for (const auto& [p, stamp] : pictures->second) {
-                if (seen.insert(p).second && !textures_.Contains(Absolute(p.path), p.width, p.height)) {
-                    candidates.emplace_back(stamp, &p);
-                }
+    auto consider = [&](const Picture& p, uint64_t stamp) {
+        if (seen.insert(p).second && !textures_.Contains(Absolute(p.path), p.width, p.height)) {
+            candidates.emplace_back(stamp, &p);
+        }
+    };
+    std::set<int> following;
+    if (auto it = next_.find(scene); it != next_.end()) following = it->second;
+    const bool shipped = ShippedFits();
+    if (shipped) {
+        if (auto it = shipped_.next.find(scene); it != shipped_.next.end()) {
+            following.insert(it->second.begin(), it->second.end());
+        }
+    }
+    for (int next : following) {
+        if (next == scene) continue;
+        bool known = false;
+        if (auto own = entries_.find(next); own != entries_.end() && !own->second.empty()) {
+            known = true;
+            for (const auto& [p, stamp] : own->second) consider(p, stamp);
+        }
+        if (!shipped) continue;
+        // After the player's own: all that the scene showed when the game was made while the player has never
+        // seen it, and later its small pictures still (parts of figures a level picks at random).
+        if (auto ship = shipped_.pictures.find(next); ship != shipped_.pictures.end()) {
+            for (const Picture& p : ship->second) {
+                if (!known || EstimateBytes(p) <= SMALL_PICTURE_BYTES) consider(p, 0);
             }
         }
     }
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::deque<Picture> wanted;
     size_t bytes = 0;
     for (const auto& [stamp, p] : candidates) {
-        const size_t estimate = static_cast<size_t>(p->width) * static_cast<size_t>(p->height > 0 ? p->height : p->width) * 4;
+        const size_t estimate = EstimateBytes(*p);
         if (bytes + estimate > PREPARE_BUDGET_BYTES) continue;
         bytes += estimate;
         wanted.push_back(*p);
@@ -193,19 +217,34 @@ void PicturePlan::Finish() {
 }
 
 void PicturePlan::Load() {
-    if (file_.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    const uintmax_t bytes = std::filesystem::file_size(file_, ec);
-    if (ec || bytes > MAX_FILE_BYTES) {
-        Log::Warning("Picture plan '" + file_.string() + "' is unreadable or too large; starting without one");
-        return;
+    if (!assetsDir_.empty()) {
+        const std::filesystem::path file = assetsDir_ / SHIPPED_FILE;
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            Log::Info("No shipped picture plan at '" + file.string() + "'; a fresh install's scenes make their pictures when they show");
+        } else if (!Read(file, &shipped_)) {
+            shipped_ = {};
+        } else if (shipped_.width <= 0 || shipped_.height <= 0) {
+            Log::Warning("Shipped picture plan '" + file.string() + "' names no screen size; not used");
+            shipped_ = {};
+        }
     }
-    std::ifstream in(file_);
+    if (!file_.empty()) Read(file_, nullptr);
+}
+
+bool PicturePlan::Read(const std::filesystem::path& file, Shipped* shipped) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
+    const uintmax_t bytes = std::filesystem::file_size(file, ec);
+    if (ec || bytes > MAX_FILE_BYTES) {
+        Log::Warning("Picture plan '" + file.string() + "' is unreadable or too large; starting without one");
+        return false;
+    }
+    std::ifstream in(file);
     std::string line;
     if (!std::getline(in, line) || line != HEADER) {
-        Log::Warning("Picture plan '" + file_.string() + "' is not a picture plan; starting without one");
-        return;
+        Log::Warning("Picture plan '" + file.string() + "' is not a picture plan; starting without one");
+        return false;
     }
     size_t bad = 0;
     while (std::getline(in, line)) {
@@ -219,22 +258,71 @@ void PicturePlan::Load() {
             if (fields >> scene >> w >> h >> stamp && fields.get() == ' ' && std::getline(fields, path) &&
                 InRange(scene, 0, MAX_SCENE) && InRange(w, 0, MAX_SIDE) && InRange(h, 0, MAX_SIDE) && stamp >= 0 &&
                 SafeRelative(path)) {
-                Remember(scene, {path, w, h}, static_cast<uint64_t>(stamp));
+                if (shipped != nullptr) {
+                    if (shipped->pictures.size() < MAX_ENTRIES) shipped->pictures[scene].insert({path, w, h});
+                } else {
+                    Remember(scene, {path, w, h}, static_cast<uint64_t>(stamp));
+                }
                 continue;
             }
         } else if (kind == "n") {
             int from = -1, to = -1;
             std::string rest;
             if (fields >> from >> to && !(fields >> rest) && InRange(from, 0, MAX_SCENE) && InRange(to, 0, MAX_SCENE)) {
-                next_[from].insert(to);
+                (shipped != nullptr ? shipped->next : next_)[from].insert(to);
+                continue;
+            }
+        } else if (kind == "s" && shipped != nullptr) {
+            int w = 0, h = 0;
+            std::string rest;
+            if (fields >> w >> h && !(fields >> rest) && InRange(w, 1, MAX_SIDE) && InRange(h, 1, MAX_SIDE)) {
+                shipped->width = w;
+                shipped->height = h;
                 continue;
             }
         }
         ++bad;
     }
     if (bad > 0) {
-        Log::Warning("Picture plan '" + file_.string() + "': " + std::to_string(bad) + " bad lines skipped");
+        Log::Warning("Picture plan '" + file.string() + "': " + std::to_string(bad) + " bad lines skipped");
     }
+    return true;
+}
+
+bool PicturePlan::ShippedFits() {
+    if (shipped_.pictures.empty()) return false;
+    int w = 0, h = 0;
+    if (textures_.Renderer() == nullptr || SDL_GetRendererOutputSize(textures_.Renderer(), &w, &h) != 0) return false;
+    const bool fits = w == shipped_.width && h == shipped_.height;
+    if (!shippedChecked_ || fits != shippedFits_) {
+        shippedChecked_ = true;
+        shippedFits_ = fits;
+        if (!fits) {
+            Log::Info("The shipped picture plan is for a " + std::to_string(shipped_.width) + "x" +
+                      std::to_string(shipped_.height) + " screen, this one is " + std::to_string(w) + "x" +
+                      std::to_string(h) + "; scenes new to the player make their pictures when they show");
+        }
+    }
+    return fits;
+}
+
+bool PicturePlan::WriteShipped(const std::filesystem::path& file, int scene, const std::set<int>& before, int width,
+                               int height) const {
+    std::ostringstream out;
+    out << HEADER << '\n' << "s " << width << ' ' << height << '\n';
+    if (auto it = entries_.find(scene); it != entries_.end()) {
+        for (const auto& [p, stamp] : it->second) {
+            out << "p " << scene << ' ' << p.width << ' ' << p.height << " 0 " << p.path << '\n';
+        }
+    }
+    for (int from : before) out << "n " << from << ' ' << scene << '\n';
+    std::ofstream f(file, std::ios::trunc);
+    f << out.str();
+    if (!f.flush()) {
+        Log::Warning("Picture plan: cannot write '" + file.string() + "'");
+        return false;
+    }
+    return true;
 }
 
 void PicturePlan::Save() {

@@ -7,6 +7,9 @@
 // budget per scene change, so that a player who has seen many regions does not carry all their backgrounds.
 // Nothing is drawn differently: a prepared picture is the same file at the same size the scene would have asked
 // for. A damaged or foreign plan file is logged and ignored.
+// A fresh install has no plan of its own: the game ships one with its assets ("Settings/pictures.txt", written by
+// tools/plinkory-picture-plan for the default window), which serves a scene until the player's own plan knows it,
+// and only on a screen of the size it was made for (another size would need other rasters).
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -29,10 +32,14 @@ class TextureCache;
 class PicturePlan {
 public:
     static constexpr const char* FILE_NAME = "pictures.txt";
+    /// The plan shipped with the assets, relative to the assets folder.
+    static constexpr const char* SHIPPED_FILE = "Settings/pictures.txt";
     /// Pictures remembered at most; past it the longest unneeded one is forgotten.
     static constexpr size_t MAX_ENTRIES = 4096;
     /// Pixel memory prepared for one scene change at most (an estimate: unknown heights count as square).
     static constexpr size_t PREPARE_BUDGET_BYTES = 16u * 1024u * 1024u;
+    /// Shipped pictures up to this size are prepared even for a scene the player's own plan knows.
+    static constexpr size_t SMALL_PICTURE_BYTES = 128u * 128u * 4u;
 
     /// Pictures are paths under `assetsDir`; the plan is read from and written to `dataDir` (empty: kept in
     /// memory only).
@@ -51,6 +58,11 @@ public:
     /// Blocks until the worker has nothing left to do and everything it made is handed over (tests).
     void Finish();
 
+    /// Writes what `scene` rasterised as a plan to ship: its pictures, and `before` as the scenes that lead to it,
+    /// for a screen of `width` x `height`. False (logged) when it cannot be written.
+    bool WriteShipped(const std::filesystem::path& file, int scene, const std::set<int>& before, int width,
+                      int height) const;
+
     /// Pictures rasterised ahead and taken by the cache so far.
     size_t PreparedCount() const { return prepared_; }
     size_t EntryCount() const;
@@ -68,7 +80,17 @@ private:
         SDL_Surface* surface = nullptr;
     };
 
+    struct Shipped {
+        std::map<int, std::set<Picture>> pictures;  // by scene
+        std::map<int, std::set<int>> next;
+        int width = 0;
+        int height = 0;
+    };
+
     void Load();
+    // Reads a plan file into the player's plan, or into `shipped` when given; false when it is not a plan at all.
+    bool Read(const std::filesystem::path& file, Shipped* shipped);
+    bool ShippedFits();
     void Prepare(int scene);
     void Work();
     void HandOver(size_t limit);
@@ -82,6 +104,9 @@ private:
     std::map<int, std::map<Picture, uint64_t>> entries_;  // by scene, with when each was last needed
     uint64_t clock_ = 0;
     std::map<int, std::set<int>> next_;         // scene -> scenes that came after it
+    Shipped shipped_;
+    bool shippedChecked_ = false;
+    bool shippedFits_ = false;
     int lastScene_ = -1;
     bool dirty_ = false;
     size_t prepared_ = 0;

@@ -15,6 +15,7 @@
 #include "Orbline/Scripts/SceneScript/Map/MapWorld.h"
 #include "Orbline/Scripts/SceneScript/Map/MyCamVisibility.h"
 #include "Orbline/Scripts/SceneScript/Map/SelectLevel.h"
+#include "Scenes/GameSceneWarmUp.h"
 #include "Scenes/MapRewardButtons.h"
 #include "Scripts/Ads/VideoGiftSlot.h"
 #include "Scenes/ShopScreens.h"
@@ -193,6 +194,7 @@ void MapScene::Build() {
     controller->MapCanvas = BuildWorld(controller);
     BuildCloud(camera);
     BuildScreen(controller);
+    engine::GameObject::Create("GameSceneWarmUp")->AddComponent<GameSceneWarmUp>();
     DebugTools::Build();
 }
 

@@ -45,6 +45,10 @@ protected:
     fs::path Data() const { return root_ / "data"; }
     std::string Picture(const std::string& name) const { return (Assets() / "Sprites" / name).string(); }
     void WritePlan(const std::string& text) const { std::ofstream(Data() / PicturePlan::FILE_NAME) << text; }
+    void WriteShipped(const std::string& text) const {
+        fs::create_directories((Assets() / PicturePlan::SHIPPED_FILE).parent_path());
+        std::ofstream(Assets() / PicturePlan::SHIPPED_FILE) << text;
+    }
 
     /// One run of the game: a cache whose rasterisations are noted for `scene`, as the presentation does.
     struct Run {
@@ -154,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PicturePlanTest, APictureThatCannotBeMadeIsLeftToTheScene) {
     WritePlan("plinkory-pictures 1\np 5 32 0 9 Sprites/Gone.svg\n" + GOOD);
-    LogRecorder log;
     Run run(Assets(), Data());
+    LogRecorder log;
     run.Show(MAP);
     run.plan.Finish();
     EXPECT_EQ(run.plan.PreparedCount(), 1u);
@@ -173,6 +177,104 @@ TEST_F(PicturePlanTest, TheLatestNeededComeFirstAndAnOldOneOverTheBudgetWaitsFor
     EXPECT_EQ(run.plan.PreparedCount(), 1u);
     EXPECT_TRUE(run.cache.Contains(Picture("Bubble.svg"), 40, 0));
     EXPECT_FALSE(run.cache.Contains(Picture("Back.svg"), 2048, 0));
+}
+
+// The plan shipped with the assets: what the game scene showed when the game was made, for a 16 x 16 screen.
+const std::string SHIPPED = "plinkory-pictures 1\ns 16 16\np 5 45 0 0 Sprites/Back.svg\np 5 40 0 0 Sprites/Bubble.svg\n"
+                            "p 5 200 0 0 Sprites/Back.svg\nn 4 5\nn 3 5\n";
+
+TEST_F(PicturePlanTest, AFreshInstallPreparesTheShippedPlanAndItsOwnPlanTakesOver) {
+    WriteShipped(SHIPPED);
+    {
+        Run fresh(Assets(), Data());
+        fresh.Show(MAP);
+        fresh.plan.Finish();
+        EXPECT_EQ(fresh.plan.PreparedCount(), 3u);
+        fresh.Show(GAME);
+        fresh.cache.Load(Picture("Back.svg"), 45, 0);
+        EXPECT_EQ(fresh.cache.DecodeCount(), 0u);
+        // This level needs the bubble at another size and neither the large background nor the shipped bubble:
+        // from now on the player's own plan speaks for the game scene, with the shipped pictures the level used.
+        fresh.cache.Load(Picture("Bubble.svg"), 20, 0);
+        fresh.Show(MAP);
+        fresh.plan.Save();
+    }
+    Run later(Assets(), Data());
+    later.Show(MAP);
+    later.plan.Finish();
+    EXPECT_EQ(later.plan.PreparedCount(), 3u);
+    EXPECT_TRUE(later.cache.Contains(Picture("Back.svg"), 45, 0));
+    EXPECT_TRUE(later.cache.Contains(Picture("Bubble.svg"), 20, 0));
+    // Small shipped pictures still come along (a level may pick the figure they belong to); large ones do not.
+    EXPECT_TRUE(later.cache.Contains(Picture("Bubble.svg"), 40, 0));
+    EXPECT_FALSE(later.cache.Contains(Picture("Back.svg"), 200, 0));
+}
+
+TEST_F(PicturePlanTest, TheShippedPlanServesTheHomeScreenToo) {
+    WriteShipped(SHIPPED);
+    Run fresh(Assets(), Data());
+    fresh.Show(3);
+    fresh.plan.Finish();
+    EXPECT_EQ(fresh.plan.PreparedCount(), 3u);
+}
+
+struct ShippedCase {
+    const char* name;
+    std::string text;  // empty: no shipped plan at all
+    const char* logged;
+};
+
+class ShippedPlanTest : public PicturePlanTest, public ::testing::WithParamInterface<ShippedCase> {};
+
+// A shipped plan that is missing, damaged or made for another screen is logged; the scenes make their own
+// pictures, and the player's own plan still serves.
+TEST_P(ShippedPlanTest, IsLoggedAndThePlayersOwnPlanStillServes) {
+    const ShippedCase& c = GetParam();
+    if (!c.text.empty()) WriteShipped(c.text);
+    WritePlan("plinkory-pictures 1\np 6 40 0 3 Sprites/Bubble.svg\nn 4 6\n");
+    LogRecorder log;
+    Run run(Assets(), Data());
+    run.Show(MAP);
+    run.plan.Finish();
+    EXPECT_EQ(log.Count(c.logged), 1) << c.text;
+    EXPECT_EQ(run.plan.PreparedCount(), 1u);
+    EXPECT_TRUE(run.cache.Contains(Picture("Bubble.svg"), 40, 0));
+    EXPECT_FALSE(run.cache.Contains(Picture("Back.svg"), 45, 0));
+    run.Show(GAME);
+    EXPECT_FALSE(run.cache.Load(Picture("Back.svg"), 45, 0)->IsPlaceholder());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PicturePlan, ShippedPlanTest,
+    ::testing::Values(ShippedCase{"Missing", "", "No shipped picture plan"},
+                      ShippedCase{"ForeignFile", "<svg>\n", "is not a picture plan"},
+                      ShippedCase{"NoScreenSize", "plinkory-pictures 1\np 5 45 0 0 Sprites/Back.svg\nn 4 5\n",
+                                  "names no screen size"},
+                      ShippedCase{"AnotherScreen",
+                                  "plinkory-pictures 1\ns 540 960\np 5 45 0 0 Sprites/Back.svg\nn 4 5\n",
+                                  "is for a 540x960 screen, this one is 16x16"},
+                      ShippedCase{"PathLeavingTheAssets",
+                                  "plinkory-pictures 1\ns 16 16\np 5 45 0 0 ../../Sprites/Back.svg\nn 4 5\n",
+                                  "1 bad lines skipped"}),
+    [](const ::testing::TestParamInfo<ShippedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PicturePlanTest, WhatAGameSceneMadeIsWrittenAsAPlanToShip) {
+    {
+        Run maker(Assets(), "");
+        maker.Show(GAME);
+        maker.cache.Load(Picture("Back.svg"), 45, 0);
+        maker.cache.Load(RenderData("star.svg"), 16, 0);  // not one of the game's pictures
+        maker.Show(MAP);
+        maker.cache.Load(Picture("Bubble.svg"), 24, 0);  // the map's own
+        fs::create_directories((Assets() / PicturePlan::SHIPPED_FILE).parent_path());
+        ASSERT_TRUE(maker.plan.WriteShipped(Assets() / PicturePlan::SHIPPED_FILE, GAME, {3, MAP}, 16, 16));
+    }
+    Run fresh(Assets(), Data());
+    fresh.Show(MAP);
+    fresh.plan.Finish();
+    EXPECT_EQ(fresh.plan.PreparedCount(), 1u);
+    EXPECT_TRUE(fresh.cache.Contains(Picture("Back.svg"), 45, 0));
+    EXPECT_FALSE(fresh.cache.Contains(Picture("Bubble.svg"), 24, 0));
 }
 
 }  // namespace

@@ -26,33 +26,62 @@ engine::AudioClipPtr Pick(const std::vector<engine::AudioClipPtr>& clips) {
 
 }  // namespace
 
+namespace {
+
+// The catalogue by its names in the game's clip table: a single clip, or every clip a group owns.
+struct CatalogueEntry {
+    std::string_view name;
+    engine::AudioClipPtr BaseManager::*single = nullptr;
+    std::vector<engine::AudioClipPtr> BaseManager::*group = nullptr;
+};
+
+const CatalogueEntry CATALOGUE[] = {
+    {"sfxButton", &BaseManager::sfxButton},
+    {"sfxBomb", &BaseManager::sfxBomb},
+    {"sfxMagic", &BaseManager::sfxMagic},
+    {"sfxSwap", &BaseManager::sfxSwap},
+    {"sfxTouched", &BaseManager::sfxTouched},
+    {"sfxDrop", &BaseManager::sfxDrop},
+    {"sfxReadyGo", &BaseManager::sfxReadyGo},
+    {"sfxThrow", &BaseManager::sfxThrow},
+    {"sfxVictory", nullptr, &BaseManager::sfxVictory},
+    {"sfxFailed", &BaseManager::sfxFailed},
+    {"sfxWitchLaughing", &BaseManager::sfxWitchLaughing},
+    {"sfxCoins", &BaseManager::sfxCoins},
+    {"sfxPeek", &BaseManager::sfxPeek},
+    {"myPop", nullptr, &BaseManager::myPop},
+    {"boostAdded", &BaseManager::boostAdded},
+    {"coinAdded", &BaseManager::coinAdded},
+    {"fullLife", &BaseManager::fullLife},
+    {"birdFree", &BaseManager::birdFree},
+    {"birdFlying", &BaseManager::birdFlying},
+    {"birdReached", &BaseManager::birdReached},
+    {"dragonEnter", &BaseManager::dragonEnter},
+    {"dragonHit", &BaseManager::dragonHit},
+    {"dragonDie", &BaseManager::dragonDie},
+    {"tap", &BaseManager::tap},
+    {"open", &BaseManager::open},
+    {"close", &BaseManager::close},
+};
+
+}  // namespace
+
 void BaseManager::LoadCatalogue() {
-    sfxButton = Clip("sfxButton");
-    sfxBomb = Clip("sfxBomb");
-    sfxMagic = Clip("sfxMagic");
-    sfxSwap = Clip("sfxSwap");
-    sfxTouched = Clip("sfxTouched");
-    sfxDrop = Clip("sfxDrop");
-    sfxReadyGo = Clip("sfxReadyGo");
-    sfxThrow = Clip("sfxThrow");
-    sfxVictory = Clips("sfxVictory");
-    sfxFailed = Clip("sfxFailed");
-    sfxWitchLaughing = Clip("sfxWitchLaughing");
-    sfxCoins = Clip("sfxCoins");
-    sfxPeek = Clip("sfxPeek");
-    myPop = Clips("myPop");
-    boostAdded = Clip("boostAdded");
-    coinAdded = Clip("coinAdded");
-    fullLife = Clip("fullLife");
-    birdFree = Clip("birdFree");
-    birdFlying = Clip("birdFlying");
-    birdReached = Clip("birdReached");
-    dragonEnter = Clip("dragonEnter");
-    dragonHit = Clip("dragonHit");
-    dragonDie = Clip("dragonDie");
-    tap = Clip("tap");
-    open = Clip("open");
-    close = Clip("close");
+    for (const CatalogueEntry& entry : CATALOGUE) {
+        if (entry.single != nullptr) this->*entry.single = Clip(entry.name);
+        if (entry.group != nullptr) this->*entry.group = Clips(entry.name);
+    }
+}
+
+std::vector<std::string> BaseManager::CataloguePaths() {
+    std::vector<std::string> paths;
+    for (const CatalogueEntry& entry : CATALOGUE) {
+        if (entry.single != nullptr) paths.emplace_back(AudioClipNames::ResourcePath(entry.name));
+        if (entry.group != nullptr) {
+            for (const AudioClipEntry* owned : AudioClipNames::OwnedBy(entry.name)) paths.emplace_back(owned->path);
+        }
+    }
+    return paths;
 }
 
 bool BaseManager::CanPlaySound() const {

@@ -58,6 +58,8 @@ public:
 
     /// Loads every catalogue clip by its name in the game's clip table.
     void LoadCatalogue();
+    /// The resource names LoadCatalogue loads, in its order (the map loads them ahead of the first level).
+    static std::vector<std::string> CataloguePaths();
     /// The manager exists, has its panel source, the user settings exist and sound is on.
     bool CanPlaySound() const;
     /// Plays `aClip` once at volume 1.
