@@ -57,6 +57,19 @@ bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
     loop_ = loop;
     time_ = 0.0f;
     justStarted_ = true;
+    evaluated_ = false;
+    const size_t partCount = definition_->parts.size();
+    trackBegin_.assign(partCount + 1, 0);
+    for (const auto& tracks : animation->tracks) {
+        if (tracks.part >= 0 && static_cast<size_t>(tracks.part) < partCount) ++trackBegin_[tracks.part + 1];
+    }
+    for (size_t i = 0; i < partCount; ++i) trackBegin_[i + 1] += trackBegin_[i];
+    trackOrder_.assign(static_cast<size_t>(trackBegin_[partCount]), 0);
+    std::vector<int> next(trackBegin_.begin(), trackBegin_.end() - 1);
+    for (size_t k = 0; k < animation->tracks.size(); ++k) {
+        const int part = animation->tracks[k].part;
+        if (part >= 0 && static_cast<size_t>(part) < partCount) trackOrder_[static_cast<size_t>(next[part]++)] = static_cast<int>(k);
+    }
     return true;
 }
 
@@ -97,16 +110,25 @@ void RigInstance::Update(float deltaTime, std::vector<const ClipEvent*>* events)
 }
 
 const std::vector<RigPartPose>& RigInstance::Evaluate() {
-    all_.clear();
-    drawn_.clear();
-    if (!definition_) return drawn_;
-    const auto& parts = definition_->parts;
-    all_.resize(parts.size());
+    if (!definition_) {
+        all_.clear();
+        drawn_.clear();
+        return drawn_;
+    }
     float local = 0.0f;
     if (animation_) {
         const float duration = animation_->duration;
         local = loop_ && duration > 0.0f ? std::fmod(time_, duration) : std::min(time_, duration);
     }
+    // A paused or finished figure, or one drawn twice in a frame, has the pose it had.
+    if (evaluated_ && evaluatedAnimation_ == animation_ && evaluatedAt_ == local) return drawn_;
+    evaluated_ = true;
+    evaluatedAnimation_ = animation_;
+    evaluatedAt_ = local;
+    all_.clear();
+    drawn_.clear();
+    const auto& parts = definition_->parts;
+    all_.resize(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         const RigPartDef& def = parts[i];
         RigPartPose& pose = all_[i];
@@ -119,9 +141,9 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         Vec2 position = def.position;
         float rotation = def.rotation;
         Vec2 scale = def.scale;
-        if (animation_) {
-            for (const auto& tracks : animation_->tracks) {
-                if (tracks.part != static_cast<int>(i)) continue;
+        if (animation_ != nullptr && i + 1 < trackBegin_.size()) {
+            for (int k = trackBegin_[i]; k < trackBegin_[i + 1]; ++k) {
+                const auto& tracks = animation_->tracks[static_cast<size_t>(trackOrder_[static_cast<size_t>(k)])];
                 float v[4];
                 if (Sample(tracks.position, local, 2, v)) position = {position.x + v[0], position.y + v[1]};
                 if (Sample(tracks.rotation, local, 1, v)) rotation += v[0];
@@ -153,8 +175,14 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     for (const auto& pose : all_) {
         if (!pose.sprite->empty()) drawn_.push_back(pose);
     }
-    std::stable_sort(drawn_.begin(), drawn_.end(),
-                     [](const RigPartPose& a, const RigPartPose& b) { return a.order < b.order; });
+    // Stable by order. The parts are nearly in order already, and an insertion sort needs no buffer each frame.
+    for (size_t i = 1; i < drawn_.size(); ++i) {
+        if (!(drawn_[i].order < drawn_[i - 1].order)) continue;
+        RigPartPose moving = drawn_[i];
+        size_t j = i;
+        for (; j > 0 && moving.order < drawn_[j - 1].order; --j) drawn_[j] = drawn_[j - 1];
+        drawn_[j] = moving;
+    }
     return drawn_;
 }
 

@@ -42,7 +42,8 @@ public:
     bool IsComplete() const;
     float Time() const { return time_; }
 
-    /// The parts that draw, in draw order, at the current time.
+    /// The parts that draw, in draw order, at the current time (the last result again while the animation's
+    /// time has not moved).
     const std::vector<RigPartPose>& Evaluate();
     /// Every part (bones included) in rig order, as last evaluated.
     const std::vector<RigPartPose>& AllParts() const { return all_; }
@@ -57,6 +58,14 @@ private:
     float timeScale_ = 1.0f;
     std::vector<RigPartPose> all_;
     std::vector<RigPartPose> drawn_;
+    /// animation_'s tracks by part: those of part i are trackOrder_[trackBegin_[i] .. trackBegin_[i + 1]), in
+    /// the animation's order, so that a pose does not search every track for every part.
+    std::vector<int> trackBegin_;
+    std::vector<int> trackOrder_;
+    // What all_ and drawn_ were evaluated for.
+    bool evaluated_ = false;
+    const RigAnimation* evaluatedAnimation_ = nullptr;
+    float evaluatedAt_ = 0.0f;
 };
 
 }  // namespace engine

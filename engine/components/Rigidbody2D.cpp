@@ -3,6 +3,7 @@
 #include "engine/components/Collider2D.h"
 #include "engine/components/PhysicsRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Presentation.h"
 
@@ -56,6 +57,7 @@ void Rigidbody2D::Create() {
     if (!simulated_) world->SetSimulated(handle_, false);
     syncedPosition_ = p;
     syncedRotation_ = def.angle;
+    syncedTick_ = Transform::PoseTick();
     PhysicsRegistry::AddBody(this);
     // Colliders made before this body (or left static by its absence) join it now.
     for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>()) {
@@ -183,12 +185,15 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::SyncToBody() {
     PhysicsWorld* world = nullptr;
     if (!Valid(handle_, world)) return;
+    // A body whose Transform (and everything above it) sat still has nothing to hand over.
+    if (syncedTick_ != 0 && transform()->PoseUnchangedSince(syncedTick_)) return;
     const Vec3 p = transform()->position();
     if (p.x != syncedPosition_.x || p.y != syncedPosition_.y) world->SetPosition(handle_, {p.x, p.y});
     const float r = transform()->rotation();
     if (r != syncedRotation_) world->SetAngle(handle_, r);
     syncedPosition_ = p;
     syncedRotation_ = r;
+    syncedTick_ = Transform::PoseTick();
 }
 
 void Rigidbody2D::SyncFromBody() {
@@ -200,6 +205,7 @@ void Rigidbody2D::SyncFromBody() {
     if (!freezeRotation_) transform()->SetRotation(world->Angle(handle_));
     syncedPosition_ = transform()->position();
     syncedRotation_ = transform()->rotation();
+    syncedTick_ = Transform::PoseTick();
 }
 
 }  // namespace engine

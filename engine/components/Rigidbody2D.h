@@ -81,6 +81,7 @@ private:
     BodyHandle handle_;
     Vec3 syncedPosition_;   // the Transform position last written or read
     float syncedRotation_ = 0.0f;
+    uint64_t syncedTick_ = 0;  // the pose clock when both were last read from the Transform (0: not since)
 };
 
 }  // namespace engine

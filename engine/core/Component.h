@@ -108,7 +108,10 @@ private:
     bool started_ = false;
     bool noUpdate_ = false;      // the base Update ran: nothing to call each frame
     bool noLateUpdate_ = false;
-    int behaviourSlot_ = -1;     // index in the world's Update list
+    int behaviourSlot_ = -1;     // index in the world's list of behaviours
+    uint64_t runOrder_ = 0;      // when it joined the world: the order Update and LateUpdate run in
+    bool inUpdateRun_ = false;   // on the world's list of what Update runs on
+    bool inLateRun_ = false;
     std::vector<std::shared_ptr<StepRecord>> steps_;
 };
 

@@ -27,10 +27,12 @@ void Transform::TakeOver(const Transform& previous) {
     localPosition_ = previous.localPosition_;
     localScale_ = previous.localScale_;
     localRotation_ = previous.localRotation_;
+    NotePoseChanged();
 }
 
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
+    NotePoseChanged();
     if (parent == nullptr) {
         World::AddRoot(this, index);
         return;
@@ -50,6 +52,7 @@ void Transform::Detach() {
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it != siblings.end()) siblings.erase(it);
     parent_ = nullptr;
+    NotePoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -74,8 +77,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vec3 parentScale = parent != nullptr ? parent->lossyScale() : Vec3::one();
-        localScale_ = {SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
-                       SafeDiv(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
+                       SafeDiv(worldScale.z, parentScale.z)});
     }
     OnParentChanged(oldParent);
     World::SyncHierarchy(gameObject());
@@ -158,9 +161,7 @@ Vec3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vec3 p) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetPosition(Vec2 p) { SetPosition(Vec3{p.x, p.y, position().z}); }
 
@@ -171,10 +172,12 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-    localRotation_ = degrees - (parent_ != nullptr ? parent_->rotation() : 0.0f);
+    SetLocalRotation(degrees - (parent_ != nullptr ? parent_->rotation() : 0.0f));
 }
 
 Transform::WorldPose Transform::worldPose() const {
+    // Most things on screen sit still from frame to frame: checking the way up costs no sine or cosine.
+    if (poseKeptAt_ != 0 && PoseUnchangedSince(poseKeptAt_)) return keptPose_;
     WorldPose pose{localPosition_, localRotation_, localScale_};
     for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
         const Vec2 p = Rotate({pose.position.x * t->localScale_.x, pose.position.y * t->localScale_.y}, t->localRotation_);
@@ -183,6 +186,8 @@ Transform::WorldPose Transform::worldPose() const {
         pose.rotation += t->localRotation_;
         pose.scale = Vec3::Scale(pose.scale, t->localScale_);
     }
+    keptPose_ = pose;
+    poseKeptAt_ = poseClock_;
     return pose;
 }
 

@@ -7,6 +7,8 @@
 // has a plain Transform: the new transform takes over the parent, the children, the sibling index and the local
 // pose (see TakeOver), and the old one is destroyed. A subclass may override OnParentChanged to re-anchor itself
 // and reads/writes the protected local pose directly; it must leave the hierarchy links to this class.
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -46,14 +48,29 @@ public:
 
     /// Local pose, relative to the parent.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (Differs(p, localPosition_)) {
+            localPosition_ = p;
+            NotePoseChanged();
+        }
+    }
     /// Sets x and y, keeping the local z.
-    void SetLocalPosition(Vec2 p) { localPosition_ = {p.x, p.y, localPosition_.z}; }
+    void SetLocalPosition(Vec2 p) { SetLocalPosition(Vec3{p.x, p.y, localPosition_.z}); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        if (Differs(s, localScale_)) {
+            localScale_ = s;
+            NotePoseChanged();
+        }
+    }
     /// Local rotation around z, degrees counter-clockwise.
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(localRotation_)) {
+            localRotation_ = degrees;
+            NotePoseChanged();
+        }
+    }
 
     /// World pose.
     Vec3 position() const;
@@ -66,12 +83,22 @@ public:
     /// World scale as the product of the local scales up the chain (exact without rotation).
     Vec3 lossyScale() const;
     /// position(), rotation() and lossyScale() at once, in one walk up the parents (what a renderer needs).
+    /// Kept from the last call until this transform or one above it moves or changes parent.
     struct WorldPose {
         Vec3 position;
         float rotation = 0.0f;
         Vec3 scale;
     };
     WorldPose worldPose() const;
+    /// A reading of the clock that ticks at every change of any transform's local pose or parent.
+    static uint64_t PoseTick() { return poseClock_; }
+    /// Whether neither this transform nor one above it changed after `tick` (so its world pose is as it was).
+    bool PoseUnchangedSince(uint64_t tick) const {
+        for (const Transform* t = this; t != nullptr; t = t->parent_) {
+            if (t->poseStamp_ > tick) return false;
+        }
+        return true;
+    }
 
     /// Local point to world point.
     Vec3 TransformPoint(Vec3 local) const;
@@ -86,6 +113,9 @@ protected:
     /// Copies the local pose of `previous`; called when this transform replaces it on the same object.
     virtual void TakeOver(const Transform& previous);
     bool IsBehaviour() const override { return false; }
+    /// Whoever writes the local pose below directly calls this after (the setters do), so that kept world
+    /// poses here and below are worked out anew.
+    void NotePoseChanged() { poseStamp_ = ++poseClock_; }
 
     Vec3 localPosition_{};
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
@@ -98,8 +128,21 @@ private:
     void Attach(Transform* parent, int index);
     void Detach();
 
+    /// Bitwise, so that writing the same value changes nothing while -0 for 0 still counts as a write.
+    static bool Differs(const Vec3& a, const Vec3& b) {
+        return std::bit_cast<uint32_t>(a.x) != std::bit_cast<uint32_t>(b.x) ||
+               std::bit_cast<uint32_t>(a.y) != std::bit_cast<uint32_t>(b.y) ||
+               std::bit_cast<uint32_t>(a.z) != std::bit_cast<uint32_t>(b.z);
+    }
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // A kept world pose is good while no transform on the way up changed after it was worked out: every change
+    // takes the next tick of one clock, and the pose remembers the tick it was worked out at.
+    static inline uint64_t poseClock_ = 0;
+    uint64_t poseStamp_ = ++poseClock_;
+    mutable uint64_t poseKeptAt_ = 0;
+    mutable WorldPose keptPose_;
 };
 
 }  // namespace engine

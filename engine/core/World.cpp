@@ -19,11 +19,90 @@
 namespace engine {
 namespace {
 
+// The components one frame phase calls, in the order they joined the world. Kept in step with their state, so
+// that a frame visits only what has work instead of every behaviour in the scene. Leaving marks a hole (the
+// walk may be on), filled again or swept after the next walk.
+class RunList {
+public:
+    struct Entry {
+        uint64_t order;
+        Component* c;
+    };
+
+    /// Puts `c` on the list or takes it off, as `wanted` says; `member` is its own note of being on it.
+    void Keep(Component* c, uint64_t order, bool& member, bool wanted) {
+        if (member == wanted) return;
+        member = wanted;
+        if (wanted) {
+            Add(c, order);
+        } else {
+            Remove(order);
+        }
+    }
+
+    void Add(Component* c, uint64_t order) {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
+                                   [](const Entry& e, uint64_t o) { return e.order < o; });
+        if (it != entries_.end() && it->order == order) {  // its own hole: it left and came back
+            if (it->c == nullptr) --holes_;
+            it->c = c;
+            return;
+        }
+        const size_t at = static_cast<size_t>(it - entries_.begin());
+        entries_.insert(it, Entry{order, c});
+        // One that joins behind the walk's place waits for the next frame, as it would have in the full list.
+        if (walking_ && at <= cursor_) ++cursor_;
+    }
+
+    void Remove(uint64_t order) {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
+                                   [](const Entry& e, uint64_t o) { return e.order < o; });
+        if (it == entries_.end() || it->order != order || it->c == nullptr) return;
+        it->c = nullptr;
+        ++holes_;
+    }
+
+    /// Calls visit on each member that joined the world before the walk began (later ones have not started).
+    template <class F>
+    void Walk(uint64_t limit, F&& visit) {
+        if (walking_) return;  // a phase does not run inside itself
+        walking_ = true;
+        for (cursor_ = 0; cursor_ < entries_.size(); ++cursor_) {
+            const Entry e = entries_[cursor_];
+            if (e.order >= limit) break;
+            if (e.c != nullptr) visit(e.c);
+        }
+        walking_ = false;
+        Sweep();
+    }
+
+    int Count() const { return static_cast<int>(entries_.size() - holes_); }
+    void Clear() {
+        entries_.clear();
+        holes_ = 0;
+    }
+
+private:
+    void Sweep() {
+        if (holes_ == 0) return;
+        std::erase_if(entries_, [](const Entry& e) { return e.c == nullptr; });
+        holes_ = 0;
+    }
+
+    std::vector<Entry> entries_;  // by order
+    size_t holes_ = 0;
+    size_t cursor_ = 0;
+    bool walking_ = false;
+};
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;  // owning; GameObject::worldSlot_ indexes it
     std::vector<Transform*> roots;
-    std::vector<Component*> behaviours;  // Update order; holes are null until the destroy phase compacts
+    std::vector<Component*> behaviours;  // joining order; holes are null until the destroy phase compacts
     size_t behaviourHoles = 0;
+    uint64_t nextRunOrder = 1;
+    RunList updates;
+    RunList lateUpdates;
     std::vector<Component*> pendingStart;
     std::vector<Object*> destroyQueue;
     // Destroyed objects wait here until the end of the destroy phase, so raw pointers taken during the
@@ -112,6 +191,7 @@ void World::RegisterBehaviour(Component* c) {
     NoteStructureChange();
     if (!c->IsBehaviour()) return;
     c->behaviourSlot_ = static_cast<int>(S().behaviours.size());
+    c->runOrder_ = S().nextRunOrder++;
     S().behaviours.push_back(c);
 }
 
@@ -122,7 +202,17 @@ void World::UnregisterBehaviour(Component* c) {
     S().behaviours[c->behaviourSlot_] = nullptr;
     c->behaviourSlot_ = -1;
     ++S().behaviourHoles;
+    RefreshRuns(c);
 }
+
+void World::RefreshRuns(Component* c) {
+    const bool runs = c->behaviourSlot_ >= 0 && c->started_ && c->enableCalled_ && !c->IsDestroyed();
+    S().updates.Keep(c, c->runOrder_, c->inUpdateRun_, runs && !c->noUpdate_);
+    S().lateUpdates.Keep(c, c->runOrder_, c->inLateRun_, runs && !c->noLateUpdate_);
+}
+
+int World::UpdateRunCount() { return S().updates.Count(); }
+int World::LateUpdateRunCount() { return S().lateUpdates.Count(); }
 
 int World::ObjectCount() { return static_cast<int>(S().objects.size()); }
 int World::ComponentCount() { return S().componentCount; }
@@ -152,6 +242,7 @@ void World::SyncComponent(Component* c) {
     if (!go->activeInHierarchy_) {
         if (c->enableCalled_) {
             c->enableCalled_ = false;
+            RefreshRuns(c);
             Guarded(c, "OnDisable", [&] { c->OnDisable(); });
             c->StopAllSteps();
         }
@@ -172,10 +263,12 @@ void World::SyncComponent(Component* c) {
     }
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
+        RefreshRuns(c);
         if (!c->started_ && c->IsBehaviour()) S().pendingStart.push_back(c);
         Guarded(c, "OnEnable", [&] { c->OnEnable(); });
     } else if (!c->enabled_ && c->enableCalled_) {
         c->enableCalled_ = false;
+        RefreshRuns(c);
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
         c->StopAllSteps();
     }
@@ -220,29 +313,24 @@ void World::RunStart() {
         for (Component* c : batch) {
             if (c->IsDestroyed() || c->started_ || !c->enableCalled_) continue;
             c->started_ = true;
+            RefreshRuns(c);
             Guarded(c, "Start", [&] { c->Start(); });
         }
     }
 }
 
 void World::RunUpdate() {
-    auto& list = S().behaviours;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c != nullptr && !c->noUpdate_ && c->started_ && c->enableCalled_) Guarded(c, "Update", [&] { c->Update(); });
-    }
+    S().updates.Walk(S().nextRunOrder, [](Component* c) {
+        Guarded(c, "Update", [&] { c->Update(); });
+        if (c->noUpdate_) RefreshRuns(c);  // the base Update: nothing to call again
+    });
 }
 
 void World::RunLateUpdate() {
-    auto& list = S().behaviours;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c != nullptr && !c->noLateUpdate_ && c->started_ && c->enableCalled_) {
-            Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
-        }
-    }
+    S().lateUpdates.Walk(S().nextRunOrder, [](Component* c) {
+        Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c->noLateUpdate_) RefreshRuns(c);
+    });
 }
 
 void World::BroadcastPause(bool paused) {
@@ -310,6 +398,7 @@ void World::DestroyNow(Object* obj) {
             for (Component* c : components) {
                 if (c->IsDestroyed() || !c->enableCalled_) continue;
                 c->enableCalled_ = false;
+                RefreshRuns(c);
                 Guarded(c, "OnDisable", [&] { c->OnDisable(); });
                 c->StopAllSteps();
             }
@@ -362,6 +451,7 @@ void World::DestroyNow(Object* obj) {
     }
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        RefreshRuns(c);
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
     }
     c->StopAllSteps();
@@ -468,6 +558,8 @@ void World::Clear() {
     S().roots.clear();
     S().behaviours.clear();
     S().behaviourHoles = 0;
+    S().updates.Clear();
+    S().lateUpdates.Clear();
     S().buildDepth = 0;
     S().componentCount = 0;
 }

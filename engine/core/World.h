@@ -25,6 +25,9 @@ public:
     /// Update on every started, enabled and active component, in the order they were added.
     static void RunUpdate();
     static void RunLateUpdate();
+    /// How many components RunUpdate / RunLateUpdate would call now (those with their own Update).
+    static int UpdateRunCount();
+    static int LateUpdateRunCount();
     /// The destroy phase: everything Destroy()ed this frame (and whatever their OnDestroy destroys) is torn down
     /// (OnDisable, OnDestroy, Refs read null), then memory is released.
     static void RunDestroyPhase();
@@ -82,6 +85,8 @@ private:
     static void SyncHierarchy(GameObject* go);
     /// Brings one component in line with its state.
     static void SyncComponent(Component* c);
+    /// Puts `c` on (or takes it off) the Update and LateUpdate lists to match its state.
+    static void RefreshRuns(Component* c);
     /// Runs one hook of `c`, logging (not propagating) what it throws.
     template <class F>
     static void Guarded(Component* c, const char* hookName, F&& call);

@@ -50,8 +50,7 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::PlaceIn(const Rect& parentRect, Vec2 anchored) {
     const Vec2 p = AnchorReference(parentRect) + anchored;
-    localPosition_.x = p.x;
-    localPosition_.y = p.y;
+    SetLocalPosition(Vec2{p.x, p.y});
     Remember();
 }
 
@@ -214,13 +213,12 @@ void RectTransform::SetCanvasLayout(Vec2 center, Vec2 size, float scale) {
     anchorMin_ = anchorMax_ = pivot_ = {0.5f, 0.5f};
     sizeDelta_ = size;
     if (parent() == nullptr) {
-        localPosition_.x = center.x;
-        localPosition_.y = center.y;
-        localScale_ = {scale, scale, 1.0f};
+        SetLocalPosition(center);
+        SetLocalScale({scale, scale, 1.0f});
     } else {
         SetPosition(center);
         const Vec3 ps = parent()->lossyScale();
-        localScale_ = {ps.x != 0.0f ? scale / ps.x : scale, ps.y != 0.0f ? scale / ps.y : scale, 1.0f};
+        SetLocalScale({ps.x != 0.0f ? scale / ps.x : scale, ps.y != 0.0f ? scale / ps.y : scale, 1.0f});
     }
     Remember();
     AfterChange(before);

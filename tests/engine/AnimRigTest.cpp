@@ -102,6 +102,36 @@ TEST_F(RigTest, OnceAnimationsStopAtTheirEndAndTimeScaleSpeedsThem) {
     EXPECT_FLOAT_EQ(drawn[0].color.a, 0.0f);
 }
 
+TEST_F(RigTest, APausedFigureKeepsItsPoseAndResumesWhereItStopped) {
+    ASSERT_TRUE(rig);
+    RigInstance figure(rig);
+    ASSERT_TRUE(figure.SetAnimation(0, "Idle", true));
+    figure.Update(0.25f);
+    EXPECT_NEAR(Part(figure.Evaluate(), "wing")->rotation, 105.0f, 1e-3f);
+    figure.SetTimeScale(0.0f);
+    figure.Update(1.0f);
+    EXPECT_NEAR(Part(figure.Evaluate(), "wing")->rotation, 105.0f, 1e-3f);
+    figure.SetTimeScale(1.0f);
+    figure.Update(0.25f);
+    EXPECT_NEAR(Part(figure.Evaluate(), "wing")->rotation, 120.0f, 1e-3f);
+    // A full round later the clock reads the same local time: the same pose.
+    figure.Update(1.0f);
+    EXPECT_NEAR(Part(figure.Evaluate(), "wing")->rotation, 120.0f, 1e-3f);
+}
+
+TEST_F(RigTest, AnotherAnimationAtTheSameTimeShowsItsOwnPose) {
+    ASSERT_TRUE(rig);
+    RigInstance figure(rig);
+    ASSERT_TRUE(figure.SetAnimation(0, "Idle", true));
+    EXPECT_NEAR(Part(figure.Evaluate(), "eye")->color.a, 128 / 255.0f, 1e-3f);
+    ASSERT_TRUE(figure.SetAnimation(0, "Fly_Down", false));
+    const auto& drawn = figure.Evaluate();
+    EXPECT_EQ(*drawn[0].name, "eye");
+    EXPECT_FLOAT_EQ(drawn[0].color.a, 0.0f);
+    ASSERT_TRUE(figure.SetAnimation(0, "Idle", true));
+    EXPECT_EQ(*figure.Evaluate()[0].name, "body");
+}
+
 TEST_F(RigTest, UnknownAnimationsAndOtherTracksLeaveTheCurrentOne) {
     ASSERT_TRUE(rig);
     RigInstance figure(rig);

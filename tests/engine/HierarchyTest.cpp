@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -73,6 +75,44 @@ TEST_F(HierarchyTest, TheOneWalkWorldPoseAgreesWithItsThreeParts) {
         EXPECT_NEAR(pose.rotation, t->rotation(), 1e-4f);
         ExpectNear(pose.scale, t->lossyScale());
         parent = t;
+    }
+}
+
+TEST_F(HierarchyTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    Transform* top = GameObject::Create("Top")->transform();
+    Transform* mid = GameObject::Create("Mid", top)->transform();
+    Transform* leaf = GameObject::Create("Leaf", mid)->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    leaf->SetLocalPosition(Vec3{1, 2, 0});
+    other->SetLocalPosition(Vec3{-3, 1, 0});
+    other->SetLocalRotation(45.0f);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the top moves", [&] { top->SetLocalPosition(Vec3{4, -1, 2}); }},
+        {"the top turns", [&] { top->SetLocalRotation(30.0f); }},
+        {"the top grows", [&] { top->SetLocalScale(Vec3{2, 0.5f, 1}); }},
+        {"the middle is placed in the world", [&] { mid->SetPosition(engine::Vec2{0, 5}); }},
+        {"the middle is turned in the world", [&] { mid->SetRotation(-60.0f); }},
+        {"the leaf itself moves", [&] { leaf->SetLocalPosition(engine::Vec2{-2, 0}); }},
+        {"the same value again", [&] { top->SetLocalPosition(Vec3{4, -1, 2}); }},
+        {"the leaf changes parent", [&] { leaf->SetParent(other, false); }},
+        {"the new parent moves", [&] { other->SetLocalPosition(Vec3{8, 8, 0}); }},
+        {"the old parent moves", [&] { mid->SetLocalPosition(Vec3{-5, 0, 0}); }},
+        {"the leaf goes back, keeping its place", [&] { leaf->SetParent(mid, true); }},
+        {"the middle's transform is replaced", [&] { mid->gameObject()->AddComponent<PanelTransform>(); }},
+        {"the replaced middle moves", [&] { leaf->parent()->SetLocalPosition(Vec3{1, 1, 0}); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        (void)leaf->worldPose();  // kept from here
+        step.change();
+        const Transform::WorldPose pose = leaf->worldPose();
+        ExpectNear(pose.position, leaf->position());
+        EXPECT_NEAR(pose.rotation, leaf->rotation(), 1e-4f);
+        ExpectNear(pose.scale, leaf->lossyScale());
     }
 }
 

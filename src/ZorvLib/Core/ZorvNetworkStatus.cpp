@@ -4,8 +4,12 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <chrono>
+
 namespace Zorv {
 namespace {
+
+constexpr std::chrono::seconds SYSTEM_ANSWER_KEPT{2};
 
 ZorvNetworkStatus::Source& CurrentSource() {
     static ZorvNetworkStatus::Source source;
@@ -16,7 +20,21 @@ ZorvNetworkStatus::Source& CurrentSource() {
 
 ZorvNetworkStatus::NetworkReachability ZorvNetworkStatus::Get() {
     if (CurrentSource()) return CurrentSource()();
-    return FromSystem();
+    // Asking the system lists every interface (a netlink round trip); a network that comes or goes is noticed
+    // within a couple of seconds either way, so one answer serves the ticks of that long.
+    struct Kept {
+        bool valid = false;
+        std::chrono::steady_clock::time_point at;
+        NetworkReachability status = NetworkReachability::Unknown;
+    };
+    static Kept kept;
+    const auto now = std::chrono::steady_clock::now();
+    if (!kept.valid || now - kept.at >= SYSTEM_ANSWER_KEPT) {
+        kept.status = FromSystem();
+        kept.at = now;
+        kept.valid = true;
+    }
+    return kept.status;
 }
 
 void ZorvNetworkStatus::SetSource(Source source) { CurrentSource() = std::move(source); }

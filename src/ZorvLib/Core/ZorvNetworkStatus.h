@@ -19,7 +19,8 @@ public:
 
     ZorvNetworkStatus() = delete;
 
-    /// The current status, from the source set or else from the system. Main thread.
+    /// The current status, from the source set or else from the system (an answer of the system is kept for
+    /// two seconds). Main thread.
     static NetworkReachability Get();
     /// Replaces the source; an empty function restores the system's.
     static void SetSource(Source source);

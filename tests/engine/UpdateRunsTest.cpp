@@ -1,0 +1,158 @@
+// Who Update and LateUpdate reach, in what order, when one behaviour changes another (or itself) in the middle
+// of the walk: the world keeps only the behaviours with work on its lists, and these cases pin down that the
+// lists say the same as the full state would on every frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Recorder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/testing/Host.h"
+
+using engine::GameObject;
+using enginetest::Journal;
+using enginetest::Recorder;
+
+namespace {
+
+// A component that keeps the base Update and LateUpdate: nothing for the walks to call.
+class Idle : public engine::Component {};
+
+// "A:Update", "B:Update", "A:LateUpdate" ... as "A B | A" (Updates, then LateUpdates).
+std::string Frame() {
+    std::string updates, lates;
+    for (const auto& line : Journal::Lines()) {
+        const auto colon = line.find(':');
+        const std::string who = line.substr(0, colon), hook = line.substr(colon + 1);
+        if (hook != "Update" && hook != "LateUpdate") continue;
+        std::string& into = hook == "Update" ? updates : lates;
+        into += (into.empty() ? "" : " ") + who;
+    }
+    Journal::Clear();
+    return updates + " | " + lates;
+}
+
+struct Trio {
+    Recorder* a;
+    Recorder* b;
+    Recorder* c;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Trio&)> before;  // after the first frame, outside any walk
+    std::function<void(Trio&)> during;  // once, inside B's Update
+    const char* frame;                  // the frame B acts in
+    const char* next;                   // the frame after
+};
+
+class UpdateRunsTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { Journal::Clear(); }
+    engine::testing::Host host;
+};
+
+TEST_P(UpdateRunsTest, ChangesMidWalkTakeEffectAsTheFullStateSays) {
+    const Case& test = GetParam();
+    Trio t{GameObject::Create("A")->AddComponent<Recorder>("A"), GameObject::Create("B")->AddComponent<Recorder>("B"),
+           GameObject::Create("C")->AddComponent<Recorder>("C")};
+    host.Step();
+    if (test.before) test.before(t);
+    Journal::Clear();
+    t.b->onUpdate = [&](Recorder& self) {
+        self.onUpdate = nullptr;
+        test.during(t);
+    };
+    host.Step();
+    EXPECT_EQ(Frame(), test.frame);
+    host.Step();
+    EXPECT_EQ(Frame(), test.next);
+}
+
+const Case kCases[] = {
+    {"NothingChanges", nullptr, [](Trio&) {}, "A B C | A B C", "A B C | A B C"},
+    {"DisableTheOneAfter", nullptr, [](Trio& t) { t.c->SetEnabled(false); }, "A B | A B", "A B | A B"},
+    {"DisableTheOneBefore", nullptr, [](Trio& t) { t.a->SetEnabled(false); }, "A B C | B C", "B C | B C"},
+    {"DisableItself", nullptr, [](Trio& t) { t.b->SetEnabled(false); }, "A B C | A C", "A C | A C"},
+    {"DisableAndEnableItself", nullptr,
+     [](Trio& t) {
+         t.b->SetEnabled(false);
+         t.b->SetEnabled(true);
+     },
+     "A B C | A B C", "A B C | A B C"},
+    {"EnableTheOneAfter", [](Trio& t) { t.c->SetEnabled(false); }, [](Trio& t) { t.c->SetEnabled(true); },
+     "A B C | A B C", "A B C | A B C"},
+    // Already passed: it waits for the next frame, and then runs in its old place, not at the end.
+    {"EnableTheOneBefore", [](Trio& t) { t.a->SetEnabled(false); }, [](Trio& t) { t.a->SetEnabled(true); },
+     "B C | A B C", "A B C | A B C"},
+    {"DeactivateTheOneAftersObject", nullptr, [](Trio& t) { t.c->gameObject()->SetActive(false); }, "A B | A B",
+     "A B | A B"},
+    {"ReactivateTheOneBeforesObject", [](Trio& t) { t.a->gameObject()->SetActive(false); },
+     [](Trio& t) { t.a->gameObject()->SetActive(true); }, "B C | A B C", "A B C | A B C"},
+    // A queued destroy lets the frame finish; an immediate one ends it there.
+    {"DestroyTheOneAfter", nullptr, [](Trio& t) { engine::Object::Destroy(t.c->gameObject()); }, "A B C | A B C",
+     "A B | A B"},
+    {"DestroyTheOneAfterNow", nullptr, [](Trio& t) { engine::Object::DestroyImmediate(t.c); }, "A B | A B",
+     "A B | A B"},
+    {"DestroyTheOneBeforeNow", nullptr, [](Trio& t) { engine::Object::DestroyImmediate(t.a->gameObject()); },
+     "A B C | B C", "B C | B C"},
+    {"DestroyItselfNow", nullptr, [](Trio& t) { engine::Object::DestroyImmediate(t.b); }, "A B C | A C", "A C | A C"},
+    // A newcomer starts next frame and runs after everything that came before it.
+    {"AddANewOne", [](Trio& t) { t.a->SetEnabled(false); },
+     [](Trio& t) {
+         GameObject::Create("D")->AddComponent<Recorder>("D");
+         t.a->SetEnabled(true);
+     },
+     "B C | A B C", "A B C D | A B C D"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, UpdateRunsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class UpdateRunsListTest : public ::testing::Test {
+protected:
+    void SetUp() override { Journal::Clear(); }
+    engine::testing::Host host;
+};
+
+TEST_F(UpdateRunsListTest, OnlyBehavioursWithWorkStayOnTheLists) {
+    const int updates = engine::World::UpdateRunCount();
+    const int lates = engine::World::LateUpdateRunCount();
+    for (int i = 0; i < 50; ++i) GameObject::Create("Idle")->AddComponent<Idle>();
+    auto* r = GameObject::Create("R")->AddComponent<Recorder>("R");
+    host.Step(2);
+    EXPECT_EQ(engine::World::UpdateRunCount(), updates + 1);
+    EXPECT_EQ(engine::World::LateUpdateRunCount(), lates + 1);
+    r->SetEnabled(false);
+    EXPECT_EQ(engine::World::UpdateRunCount(), updates);
+    r->SetEnabled(true);
+    EXPECT_EQ(engine::World::UpdateRunCount(), updates + 1);
+    engine::Object::Destroy(r->gameObject());
+    host.Step();
+    EXPECT_EQ(engine::World::UpdateRunCount(), updates);
+    EXPECT_EQ(engine::World::LateUpdateRunCount(), lates);
+}
+
+TEST_F(UpdateRunsListTest, AStartThatDisablesItselfNeverUpdates) {
+    auto* r = GameObject::Create("S")->AddComponent<Recorder>("S");
+    r->onStart = [](Recorder& self) { self.SetEnabled(false); };
+    host.Step(2);
+    EXPECT_EQ(Frame(), " | ");
+    r->SetEnabled(true);
+    host.Step();
+    EXPECT_EQ(Frame(), "S | S");
+}
+
+TEST_F(UpdateRunsListTest, AThrowingUpdateStaysOnTheList) {
+    auto* r = GameObject::Create("T")->AddComponent<Recorder>("T");
+    r->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    enginetest::LogCapture log(engine::LogLevel::Error);
+    host.Step(2);
+    EXPECT_EQ(Frame(), "T T | T T");
+}
+
+}  // namespace
