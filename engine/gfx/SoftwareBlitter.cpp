@@ -126,26 +126,25 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
-// Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in [0, size).
-bool InsideSpan(int start, int step, int size, int& first, int& last) {
-    const long long lo = 0, hi = static_cast<long long>(size) * 65536 - 1;
-    auto floorDiv = [](long long a, long long b) {
-        long long q = a / b;
-        if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-        return q;
-    };
-    auto ceilDiv = [&](long long a, long long b) { return -floorDiv(-a, b); };
+// Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in the pixels
+// [from, to). Runs for every row of every turned picture: a floating-point guess, made exact by a step or two,
+// in place of 64-bit divisions.
+bool InsideSpan(int start, int step, int from, int to, int& first, int& last) {
+    const long long lo = static_cast<long long>(from) * 65536, hi = static_cast<long long>(to) * 65536 - 1;
     if (step == 0) return start >= lo && start <= hi && first <= last;
-    long long from, to;
-    if (step > 0) {
-        from = ceilDiv(lo - start, step);
-        to = floorDiv(hi - start, step);
-    } else {
-        from = ceilDiv(hi - start, step);
-        to = floorDiv(lo - start, step);
-    }
-    first = static_cast<int>(std::max<long long>(first, from));
-    last = static_cast<int>(std::min<long long>(last, to));
+    const auto at = [&](long long i) { return start + i * step; };
+    // Entering the range (monotone in i: false, then true) and still in it (true, then false).
+    const auto entered = [&](long long i) { return step > 0 ? at(i) >= lo : at(i) <= hi; };
+    const auto within = [&](long long i) { return step > 0 ? at(i) <= hi : at(i) >= lo; };
+    const double inv = 1.0 / step;
+    long long low = static_cast<long long>(std::ceil(static_cast<double>((step > 0 ? lo : hi) - start) * inv));
+    long long high = static_cast<long long>(std::floor(static_cast<double>((step > 0 ? hi : lo) - start) * inv));
+    while (entered(low - 1)) --low;
+    while (!entered(low)) ++low;
+    while (!within(high)) --high;
+    while (within(high + 1)) ++high;
+    first = static_cast<int>(std::max<long long>(first, low));
+    last = static_cast<int>(std::min<long long>(last, high));
     return first <= last;
 }
 
@@ -221,7 +220,7 @@ bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int 
 
 bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
                                   float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
-                                  int ch) {
+                                  int ch, const IntRect* content) {
     if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         dst->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src) || src->w <= 0 ||
         src->h <= 0) {
@@ -254,6 +253,18 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
     const int right = std::min({x + boxX + boxW, cx + cw, dst->w});
     const int bottom = std::min({y + boxY + boxH, cy + ch, dst->h});
     if (left >= right || top >= bottom) return true;
+    // The sampled columns and rows worth reading, before the mirror: outside them every pixel is transparent
+    // and would leave the screen as it is.
+    int fromU = 0, toU = src->w, fromV = 0, toV = src->h;
+    if (content != nullptr) {
+        const int c0 = std::clamp(content->x, 0, src->w), c1 = std::clamp(content->x + content->w, c0, src->w);
+        const int r0 = std::clamp(content->y, 0, src->h), r1 = std::clamp(content->y + content->h, r0, src->h);
+        if (c0 >= c1 || r0 >= r1) return true;
+        fromU = flipX ? src->w - c1 : c0;
+        toU = flipX ? src->w - c0 : c1;
+        fromV = flipY ? src->h - r1 : r0;
+        toV = flipY ? src->h - r0 : r1;
+    }
     thread_local std::vector<uint32_t> row;
     const int spanW = right - left;
     row.resize(static_cast<size_t>(spanW));
@@ -271,7 +282,9 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
         sdy += skip * isin;
         // Only the stretch of the row that samples inside the source draws; the rest would be transparent.
         int first = 0, last = spanW - 1;
-        if (!InsideSpan(sdx, icos, src->w, first, last) || !InsideSpan(sdy, isin, src->h, first, last)) continue;
+        if (!InsideSpan(sdx, icos, fromU, toU, first, last) || !InsideSpan(sdy, isin, fromV, toV, first, last)) {
+            continue;
+        }
         const int n = last - first + 1;
         GatherTurned(pixels, pitch, sw, sh, flipX, flipY, sdx + first * icos, sdy + first * isin, icos, isin,
                      row.data(), n);
