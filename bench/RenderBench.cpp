@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/OrthoCamera.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/SortingLayers.h"
@@ -148,5 +149,49 @@ void BM_UnchangedLabels(benchmark::State& state) {
     state.counters["rasterisations"] = static_cast<double>(frame.Rasterisations() - before);
 }
 BENCHMARK(BM_UnchangedLabels)->Unit(benchmark::kMicrosecond);
+
+// A rig's worth of turned parts (round pictures with transparent corners, as a character's limbs and head
+// are) drawn straight into a 540x960 surface at new angles every frame: the cost of an animated character.
+void BM_TurnedParts(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<std::shared_ptr<Texture>> parts;
+    {
+        TextureCache cache(renderer);
+        for (int i = 0; i < 8; ++i) {
+            const int w = 24 + i * 8, h = 32 + i * 5;
+            Bitmap picture(w, h, Rgba8{0, 0, 0, 0});
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+                    if (dx * dx + dy * dy < 0.2f) picture.Set(x, y, Rgba8{200, 120, 60, static_cast<uint8_t>(dx * dx + dy * dy < 0.17f ? 255 : 128)});
+                }
+            }
+            parts.push_back(cache.FromBitmap(picture));
+        }
+    }
+    RenderQueue queue;
+    queue.SetBaking(false);
+    float turn = 0.0f;
+    for (auto _ : state) {
+        turn += 0.7f;
+        for (int copy = 0; copy < 2; ++copy) {
+            for (size_t i = 0; i < parts.size(); ++i) {
+                ScreenQuadDraw quad;
+                quad.texture = parts[i].get();
+                quad.dst = {60.0f + 50.0f * static_cast<float>(i), 300.0f + 120.0f * copy,
+                            static_cast<float>(parts[i]->Width()), static_cast<float>(parts[i]->Height())};
+                quad.rotation = turn + 13.0f * static_cast<float>(i);
+                quad.pivot = {0.5f, 0.2f};
+                queue.SubmitQuad(quad);
+            }
+        }
+        queue.Flush(renderer, surface);
+    }
+    parts.clear();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_TurnedParts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 
@@ -16,6 +17,7 @@
 #include <malloc.h>
 #endif
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -130,10 +132,7 @@ bool App::Init() {
         return false;
     }
     sdlStarted_ = true;
-    // Without an audio device the game carries on silent.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("App: no audio: ") + SDL_GetError());
-    }
+    // Audio is the mixer's to start (and to close again when there is no device): see AudioSystem.
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -247,10 +246,8 @@ bool App::RunFrame() {
         SDL_Event event;
         bool got = options_.headless ? SDL_PollEvent(&event) != 0
                                      : SDL_WaitEventTimeout(&event, PAUSED_EVENT_WAIT_MS) != 0;
-        while (got) {
-            HandleEvent(event);
-            got = SDL_PollEvent(&event) != 0;
-        }
+        if (got) HandleEvent(event);
+        if (got) DrainEvents();
         // Resumed by these events: the frame runs in this same iteration.
         if (paused_ || quitRequested_) return !quitRequested_;
     }
@@ -258,8 +255,7 @@ bool App::RunFrame() {
     // Completed requests reach their callbacks here, on the main thread, never inside the call that started them.
     Http::Poll();
     FrameHooks::Run(FramePhase::BeforeFrame);
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    DrainEvents();
     if (paused_ || quitRequested_) return !quitRequested_;
     FrameHooks::Run(FramePhase::Input);
 
@@ -274,12 +270,35 @@ bool App::RunFrame() {
     PlayerPrefs::RetryPending();
 
     if (options_.pace && Time::targetFrameRate() > 0) {
-        const double budget = 1.0 / Time::targetFrameRate();
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        Pace(frameStart);
+    } else {
+        nextFrameAt_ = 0;
     }
     return !quitRequested_;
+}
+
+void App::DrainEvents() {
+    // SDL_PollEvent asks the window system on every call; one pump, then the queue, asks it once a frame.
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
+}
+
+void App::Pace(uint64_t frameStart) {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const auto budget = static_cast<uint64_t>(static_cast<double>(frequency) / Time::targetFrameRate());
+    // Frames are due on a steady grid, so that oversleeping one frame shortens the next wait rather than the
+    // rate; a frame that ran far behind (a scene load) starts the grid afresh.
+    if (nextFrameAt_ == 0 || frameStart > nextFrameAt_ + budget) {
+        nextFrameAt_ = frameStart + budget;
+    } else {
+        nextFrameAt_ += budget;
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= nextFrameAt_) return;
+    const auto wait = std::chrono::nanoseconds(
+        static_cast<int64_t>(static_cast<double>(nextFrameAt_ - now) * 1e9 / static_cast<double>(frequency)));
+    std::this_thread::sleep_for(wait);
 }
 
 void App::RunFrameBody(double dt) {

@@ -89,6 +89,10 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void RunFrameBody(double dt);
+    /// Hands every queued event to HandleEvent, asking the window system once.
+    void DrainEvents();
+    /// Sleeps until the next frame is due at the target frame rate.
+    void Pace(uint64_t frameStart);
     bool SavePixels(const std::string& path);
     static std::filesystem::path ResolveDataDir(const std::string& fromOptions);
 
@@ -104,6 +108,7 @@ private:
     bool minimized_ = false;
     double physicsAccumulator_ = 0.0;
     uint64_t lastCounter_ = 0;
+    uint64_t nextFrameAt_ = 0;  // performance-counter time the next paced frame is due; 0 = not pacing yet
     std::string capturePath_;
     bool captured_ = false;
     bool captureFailed_ = false;

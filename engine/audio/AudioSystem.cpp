@@ -59,24 +59,25 @@ bool AudioSystem::Init(const AudioConfig& config) {
         Log::Warning("Audio: another mixer is open; this one stays silent");
         return false;
     }
-    auto tryOpen = [&](const std::string& driver) {
-        if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        sdlAudioInited_ = true;
-        if (Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-        Log::Warning(std::string("Audio: cannot open the mixer on \"") + (SDL_GetCurrentAudioDriver()
-                     ? SDL_GetCurrentAudioDriver() : "?") + "\": " + Mix_GetError());
+    // The driver asked for is a hint for this start only: a later Init with no wish gets SDL's own choice.
+    if (!config.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, config.driver.c_str(), SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!config.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    std::string why;
+    if (!started) {
+        why = SDL_GetError();
+    } else if (Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = std::string("\"") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "\": " +
+              Mix_GetError();
+        // Nothing of SDL's audio may stay up: on a desktop without a sound card its device watcher would poll
+        // for one all session long.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        sdlAudioInited_ = false;
-        return false;
-    };
-    bool ok = tryOpen(config.driver);
-    if (!ok && config.driver != "dummy") {
-        Log::Warning("Audio: no usable audio device; playing silently on the dummy driver");
-        ok = tryOpen("dummy");
+    } else {
+        sdlAudioInited_ = true;
     }
-    if (!ok) {
-        Log::Warning("Audio: no mixer at all; carrying on silent");
+    if (!sdlAudioInited_) {
+        // A mixer on the dummy driver would decode music nobody hears; the silent mode keeps the same play state.
+        Log::Warning("Audio: no sound device (" + why + "); the game plays silent");
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
@@ -156,6 +157,14 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         if (!chunk) return fail(Mix_GetError());
         const float length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_ * frequency_);
         clip = std::make_shared<AudioClip>(path, chunk, length);
+    } else if (IsOgg(rw)) {
+        // Without a mixer only the length matters: the stream's header and last page give it.
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+        const bool read = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+        SDL_RWclose(rw);
+        const double length = read ? MusicStream::Length(bytes) : -1.0;
+        if (length < 0.0) return fail("not a readable OGG stream");
+        clip = std::make_shared<AudioClip>(path, nullptr, static_cast<float>(length));
     } else {
         // Without a mixer only the length matters; WAV headers give it, other formats count as zero length.
         SDL_AudioSpec wav;

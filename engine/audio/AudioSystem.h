@@ -1,8 +1,8 @@
 #pragma once
-// The mixer: SDL2_mixer on the default audio device, or on SDL's dummy driver when there is none (headless
-// runs), or fully silent when not even that opens. It never fails: without sound, voices keep their play state
-// from the clips' lengths, so game logic that asks "is it still playing?" behaves the same everywhere.
-// Only one AudioSystem may be open at a time (the mixer is global).
+// The mixer: SDL2_mixer on the default audio device, or on the driver asked for (headless runs ask for SDL's
+// dummy driver). Without a device it plays silent, with SDL's audio closed again. It never fails: without
+// sound, voices keep their play state from the clips' lengths, so game logic that asks "is it still playing?"
+// behaves the same everywhere. Only one AudioSystem may be open at a time (the mixer is global).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,7 +36,8 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    /// Opens the mixer. Returns whether a mixer is open (on a device or the dummy driver); false means silent.
+    /// Opens the mixer. Returns whether a mixer is open (on a device or the driver asked for); false means
+    /// silent, and then SDL's audio is left as this found it.
     bool Init(const AudioConfig& config = {});
     /// Stops every voice and closes the mixer. Clips stay loaded but can no longer play until Init.
     void Shutdown();

@@ -42,6 +42,8 @@ uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 void DrawList::Clear() {
     commands_.clear();
     geometry_.clear();
+    hashes_.clear();
+    bounds_.clear();
 }
 
 void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices) {
@@ -53,14 +55,21 @@ void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices) {
         c.geometryStart = 0;
         if (c.kind != DrawCommand::Kind::Geometry) c.geometryCount = 0;
     }
+    const size_t i = commands_.size() - 1;
+    hashes_.push_back(ComputeHash(i));
+    bounds_.push_back(ComputeBounds(i));
 }
 
 void DrawList::Swap(DrawList& other) noexcept {
     commands_.swap(other.commands_);
     geometry_.swap(other.geometry_);
+    hashes_.swap(other.hashes_);
+    bounds_.swap(other.bounds_);
 }
 
-IntRect DrawList::Bounds(size_t i, const IntRect& screen) const {
+IntRect DrawList::Bounds(size_t i, const IntRect& screen) const { return Intersect(bounds_[i], screen); }
+
+IntRect DrawList::ComputeBounds(size_t i) const {
     const DrawCommand& c = commands_[i];
     IntRect r;
     if (c.kind == DrawCommand::Kind::Geometry) {
@@ -98,10 +107,11 @@ IntRect DrawList::Bounds(size_t i, const IntRect& screen) const {
     if (c.hasClip) {
         r = Intersect(r, Outward(c.clip.x, c.clip.y, c.clip.x + c.clip.width, c.clip.y + c.clip.height, 1));
     }
-    return Intersect(r, screen);
+    return r;
 }
 
 bool DrawList::Same(size_t i, const DrawList& other, size_t j) const {
+    if (hashes_[i] != other.hashes_[j]) return false;
     const DrawCommand& a = commands_[i];
     const DrawCommand& b = other.commands_[j];
     if (a.kind != b.kind || a.flipX != b.flipX || a.flipY != b.flipY || a.hasClip != b.hasClip ||
@@ -126,13 +136,15 @@ bool DrawList::Same(size_t i, const DrawList& other, size_t j) const {
 
 bool DrawList::Equals(const DrawList& other) const {
     if (commands_.size() != other.commands_.size()) return false;
+    // The hashes first: a frame that differs usually differs there, without touching the commands.
+    if (hashes_ != other.hashes_) return false;
     for (size_t i = 0; i < commands_.size(); ++i) {
         if (!Same(i, other, i)) return false;
     }
     return true;
 }
 
-uint64_t DrawList::Hash(size_t i) const {
+uint64_t DrawList::ComputeHash(size_t i) const {
     const DrawCommand& c = commands_[i];
     uint64_t h = static_cast<uint64_t>(c.kind) | (static_cast<uint64_t>(c.flipX) << 8) |
                  (static_cast<uint64_t>(c.flipY) << 9) | (static_cast<uint64_t>(c.hasClip) << 10);
@@ -142,6 +154,7 @@ uint64_t DrawList::Hash(size_t i) const {
     h = Mix(h, Bits(c.dst.x) | (Bits(c.dst.y) << 32));
     h = Mix(h, Bits(c.dst.width) | (Bits(c.dst.height) << 32));
     h = Mix(h, Bits(c.angle));
+    h = Mix(h, Bits(c.centre.x) | (Bits(c.centre.y) << 32));
     uint32_t rgba = 0;
     std::memcpy(&rgba, c.rgba, 4);
     h = Mix(h, rgba);
@@ -152,7 +165,10 @@ uint64_t DrawList::Hash(size_t i) const {
     if (c.kind == DrawCommand::Kind::Geometry && c.geometryCount > 0) {
         const DrawVertex* v = Vertices(c);
         h = Mix(h, static_cast<uint64_t>(c.geometryCount));
-        h = Mix(h, Bits(v[0].position.x) | (Bits(v[0].position.y) << 32));
+        for (int k = 0; k < c.geometryCount; ++k) {
+            h = Mix(h, Bits(v[k].position.x) | (Bits(v[k].position.y) << 32));
+            h = Mix(h, Bits(v[k].uv.x) | (Bits(v[k].uv.y) << 32));
+        }
     }
     return h;
 }
@@ -164,38 +180,52 @@ void DrawList::ChangedSince(const DrawList& before, const IntRect& screen, std::
         const IntRect r = list.Bounds(i, screen);
         if (r.w > 0 && r.h > 0) out.push_back(r);
     };
-    // Pair every earlier command with an equal one of this frame; equal commands draw alike, so which of
-    // several equal ones is taken does not matter.
-    std::vector<std::pair<uint64_t, uint32_t>> mine(m);
-    for (size_t j = 0; j < m; ++j) mine[j] = {Hash(j), static_cast<uint32_t>(j)};
-    std::sort(mine.begin(), mine.end());
     constexpr uint32_t kNone = UINT32_MAX;
-    std::vector<uint32_t> partnerOfBefore(n, kNone);
-    std::vector<uint8_t> taken(m, 0);
-    for (size_t i = 0; i < n; ++i) {
-        const uint64_t h = before.Hash(i);
-        auto it = std::lower_bound(mine.begin(), mine.end(), std::pair<uint64_t, uint32_t>{h, 0});
-        for (; it != mine.end() && it->first == h; ++it) {
+    partnerOfBefore_.assign(n, kNone);
+    taken_.assign(m, 0);
+    // Frames mostly repeat the last one's order with a few commands changed: pair the equal heads and tails
+    // in place, and look up by hash only what lies between.
+    size_t head = 0;
+    while (head < n && head < m && before.Same(head, *this, head)) {
+        partnerOfBefore_[head] = static_cast<uint32_t>(head);
+        taken_[head] = 1;
+        ++head;
+    }
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && before.Same(n - 1 - tail, *this, m - 1 - tail)) {
+        partnerOfBefore_[n - 1 - tail] = static_cast<uint32_t>(m - 1 - tail);
+        taken_[m - 1 - tail] = 1;
+        ++tail;
+    }
+    // Pair every other earlier command with an equal one of this frame; equal commands draw alike, so which
+    // of several equal ones is taken does not matter.
+    byHash_.clear();
+    for (size_t j = head; j < m - tail; ++j) byHash_.emplace_back(hashes_[j], static_cast<uint32_t>(j));
+    std::sort(byHash_.begin(), byHash_.end());
+    for (size_t i = head; i < n - tail; ++i) {
+        const uint64_t h = before.hashes_[i];
+        auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair<uint64_t, uint32_t>{h, 0});
+        for (; it != byHash_.end() && it->first == h; ++it) {
             const uint32_t j = it->second;
-            if (!taken[j] && before.Same(i, *this, j)) {
-                taken[j] = 1;
-                partnerOfBefore[i] = j;
+            if (!taken_[j] && before.Same(i, *this, j)) {
+                taken_[j] = 1;
+                partnerOfBefore_[i] = j;
                 break;
             }
         }
-        if (partnerOfBefore[i] == kNone) add(before, i);
+        if (partnerOfBefore_[i] == kNone) add(before, i);
     }
-    for (size_t j = 0; j < m; ++j) {
-        if (!taken[j]) add(*this, j);
+    for (size_t j = head; j < m - tail; ++j) {
+        if (!taken_[j]) add(*this, j);
     }
     // The shared commands in the earlier order against the same commands in this frame's order: wherever the
     // two sequences disagree, a pixel under either command may now be painted in another order.
-    size_t k = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (partnerOfBefore[i] == kNone) continue;
-        while (k < m && !taken[k]) ++k;
+    size_t k = head;
+    for (size_t i = head; i < n; ++i) {
+        if (partnerOfBefore_[i] == kNone) continue;
+        while (k < m && !taken_[k]) ++k;
         if (k >= m) break;
-        if (partnerOfBefore[i] != k) {
+        if (partnerOfBefore_[i] != k) {
             add(before, i);
             add(*this, k);
         }

@@ -4,6 +4,7 @@
 // went, changed or moved in the order needs drawing again. Commands keep their texture's serial for that
 // comparison; the texture pointer may be used only while the frame that recorded it is being drawn.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/GfxMath.h"
@@ -58,10 +59,18 @@ public:
     void Swap(DrawList& other) noexcept;
 
 private:
-    uint64_t Hash(size_t i) const;
+    uint64_t ComputeHash(size_t i) const;
+    IntRect ComputeBounds(size_t i) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> geometry_;
+    // Worked out once as a command is added: a frame compares and clips against them many times.
+    std::vector<uint64_t> hashes_;
+    std::vector<IntRect> bounds_;  // clip applied, not yet the screen
+    // ChangedSince's working space, kept so that a frame allocates nothing.
+    mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
+    mutable std::vector<uint32_t> partnerOfBefore_;
+    mutable std::vector<uint8_t> taken_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepFlushes = 120;           // about two seconds at 60 frames a second
+constexpr uint64_t kSweepEvery = 16;
 // Six million pixels; a baked texture's one copy of its pixels is shared by SDL and the direct blitter.
 constexpr size_t kBudgetBytes = 24u * 1024u * 1024u;
 
@@ -131,6 +132,12 @@ bool QuadCache::ScaleInto(const Texture& texture, const SDL_Rect& from, int w, i
 
 void QuadCache::EndFlush() {
     const bool over = bytes_ > kBudgetBytes;
+    // The walk over every entry runs a few times a second, not every frame: a stale entry costs only its
+    // memory for that long, and the budget is still checked every frame.
+    if (!over && flush_ % kSweepEvery != 0) {
+        ++flush_;
+        return;
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         const bool stale = flush_ - e.lastUsed > (e.baked ? kKeepFlushes : 2);

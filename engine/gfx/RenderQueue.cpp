@@ -209,15 +209,30 @@ void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
 }
 
 void RenderQueue::SortItems() {
-    orderIndex_.resize(items_.size());
-    for (uint32_t i = 0; i < orderIndex_.size(); ++i) orderIndex_[i] = i;
-    std::sort(orderIndex_.begin(), orderIndex_.end(), [this](uint32_t a, uint32_t b) {
+    auto before = [this](uint32_t a, uint32_t b) {
         const Item& x = items_[a];
         const Item& y = items_[b];
         if (x.layer != y.layer) return x.layer < y.layer;
         if (x.order != y.order) return x.order < y.order;
         return x.seq < y.seq;
-    });
+    };
+    // A frame mostly submits what the last one did in the same way, a batch per camera and one for the
+    // canvases: the order a batch had last time, checked in one pass, is usually its order again.
+    const size_t n = items_.size();
+    for (auto& kept : keptOrders_) {
+        if (kept.size() == n && std::is_sorted(kept.begin(), kept.end(), before)) {
+            orderIndex_.swap(kept);
+            return;
+        }
+    }
+    if (!orderIndex_.empty()) {
+        keptOrders_[nextKept_].swap(orderIndex_);
+        nextKept_ = (nextKept_ + 1) % keptOrders_.size();
+    }
+    orderIndex_.resize(n);
+    for (uint32_t i = 0; i < orderIndex_.size(); ++i) orderIndex_[i] = i;
+    if (std::is_sorted(orderIndex_.begin(), orderIndex_.end(), before)) return;
+    std::sort(orderIndex_.begin(), orderIndex_.end(), before);
 }
 
 void RenderQueue::Clear() {
@@ -237,6 +252,13 @@ void RenderQueue::Record(DrawList& frame) {
     for (uint32_t index : orderIndex_) {
         DrawCommand& c = items_[index].command;
         c.textureSerial = c.texture ? c.texture->Serial() : 0;
+        if (c.kind == DrawCommand::Kind::Quad && c.angle == 0.0f && !c.flipX && !c.flipY) {
+            // A straight quad is drawn between its rounded edges: a move that rounds to the same pixels is no
+            // change at all.
+            const SDL_Rect edges = RoundRect(c.dst);
+            c.dst = {static_cast<float>(edges.x), static_cast<float>(edges.y), static_cast<float>(edges.w),
+                     static_cast<float>(edges.h)};
+        }
         const bool geometry = c.kind == DrawCommand::Kind::Geometry;
         frame.Add(c, geometry ? geometry_.data() + c.geometryStart : nullptr);
     }
@@ -305,6 +327,13 @@ bool RotatesFromBake(const DrawCommand& c, const SDL_Rect& src, const SDL_FRect&
     return !(whole && src.w == w && src.h == h);
 }
 
+// Whether a quad is the whole of its texture, untinted, at its own size: what BlendTurned draws as SDL does.
+bool TurnsAsItIs(const DrawCommand& c, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (c.rgba[0] != 255 || c.rgba[1] != 255 || c.rgba[2] != 255 || c.rgba[3] != 255) return false;
+    return src.x == 0 && src.y == 0 && src.w == c.texture->Width() && src.h == c.texture->Height() &&
+           src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h);
+}
+
 }  // namespace
 
 int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area) {
@@ -344,8 +373,9 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
     int drawn = 0;
     bool clipSet = false;
     SDL_Rect currentClip{0, 0, -1, -1};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    // Kept between draws: a frame with shapes in it allocates nothing for them.
+    thread_local std::vector<SDL_Vertex> vertices;
+    thread_local std::vector<int> indices;
     for (size_t index = first; index < frame.Size(); ++index) {
         const DrawCommand& item = frame[index];
         if (area) {
@@ -419,6 +449,18 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         break;
                     }
                 }
+                if (direct && !straight && TurnsAsItIs(item, src, dst) && item.texture->Pixels() != nullptr) {
+                    // Turned at its own size and untinted: SDL would turn a copy of the picture on every draw.
+                    if (sdlPending) SDL_RenderFlush(renderer);
+                    sdlPending = false;
+                    if (SoftwareBlitter::BlendTurned(item.texture->Pixels(), target, static_cast<int>(dst.x),
+                                                     static_cast<int>(dst.y), item.angle, item.centre.x,
+                                                     item.centre.y, item.flipX, item.flipY, clip.x, clip.y, clip.w,
+                                                     clip.h, &item.texture->ContentBounds())) {
+                        ++drawn;
+                        break;
+                    }
+                }
                 sdlPending = true;
                 if (bake && !straight && RotatesFromBake(item, src, dst)) {
                     // SDL scales a turned picture to its drawn size before turning it, on every draw; the baked
@@ -432,7 +474,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                             if (SoftwareBlitter::BlendTurned(ready->Pixels(), target, static_cast<int>(dst.x),
                                                              static_cast<int>(dst.y), item.angle, item.centre.x,
                                                              item.centre.y, item.flipX, item.flipY, clip.x, clip.y,
-                                                             clip.w, clip.h)) {
+                                                             clip.w, clip.h, &ready->ContentBounds())) {
                                 sdlPending = false;
                                 ++drawn;
                                 break;

@@ -3,6 +3,7 @@
 // Positions given to Submit* are either world points (sprites, with a camera) or render pixels (origin
 // top-left, y down: UI, text). Textures must stay alive until Flush (which draws and empties the queue), or
 // until the DrawList that Record filled has been drawn.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -128,6 +129,8 @@ private:
     std::vector<Item> items_;
     std::vector<DrawVertex> geometry_;
     std::vector<uint32_t> orderIndex_;
+    std::array<std::vector<uint32_t>, 4> keptOrders_;  // the last batches' orders, for SortItems to try first
+    size_t nextKept_ = 0;
     uint32_t nextSeq_ = 0;
     int culled_ = 0;
     bool baking_ = true;

@@ -37,10 +37,30 @@ inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
 
 #if defined(PLINKORY_HAVE_AVX2_PATH)
 // Eight pixels at a time on processors that have AVX2 (chosen at run time); the same steps as the SSE2 loop.
-__attribute__((target("avx2"))) int BlendRowAvx2(const uint32_t* s, uint32_t* d, int n) {
+// The last few pixels of a row go through the same steps with masked loads and stores, so that short rows
+// (a turned picture's are mostly short) never fall back to one pixel at a time.
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i src, __m256i dst, __m256i transparent, __m256i opaque) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i ff = _mm256_set1_epi16(255);
     const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    __m256i out[2];
+    for (int half = 0; half < 2; ++half) {
+        __m256i s16 = half ? _mm256_unpackhi_epi8(src, zero) : _mm256_unpacklo_epi8(src, zero);
+        const __m256i d16 = half ? _mm256_unpackhi_epi8(dst, zero) : _mm256_unpacklo_epi8(dst, zero);
+        __m256i a = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+        a = _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+        s16 = _mm256_or_si256(_mm256_andnot_si256(alphaLane, s16), _mm256_and_si256(alphaLane, ff));
+        const __m256i fromSrc = _mm256_srli_epi16(_mm256_mullo_epi16(s16, a), 8);
+        const __m256i fromDst = _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(ff, a)), 8);
+        out[half] = _mm256_add_epi16(fromSrc, fromDst);
+    }
+    __m256i blended = _mm256_packus_epi16(out[0], out[1]);
+    blended = _mm256_blendv_epi8(blended, src, opaque);
+    return _mm256_blendv_epi8(blended, dst, transparent);
+}
+
+__attribute__((target("avx2"))) int BlendRowAvx2(const uint32_t* s, uint32_t* d, int n) {
+    const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi32(255);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -54,21 +74,20 @@ __attribute__((target("avx2"))) int BlendRowAvx2(const uint32_t* s, uint32_t* d,
             continue;
         }
         const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        __m256i out[2];
-        for (int half = 0; half < 2; ++half) {
-            __m256i s16 = half ? _mm256_unpackhi_epi8(src, zero) : _mm256_unpacklo_epi8(src, zero);
-            const __m256i d16 = half ? _mm256_unpackhi_epi8(dst, zero) : _mm256_unpacklo_epi8(dst, zero);
-            __m256i a = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
-            a = _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-            s16 = _mm256_or_si256(_mm256_andnot_si256(alphaLane, s16), _mm256_and_si256(alphaLane, ff));
-            const __m256i fromSrc = _mm256_srli_epi16(_mm256_mullo_epi16(s16, a), 8);
-            const __m256i fromDst = _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(ff, a)), 8);
-            out[half] = _mm256_add_epi16(fromSrc, fromDst);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Blend8(src, dst, transparent, opaque));
+    }
+    if (i < n) {
+        // Lanes past the end load as transparent and are never stored.
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i src = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+        const __m256i a32 = _mm256_srli_epi32(src, 24);
+        const __m256i transparent = _mm256_cmpeq_epi32(a32, zero);
+        if (_mm256_movemask_epi8(transparent) != -1) {
+            const __m256i opaque = _mm256_cmpeq_epi32(a32, full);
+            const __m256i dst = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, Blend8(src, dst, transparent, opaque));
         }
-        __m256i blended = _mm256_packus_epi16(out[0], out[1]);
-        blended = _mm256_blendv_epi8(blended, src, opaque);
-        blended = _mm256_blendv_epi8(blended, dst, transparent);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), blended);
+        i = n;
     }
     return i;
 }
@@ -126,26 +145,26 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
-// Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in [0, size).
-bool InsideSpan(int start, int step, int size, int& first, int& last) {
-    const long long lo = 0, hi = static_cast<long long>(size) * 65536 - 1;
-    auto floorDiv = [](long long a, long long b) {
-        long long q = a / b;
-        if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-        return q;
-    };
-    auto ceilDiv = [&](long long a, long long b) { return -floorDiv(-a, b); };
+// Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in the pixels
+// [from, to). Runs for every row of every turned picture: a floating-point guess, made exact by a step or two,
+// in place of 64-bit divisions.
+bool InsideSpan(int start, int step, int from, int to, int& first, int& last) {
+    const long long lo = static_cast<long long>(from) * 65536, hi = static_cast<long long>(to) * 65536 - 1;
     if (step == 0) return start >= lo && start <= hi && first <= last;
-    long long from, to;
-    if (step > 0) {
-        from = ceilDiv(lo - start, step);
-        to = floorDiv(hi - start, step);
-    } else {
-        from = ceilDiv(hi - start, step);
-        to = floorDiv(lo - start, step);
-    }
-    first = static_cast<int>(std::max<long long>(first, from));
-    last = static_cast<int>(std::min<long long>(last, to));
+    const auto at = [&](long long i) { return start + i * step; };
+    // Entering the range (monotone in i: false, then true) and still in it (true, then false).
+    const auto entered = [&](long long i) { return step > 0 ? at(i) >= lo : at(i) <= hi; };
+    const auto within = [&](long long i) { return step > 0 ? at(i) <= hi : at(i) >= lo; };
+    // Truncated quotients, off by at most one from the ends; the loops below settle them exactly.
+    const double inv = 1.0 / step;
+    long long low = static_cast<long long>(static_cast<double>((step > 0 ? lo : hi) - start) * inv);
+    long long high = static_cast<long long>(static_cast<double>((step > 0 ? hi : lo) - start) * inv);
+    while (entered(low - 1)) --low;
+    while (!entered(low)) ++low;
+    while (!within(high)) --high;
+    while (within(high + 1)) ++high;
+    first = static_cast<int>(std::max<long long>(first, low));
+    last = static_cast<int>(std::min<long long>(last, high));
     return first <= last;
 }
 
@@ -168,6 +187,18 @@ __attribute__((target("avx2"))) int GatherTurnedAvx2(const uint32_t* pixels, int
                             _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4));
         vx = _mm256_add_epi32(vx, stepX);
         vy = _mm256_add_epi32(vy, stepY);
+    }
+    if (i < n) {
+        // The last few: lanes past the end read nothing (the row has room for eight more).
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        __m256i dx = _mm256_srai_epi32(vx, 16), dy = _mm256_srai_epi32(vy, 16);
+        if (flipX) dx = _mm256_sub_epi32(lastX, dx);
+        if (flipY) dy = _mm256_sub_epi32(lastY, dy);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(dy, rowPitch), dx);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(pixels),
+                                                        index, mask, 4));
+        i = n;
     }
     return i;
 }
@@ -221,7 +252,7 @@ bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int 
 
 bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
                                   float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
-                                  int ch) {
+                                  int ch, const IntRect* content) {
     if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         dst->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src) || src->w <= 0 ||
         src->h <= 0) {
@@ -254,9 +285,21 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
     const int right = std::min({x + boxX + boxW, cx + cw, dst->w});
     const int bottom = std::min({y + boxY + boxH, cy + ch, dst->h});
     if (left >= right || top >= bottom) return true;
+    // The sampled columns and rows worth reading, before the mirror: outside them every pixel is transparent
+    // and would leave the screen as it is.
+    int fromU = 0, toU = src->w, fromV = 0, toV = src->h;
+    if (content != nullptr) {
+        const int c0 = std::clamp(content->x, 0, src->w), c1 = std::clamp(content->x + content->w, c0, src->w);
+        const int r0 = std::clamp(content->y, 0, src->h), r1 = std::clamp(content->y + content->h, r0, src->h);
+        if (c0 >= c1 || r0 >= r1) return true;
+        fromU = flipX ? src->w - c1 : c0;
+        toU = flipX ? src->w - c0 : c1;
+        fromV = flipY ? src->h - r1 : r0;
+        toV = flipY ? src->h - r0 : r1;
+    }
     thread_local std::vector<uint32_t> row;
     const int spanW = right - left;
-    row.resize(static_cast<size_t>(spanW));
+    row.resize(static_cast<size_t>(spanW) + 8);  // room for a last group of eight
     const int sw = src->w - 1, sh = src->h - 1;
     const int pitch = src->pitch / 4;
     const auto* pixels = static_cast<const uint32_t*>(src->pixels);
@@ -271,7 +314,9 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
         sdy += skip * isin;
         // Only the stretch of the row that samples inside the source draws; the rest would be transparent.
         int first = 0, last = spanW - 1;
-        if (!InsideSpan(sdx, icos, src->w, first, last) || !InsideSpan(sdy, isin, src->h, first, last)) continue;
+        if (!InsideSpan(sdx, icos, fromU, toU, first, last) || !InsideSpan(sdy, isin, fromV, toV, first, last)) {
+            continue;
+        }
         const int n = last - first + 1;
         GatherTurned(pixels, pitch, sw, sh, flipX, flipY, sdx + first * icos, sdy + first * isin, icos, isin,
                      row.data(), n);

@@ -1,6 +1,8 @@
 #pragma once
 // Alpha-blended copies of ARGB8888 pixels straight into a software renderer's surface. Same arithmetic as
 // SDL's own blitter (so pictures match it exactly), four pixels at a time with SSE2 where available.
+#include "engine/gfx/GfxMath.h"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -16,9 +18,11 @@ public:
     /// top-left corner) and mirrored as asked, with that corner at (x, y), limited to the clip rectangle and to
     /// `dst`: the pixels SDL's software renderer draws for the same unscaled, untinted copy, without the turned
     /// copy it makes on every draw. False (nothing drawn) for formats that do not fit and for quarter turns,
-    /// which SDL copies by another rule.
+    /// which SDL copies by another rule. `content`, when given, holds every pixel of `src` that is not fully
+    /// transparent: only rows and stretches that sample inside it are read.
     static bool BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle, float centreX,
-                            float centreY, bool flipX, bool flipY, int cx, int cy, int cw, int ch);
+                            float centreY, bool flipX, bool flipY, int cx, int cy, int cw, int ch,
+                            const IntRect* content = nullptr);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -28,6 +29,31 @@ Texture::Texture(SDL_Texture* handle, int width, int height, bool placeholder, S
       serial_(gNextSerial++) {
     opaque_ = pixels_ != nullptr && pixels_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels_) &&
               AllOpaque(pixels_);
+}
+
+const IntRect& Texture::ContentBounds() const {
+    if (contentKnown_) return content_;
+    contentKnown_ = true;
+    content_ = {0, 0, width_, height_};
+    if (pixels_ == nullptr || pixels_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels_)) {
+        return content_;
+    }
+    int left = pixels_->w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < pixels_->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels_->pixels) +
+                                                            static_cast<size_t>(y) * pixels_->pitch);
+        int first = 0;
+        while (first < pixels_->w && (row[first] >> 24) == 0) ++first;
+        if (first == pixels_->w) continue;
+        int last = pixels_->w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    content_ = top < 0 ? IntRect{} : IntRect{left, top, right - left + 1, bottom - top + 1};
+    return content_;
 }
 
 Texture::~Texture() {

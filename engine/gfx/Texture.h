@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/gfx/GfxMath.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -31,6 +33,9 @@ public:
     bool IsPlaceholder() const { return placeholder_; }
     /// True when every pixel is fully opaque (known only for textures that keep their pixels; false otherwise).
     bool Opaque() const { return opaque_; }
+    /// The smallest rectangle of the in-memory copy outside which every pixel is fully transparent (empty for
+    /// a picture with nothing visible; the whole texture without a copy). Worked out on first use.
+    const IntRect& ContentBounds() const;
     /// The in-memory copy, or null.
     SDL_Surface* Pixels() const { return pixels_; }
     /// Unique for the life of the program (addresses are reused, serials are not).
@@ -44,6 +49,8 @@ private:
     SDL_Surface* pixels_;
     uint64_t serial_;
     bool opaque_ = false;
+    mutable bool contentKnown_ = false;
+    mutable IntRect content_;
 };
 
 }  // namespace engine

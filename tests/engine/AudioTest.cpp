@@ -1,6 +1,8 @@
 // The mixer on the dummy driver (as in every headless run), and fully silent: voices keep their play state.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -46,7 +48,7 @@ std::string WriteWav(const std::string& name, float seconds) {
 class AudioTest : public ::testing::Test {
 protected:
     AudioSystem audio;
-    void SetUp() override { ASSERT_TRUE(audio.Init({})) << "the dummy driver should always open"; }
+    void SetUp() override { ASSERT_TRUE(audio.Init({.driver = "dummy"})) << "the dummy driver should always open"; }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) audio.Update(kFrame);
     }
@@ -54,7 +56,7 @@ protected:
 
 TEST_F(AudioTest, OpensOnTheDummyDriverHeadless) {
     EXPECT_TRUE(audio.HasMixer());
-    EXPECT_EQ(audio.DriverName(), "dummy");  // the test environment sets SDL_AUDIODRIVER=dummy
+    EXPECT_EQ(audio.DriverName(), "dummy");
 }
 
 TEST_F(AudioTest, ClipsLoadWithTheirLengthAndMissingOnesAreNull) {
@@ -195,6 +197,56 @@ TEST(AudioSilent, WithoutAMixerVoicesStillKeepTheirPlayState) {
     EXPECT_EQ(voice.Channel(), -1);
     for (int i = 0; i < 31; ++i) audio.Update(kFrame);
     EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST(AudioSilent, ADriverThatCannotStartLeavesSdlAudioClosedAndTheNextStartUnharmed) {
+    // One system started again and again: what a failed start leaves behind would show in the next one.
+    struct Case {
+        const char* driver;
+        bool mixer;
+        const char* runsOn;
+    };
+    const Case cases[] = {
+        {"no-such-driver", false, ""},
+        {"", true, "dummy"},  // SDL's own choice (SDL_AUDIODRIVER, set below), not the last wish
+        {"no-such-driver", false, ""},
+        {"dummy", true, "dummy"},
+    };
+    // Another test of the same process may hold SDL's audio; only our own share is checked.
+    const bool heldElsewhere = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioSystem audio;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("driver \"") + c.driver + "\"");
+        EXPECT_EQ(audio.Init({.driver = c.driver}), c.mixer);
+        EXPECT_EQ(audio.HasMixer(), c.mixer);
+        EXPECT_EQ(audio.DriverName(), c.runsOn);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, c.mixer || heldElsewhere);
+    }
+    audio.Shutdown();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, heldElsewhere);
+}
+
+TEST(AudioSilent, SilentOggClipsKeepTheirLengthAndBrokenOnesAreRefused) {
+    AudioSystem audio;
+    EXPECT_FALSE(audio.Init({.driver = "no-such-driver"}));
+    const auto dir = std::filesystem::temp_directory_path() / "plinkory-audio-tests";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "broken.ogg", std::ios::binary) << "OggS and then nothing a decoder can read";
+    EXPECT_EQ(audio.LoadClip((dir / "broken.ogg").string()), nullptr);
+    const auto music = std::filesystem::path(PLINKORY_SOURCE_DIR) / "assets" / "Music" / "Map.ogg";
+    std::error_code ec;
+    if (!std::filesystem::exists(music, ec)) GTEST_SKIP() << "no OGG music at " << music;
+    auto clip = audio.LoadClip(music.string());
+    ASSERT_TRUE(clip);
+    EXPECT_GE(clip->Length(), AudioSystem::STREAM_SECONDS);
+    // A track that counted as zero seconds would end at once, and whatever waits for it would run too early.
+    Voice voice(audio);
+    voice.SetClip(clip);
+    voice.Play();
+    for (int i = 0; i < 60; ++i) audio.Update(kFrame);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_NEAR(voice.Time(), 1.0f, 0.01f);
 }
 
 TEST(AudioSilent, VoicesOutlivingTheirSystemAreHarmless) {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <random>
 
 #include "RenderTestSupport.h"
@@ -167,6 +168,78 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnedQuad{"AlmostAFullTurn", {}, {20.0f, 50.0f, 44.0f, 33.0f}, -359.9f, false, true},
                       TurnedQuad{"GrownThreefold", {}, {5.5f, 5.5f, 120.0f, 90.0f}, 61.0f, false, false}),
     [](const ::testing::TestParamInfo<TurnedQuad>& info) { return std::string(info.param.name); });
+
+// Turned pictures with a transparent margin all round (as a rig's parts have), drawn straight into the surface
+// (at their own size, or from a baked scale) against SDL turning them itself.
+struct MarginedTurn {
+    const char* name;
+    Rect dst;
+    float rotation;
+    bool flipX;
+    bool flipY;
+    std::optional<Rect> clip;
+    bool blank;  // a picture with nothing visible in it
+};
+
+class MarginedTurnTest : public ::testing::TestWithParam<MarginedTurn> {};
+
+TEST_P(MarginedTurnTest, DrawsSdlsOwnPixels) {
+    const MarginedTurn& c = GetParam();
+    auto draw = [&c](bool direct) {
+        SoftwareTarget target(120, 100);
+        TextureCache cache(target.Renderer());
+        std::mt19937 random(11);
+        SDL_Surface* picture = RandomSurface(40, 30, random);
+        auto* p = static_cast<Uint32*>(picture->pixels);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (c.blank || x < 7 || x >= 29 || y < 5 || y >= 22) p[y * 40 + x] &= 0x00FFFFFF;
+            }
+        }
+        auto texture = cache.FromSurface(picture);
+        SDL_FreeSurface(picture);
+        RenderQueue queue;
+        queue.SetBaking(direct);
+        Bitmap result;
+        for (int frame = 0; frame < 3; ++frame) {  // from the second frame on a scaled quad is baked
+            target.Clear(20, 40, 60);
+            ScreenQuadDraw quad;
+            quad.texture = texture.get();
+            quad.dst = c.dst;
+            quad.rotation = c.rotation;
+            quad.pivot = {0.4f, 0.55f};
+            quad.flipX = c.flipX;
+            quad.flipY = c.flipY;
+            quad.clip = c.clip;
+            queue.SubmitQuad(quad);
+            queue.Flush(target.Renderer(), direct ? target.Surface() : nullptr);
+            result = target.Capture();
+        }
+        return result;
+    };
+    const Bitmap viaSdl = draw(false);
+    const Bitmap direct = draw(true);
+    EXPECT_EQ(Bitmap::Compare(viaSdl, direct, 0).pixelsOverTolerance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftwareBlitter, MarginedTurnTest,
+    ::testing::Values(
+        MarginedTurn{"OwnSizeTurned", {30.0f, 20.0f, 40.0f, 30.0f}, 23.0f, false, false, std::nullopt, false},
+        MarginedTurn{"OwnSizeAtAFraction", {30.7f, 20.2f, 40.0f, 30.0f}, -71.4f, false, false, std::nullopt, false},
+        MarginedTurn{"OwnSizeMirroredAndTurned", {40.0f, 30.0f, 40.0f, 30.0f}, 135.0f, true, false, std::nullopt,
+                     false},
+        MarginedTurn{"OwnSizeFlippedBothWays", {35.0f, 25.0f, 40.0f, 30.0f}, -200.5f, true, true, std::nullopt,
+                     false},
+        MarginedTurn{"OwnSizeHalfOffTheTop", {50.0f, -14.0f, 40.0f, 30.0f}, 33.0f, false, true, std::nullopt, false},
+        MarginedTurn{"OwnSizeInAClip", {30.0f, 20.0f, 40.0f, 30.0f}, 17.0f, false, false,
+                     Rect{38.0f, 31.0f, 19.0f, 12.0f}, false},
+        MarginedTurn{"OwnSizeUpsideDown", {30.0f, 20.0f, 40.0f, 30.0f}, 180.0f, false, false, std::nullopt, false},
+        MarginedTurn{"ShrunkAndTurned", {30.4f, 20.7f, 27.9f, 21.2f}, 12.5f, true, false, std::nullopt, false},
+        MarginedTurn{"GrownInAClip", {10.0f, 15.0f, 70.6f, 52.3f}, -33.3f, false, true,
+                     Rect{30.0f, 20.0f, 40.0f, 35.0f}, false},
+        MarginedTurn{"NothingVisible", {30.0f, 20.0f, 40.0f, 30.0f}, 41.0f, false, false, std::nullopt, true}),
+    [](const ::testing::TestParamInfo<MarginedTurn>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
