@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/gfx/Texture.h"
@@ -69,27 +70,31 @@ protected:
     fs::path root_;
 };
 
-bool SamePixels(const Texture& a, const Texture& b) {
-    const SDL_Surface* x = a.Pixels();
-    const SDL_Surface* y = b.Pixels();
-    if (x == nullptr || y == nullptr || x->w != y->w || x->h != y->h) return false;
-    for (int row = 0; row < x->h; ++row) {
-        if (std::memcmp(static_cast<const uint8_t*>(x->pixels) + row * x->pitch,
-                        static_cast<const uint8_t*>(y->pixels) + row * y->pitch, static_cast<size_t>(x->w) * 4) != 0) {
-            return false;
-        }
+// A picture's rows, copied: a texture's pixels live only as long as the run that made it.
+std::vector<uint8_t> PixelsOf(const Texture& t) {
+    const SDL_Surface* s = t.Pixels();
+    std::vector<uint8_t> out;
+    if (s == nullptr) return out;
+    out.reserve(static_cast<size_t>(s->w) * s->h * 4 + 8);
+    for (const int side : {s->w, s->h}) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&side);
+        out.insert(out.end(), bytes, bytes + sizeof side);
     }
-    return true;
+    for (int row = 0; row < s->h; ++row) {
+        const auto* from = static_cast<const uint8_t*>(s->pixels) + row * s->pitch;
+        out.insert(out.end(), from, from + static_cast<size_t>(s->w) * 4);
+    }
+    return out;
 }
 
 TEST_F(PicturePlanTest, TheNextScenesPicturesAreReadyBeforeItShowsInALaterRun) {
-    std::shared_ptr<Texture> firstBack;
+    std::vector<uint8_t> firstBack;
     {
         Run first(Assets(), Data());
         first.Show(MAP);
         first.cache.Load(Picture("Bubble.svg"), 24, 0);
         first.Show(GAME);
-        firstBack = first.cache.Load(Picture("Back.svg"), 45, 0);
+        firstBack = PixelsOf(*first.cache.Load(Picture("Back.svg"), 45, 0));
         first.cache.Load(Picture("Bubble.svg"), 40, 0);
         first.cache.Load(RenderData("star.svg"), 16, 0);  // not one of the game's pictures: never planned
         first.Show(MAP);
@@ -110,7 +115,8 @@ TEST_F(PicturePlanTest, TheNextScenesPicturesAreReadyBeforeItShowsInALaterRun) {
     const auto back = second.cache.Load(Picture("Back.svg"), 45, 0);
     second.cache.Load(Picture("Bubble.svg"), 40, 0);
     EXPECT_EQ(second.cache.DecodeCount(), 0u);
-    EXPECT_TRUE(SamePixels(*back, *firstBack));
+    EXPECT_FALSE(firstBack.empty());
+    EXPECT_EQ(PixelsOf(*back), firstBack);
 }
 
 struct DamagedPlan {
