@@ -79,6 +79,7 @@ TextureCache::~TextureCache() { Clear(); }
 void TextureCache::Clear() {
     cache_.clear();
     adopted_.clear();
+    designSizes_.clear();
     placeholder_.reset();
 }
 
@@ -198,8 +199,10 @@ std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, int width
     return texture;
 }
 
-bool TextureCache::Adopt(const std::string& path, int width, int height, SDL_Surface* argb) {
+bool TextureCache::Adopt(const std::string& path, int width, int height, SDL_Surface* argb, int designWidth,
+                         int designHeight) {
     if (argb == nullptr || !IsSvg(path)) return false;
+    if (designWidth > 0 && designHeight > 0) designSizes_.try_emplace(path, designWidth, designHeight);
     const Key key{path, std::clamp(width, 0, kMaxTextureSide), std::clamp(height, 0, kMaxTextureSide)};
     if (cache_.count(key) != 0) return false;
     auto texture = FromSurface(argb);
@@ -266,13 +269,24 @@ bool TextureCache::SvgDesignSize(const std::string& path, int& width, int& heigh
     return true;
 }
 
+bool TextureCache::DesignSize(const std::string& path, int& width, int& height) {
+    if (auto it = designSizes_.find(path); it != designSizes_.end()) {
+        width = it->second.first;
+        height = it->second.second;
+        return true;
+    }
+    if (!SvgDesignSize(path, width, height)) return false;
+    designSizes_.emplace(path, std::make_pair(width, height));
+    return true;
+}
+
 Sprite TextureCache::LoadSprite(const std::string& path, const SpriteDef& def) {
     const float ppu = def.pixelsPerUnit > 0.0f ? def.pixelsPerUnit : 100.0f;
     std::shared_ptr<Texture> texture;
     float scale = 1.0f;
     if (IsSvg(path)) {
         int designW = 0, designH = 0;
-        if (!SvgDesignSize(path, designW, designH)) {
+        if (!DesignSize(path, designW, designH)) {
             // No readable size in the header: rasterise at design size and take that.
             auto natural = Load(path, 0, 0);
             designW = natural->Width();

@@ -56,8 +56,10 @@ public:
     /// reason in `why`. Touches no renderer and no cache: safe on any thread.
     static SDL_Surface* Rasterise(const std::string& path, int width, int height, std::string& why);
     /// Takes a picture rasterised ahead of need (by Rasterise, with the same path and size Load would be asked
-    /// for) into the cache; the surface stays the caller's. False when that picture is already cached.
-    bool Adopt(const std::string& path, int width, int height, SDL_Surface* argb);
+    /// for) into the cache, with the file's design size when known (SvgDesignSize, read where it was made); the
+    /// surface stays the caller's. False when that picture is already cached.
+    bool Adopt(const std::string& path, int width, int height, SDL_Surface* argb, int designWidth = 0,
+               int designHeight = 0);
     bool Contains(const std::string& path, int width, int height) const;
     /// Called after each picture the cache rasterised itself, and at the first use of one it adopted, with the
     /// path and size it was asked for: what the scene on screen needed.
@@ -80,6 +82,8 @@ public:
 private:
     using Key = std::tuple<std::string, int, int>;
     std::shared_ptr<Texture> Decode(const std::string& path, int width, int height);
+    // SvgDesignSize, read once a file: every raster of a sprite asks for it.
+    bool DesignSize(const std::string& path, int& width, int& height);
     void LogFailureOnce(const std::string& path, const std::string& why);
 
     SDL_Renderer* renderer_;
@@ -87,6 +91,7 @@ private:
     std::shared_ptr<Texture> placeholder_;
     std::set<std::string> loggedFailures_;
     std::set<Key> adopted_;  // taken ready and not asked for yet
+    std::map<std::string, std::pair<int, int>> designSizes_;
     uint64_t decodeCount_ = 0;
     std::function<void(const std::string&, int, int)> onDecoded_;
 };

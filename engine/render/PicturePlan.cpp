@@ -184,11 +184,17 @@ void PicturePlan::Work() {
         busy_ = true;
         lock.unlock();
         std::string why;
-        SDL_Surface* surface = TextureCache::Rasterise(Absolute(picture.path), picture.width, picture.height, why);
+        const std::string file = Absolute(picture.path);
+        SDL_Surface* surface = TextureCache::Rasterise(file, picture.width, picture.height, why);
+        // The scene's sprite asks for the design size too: read here, while the file is warm, not on its frame.
+        int designWidth = 0, designHeight = 0;
+        if (surface != nullptr && !TextureCache::SvgDesignSize(file, designWidth, designHeight)) {
+            designWidth = designHeight = 0;
+        }
         lock.lock();
         busy_ = false;
         // A picture that cannot be made is left to the scene, which logs why when it asks for it.
-        if (surface != nullptr) done_.push_back({std::move(picture), surface});
+        if (surface != nullptr) done_.push_back({std::move(picture), surface, designWidth, designHeight});
         if (jobs_.empty()) idle_.notify_all();
     }
 }
@@ -203,7 +209,10 @@ void PicturePlan::HandOver(size_t limit) {
         done_.erase(done_.begin(), done_.begin() + n);
     }
     for (Done& d : ready) {
-        if (textures_.Adopt(Absolute(d.picture.path), d.picture.width, d.picture.height, d.surface)) ++prepared_;
+        if (textures_.Adopt(Absolute(d.picture.path), d.picture.width, d.picture.height, d.surface, d.designWidth,
+                            d.designHeight)) {
+            ++prepared_;
+        }
         SDL_FreeSurface(d.surface);
     }
 }

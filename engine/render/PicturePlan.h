@@ -78,6 +78,8 @@ private:
     struct Done {
         Picture picture;
         SDL_Surface* surface = nullptr;
+        int designWidth = 0;
+        int designHeight = 0;
     };
 
     struct Shipped {

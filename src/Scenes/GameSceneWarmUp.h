@@ -1,5 +1,5 @@
 #pragma once
-// While the map shows, the game scene's first-entry work that no picture plan covers is done ahead, one piece a
+// While the home screen or the map shows, the game scene's first-entry work that no picture plan covers is done ahead, one piece a
 // frame so that no map frame grows by more than a clip's decoding: the level's sound effects are decoded into the
 // audio cache and the figures the level may show (the player's unlocked characters, baby birds, dragons and
 // animals) have their rigs read into the rig cache. The level then finds them there; anything not yet done when

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/GameSceneWarmUp.h"
 #include "Scenes/ShopScreens.h"
 #include "Marrowby/Starter/AchievementsButton.h"
 #include "Marrowby/Starter/LeaderboardButton.h"
@@ -340,5 +341,7 @@ void HomeScene::Build() {
 
     // Testers hold the bottom-left corner to switch tester mode.
     DebugTools::AddTesterButton(t, {0.0f, 0.0f}, TESTER_BUTTON_SIZE);
+    // A fresh install's Play goes straight into level 1: its sounds and figures are read here.
+    GameObject::Create("GameSceneWarmUp")->AddComponent<GameSceneWarmUp>();
     DebugTools::Build();
 }

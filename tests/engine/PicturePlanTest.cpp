@@ -185,6 +185,33 @@ TEST_F(PicturePlanTest, TheLatestNeededComeFirstAndAnOldOneOverTheBudgetWaitsFor
     EXPECT_FALSE(run.cache.Contains(Picture("Back.svg"), 2048, 0));
 }
 
+TEST_F(PicturePlanTest, ASpriteOfAPreparedPictureIsTheSpriteTheSceneWouldHaveMadeItself) {
+    int designW = 0, designH = 0;
+    ASSERT_TRUE(TextureCache::SvgDesignSize(Picture("Back.svg"), designW, designH));
+    SpriteDef def;
+    def.pixelsPerUnit = 50.0f;
+    def.border = {2.0f, 3.0f, 4.0f, 5.0f};
+    def.rasterScale = 2.0f;
+    Run made(Assets(), "");
+    const Sprite own = made.cache.LoadSprite(Picture("Back.svg"), def);
+    ASSERT_FALSE(own.IsPlaceholder());
+
+    WritePlan("plinkory-pictures 1\np 5 " + std::to_string(2 * designW) + " 0 1 Sprites/Back.svg\nn 4 5\n");
+    Run run(Assets(), Data());
+    run.Show(MAP);
+    run.plan.Finish();
+    ASSERT_EQ(run.plan.PreparedCount(), 1u);
+    run.Show(GAME);
+    const Sprite prepared = run.cache.LoadSprite(Picture("Back.svg"), def);
+    EXPECT_EQ(run.cache.DecodeCount(), 0u);
+    EXPECT_EQ(prepared.region.w, own.region.w);
+    EXPECT_EQ(prepared.region.h, own.region.h);
+    EXPECT_FLOAT_EQ(prepared.pixelsPerUnit, own.pixelsPerUnit);
+    EXPECT_FLOAT_EQ(prepared.border.left, own.border.left);
+    EXPECT_FLOAT_EQ(prepared.border.top, own.border.top);
+    EXPECT_EQ(PixelsOf(*prepared.texture), PixelsOf(*own.texture));
+}
+
 // The plan shipped with the assets: what the game scene showed when the game was made, for a 16 x 16 screen.
 const std::string SHIPPED = "plinkory-pictures 1\ns 16 16\np 5 45 0 0 Sprites/Back.svg\np 5 40 0 0 Sprites/Bubble.svg\n"
                             "p 5 200 0 0 Sprites/Back.svg\nn 4 5\nn 3 5\n";

@@ -37,17 +37,9 @@ bool IsFigure(const std::string& rig) {
     return std::any_of(all.begin(), all.end(), [&](const FigureNames::Figure& f) { return f.name == rig; });
 }
 
-TEST_P(MapWarmUpTest, TheLevelShowsOnlyFiguresAndSoundsTheMapReadAhead) {
-    const int level = GetParam();
-    Progress(level);
-    LoadMap();
-    ASSERT_NE(WarmUp(), nullptr);
-    ASSERT_TRUE(WaitUntil([] { return WarmUp()->done(); }, 3.0f));
-    EXPECT_FALSE(WarmUp()->enabled()) << "an idle warm-up is no longer called";
-    const std::vector<std::string> jobs = WarmUp()->jobs();
+// Every catalogue sound and every figure the running level shows is among what the warm-up read.
+void ExpectReadAhead(const std::vector<std::string>& jobs) {
     const std::set<std::string> read(jobs.begin(), jobs.end());
-
-    Play(level);
     for (const std::string& path : BaseManager::CataloguePaths()) EXPECT_EQ(read.count("clip:" + path), 1u) << path;
     int figures = 0;
     for (engine::SkeletonAnimation* s : engine::GameObject::FindObjectsOfType<engine::SkeletonAnimation>(true)) {
@@ -56,6 +48,29 @@ TEST_P(MapWarmUpTest, TheLevelShowsOnlyFiguresAndSoundsTheMapReadAhead) {
         EXPECT_EQ(read.count("rig:" + s->rigName()), 1u) << s->rigName() << " on " << s->name();
     }
     EXPECT_GE(figures, 2) << "the character and the trapped birds at least";
+}
+
+TEST_P(MapWarmUpTest, TheLevelShowsOnlyFiguresAndSoundsTheMapReadAhead) {
+    const int level = GetParam();
+    Progress(level);
+    LoadMap();
+    ASSERT_NE(WarmUp(), nullptr);
+    ASSERT_TRUE(WaitUntil([] { return WarmUp()->done(); }, 3.0f));
+    EXPECT_FALSE(WarmUp()->enabled()) << "an idle warm-up is no longer called";
+    const std::vector<std::string> jobs = WarmUp()->jobs();
+    Play(level);
+    ExpectReadAhead(jobs);
+}
+
+TEST_F(MapWarmUpTest, AFreshInstallsHomeScreenReadsAheadWhatLevelOneShows) {
+    UnlockManager::Instance()->Initialize();  // the launch's manager batches have run before the home screen shows
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::HOME));
+    ASSERT_TRUE(WaitUntil([] { return WarmUp() != nullptr && WarmUp()->done(); }, 3.0f));
+    const std::vector<std::string> jobs = WarmUp()->jobs();
+    GlobalData::SetCurrentLevel(1);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SceneList::GAME));
+    Wait(0.5f);
+    ExpectReadAhead(jobs);
 }
 
 // A first level, a dragon level and a level deep in the map, where more figures are unlocked.

@@ -60,17 +60,18 @@ int main(int argc, char** argv) {
         }
     }
     if (entries < 1 || frames < 1) return Usage();
-    if (out.empty()) out = (std::filesystem::path(assets) / engine::PicturePlan::SHIPPED_FILE).string();
+    const std::filesystem::path shipped = std::filesystem::path(assets) / engine::PicturePlan::SHIPPED_FILE;
+    if (out.empty()) out = shipped.string();
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
 
     engine::testing::HostOptions options;
     options.assetsDir = assets;
-    // A fresh data folder, and no shipped plan read from it: the plan records what the scene makes itself.
-    const std::filesystem::path aside = out + ".old";
+    // A fresh data folder, and the shipped plan put aside: the plan records what the scene makes itself.
+    const std::filesystem::path aside = shipped.string() + ".old";
     std::error_code ec;
-    if (std::filesystem::exists(out, ec)) std::filesystem::rename(out, aside, ec);
+    if (std::filesystem::exists(shipped, ec)) std::filesystem::rename(shipped, aside, ec);
     int status = 0;
     {
         engine::testing::Host host(options);
@@ -99,10 +100,13 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    if (status != 0 && std::filesystem::exists(aside, ec)) {
-        std::filesystem::rename(aside, out, ec);
-    } else {
-        std::filesystem::remove(aside, ec);
+    // The old plan comes back unless a new one took its place.
+    if (std::filesystem::exists(aside, ec)) {
+        if (status != 0 || !std::filesystem::equivalent(out, shipped, ec)) {
+            std::filesystem::rename(aside, shipped, ec);
+        } else {
+            std::filesystem::remove(aside, ec);
+        }
     }
     if (status == 0) std::cout << out << " written\n";
     return status;
