@@ -23,8 +23,9 @@ bool Sample(const std::vector<RigKey>& keys, float t, int count, float* out, con
         if (held) *held = &keys.back();
         return true;
     }
-    size_t i = 0;
-    while (i + 1 < keys.size() && keys[i + 1].time <= t) ++i;
+    // The last key at or before t (keys are sorted by time; t lies inside them here).
+    const auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float at, const RigKey& k) { return at < k.time; });
+    const size_t i = static_cast<size_t>(after - keys.begin()) - 1;
     const RigKey& a = keys[i];
     const RigKey& b = keys[i + 1];
     if (held) *held = &a;
@@ -125,10 +126,10 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     evaluated_ = true;
     evaluatedAnimation_ = animation_;
     evaluatedAt_ = local;
-    all_.clear();
     drawn_.clear();
     const auto& parts = definition_->parts;
-    all_.resize(parts.size());
+    // Every field of every pose is written below: no need to make them afresh each time.
+    if (all_.size() != parts.size()) all_.resize(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         const RigPartDef& def = parts[i];
         RigPartPose& pose = all_[i];

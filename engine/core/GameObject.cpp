@@ -44,11 +44,6 @@ bool GameObject::persistent() const {
     return root->gameObject()->persistentRoot_;
 }
 
-Component* GameObject::ComponentAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(components_.size())) return nullptr;
-    return components_[index].get();
-}
-
 Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component) {
     if (IsDestroyed() || dying_) {
         Log::Error("AddComponent on '" + name_ + "' refused: the object is destroyed");
@@ -91,6 +86,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     next->children_ = std::move(old->children_);
     old->children_.clear();
     for (Transform* child : next->children_) child->parent_ = next;
+    next->ForgetChildrenPoses();
 
     transform_ = next;
     for (auto& owned : components_) {

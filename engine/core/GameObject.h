@@ -76,7 +76,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }
-    Component* ComponentAt(int index) const;
+    Component* ComponentAt(int index) const {
+        return index >= 0 && index < static_cast<int>(components_.size()) ? components_[index].get() : nullptr;
+    }
 
     /// The first active object with this name, or with this path ("Canvas/Panel/Button"; a leading '/' anchors
     /// at a root). Null when none.

@@ -176,8 +176,11 @@ void Transform::SetRotation(float degrees) {
 }
 
 Transform::WorldPose Transform::worldPose() const {
-    // Most things on screen sit still from frame to frame: checking the way up costs no sine or cosine.
-    if (poseKeptAt_ != 0 && PoseUnchangedSince(poseKeptAt_)) return keptPose_;
+    // Most things on screen sit still from frame to frame. A move marks the kept poses below it as gone, so a
+    // kept one is good without a look up the parents (a walk of cache misses).
+    if (poseKept_) return keptPose_;
+    // Parents keep theirs first: the marking of a move stops where nothing is kept.
+    if (parent_ != nullptr) (void)parent_->worldPose();
     WorldPose pose{localPosition_, localRotation_, localScale_};
     for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
         const Vec2 p = Rotate({pose.position.x * t->localScale_.x, pose.position.y * t->localScale_.y}, t->localRotation_);
@@ -187,8 +190,19 @@ Transform::WorldPose Transform::worldPose() const {
         pose.scale = Vec3::Scale(pose.scale, t->localScale_);
     }
     keptPose_ = pose;
-    poseKeptAt_ = poseClock_;
+    poseKept_ = true;
     return pose;
+}
+
+void Transform::ForgetKeptPoses() {
+    poseKept_ = false;
+    ForgetChildrenPoses();
+}
+
+void Transform::ForgetChildrenPoses() {
+    for (Transform* child : children_) {
+        if (child->poseKept_) child->ForgetKeptPoses();
+    }
 }
 
 Vec3 Transform::lossyScale() const {

@@ -83,7 +83,7 @@ public:
     /// World scale as the product of the local scales up the chain (exact without rotation).
     Vec3 lossyScale() const;
     /// position(), rotation() and lossyScale() at once, in one walk up the parents (what a renderer needs).
-    /// Kept from the last call until this transform or one above it moves or changes parent.
+    /// Kept from the last call until this transform or one above it moves or changes parent: then one read.
     struct WorldPose {
         Vec3 position;
         float rotation = 0.0f;
@@ -115,7 +115,10 @@ protected:
     bool IsBehaviour() const override { return false; }
     /// Whoever writes the local pose below directly calls this after (the setters do), so that kept world
     /// poses here and below are worked out anew.
-    void NotePoseChanged() { poseStamp_ = ++poseClock_; }
+    void NotePoseChanged() {
+        poseStamp_ = ++poseClock_;
+        if (poseKept_) ForgetKeptPoses();
+    }
 
     Vec3 localPosition_{};
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
@@ -137,11 +140,16 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // A kept world pose is good while no transform on the way up changed after it was worked out: every change
-    // takes the next tick of one clock, and the pose remembers the tick it was worked out at.
+    /// Drops the kept world pose here and below. A transform keeps one only while all above it keep theirs,
+    /// so the walk stops at the first that keeps none.
+    void ForgetKeptPoses();
+    /// The same for the children only (they came under this transform with poses kept under another).
+    void ForgetChildrenPoses();
+
+    // Every change of a local pose or a parent takes the next tick of one clock.
     static inline uint64_t poseClock_ = 0;
     uint64_t poseStamp_ = ++poseClock_;
-    mutable uint64_t poseKeptAt_ = 0;
+    mutable bool poseKept_ = false;
     mutable WorldPose keptPose_;
 };
 

@@ -2,6 +2,8 @@
 // engine::CanvasGroup: alpha, interactability and raycast blocking for a whole subtree of UI objects. Groups
 // multiply down the tree (alpha multiplies; interactable and blocksRaycasts are and-ed), unless a group sets
 // ignoreParentGroups. A disabled group has no effect.
+#include <cstdint>
+
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
@@ -15,7 +17,14 @@ public:
     void SetAlpha(float a);
     /// Whether buttons, toggles and scroll views below react.
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on) {
+        if (interactable_ == on) return;
+        interactable_ = on;
+        ++interactionVersion_;
+    }
+    /// Grows whenever a group's interactable switch changes (its other switches change the world's structure
+    /// version): with that, an unchanged pair means every AllowsInteraction answer still holds.
+    static uint64_t InteractionVersion() { return interactionVersion_; }
     /// Whether graphics below can be hit by raycasts (off: pointers pass through to what lies beneath).
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on);
@@ -34,6 +43,7 @@ private:
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
+    static inline uint64_t interactionVersion_ = 1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -42,7 +43,15 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    if (!interactable_ || !isActiveAndEnabled()) return false;
+    const uint64_t structure = World::StructureVersion();
+    const uint64_t switches = CanvasGroup::InteractionVersion();
+    if (groupsAskedAt_ != structure || groupSwitchesAt_ != switches) {
+        groupsAllow_ = CanvasGroup::AllowsInteraction(gameObject());
+        groupsAskedAt_ = structure;
+        groupSwitchesAt_ = switches;
+    }
+    return groupsAllow_;
 }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {

@@ -4,6 +4,8 @@
 // real time, multiplied on the graphic's own colour through Graphic::tint) or a scale (the pressed scale while
 // held, back on release). Interactable only when its own switch
 // is on and every CanvasGroup above allows interaction.
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/input/PointerEventData.h"
@@ -77,6 +79,11 @@ private:
     bool scaledDown_ = false;
     Vec3 restScale_{1.0f, 1.0f, 1.0f};
     SelectionState appliedState_ = SelectionState::Normal;
+    // What the canvas groups above said, and the versions of the structure and of the groups' switches it
+    // was asked at (every button asks every frame).
+    mutable bool groupsAllow_ = true;
+    mutable uint64_t groupsAskedAt_ = 0;
+    mutable uint64_t groupSwitchesAt_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/ui/UiPass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gfx/SortingLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -29,39 +33,56 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+/// Calls fn on each live UI behaviour of `go` in component order while it returns true; false when one did not.
+template <class F>
+bool ForEachUi(const GameObject* go, F&& fn) {
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        Component* c = go->ComponentAt(i);
+        if (!c->IsUiBehaviour() || c->IsDestroyed()) continue;
+        if (!fn(static_cast<UiBehaviour*>(c))) return false;
+    }
+    return true;
+}
+
+/// Whether a canvas found under the sorting canvas `root` keeps its object out of root's walk: switched off it
+/// hides what it holds; sorting on its own it is drawn in its own pass.
+bool Hides(const UiBehaviour& canvas, const Canvas& root) {
+    return &canvas != &root && (!canvas.enabled() || static_cast<const Canvas&>(canvas).overrideSorting());
+}
+
+void Apply(const CanvasGroup& group, WalkState& state) {
+    if (group.ignoreParentGroups()) {
+        state.alpha = group.alpha();
+        state.raycasts = group.blocksRaycasts();
+    } else {
+        state.alpha *= group.alpha();
+        state.raycasts = state.raycasts && group.blocksRaycasts();
+    }
+}
+
+void ClipTo(const Rect& r, WalkState& state) {
+    state.clip = state.hasClip ? Intersect(state.clip, r) : r;
+    state.hasClip = true;
+}
+
 /// Calls visit(graphic, state) for every graphic of the sorting canvas `root`, in draw order.
 template <class F>
 void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     const Mask* mask = nullptr;
-    // One flag read per component; the graphics are kept for the second pass (a handful per object at most).
+    // One flag read per component; the graphics are kept for after the groups (a handful per object at most).
     Graphic* graphics[8];
     int graphicCount = 0;
     bool moreGraphics = false;
-    for (int i = 0; i < go->ComponentCount(); ++i) {
-        Component* c = go->ComponentAt(i);
-        if (!c->IsUiBehaviour() || c->IsDestroyed()) continue;
-        auto* ui = static_cast<UiBehaviour*>(c);
+    const bool shows = ForEachUi(go, [&](UiBehaviour* ui) {
         switch (ui->uiKind()) {
             case UiKind::Canvas:
-                if (ui != &root) {
-                    if (!ui->enabled()) return;                                    // hides what it holds
-                    if (static_cast<Canvas*>(ui)->overrideSorting()) return;       // drawn in its own pass
-                }
+                if (Hides(*ui, root)) return false;
                 break;
-            case UiKind::CanvasGroup: {
-                auto* group = static_cast<CanvasGroup*>(ui);
-                if (!group->enabled()) break;
-                if (group->ignoreParentGroups()) {
-                    state.alpha = group->alpha();
-                    state.raycasts = group->blocksRaycasts();
-                } else {
-                    state.alpha *= group->alpha();
-                    state.raycasts = state.raycasts && group->blocksRaycasts();
-                }
+            case UiKind::CanvasGroup:
+                if (ui->enabled()) Apply(*static_cast<CanvasGroup*>(ui), state);
                 break;
-            }
             case UiKind::Mask:
                 if (ui->enabled()) mask = static_cast<Mask*>(ui);
                 break;
@@ -73,14 +94,12 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
                 }
                 break;
         }
-    }
+        return true;
+    });
+    if (!shows) return;
     if (auto* rt = RectTransform::Of(go)) rt->Remember();
     if (mask != nullptr) {
-        if (auto* rt = RectTransform::Of(go)) {
-            const Rect r = rt->WorldRect();
-            state.clip = state.hasClip ? Intersect(state.clip, r) : r;
-            state.hasClip = true;
-        }
+        if (auto* rt = RectTransform::Of(go)) ClipTo(rt->WorldRect(), state);
     }
     const bool hiddenByMask = mask != nullptr && !mask->showMaskGraphic();
     if (moreGraphics) {
@@ -94,6 +113,125 @@ void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
     }
     const auto& children = t->children();
     for (size_t i = 0; i < children.size(); ++i) Walk(children[i], root, state, visit);
+}
+
+// A sorting canvas's walk as it stood at one structure version: the objects that take part, in draw order,
+// each with the groups, mask and graphics found on it. While the structure stays the same, a frame replays it
+// instead of looking at every component of every object again; what may change without the structure changing
+// (alphas, clipping rectangles, mask and graphic settings) is still read live.
+struct PlanNode {
+    int parent = -1;  // index of the node above (the nearest object that takes part), -1 at the canvas
+    RectTransform* rect = nullptr;
+    Mask* mask = nullptr;
+    uint32_t firstGroup = 0, groupCount = 0;
+    uint32_t firstGraphic = 0, graphicCount = 0;
+};
+
+struct WalkPlan {
+    uint64_t canvasId = 0;
+    uint64_t seenVersion = 0;   // the structure version at the canvas's last walk
+    uint64_t builtVersion = 0;  // the one the nodes stand for (0: none)
+    uint64_t lastFrame = 0;
+    std::vector<PlanNode> nodes;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+    std::vector<WalkState> states;  // per node, refilled each frame
+};
+
+std::unordered_map<const Canvas*, WalkPlan>& Plans() {
+    static std::unordered_map<const Canvas*, WalkPlan> plans;
+    return plans;
+}
+
+// The same decisions as Walk, written down instead of acted on.
+void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    PlanNode node;
+    node.parent = parent;
+    node.firstGroup = static_cast<uint32_t>(plan.groups.size());
+    node.firstGraphic = static_cast<uint32_t>(plan.graphics.size());
+    const bool shows = ForEachUi(go, [&](UiBehaviour* ui) {
+        switch (ui->uiKind()) {
+            case UiKind::Canvas:
+                if (Hides(*ui, root)) return false;
+                break;
+            case UiKind::CanvasGroup:
+                if (ui->enabled()) plan.groups.push_back(static_cast<CanvasGroup*>(ui));
+                break;
+            case UiKind::Mask:
+                if (ui->enabled()) node.mask = static_cast<Mask*>(ui);
+                break;
+            case UiKind::Graphic:
+                plan.graphics.push_back(static_cast<Graphic*>(ui));
+                break;
+        }
+        return true;
+    });
+    if (!shows) {
+        plan.groups.resize(node.firstGroup);
+        plan.graphics.resize(node.firstGraphic);
+        return;
+    }
+    node.groupCount = static_cast<uint32_t>(plan.groups.size()) - node.firstGroup;
+    node.graphicCount = static_cast<uint32_t>(plan.graphics.size()) - node.firstGraphic;
+    node.rect = RectTransform::Of(go);
+    const int index = static_cast<int>(plan.nodes.size());
+    plan.nodes.push_back(node);
+    const auto& children = t->children();
+    for (size_t i = 0; i < children.size(); ++i) Build(children[i], root, index, plan);
+}
+
+/// Calls visit(graphic, state, hidden) as Walk would, from the plan.
+template <class F>
+void Replay(WalkPlan& plan, F& visit) {
+    plan.states.resize(plan.nodes.size());
+    for (size_t i = 0; i < plan.nodes.size(); ++i) {
+        const PlanNode& node = plan.nodes[i];
+        WalkState state = node.parent < 0 ? WalkState{} : plan.states[static_cast<size_t>(node.parent)];
+        for (uint32_t k = 0; k < node.groupCount; ++k) Apply(*plan.groups[node.firstGroup + k], state);
+        if (node.rect != nullptr) {
+            node.rect->Remember();
+            if (node.mask != nullptr) ClipTo(node.rect->WorldRect(), state);
+        }
+        const bool hiddenByMask = node.mask != nullptr && !node.mask->showMaskGraphic();
+        for (uint32_t k = 0; k < node.graphicCount; ++k) {
+            Graphic* g = plan.graphics[node.firstGraphic + k];
+            if (g->enabled()) visit(*g, state, hiddenByMask);
+        }
+        plan.states[i] = state;
+    }
+}
+
+/// Walks `canvas` for drawing: from its plan once its structure held still for a frame, directly otherwise (a
+/// frame that changes the structure pays no plan it would throw away).
+template <class F>
+void WalkForDrawing(Canvas& canvas, F& visit) {
+    auto& plans = Plans();
+    const uint64_t version = World::StructureVersion();
+    const uint64_t frame = Time::frameCount();
+    WalkPlan& plan = plans[&canvas];
+    if (plan.canvasId != canvas.GetInstanceID()) {
+        plan = WalkPlan{};
+        plan.canvasId = canvas.GetInstanceID();
+    }
+    plan.lastFrame = frame;
+    if (plan.builtVersion != version && plan.seenVersion == version) {
+        plan.nodes.clear();
+        plan.groups.clear();
+        plan.graphics.clear();
+        Build(canvas.transform(), canvas, -1, plan);
+        plan.builtVersion = version;
+        // Forget the plans of canvases that stopped drawing (gone, or hidden for a while).
+        std::erase_if(plans, [frame](const auto& entry) { return entry.second.lastFrame + 600 < frame; });
+    }
+    plan.seenVersion = version;
+    WalkPlan* current = &plans[&canvas];
+    if (current->builtVersion == version) {
+        Replay(*current, visit);
+    } else {
+        Walk(canvas.transform(), canvas, WalkState{}, visit);
+    }
 }
 
 }  // namespace
@@ -145,7 +283,7 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span
         }
         g.Draw(ctx);
     };
-    Walk(canvas.transform(), canvas, WalkState{}, visit);
+    WalkForDrawing(canvas, visit);
     return ctx.submitted;
 }
 

@@ -95,6 +95,15 @@ TEST_F(CompButtonToggle, TheColourTintFollowsHoverPressAndDisabledWithoutTouchin
     EXPECT_FALSE(button->IsInteractable());
     EXPECT_EQ(image->tint(), colors.disabledColor);
     EXPECT_EQ(image->color(), (Color{1, 0, 0, 1}));  // the game's own colour is untouched
+
+    // The same group switched back and forth, nothing else changed: each switch counts from the next frame.
+    group->SetInteractable(true);
+    host.Step();
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(image->tint(), colors.normalColor);
+    group->SetInteractable(false);
+    host.Step();
+    EXPECT_FALSE(button->IsInteractable());
 }
 
 TEST_F(CompButtonToggle, TheTintFadesOverItsDurationInRealTime) {

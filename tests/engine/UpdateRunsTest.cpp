@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct Case {
     const char* frame;                  // the frame B acts in
     const char* next;                   // the frame after
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class UpdateRunsTest : public ::testing::TestWithParam<Case> {
 protected:
