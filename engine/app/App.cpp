@@ -246,8 +246,10 @@ bool App::RunFrame() {
         SDL_Event event;
         bool got = options_.headless ? SDL_PollEvent(&event) != 0
                                      : SDL_WaitEventTimeout(&event, PAUSED_EVENT_WAIT_MS) != 0;
-        if (got) HandleEvent(event);
-        if (got) DrainEvents();
+        if (got) {
+            HandleEvent(event);
+            DrainEvents();
+        }
         // Resumed by these events: the frame runs in this same iteration.
         if (paused_ || quitRequested_) return !quitRequested_;
     }

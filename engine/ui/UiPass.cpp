@@ -65,60 +65,10 @@ void ClipTo(const Rect& r, WalkState& state) {
     state.hasClip = true;
 }
 
-/// Calls visit(graphic, state) for every graphic of the sorting canvas `root`, in draw order.
-template <class F>
-void Walk(Transform* t, const Canvas& root, WalkState state, F& visit) {
-    GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;
-    const Mask* mask = nullptr;
-    // One flag read per component; the graphics are kept for after the groups (a handful per object at most).
-    Graphic* graphics[8];
-    int graphicCount = 0;
-    bool moreGraphics = false;
-    const bool shows = ForEachUi(go, [&](UiBehaviour* ui) {
-        switch (ui->uiKind()) {
-            case UiKind::Canvas:
-                if (Hides(*ui, root)) return false;
-                break;
-            case UiKind::CanvasGroup:
-                if (ui->enabled()) Apply(*static_cast<CanvasGroup*>(ui), state);
-                break;
-            case UiKind::Mask:
-                if (ui->enabled()) mask = static_cast<Mask*>(ui);
-                break;
-            case UiKind::Graphic:
-                if (graphicCount < 8) {
-                    graphics[graphicCount++] = static_cast<Graphic*>(ui);
-                } else {
-                    moreGraphics = true;
-                }
-                break;
-        }
-        return true;
-    });
-    if (!shows) return;
-    if (auto* rt = RectTransform::Of(go)) rt->Remember();
-    if (mask != nullptr) {
-        if (auto* rt = RectTransform::Of(go)) ClipTo(rt->WorldRect(), state);
-    }
-    const bool hiddenByMask = mask != nullptr && !mask->showMaskGraphic();
-    if (moreGraphics) {
-        graphicCount = 0;
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (g->enabled()) visit(*g, state, hiddenByMask);
-        }
-    }
-    for (int i = 0; i < graphicCount; ++i) {
-        if (graphics[i]->enabled()) visit(*graphics[i], state, hiddenByMask);
-    }
-    const auto& children = t->children();
-    for (size_t i = 0; i < children.size(); ++i) Walk(children[i], root, state, visit);
-}
-
 // A sorting canvas's walk as it stood at one structure version: the objects that take part, in draw order,
-// each with the groups, mask and graphics found on it. While the structure stays the same, a frame replays it
-// instead of looking at every component of every object again; what may change without the structure changing
-// (alphas, clipping rectangles, mask and graphic settings) is still read live.
+// each with the groups, mask and graphics found on it. While the structure stays the same, drawing and raycasts
+// replay it instead of looking at every component of every object again; what may change without the structure
+// changing (alphas, clipping rectangles, mask and graphic settings) is still read live.
 struct PlanNode {
     int parent = -1;  // index of the node above (the nearest object that takes part), -1 at the canvas
     RectTransform* rect = nullptr;
@@ -129,8 +79,7 @@ struct PlanNode {
 
 struct WalkPlan {
     uint64_t canvasId = 0;
-    uint64_t seenVersion = 0;   // the structure version at the canvas's last walk
-    uint64_t builtVersion = 0;  // the one the nodes stand for (0: none)
+    uint64_t builtVersion = 0;  // the structure version the nodes stand for (0: none)
     uint64_t lastFrame = 0;
     std::vector<PlanNode> nodes;
     std::vector<CanvasGroup*> groups;
@@ -143,7 +92,7 @@ std::unordered_map<const Canvas*, WalkPlan>& Plans() {
     return plans;
 }
 
-// The same decisions as Walk, written down instead of acted on.
+// Which objects of the sorting canvas `root` take part, and what each holds, written down in draw order.
 void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
@@ -182,7 +131,7 @@ void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
     for (size_t i = 0; i < children.size(); ++i) Build(children[i], root, index, plan);
 }
 
-/// Calls visit(graphic, state, hidden) as Walk would, from the plan.
+/// Calls visit(graphic, state, hidden) for every graphic of the plan, in draw order.
 template <class F>
 void Replay(WalkPlan& plan, F& visit) {
     plan.states.resize(plan.nodes.size());
@@ -203,10 +152,10 @@ void Replay(WalkPlan& plan, F& visit) {
     }
 }
 
-/// Walks `canvas` for drawing: from its plan once its structure held still for a frame, directly otherwise (a
-/// frame that changes the structure pays no plan it would throw away).
+/// Calls visit(graphic, state, hidden) for every graphic of the sorting canvas, in draw order, from its plan
+/// (made again whenever the world's structure changed).
 template <class F>
-void WalkForDrawing(Canvas& canvas, F& visit) {
+void Walk(Canvas& canvas, F& visit) {
     auto& plans = Plans();
     const uint64_t version = World::StructureVersion();
     const uint64_t frame = Time::frameCount();
@@ -216,7 +165,7 @@ void WalkForDrawing(Canvas& canvas, F& visit) {
         plan.canvasId = canvas.GetInstanceID();
     }
     plan.lastFrame = frame;
-    if (plan.builtVersion != version && plan.seenVersion == version) {
+    if (plan.builtVersion != version) {
         plan.nodes.clear();
         plan.groups.clear();
         plan.graphics.clear();
@@ -225,13 +174,7 @@ void WalkForDrawing(Canvas& canvas, F& visit) {
         // Forget the plans of canvases that stopped drawing (gone, or hidden for a while).
         std::erase_if(plans, [frame](const auto& entry) { return entry.second.lastFrame + 600 < frame; });
     }
-    plan.seenVersion = version;
-    WalkPlan* current = &plans[&canvas];
-    if (current->builtVersion == version) {
-        Replay(*current, visit);
-    } else {
-        Walk(canvas.transform(), canvas, WalkState{}, visit);
-    }
+    Replay(plan, visit);
 }
 
 }  // namespace
@@ -283,7 +226,7 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span
         }
         g.Draw(ctx);
     };
-    WalkForDrawing(canvas, visit);
+    Walk(canvas, visit);
     return ctx.submitted;
 }
 
@@ -294,7 +237,7 @@ void UiPass::Raycast(Canvas& canvas, Vec2 screenPoint, std::vector<RaycastResult
         ++depth;
         if (Hits(g, state, screenPoint)) found.push_back(HitAt(g, canvas, screenPoint, depth));
     };
-    Walk(canvas.transform(), canvas, WalkState{}, visit);
+    Walk(canvas, visit);
     hits.insert(hits.end(), found.rbegin(), found.rend());
 }
 
