@@ -3,15 +3,18 @@
 // a returning player's first level in a new process (the data folder of an earlier game, so the map prepares
 // the pictures the level showed last time) and a later level in the same process; and one frame of the largest witch board waiting for its shot, split
 // into the level's own logic (the object, sequence, tween and physics phases) and building its draw list.
-// Goals: an entry at most 20 ms, the logic at most 0.5 ms a frame.
+// Goals: an entry at most 20 ms, the logic at most 0.5 ms a frame. Level 1 idling, frame by frame, back to back
+// and paced as the game paces it.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
 #include "Orbline/Scripts/Gameplay/LevelPlayerPrefs.h"
@@ -22,16 +25,19 @@
 #include "Scripts/UnlockManager.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StepScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/render/PicturePlan.h"
 #include "engine/render/Presentation.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Host.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "support/ResetGameStatics.h"
 
 namespace {
@@ -187,24 +193,41 @@ void BM_LargestBoardFrame(benchmark::State& state) {
 BENCHMARK(BM_LargestBoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // A whole frame of level 1 waiting for the player, drawing included: what idling in a level costs headless.
+// Frames back to back keep everything they touch in the caches; frames 16 ms apart, as the paced game runs
+// them, find most of it gone, and cost several times as much: the main thread's CPU per frame is the figure.
 void BM_LevelIdleFrame(benchmark::State& state) {
+    const auto pause = std::chrono::milliseconds(state.range(0));
     Game game;
     game.ShowMap();
     game.EnterLevel(1);
     game.WaitForShot();
     game.host().Step(120);
+    // Level 1's aim guide stops time until the player answers it, as a player does before idling.
+    if (engine::GameObject* ok = engine::GameObject::Find("GameCanvas/NewBallHelper/Tutorials/Tutorial-Aim/Window/OkButton")) {
+        const engine::Rect r = engine::RectTransform::Of(ok)->WorldRect();
+        engine::testing::InputDriver(game.host()).Tap({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+        game.host().Step(120);
+    }
     long long pixels = 0;
     int unchanged = 0;
     for (auto _ : state) {
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+        const double t0 = ThreadCpuSeconds();
         game.host().Step();
+        state.SetIterationTime(ThreadCpuSeconds() - t0);
         const engine::RenderStats& stats = engine::Presentation::Get()->lastRender();
         pixels += stats.dirtyPixels;
         unchanged += stats.unchanged ? 1 : 0;
     }
     const double n = static_cast<double>(state.iterations());
+    const engine::RenderStats& last = engine::Presentation::Get()->lastRender();
     state.counters["dirty_px"] = static_cast<double>(pixels) / n;
     state.counters["unchanged"] = unchanged / n;
+    state.counters["updates"] = engine::World::UpdateRunCount() + engine::World::LateUpdateRunCount();
+    state.counters["sprites"] = last.sprites;
+    state.counters["ui_items"] = last.uiItems;
 }
-BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_LevelIdleFrame)->Arg(0)->ArgName("pause_ms")->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_LevelIdleFrame)->Arg(16)->ArgName("pause_ms")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
