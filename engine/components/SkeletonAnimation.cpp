@@ -81,6 +81,8 @@ void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     rigName_ = rig_ ? rig_->name : std::string();
     parts_.clear();
     held_.clear();
+    memo_.clear();
+    figureKept_ = false;
     completeSent_ = false;
     lastTime_ = 0.0f;
 }
@@ -95,6 +97,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     completeSent_ = false;
     lastTime_ = 0.0f;
     held_.clear();  // a new animation starts from its exact first pose
+    memo_.clear();
     return true;
 }
 
@@ -135,18 +138,22 @@ void SkeletonAnimation::Advance(float deltaTime) {
     lastTime_ = t;
 }
 
-bool SkeletonAnimation::Holds(const PartDraw& now, const PartDraw& was, float reach) {
+bool SkeletonAnimation::Holds(PartDraw& now, PartDraw& was, float reach) {
     if (now.source != was.source || now.rgba != was.rgba || now.sprite->pivot.x != was.sprite->pivot.x ||
         now.sprite->pivot.y != was.sprite->pivot.y || now.draw.layer != was.draw.layer ||
         now.draw.order != was.draw.order || (now.draw.scale.x < 0.0f) != (was.draw.scale.x < 0.0f) ||
         (now.draw.scale.y < 0.0f) != (was.draw.scale.y < 0.0f)) {
         return false;
     }
-    Vec2 a[4], b[4];
-    Corners(*now.sprite, now.draw, a);
-    Corners(*was.sprite, was.draw, b);
+    // A held part keeps its corners from frame to frame: only the new pose's need working out.
+    for (PartDraw* p : {&now, &was}) {
+        if (!p->cornered) {
+            Corners(*p->sprite, p->draw, p->corners);
+            p->cornered = true;
+        }
+    }
     for (int k = 0; k < 4; ++k) {
-        const float dx = a[k].x - b[k].x, dy = a[k].y - b[k].y;
+        const float dx = now.corners[k].x - was.corners[k].x, dy = now.corners[k].y - was.corners[k].y;
         if (!(dx * dx + dy * dy < reach * reach)) return false;
     }
     return true;
@@ -162,6 +169,8 @@ void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
     // Part by part: a swinging tail redraws its own corner of the screen, not the whole figure.
     const float reach = HOLD_PIXELS / pixelsPerUnit;
     for (size_t i = 0; i < draws_.size(); ++i) {
+        // The same pose as the last Submit's here was held or taken then, and would be again.
+        if (still_[i] != 0) continue;
         if (!Holds(draws_[i], held_[i], reach)) held_[i] = draws_[i];
     }
 }
@@ -173,22 +182,65 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const std::vector<RigPartPose>& poses = instance_->Evaluate();
     if (parts_.size() < rig->parts.size()) parts_.resize(rig->parts.size());
     const Transform* t = transform();
-    const Vec3 s = t->lossyScale();
-    const float rotation = t->rotation();
     const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
     const size_t before = queue.Size();
-    const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
+    FigureKey figure;
+    figure.rig = rig;
+    figure.needed = needed;
+    figure.pixelsPerUnit = camera.ortho().PixelsPerUnit();
+    figure.generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
+    figure.epoch = SpriteLibrary::RasterEpoch();
+    figure.color = color_;
+    figure.flipX = flipX_;
+    figure.layer = sortingLayerIndex();
+    figure.order = sortingOrder();
+    // A figure standing where it stood, drawn as it was, needs only the parts whose own pose moved.
+    const bool still = figureKept_ && figure == figure_ && t->PoseUnchangedSince(submittedAt_);
+    figure_ = figure;
+    figureKept_ = true;
+    submittedAt_ = Transform::PoseTick();
+    if (!still) {
+        keptScale_ = t->lossyScale();
+        keptRotation_ = t->rotation();
+    }
+    const Vec3 s = keptScale_;
+    const float rotation = keptRotation_;
+    const uint64_t generation = figure.generation;
+    if (memo_.size() != poses.size()) memo_.assign(poses.size(), PoseMemo{});
     draws_.clear();
-    for (const RigPartPose& pose : poses) {
+    still_.clear();
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const RigPartPose& pose = poses[i];
+        PoseMemo& memo = memo_[i];
+        if (still && memo.valid && memo.part == pose.part && memo.sprite == pose.sprite && memo.pivot == pose.pivot &&
+            memo.position == pose.position && memo.rotation == pose.rotation && memo.scale == pose.scale &&
+            memo.color == pose.color) {
+            if (memo.drawn) {
+                draws_.push_back(memo.draw);
+                still_.push_back(1);
+            }
+            continue;
+        }
+        memo.valid = true;
+        memo.drawn = false;
+        memo.part = pose.part;
+        memo.sprite = pose.sprite;
+        memo.pivot = pose.pivot;
+        memo.position = pose.position;
+        memo.rotation = pose.rotation;
+        memo.scale = pose.scale;
+        memo.color = pose.color;
         if (pose.sprite == nullptr || pose.sprite->empty() || pose.part < 0) continue;
         PartSprite& part = parts_[static_cast<size_t>(pose.part)];
         // The picture is looked up by name only when the part shows another one, or at another density.
-        if (part.name != pose.sprite || part.needed != needed || part.generation != generation || !part.asset) {
+        if (part.name != pose.sprite || part.needed != needed || part.generation != generation ||
+            part.epoch != figure.epoch || !part.asset) {
             part.asset = SpriteLibrary::Load(*pose.sprite);
             part.raster = &part.asset->At(needed * part.asset->pixelsPerUnit() / rigPpu);
             part.name = pose.sprite;
             part.needed = needed;
             part.generation = generation;
+            part.epoch = figure.epoch;
         }
         const SpriteAsset* asset = part.asset.get();
         const Sprite& raster = *part.raster;
@@ -207,9 +259,12 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
         d.rotation = rotation + pose.rotation * mirror;
         d.scale = {s.x * pose.scale.x * density * mirror, s.y * pose.scale.y * density};
         d.color = pose.color * color_;
-        d.layer = sortingLayerIndex();
-        d.order = sortingOrder();
-        draws_.push_back({pose.part, &raster, &part.sprite, d, Bytes(d.color)});
+        d.layer = figure.layer;
+        d.order = figure.order;
+        memo.drawn = true;
+        memo.draw = {pose.part, &raster, &part.sprite, d, Bytes(d.color)};
+        draws_.push_back(memo.draw);
+        still_.push_back(0);
     }
     const uint64_t cameraId = camera.GetInstanceID();
     Hold(camera.ortho().PixelsPerUnit(), queue.exactFrame() || cameraId != heldCamera_);

@@ -7,6 +7,7 @@
 // Each part of a figure keeps the place it was last drawn at while its corners stay within HOLD_PIXELS of it
 // (and it keeps its picture, tint and order): slow idle motion then redraws a few times a second instead of
 // every frame, fast motion every frame. Frames that are read back (RenderQueue::exactFrame) draw the exact pose.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,7 @@ private:
         const Sprite* raster = nullptr;     // of `asset` at `needed`
         float needed = 0.0f;
         uint64_t generation = 0;            // of the texture cache `raster` came from
+        uint64_t epoch = 0;                 // of the sprite library's rasters
         const Sprite* source = nullptr;
         Sprite sprite;  // the raster with the part's pivot
     };
@@ -96,15 +98,48 @@ private:
         const Sprite* sprite = nullptr;  // parts_[part].sprite
         WorldSpriteDraw draw;
         uint32_t rgba = 0;
+        bool cornered = false;  // whether `corners` holds the corners of `draw` (world units)
+        Vec2 corners[4];
     };
     /// Whether part `now` may still be drawn as `was`: the same picture, tint, order and mirroring, and every
-    /// corner within `reach` world units.
-    static bool Holds(const PartDraw& now, const PartDraw& was, float reach);
+    /// corner within `reach` world units. Fills in the corners either lacks.
+    static bool Holds(PartDraw& now, PartDraw& was, float reach);
     /// Brings held_ up to this frame's pose wherever a part strayed (everywhere when `exact`).
     void Hold(float pixelsPerUnit, bool exact);
     std::vector<PartDraw> draws_;  // this frame's exact pose
+    std::vector<uint8_t> still_;   // by draw: made from the same pose as the last Submit's draw there
     std::vector<PartDraw> held_;   // the pose last drawn
     uint64_t heldCamera_ = 0;
+
+    // What every part's draw is made from besides its own pose, as of the last Submit.
+    struct FigureKey {
+        const RigDefinition* rig = nullptr;
+        float needed = 0.0f;
+        float pixelsPerUnit = 0.0f;
+        uint64_t generation = 0;
+        uint64_t epoch = 0;
+        Color color;
+        bool flipX = false;
+        int layer = 0, order = 0;
+        bool operator==(const FigureKey&) const = default;
+    };
+    FigureKey figure_;
+    bool figureKept_ = false;
+    uint64_t submittedAt_ = 0;  // Transform::PoseTick() of the last Submit
+    Vec3 keptScale_;
+    float keptRotation_ = 0.0f;
+    // By place in the drawn poses: the pose a draw was last made from, and the draw (if it drew).
+    struct PoseMemo {
+        bool valid = false;
+        bool drawn = false;
+        int part = -1;
+        const std::string* sprite = nullptr;
+        Vec2 pivot, position, scale;
+        float rotation = 0.0f;
+        Color color;
+        PartDraw draw;
+    };
+    std::vector<PoseMemo> memo_;
 };
 
 }  // namespace engine

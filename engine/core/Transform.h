@@ -92,6 +92,8 @@ public:
     WorldPose worldPose() const;
     /// A reading of the clock that ticks at every change of any transform's local pose or parent.
     static uint64_t PoseTick() { return poseClock_; }
+    /// The tick of this transform's own last change (local pose, parent, or a RectTransform's layout).
+    uint64_t poseStamp() const { return poseStamp_; }
     /// Whether neither this transform nor one above it changed after `tick` (so its world pose is as it was).
     bool PoseUnchangedSince(uint64_t tick) const {
         for (const Transform* t = this; t != nullptr; t = t->parent_) {

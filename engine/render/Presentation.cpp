@@ -251,7 +251,7 @@ void Presentation::RenderFrame(bool draw) {
     // The same walk finds what lies under a resting mouse, which spares the next frame a raycast of its own.
     EventSystem* events = EventSystem::current();
     const std::span<UiProbe> probes = events->BeginHoverProbes();
-    for (Canvas* canvas : Canvas::SortedCanvases()) {
+    for (Canvas* canvas : Canvas::DrawOrder()) {
         ++stats_.canvases;
         const bool probing = !probes.empty() && EventSystem::CanvasRaycasts(canvas);
         stats_.uiItems += UiPass::Draw(*canvas, *queue_, h, probing ? probes : std::span<UiProbe>{});

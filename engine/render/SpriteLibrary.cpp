@@ -126,12 +126,20 @@ SpritePtr SpriteLibrary::Load(std::string_view name) {
 
 SpritePtr SpriteLibrary::FromSprite(Sprite sprite) { return std::make_shared<SpriteAsset>(std::move(sprite)); }
 
+namespace {
+uint64_t rasterEpoch = 1;
+}  // namespace
+
+uint64_t SpriteLibrary::RasterEpoch() { return rasterEpoch; }
+
 void SpriteLibrary::ReleaseRasters() {
+    ++rasterEpoch;
     for (auto& [name, asset] : S().assets) asset->ForgetRasters();
     if (S().placeholder) S().placeholder->ForgetRasters();
 }
 
 void SpriteLibrary::ReleaseUnusedRasters() {
+    ++rasterEpoch;
     for (auto& [name, asset] : S().assets) {
         if (asset.use_count() == 1) asset->ForgetRasters();
     }

@@ -3,6 +3,7 @@
 // engine::Resources. One asset per name for the whole run; a missing picture logs once and yields the 8×8
 // placeholder (never null). Borders, pivots and densities come from SetMeta, or from the optional settings file
 // assets/Sprites/sprites.json: { "<name>": { "border": [l, b, r, t], "pivot": [x, y], "pixelsPerUnit": n } }.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     /// Drops the rasters of the assets nobody but the library holds (the low-memory notice); the next draw of
     /// such a picture rasterises it again.
     static void ReleaseUnusedRasters();
+    /// Moves whenever rasters are dropped: a raster kept from an earlier reading may be gone.
+    static uint64_t RasterEpoch();
     /// Forgets every asset and meta (between tests; the assets folder changed).
     static void Clear();
 };

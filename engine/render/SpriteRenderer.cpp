@@ -53,12 +53,15 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
     const float needed = camera.ortho().PixelsPerUnit() / sprite_->pixelsPerUnit();
     const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
+    // A raster dropped by the library (a low-memory notice) must not be drawn from the pointer kept to it.
+    const uint64_t epoch = SpriteLibrary::RasterEpoch();
     if (raster_ == nullptr || rasterAsset_ != sprite_.get() || rasterNeeded_ != needed ||
-        rasterGeneration_ != generation) {
+        rasterGeneration_ != generation || rasterEpoch_ != epoch) {
         raster_ = &sprite_->At(needed);
         rasterAsset_ = sprite_.get();
         rasterNeeded_ = needed;
         rasterGeneration_ = generation;
+        rasterEpoch_ = epoch;
     }
     const Sprite& sprite = *raster_;
     if (!sprite.Valid()) return 0;

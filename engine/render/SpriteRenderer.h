@@ -51,6 +51,7 @@ private:
     const SpriteAsset* rasterAsset_ = nullptr;
     float rasterNeeded_ = 0.0f;
     uint64_t rasterGeneration_ = 0;
+    uint64_t rasterEpoch_ = 0;
 
     SpritePtr sprite_;
     Color color_;

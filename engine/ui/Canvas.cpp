@@ -17,6 +17,13 @@ struct CanvasList {
     std::vector<Canvas*> enabled;
     uint64_t nextOrder = 0;
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    // The sorted canvases and the roots as found at a structure version of the world: finding them looks up
+    // the parents of every canvas, and in a still frame they come out the same. Every change that can alter
+    // them (activation, parents, components, sorting) moves the version; enabling and destroying a canvas also
+    // drop them here.
+    std::vector<Canvas*> sorted;
+    std::vector<Canvas*> roots;
+    uint64_t listedAt = UINT64_MAX;
 };
 
 CanvasList& L() {
@@ -29,9 +36,14 @@ Canvas* ParentCanvas(const Canvas* c) {
     return p != nullptr ? p->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
 }
 
+void Unlist() { L().listedAt = UINT64_MAX; }
+
 }  // namespace
 
-Canvas::~Canvas() { std::erase(L().enabled, this); }
+Canvas::~Canvas() {
+    std::erase(L().enabled, this);
+    Unlist();
+}
 
 void Canvas::Awake() {
     // A canvas lays its children out as rectangles.
@@ -43,30 +55,46 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     if (std::find(L().enabled.begin(), L().enabled.end(), this) == L().enabled.end()) L().enabled.push_back(this);
     fittedWidth_ = -1;
+    Unlist();
 }
 
-void Canvas::OnDisable() { std::erase(L().enabled, this); }
+void Canvas::OnDisable() {
+    std::erase(L().enabled, this);
+    Unlist();
+}
 
-std::vector<Canvas*> Canvas::SortedCanvases() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : L().enabled) {
-        if (c->isActiveAndEnabled() && c->sortingCanvas() == c) out.push_back(c);
+void Canvas::Relist() {
+    CanvasList& l = L();
+    if (l.listedAt == World::StructureVersion()) return;
+    l.sorted.clear();
+    l.roots.clear();
+    for (Canvas* c : l.enabled) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->sortingCanvas() == c) l.sorted.push_back(c);
+        if (c->isRootCanvas()) l.roots.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    std::stable_sort(l.sorted.begin(), l.sorted.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
         return a->order_ < b->order_;
     });
-    return out;
+    l.listedAt = World::StructureVersion();
+}
+
+std::vector<Canvas*> Canvas::SortedCanvases() { return DrawOrder(); }
+
+const std::vector<Canvas*>& Canvas::DrawOrder() {
+    Relist();
+    return L().sorted;
 }
 
 void Canvas::PrepareAll(int screenWidth, int screenHeight) {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : L().enabled) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    }
-    for (Canvas* c : roots) {
+    Relist();
+    for (size_t i = 0; i < L().roots.size(); ++i) {
+        Canvas* c = L().roots[i];
         if (!c->IsDestroyed()) c->FitToScreen(screenWidth, screenHeight);
+        // A canvas came or went in what the fit set off: go on with the live list, never a stale pointer.
+        if (L().listedAt == UINT64_MAX) Relist();
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     /// Canvases that sort on their own (roots and overriding ones), enabled and active, in draw order.
     static std::vector<Canvas*> SortedCanvases();
+    /// The same list, kept until the world's structure changes (do not keep it across a change).
+    static const std::vector<Canvas*>& DrawOrder();
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
@@ -101,6 +103,7 @@ private:
     mutable Ref<Component> raycaster_;
     mutable uint64_t lookedUpAt_ = UINT64_MAX;
     void LookUpHelpers() const;
+    static void Relist();
 };
 
 /// The raycast switch of a canvas: hit-testing of its graphics runs while this is enabled.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/RenderQueue.h"
+#include "engine/render/Presentation.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,16 +31,15 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta({s->designSize().x * k, s->designSize().y * k});
 }
 
-void Image::Draw(UiDrawContext& context) {
+bool Image::Layout(const UiDrawContext& context, const Sprite*& drawn, UiImageDraw& d) const {
     Rect rect;
     float rotation = 0.0f;
     Vec2 pivot;
-    if (!RenderRect(context, rect, rotation, pivot)) return;
+    if (!RenderRect(context, rect, rotation, pivot)) return false;
     Color c = color_ * tint_;
     c.a *= context.alpha;
-    if (c.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (c.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return false;
 
-    UiImageDraw d;
     d.type = type_;
     d.fillMethod = fillMethod_;
     d.fillOrigin = fillOrigin_;
@@ -56,7 +56,7 @@ void Image::Draw(UiDrawContext& context) {
     if (!asset) {
         // A plain colour fills along its axis too (radial fills need a sprite's texture).
         if (type_ == ImageType::Filled && fillMethod_ != FillMethod::Radial360) {
-            if (fillAmount_ <= 0.0f) return;
+            if (fillAmount_ <= 0.0f) return false;
             if (fillMethod_ == FillMethod::Horizontal) {
                 const float w = rect.width * fillAmount_;
                 if (fillOrigin_ == 1) rect.x += rect.width - w;
@@ -68,9 +68,8 @@ void Image::Draw(UiDrawContext& context) {
             }
         }
         d.rect = rect;
-        context.queue->SubmitImage(nullptr, d);
-        ++context.submitted;
-        return;
+        drawn = nullptr;
+        return true;
     }
     const Vec2 design = asset->designSize();
     const RectTransform* rt = rectTransform();
@@ -107,7 +106,47 @@ void Image::Draw(UiDrawContext& context) {
         const float scaleX = std::fabs(rt->lossyScale().x);
         d.borderScale = canvasUnitsPerDesignPixel * scaleX / texturePerDesign;
     }
-    context.queue->SubmitImage(&sprite, d);
+    drawn = &sprite;
+    return true;
+}
+
+Image::DrawKey Image::KeyFor(const UiDrawContext& context) const {
+    DrawKey k;
+    const SpritePtr& asset = activeSprite();
+    k.asset = asset.get();
+    if (asset) k.design = asset->designSize();  // a picture's first raster may tell its size
+    k.generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
+    k.epoch = SpriteLibrary::RasterEpoch();
+    k.color = color_;
+    k.tint = tint_;
+    k.type = type_;
+    k.fillMethod = fillMethod_;
+    k.fillOrigin = fillOrigin_;
+    k.fillAmount = fillAmount_;
+    k.fillClockwise = fillClockwise_;
+    k.preserveAspect = preserveAspect_;
+    k.ppuMultiplier = ppuMultiplier_;
+    k.alpha = context.alpha;
+    k.clip = context.clip;
+    k.layer = context.layer;
+    k.order = context.order;
+    k.screenHeight = context.screenHeight;
+    k.scaleFactor = context.scaleFactor;
+    return k;
+}
+
+void Image::Draw(UiDrawContext& context) {
+    DrawKey key = KeyFor(context);
+    // Laying a picture out reads its rect and every rect above it; a still one queues what it queued before.
+    if (!kept_.valid || context.movedAt > kept_.tick || !(key == kept_.key)) {
+        kept_.valid = true;
+        kept_.tick = Transform::PoseTick();
+        kept_.key = std::move(key);
+        kept_.draw = UiImageDraw{};
+        kept_.shows = Layout(context, kept_.sprite, kept_.draw);
+    }
+    if (!kept_.shows) return;
+    context.queue->SubmitImage(kept_.sprite, kept_.draw);
     ++context.submitted;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/render/SpriteAsset.h"
+#include "engine/gfx/RenderQueue.h"
 #include "engine/ui/Graphic.h"
 #include "engine/gfx/ImageGeometry.h"
 
@@ -18,11 +19,17 @@ public:
     using Type = ImageType;
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) {
+        sprite_ = std::move(sprite);
+        kept_.valid = false;
+    }
     /// By resource name (SpriteLibrary); empty clears.
     void SetSprite(std::string_view resourceName);
     const SpritePtr& overrideSprite() const { return override_; }
-    void SetOverrideSprite(SpritePtr sprite) { override_ = std::move(sprite); }
+    void SetOverrideSprite(SpritePtr sprite) {
+        override_ = std::move(sprite);
+        kept_.valid = false;
+    }
     /// The sprite drawn: the override when set, else the sprite.
     const SpritePtr& activeSprite() const { return override_ ? override_ : sprite_; }
 
@@ -51,6 +58,40 @@ public:
     void Draw(UiDrawContext& context) override;
 
 private:
+    // Everything a draw is made from besides the rect's place, which the canvas pass vouches for.
+    struct DrawKey {
+        const SpriteAsset* asset = nullptr;
+        Vec2 design;
+        uint64_t generation = 0;  // of the texture cache
+        uint64_t epoch = 0;       // of the sprite library's rasters
+        Color color, tint;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Radial360;
+        FillOrigin fillOrigin = 0;
+        float fillAmount = 1.0f;
+        bool fillClockwise = true;
+        bool preserveAspect = false;
+        float ppuMultiplier = 1.0f;
+        float alpha = 1.0f;
+        std::optional<Rect> clip;
+        int layer = 0, order = 0, screenHeight = 0;
+        float scaleFactor = 1.0f;
+        bool operator==(const DrawKey&) const = default;
+    };
+    DrawKey KeyFor(const UiDrawContext& context) const;
+    /// Works out what to queue; false when nothing shows.
+    bool Layout(const UiDrawContext& context, const Sprite*& sprite, UiImageDraw& d) const;
+    // What the last Draw queued: a still image queues it again as it was.
+    struct KeptDraw {
+        bool valid = false;
+        bool shows = false;
+        uint64_t tick = 0;  // Transform::PoseTick() when it was made
+        DrawKey key;
+        const Sprite* sprite = nullptr;
+        UiImageDraw draw;
+    };
+    KeptDraw kept_;
+
     SpritePtr sprite_;
     SpritePtr override_;
     ImageType type_ = ImageType::Simple;

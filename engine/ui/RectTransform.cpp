@@ -148,6 +148,8 @@ Rect RectTransform::WorldRect() const {
 }
 
 void RectTransform::AfterChange(const Rect& before) {
+    // What is drawn in this rect, and in those below, may have been kept for the rect it had.
+    NotePoseChanged();
     const Rect after = rect();
     if (SameRect(before, after)) return;
     ChildrenFollow(before);

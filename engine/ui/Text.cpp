@@ -192,42 +192,65 @@ std::string Text::LinkAt(Vec2 screenPoint) {
     return text->layout.LinkAt(box);
 }
 
-void Text::Draw(UiDrawContext& context) {
+bool Text::Layout(const UiDrawContext& context, ScreenQuadDraw& q) {
     Rect rect;
     float rotation = 0.0f;
     Vec2 pivot;
-    if (!RenderRect(context, rect, rotation, pivot)) return;
+    if (!RenderRect(context, rect, rotation, pivot)) return false;
     const float alpha = color_.a * tint_.a * context.alpha;
     const Color tint{tint_.r, tint_.g, tint_.b, alpha};
-    if (alpha <= 0.0f || text_.empty()) return;
+    if (alpha <= 0.0f || text_.empty()) return false;
     const RectTransform* rt = rectTransform();
     const Rect local = rt->rect();
     const float scale = context.scaleFactor;
     const RenderedText* text = Current(scale, {local.width, local.height});
-    if (text == nullptr || !text->texture) return;
+    if (text == nullptr || !text->texture) return false;
     // The label is rasterised for the layout; an animated scale or a rotation stretches the texture instead.
     const float rx = local.width > 0.0f ? rect.width / (local.width * scale) : 1.0f;
     const float ry = local.height > 0.0f ? rect.height / (local.height * scale) : 1.0f;
     const Rect& b = text->bounds;
     const Rect dst{rect.x + b.x * rx, rect.y + b.y * ry, b.width * rx, b.height * ry};
-    if (dst.width <= 0.0f || dst.height <= 0.0f) return;
-    if (rotation == 0.0f && std::fabs(rx - 1.0f) < 1e-3f && std::fabs(ry - 1.0f) < 1e-3f) {
-        context.queue->SubmitText(text->texture.get(), dst, tint, context.layer,
-                                  context.order, context.clip);
-    } else {
-        ScreenQuadDraw q;
-        q.texture = text->texture.get();
-        q.dst = dst;
+    if (dst.width <= 0.0f || dst.height <= 0.0f) return false;
+    q.texture = text->texture.get();
+    q.dst = dst;
+    q.color = tint;
+    q.layer = context.layer;
+    q.order = context.order;
+    q.clip = context.clip;
+    if (!(rotation == 0.0f && std::fabs(rx - 1.0f) < 1e-3f && std::fabs(ry - 1.0f) < 1e-3f)) {
         q.rotation = rotation;
         const float px = rect.x + pivot.x * rect.width;
         const float py = rect.y + pivot.y * rect.height;
         q.pivot = {(px - dst.x) / dst.width, (py - dst.y) / dst.height};
-        q.color = tint;
-        q.layer = context.layer;
-        q.order = context.order;
-        q.clip = context.clip;
-        context.queue->SubmitQuad(q);
     }
+    return true;
+}
+
+void Text::Draw(UiDrawContext& context) {
+    Presentation* p = Presentation::Get();
+    DrawKey key;
+    // Only a label laid out already, and still good for its settings, can be queued again as it was.
+    key.rendered = dirty_ ? nullptr : rendered_.get();
+    key.faces = p != nullptr ? p->fonts().FaceGeneration() : 0;
+    key.color = color_;
+    key.tint = tint_;
+    key.alpha = context.alpha;
+    key.clip = context.clip;
+    key.layer = context.layer;
+    key.order = context.order;
+    key.screenHeight = context.screenHeight;
+    key.scaleFactor = context.scaleFactor;
+    if (key.rendered == nullptr || !kept_.valid || context.movedAt > kept_.tick || !(key == kept_.key)) {
+        kept_.quad = ScreenQuadDraw{};
+        kept_.shows = Layout(context, kept_.quad);
+        kept_.tick = Transform::PoseTick();
+        // Laying out may have rendered the label: the key names what this draw used.
+        key.rendered = dirty_ ? nullptr : rendered_.get();
+        kept_.key = std::move(key);
+        kept_.valid = kept_.key.rendered != nullptr;
+    }
+    if (!kept_.shows) return;
+    context.queue->SubmitQuad(kept_.quad);
     ++context.submitted;
 }
 

@@ -9,10 +9,13 @@
 //     t->SetFontSize(48);
 //     t->SetAlignment(engine::TextAnchor::MiddleCenter);
 //     t->SetBestFit(true, 20, 48);
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/gfx/RenderQueue.h"
 #include "engine/ui/Graphic.h"
 #include "engine/text/TextSettings.h"
 
@@ -94,6 +97,29 @@ private:
     uint64_t renderedFaces_ = 0;
     std::shared_ptr<const RenderedText> rendered_;
     int rasterisations_ = 0;
+
+    // Everything a draw is made from besides the rect's place, which the canvas pass vouches for.
+    struct DrawKey {
+        const RenderedText* rendered = nullptr;
+        uint64_t faces = 0;
+        Color color, tint;
+        float alpha = 1.0f;
+        std::optional<Rect> clip;
+        int layer = 0, order = 0, screenHeight = 0;
+        float scaleFactor = 1.0f;
+        bool operator==(const DrawKey&) const = default;
+    };
+    /// Works out the quad to queue; false when nothing shows.
+    bool Layout(const UiDrawContext& context, ScreenQuadDraw& q);
+    // What the last Draw queued: a still label queues it again as it was.
+    struct KeptDraw {
+        bool valid = false;
+        bool shows = false;
+        uint64_t tick = 0;  // Transform::PoseTick() when it was made
+        DrawKey key;
+        ScreenQuadDraw quad;
+    };
+    KeptDraw kept_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // What the canvas pass hands each graphic it draws: where to queue, under which sort keys, clipped how, faded
 // how much, at which scale.
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/GfxBridge.h"
@@ -18,6 +19,10 @@ struct UiDrawContext {
     float scaleFactor = 1.0f;      ///< canvas units to screen pixels
     int screenHeight = 960;        ///< to turn screen pixels into render pixels
     int submitted = 0;             ///< draw commands queued so far (the pass counts them)
+    /// The last Transform tick at which the graphic's rect, or one above it, moved or was laid out anew (the
+    /// most recent tick, "unknown", unless the canvas pass knows): a graphic may replay what it queued at an
+    /// earlier tick only when nothing moved since.
+    uint64_t movedAt = UINT64_MAX;
 };
 
 }  // namespace engine

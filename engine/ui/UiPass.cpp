@@ -23,6 +23,7 @@ struct WalkState {
     bool raycasts = true;
     bool hasClip = false;
     Rect clip;  // screen pixels, origin bottom-left
+    uint64_t movedAt = 0;  // the latest pose or layout stamp from the top of the world down to here
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -71,6 +72,7 @@ void ClipTo(const Rect& r, WalkState& state) {
 // changing (alphas, clipping rectangles, mask and graphic settings) is still read live.
 struct PlanNode {
     int parent = -1;  // index of the node above (the nearest object that takes part), -1 at the canvas
+    Transform* transform = nullptr;
     RectTransform* rect = nullptr;
     Mask* mask = nullptr;
     uint32_t firstGroup = 0, groupCount = 0;
@@ -124,6 +126,7 @@ void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
     }
     node.groupCount = static_cast<uint32_t>(plan.groups.size()) - node.firstGroup;
     node.graphicCount = static_cast<uint32_t>(plan.graphics.size()) - node.firstGraphic;
+    node.transform = t;
     node.rect = RectTransform::Of(go);
     const int index = static_cast<int>(plan.nodes.size());
     plan.nodes.push_back(node);
@@ -133,11 +136,17 @@ void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
 
 /// Calls visit(graphic, state, hidden) for every graphic of the plan, in draw order.
 template <class F>
-void Replay(WalkPlan& plan, F& visit) {
+void Replay(WalkPlan& plan, const Canvas& canvas, F& visit) {
     plan.states.resize(plan.nodes.size());
+    // The objects above the canvas move what it holds too.
+    WalkState top;
+    for (const Transform* t = canvas.transform()->parent(); t != nullptr; t = t->parent()) {
+        top.movedAt = std::max(top.movedAt, t->poseStamp());
+    }
     for (size_t i = 0; i < plan.nodes.size(); ++i) {
         const PlanNode& node = plan.nodes[i];
-        WalkState state = node.parent < 0 ? WalkState{} : plan.states[static_cast<size_t>(node.parent)];
+        WalkState state = node.parent < 0 ? top : plan.states[static_cast<size_t>(node.parent)];
+        state.movedAt = std::max(state.movedAt, node.transform->poseStamp());
         for (uint32_t k = 0; k < node.groupCount; ++k) Apply(*plan.groups[node.firstGroup + k], state);
         if (node.rect != nullptr) {
             node.rect->Remember();
@@ -174,7 +183,7 @@ void Walk(Canvas& canvas, F& visit) {
         // Forget the plans of canvases that stopped drawing (gone, or hidden for a while).
         std::erase_if(plans, [frame](const auto& entry) { return entry.second.lastFrame + 600 < frame; });
     }
-    Replay(plan, visit);
+    Replay(plan, canvas, visit);
 }
 
 }  // namespace
@@ -218,6 +227,7 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span
         }
         if (hidden || state.alpha <= 0.0f) return;
         ctx.alpha = state.alpha;
+        ctx.movedAt = state.movedAt;
         if (state.hasClip) {
             if (state.clip.width <= 0.0f || state.clip.height <= 0.0f) return;
             ctx.clip = Rect{state.clip.x, screenHeight - state.clip.yMax(), state.clip.width, state.clip.height};
