@@ -33,6 +33,15 @@ void Component::SetEnabled(bool on) {
     if (gameObject_ != nullptr) World::SyncComponent(this);
 }
 
+void Component::SleepUpdate(double wakeAt) {
+    if (IsDestroyed()) return;
+    World::Sleep(this, wakeAt);
+}
+
+void Component::WakeUpdate() {
+    if (sleeping_) World::Wake(this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }

@@ -72,6 +72,10 @@ public:
     /// Whether this is one of the UI layer's behaviours (its walks over every component each frame ask this
     /// instead of looking the type up).
     bool IsUiBehaviour() const { return uiBehaviour_; }
+    /// Off the Update walk until woken (SleepUpdate below).
+    bool updateSleeping() const { return sleeping_; }
+    /// A sleep no time ends: only WakeUpdate (or a disable) does.
+    static constexpr double kSleepForever = 1e300;
 
 protected:
     Component() = default;
@@ -93,6 +97,13 @@ protected:
     /// Whether this component takes part in the Update/LateUpdate/Start walk. Transforms say no.
     virtual bool IsBehaviour() const { return true; }
 
+    /// For a behaviour that is idle until something arrives: the world stops calling its Update until WakeUpdate,
+    /// or until the first frame whose Update phase begins at or after `wakeAt` (Time::realtimeSinceStartup), and
+    /// calls it then in its usual place. Being disabled, or enabled again, also ends the sleep. Main thread only.
+    void SleepUpdate(double wakeAt = kSleepForever);
+    /// Puts a sleeping behaviour back on the Update walk; nothing when it is awake.
+    void WakeUpdate();
+
 private:
     friend class World;
     friend class GameObject;
@@ -112,6 +123,8 @@ private:
     uint64_t runOrder_ = 0;      // when it joined the world: the order Update and LateUpdate run in
     bool inUpdateRun_ = false;   // on the world's list of what Update runs on
     bool inLateRun_ = false;
+    bool sleeping_ = false;      // off the Update walk until woken (SleepUpdate)
+    double wakeAt_ = 0.0;
     std::vector<std::shared_ptr<StepRecord>> steps_;
 };
 

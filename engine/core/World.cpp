@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StepScheduler.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -103,6 +104,9 @@ struct WorldState {
     uint64_t nextRunOrder = 1;
     RunList updates;
     RunList lateUpdates;
+    // Behaviours off the Update walk until a time or a wake (Component::SleepUpdate); the earliest time they wake.
+    std::vector<Component*> sleepers;
+    double nextWake = Component::kSleepForever;
     std::vector<Component*> pendingStart;
     std::vector<Object*> destroyQueue;
     // Destroyed objects wait here until the end of the destroy phase, so raw pointers taken during the
@@ -206,9 +210,51 @@ void World::UnregisterBehaviour(Component* c) {
 }
 
 void World::RefreshRuns(Component* c) {
-    const bool runs = c->behaviourSlot_ >= 0 && c->started_ && c->enableCalled_ && !c->IsDestroyed();
-    S().updates.Keep(c, c->runOrder_, c->inUpdateRun_, runs && !c->noUpdate_);
+    const bool live = c->behaviourSlot_ >= 0 && c->enableCalled_ && !c->IsDestroyed();
+    if (c->sleeping_ && !live) {
+        // Disabled or gone: whatever it slept for is over; enabled again, it looks for itself.
+        c->sleeping_ = false;
+        std::erase(S().sleepers, c);
+    }
+    const bool runs = live && c->started_;
+    S().updates.Keep(c, c->runOrder_, c->inUpdateRun_, runs && !c->noUpdate_ && !c->sleeping_);
     S().lateUpdates.Keep(c, c->runOrder_, c->inLateRun_, runs && !c->noLateUpdate_);
+}
+
+void World::Sleep(Component* c, double wakeAt) {
+    if (!c->sleeping_) {
+        c->sleeping_ = true;
+        S().sleepers.push_back(c);
+    }
+    c->wakeAt_ = wakeAt;
+    S().nextWake = std::min(S().nextWake, wakeAt);
+    RefreshRuns(c);
+}
+
+void World::Wake(Component* c) {
+    c->sleeping_ = false;
+    std::erase(S().sleepers, c);
+    RefreshRuns(c);
+}
+
+void World::WakeDue() {
+    const double now = Time::realtimeSinceStartup();
+    if (now < S().nextWake) return;
+    auto& sleepers = S().sleepers;
+    double next = Component::kSleepForever;
+    for (size_t i = 0; i < sleepers.size();) {
+        Component* c = sleepers[i];
+        if (c->wakeAt_ <= now) {
+            c->sleeping_ = false;
+            sleepers[i] = sleepers.back();
+            sleepers.pop_back();
+            RefreshRuns(c);
+        } else {
+            next = std::min(next, c->wakeAt_);
+            ++i;
+        }
+    }
+    S().nextWake = next;
 }
 
 int World::UpdateRunCount() { return S().updates.Count(); }
@@ -320,6 +366,7 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
+    if (S().nextWake < Component::kSleepForever) WakeDue();
     S().updates.Walk(S().nextRunOrder, [](Component* c) {
         Guarded(c, "Update", [&] { c->Update(); });
         if (c->noUpdate_) RefreshRuns(c);  // the base Update: nothing to call again
@@ -560,6 +607,8 @@ void World::Clear() {
     S().behaviourHoles = 0;
     S().updates.Clear();
     S().lateUpdates.Clear();
+    S().sleepers.clear();
+    S().nextWake = Component::kSleepForever;
     S().buildDepth = 0;
     S().componentCount = 0;
 }

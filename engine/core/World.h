@@ -83,6 +83,11 @@ private:
     static void DestroyNow(Object* obj);
     /// Brings `go` and its descendants in line with their active state (Awake/OnEnable or OnDisable).
     static void SyncHierarchy(GameObject* go);
+    /// A behaviour's sleep (Component::SleepUpdate / WakeUpdate).
+    static void Sleep(Component* c, double wakeAt);
+    static void Wake(Component* c);
+    /// Wakes the sleepers whose time came.
+    static void WakeDue();
     /// Brings one component in line with its state.
     static void SyncComponent(Component* c);
     /// Puts `c` on (or takes it off) the Update and LateUpdate lists to match its state.

@@ -2,6 +2,7 @@
 
 #include "platform/ads/DesktopAds.h"
 #include "platform/ads/SandboxAds.h"
+#include "platform/PollWork.h"
 
 namespace platform {
 
@@ -32,7 +33,10 @@ Ads& Ads::Current() {
     return *Slot();
 }
 
-void Ads::SetCurrent(std::shared_ptr<Ads> ads) { Slot() = std::move(ads); }
+void Ads::SetCurrent(std::shared_ptr<Ads> ads) {
+    Slot() = std::move(ads);
+    PollWork::Note();  // the new one may have answers waiting
+}
 
 bool Ads::Select(const std::string& name) {
     if (name != "desktop" && name != "sandbox") return false;

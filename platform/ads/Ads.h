@@ -50,6 +50,8 @@ public:
     virtual bool Show(AdKind kind, const std::string& placement) = 0;
     /// Delivers the answers that are due; called once per frame.
     virtual void Poll() = 0;
+    /// Poll would deliver nothing until a call queues an answer (and tells PollWork so): its poller may sleep.
+    virtual bool PollIdle() const { return false; }
 
     /// The network of this process (a DesktopAds until something else is installed or selected).
     static Ads& Current();

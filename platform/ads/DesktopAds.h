@@ -15,6 +15,7 @@ public:
     void Load(AdKind kind) override;
     bool Show(AdKind kind, const std::string& placement) override;
     void Poll() override {}
+    bool PollIdle() const override { return true; }
 
 private:
     bool told_ = false;

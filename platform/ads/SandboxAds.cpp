@@ -1,5 +1,7 @@
 #include "platform/ads/SandboxAds.h"
 
+#include "platform/PollWork.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@ double SandboxAds::Now() { return engine::Time::unscaledTimeAsDouble(); }
 
 void SandboxAds::At(double due, AdKind kind, Pending::What what, std::string text) {
     pending_.push_back(Pending{due, kind, what, std::move(text)});
+    PollWork::Note();
 }
 
 void SandboxAds::Load(AdKind kind) {

@@ -27,6 +27,7 @@ public:
     void Load(AdKind kind) override;
     bool Show(AdKind kind, const std::string& placement) override;
     void Poll() override;
+    bool PollIdle() const override { return pending_.empty(); }
 
     /// Makes an ad of `kind` ready at once, as if a load had answered (the listener hears OnAdLoaded at Poll).
     void MakeReady(AdKind kind);

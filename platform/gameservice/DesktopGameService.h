@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "platform/PollWork.h"
 #include "platform/gameservice/GameService.h"
 
 namespace platform {
@@ -28,10 +29,11 @@ public:
                                  std::function<void(std::optional<int64_t>)> done) override;
     void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) override;
     void Poll() override;
+    bool PollIdle() const override { return due_.empty(); }
 
 private:
     bool told_ = false;
-    std::deque<std::function<void()>> due_;
+    DueQueue due_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/gameservice/DesktopGameService.h"
 #include "platform/gameservice/SandboxGameService.h"
+#include "platform/PollWork.h"
 
 namespace platform {
 
@@ -45,7 +46,10 @@ GameService& GameService::Current() {
     return *Slot();
 }
 
-void GameService::SetCurrent(std::shared_ptr<GameService> service) { Slot() = std::move(service); }
+void GameService::SetCurrent(std::shared_ptr<GameService> service) {
+    Slot() = std::move(service);
+    PollWork::Note();  // the new one may have answers waiting
+}
 
 bool GameService::Select(const std::string& name) {
     if (name != "desktop" && name != "sandbox") return false;

@@ -85,6 +85,8 @@ public:
     virtual void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) = 0;
     /// Delivers the answers that are due; called once per frame.
     virtual void Poll() = 0;
+    /// Poll would deliver nothing until a call queues an answer (and tells PollWork so): its poller may sleep.
+    virtual bool PollIdle() const { return false; }
 
     /// The service of this process (a DesktopGameService until something else is installed or selected).
     static GameService& Current();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PollWork.h"
 #include "platform/gameservice/GameService.h"
 
 namespace platform {
@@ -36,6 +37,7 @@ public:
                                  std::function<void(std::optional<int64_t>)> done) override;
     void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) override;
     void Poll() override;
+    bool PollIdle() const override { return due_.empty(); }
 
     /// The status of the next sign-in attempt (silent or not), ahead of the default rule.
     void QueueSignIn(SignInStatus status) { signIns_.push_back(status); }
@@ -62,7 +64,7 @@ public:
 private:
     std::optional<GameServicePlayer> signedIn_;
     std::deque<SignInStatus> signIns_;
-    std::deque<std::function<void()>> due_;
+    DueQueue due_;
 };
 
 }  // namespace platform

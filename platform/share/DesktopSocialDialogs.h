@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "platform/PollWork.h"
 #include "platform/share/SocialDialogs.h"
 
 namespace platform {
@@ -15,9 +16,10 @@ public:
     void ShareLink(const LinkShareContent& content, std::function<void(const ShareResult&)> done) override;
     void FeedShare(const FeedShareContent& content, std::function<void(const ShareResult&)> done) override;
     void Poll() override;
+    bool PollIdle() const override { return due_.empty(); }
 
 private:
-    std::deque<std::function<void()>> due_;
+    DueQueue due_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/PollWork.h"
 #include "platform/share/SocialDialogs.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ public:
     void ShareLink(const LinkShareContent& content, std::function<void(const ShareResult&)> done) override;
     void FeedShare(const FeedShareContent& content, std::function<void(const ShareResult&)> done) override;
     void Poll() override;
+    bool PollIdle() const override { return due_.empty(); }
 
     std::vector<AppRequestContent> appRequests;
     std::vector<LinkShareContent> linkShares;
@@ -26,7 +28,7 @@ public:
     std::deque<ShareResult> nextFeedShares;
 
 private:
-    std::deque<std::function<void()>> due_;
+    DueQueue due_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/share/DesktopSocialDialogs.h"
 #include "platform/share/SandboxSocialDialogs.h"
+#include "platform/PollWork.h"
 
 namespace platform {
 
@@ -36,7 +37,10 @@ SocialDialogs& SocialDialogs::Current() {
     return *Slot();
 }
 
-void SocialDialogs::SetCurrent(std::shared_ptr<SocialDialogs> dialogs) { Slot() = std::move(dialogs); }
+void SocialDialogs::SetCurrent(std::shared_ptr<SocialDialogs> dialogs) {
+    Slot() = std::move(dialogs);
+    PollWork::Note();  // the new one may have answers waiting
+}
 
 bool SocialDialogs::Select(const std::string& name) {
     if (name == "desktop") {

@@ -64,6 +64,8 @@ public:
     virtual void FeedShare(const FeedShareContent& content, std::function<void(const ShareResult&)> done) = 0;
     /// Delivers the answers that are due; called once per frame.
     virtual void Poll() = 0;
+    /// Poll would deliver nothing until a call queues an answer (and tells PollWork so): its poller may sleep.
+    virtual bool PollIdle() const { return false; }
 
     static SocialDialogs& Current();
     /// Installs `dialogs` as current; null goes back to the desktop form.

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "platform/PollWork.h"
 #include "platform/social/Social.h"
 
 namespace platform {
@@ -26,10 +27,11 @@ public:
     void ActivateApp() override {}
     void SetAdvertiserTrackingEnabled(bool) override {}
     void Poll() override;
+    bool PollIdle() const override { return due_.empty(); }
 
 private:
     bool initialized_ = false;
-    std::deque<std::function<void()>> due_;
+    DueQueue due_;
 };
 
 }  // namespace platform

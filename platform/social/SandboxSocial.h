@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PollWork.h"
 #include "platform/social/Social.h"
 
 namespace platform {
@@ -47,6 +48,7 @@ public:
         trace.push_back(std::string("tracking ") + (enabled ? "on" : "off"));
     }
     void Poll() override;
+    bool PollIdle() const override { return due_.empty(); }
 
     void QueueLogin(Account account) { outcomes_.push_back(Outcome{std::move(account), false, {}}); }
     void QueueCancel() { outcomes_.push_back(Outcome{std::nullopt, true, {}}); }
@@ -70,7 +72,7 @@ private:
     std::optional<SocialAccessToken> token_;
     std::function<void(bool)> onHideUnity_;
     std::deque<Outcome> outcomes_;
-    std::deque<std::function<void()>> due_;
+    DueQueue due_;
 };
 
 }  // namespace platform

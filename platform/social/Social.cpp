@@ -2,6 +2,7 @@
 
 #include "platform/social/DesktopSocial.h"
 #include "platform/social/SandboxSocial.h"
+#include "platform/PollWork.h"
 
 namespace platform {
 
@@ -30,7 +31,10 @@ Social& Social::Current() {
     return *Slot();
 }
 
-void Social::SetCurrent(std::shared_ptr<Social> social) { Slot() = std::move(social); }
+void Social::SetCurrent(std::shared_ptr<Social> social) {
+    Slot() = std::move(social);
+    PollWork::Note();  // the new one may have answers waiting
+}
 
 bool Social::Select(const std::string& name) {
     if (name != "desktop" && name != "sandbox") return false;

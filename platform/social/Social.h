@@ -61,6 +61,8 @@ public:
     virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
     /// Delivers the answers that are due; called once per frame.
     virtual void Poll() = 0;
+    /// Poll would deliver nothing until a call queues an answer (and tells PollWork so): its poller may sleep.
+    virtual bool PollIdle() const { return false; }
 
     /// The SDK of this process (a DesktopSocial until something else is installed or selected).
     static Social& Current();

@@ -1,12 +1,14 @@
 #include "platform/store/DesktopStore.h"
 
 #include "engine/core/Log.h"
+#include "platform/PollWork.h"
 
 namespace platform {
 
 void DesktopStore::Initialize(StoreListener* listener, const std::vector<StoreProductDefinition>&) {
     listener_ = listener;
     startAnswerDue_ = true;
+    PollWork::Note();
 }
 
 void DesktopStore::InitiatePurchase(const std::string& sku) {

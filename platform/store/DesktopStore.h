@@ -15,6 +15,7 @@ public:
     void RestoreTransactions(RestoreCallback onDone) override;
     void NotifyUnableToFulfillUnavailableProduct(const std::string&) override {}
     void Poll() override;
+    bool PollIdle() const override { return !startAnswerDue_; }
 
 private:
     StoreListener* listener_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/store/DesktopStore.h"
 #include "platform/store/SandboxStore.h"
+#include "platform/PollWork.h"
 
 namespace platform {
 
@@ -64,7 +65,10 @@ Store& Store::Current() {
     return *Slot();
 }
 
-void Store::SetCurrent(std::shared_ptr<Store> store) { Slot() = std::move(store); }
+void Store::SetCurrent(std::shared_ptr<Store> store) {
+    Slot() = std::move(store);
+    PollWork::Note();  // the new one may have answers waiting
+}
 
 bool Store::Select(const std::string& name) {
     if (name != "desktop" && name != "sandbox") return false;

@@ -94,6 +94,8 @@ public:
     virtual void NotifyUnableToFulfillUnavailableProduct(const std::string& transactionId) = 0;
     /// Delivers the answers that are due; called once per frame.
     virtual void Poll() = 0;
+    /// Poll would deliver nothing until a call queues an answer (and tells PollWork so): its poller may sleep.
+    virtual bool PollIdle() const { return false; }
     /// The latest term of a subscription SKU; none when the store holds none or sells no subscriptions.
     virtual std::optional<SubscriptionTerm> CurrentTerm(const std::string& sku) const {
         (void)sku;

@@ -11,6 +11,7 @@
 
 #include "Recorder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/testing/Host.h"
 
@@ -37,10 +38,18 @@ std::string Frame() {
     return updates + " | " + lates;
 }
 
+// A recorder whose Update the test may put to sleep and wake.
+class Sleepy : public Recorder {
+public:
+    using Recorder::Recorder;
+    using Component::SleepUpdate;
+    using Component::WakeUpdate;
+};
+
 struct Trio {
-    Recorder* a;
-    Recorder* b;
-    Recorder* c;
+    Sleepy* a;
+    Sleepy* b;
+    Sleepy* c;
 };
 
 struct Case {
@@ -61,8 +70,8 @@ protected:
 
 TEST_P(UpdateRunsTest, ChangesMidWalkTakeEffectAsTheFullStateSays) {
     const Case& test = GetParam();
-    Trio t{GameObject::Create("A")->AddComponent<Recorder>("A"), GameObject::Create("B")->AddComponent<Recorder>("B"),
-           GameObject::Create("C")->AddComponent<Recorder>("C")};
+    Trio t{GameObject::Create("A")->AddComponent<Sleepy>("A"), GameObject::Create("B")->AddComponent<Sleepy>("B"),
+           GameObject::Create("C")->AddComponent<Sleepy>("C")};
     host.Step();
     if (test.before) test.before(t);
     Journal::Clear();
@@ -111,6 +120,21 @@ const Case kCases[] = {
          t.a->SetEnabled(true);
      },
      "B C | A B C", "A B C D | A B C D"},
+    // A sleeper misses only its Update; woken, it is back in its old place.
+    {"SleepTheOneAfter", nullptr, [](Trio& t) { t.c->SleepUpdate(); }, "A B | A B C", "A B | A B C"},
+    {"SleepItself", nullptr, [](Trio& t) { t.b->SleepUpdate(); }, "A B C | A B C", "A C | A B C"},
+    {"WakeTheOneAfter", [](Trio& t) { t.c->SleepUpdate(); }, [](Trio& t) { t.c->WakeUpdate(); }, "A B C | A B C",
+     "A B C | A B C"},
+    {"WakeTheOneBefore", [](Trio& t) { t.a->SleepUpdate(); }, [](Trio& t) { t.a->WakeUpdate(); }, "B C | A B C",
+     "A B C | A B C"},
+    {"ReEnableASleeper", [](Trio& t) { t.c->SleepUpdate(); },
+     [](Trio& t) {
+         t.c->SetEnabled(false);
+         t.c->SetEnabled(true);
+     },
+     "A B C | A B C", "A B C | A B C"},
+    {"DestroyASleeperNow", [](Trio& t) { t.c->SleepUpdate(); }, [](Trio& t) { engine::Object::DestroyImmediate(t.c); },
+     "A B | A B", "A B | A B"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, UpdateRunsTest, ::testing::ValuesIn(kCases),
@@ -156,6 +180,44 @@ TEST_F(UpdateRunsListTest, AThrowingUpdateStaysOnTheList) {
     enginetest::LogCapture log(engine::LogLevel::Error);
     host.Step(2);
     EXPECT_EQ(Frame(), "T T | T T");
+}
+
+TEST_F(UpdateRunsListTest, ASleeperWakesInTheFirstFrameAtOrAfterItsTime) {
+    auto* s = GameObject::Create("S")->AddComponent<Sleepy>("S");
+    host.Step();
+    // The host's clock moves 1/60 s a frame: due in the fourth frame from here.
+    const double wakeAt = engine::Time::realtimeSinceStartup() + 3.5 / 60.0;
+    s->SleepUpdate(wakeAt);
+    Journal::Clear();
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        host.Step();
+        frames.push_back(Frame());
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{" | S", " | S", " | S", "S | S", "S | S"}));
+    EXPECT_FALSE(s->updateSleeping());
+}
+
+TEST_F(UpdateRunsListTest, TheEarliestOfSeveralSleepersWakesFirstAndASleepCanBeMadeLonger) {
+    auto* a = GameObject::Create("A")->AddComponent<Sleepy>("A");
+    auto* b = GameObject::Create("B")->AddComponent<Sleepy>("B");
+    host.Step();
+    const double now = engine::Time::realtimeSinceStartup();
+    a->SleepUpdate(now + 5.5 / 60.0);
+    b->SleepUpdate(now + 1.5 / 60.0);
+    a->SleepUpdate(now + 2.5 / 60.0);
+    a->SleepUpdate(now + 8.5 / 60.0);  // the last call holds
+    Journal::Clear();
+    std::string updates;
+    for (int i = 0; i < 10; ++i) {
+        host.Step();
+        for (const auto& line : Journal::Lines()) {
+            if (line.ends_with(":Update")) updates += line.substr(0, 1);
+        }
+        updates += ".";
+        Journal::Clear();
+    }
+    EXPECT_EQ(updates, ".B.B.B.B.B.B.B.AB.AB.");
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ void AdvManager::RefreshPause() {
 
 void AdvManager::Save() { engine::ObscuredPrefs::SetInt(AD_SKIP_COUNTER, adSkipCounter); }
 
-void AdvManager::Update() { platform::Ads::Current().Poll(); }
+void AdvManager::Update() {
+    platform::Ads& ads = platform::Ads::Current();
+    ads.Poll();
+    if (ads.PollIdle()) SleepUpdate();  // until the network queues an answer (pollWaker_)
+}
 
 void AdvManager::OnDestroy() {
     CancelTimer(cacheVideo);

@@ -17,6 +17,7 @@
 #include "Scripts/Ads/AdNetwork.h"
 #include "Scripts/Ads/AdPlacement.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
+#include "platform/PollWork.h"
 
 namespace Zorv {
 
@@ -116,6 +117,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Wakes the sleeping poll when a service queues an answer.
+    platform::PollWaker pollWaker_{[this] { WakeUpdate(); }};
     void ShowRewardedVideoNow(AdPlacement location, std::function<void()> rewardPlayer,
                               std::function<void()> onRewardFail);
     void Subscribe();

@@ -50,7 +50,11 @@ void SPFacebook::Init() {
         });
 }
 
-void SPFacebook::Update() { platform::Social::Current().Poll(); }
+void SPFacebook::Update() {
+    platform::Social& social = platform::Social::Current();
+    social.Poll();
+    if (social.PollIdle()) SleepUpdate();  // until the network queues an answer (pollWaker_)
+}
 
 bool SPFacebook::IsLoggedIn() const {
     const platform::Social& social = platform::Social::Current();

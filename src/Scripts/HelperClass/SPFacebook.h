@@ -24,6 +24,7 @@
 #include "ZorvSocial/Core/FbCrossId.h"
 #include "engine/core/Event.h"
 #include "platform/social/Social.h"
+#include "platform/PollWork.h"
 
 class SPFacebook : public Zorv::ZorvSingleton<SPFacebook> {
 public:
@@ -100,6 +101,8 @@ protected:
     void Update() override;
 
 private:
+    // Wakes the sleeping poll when a service queues an answer.
+    platform::PollWaker pollWaker_{[this] { WakeUpdate(); }};
     void LoginCallback(const platform::SocialLoginResult& result);
     void UserDataCallback(const GraphReply& reply);
     void FriendsDataCallback(const GraphReply& reply);

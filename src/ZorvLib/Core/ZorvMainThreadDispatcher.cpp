@@ -68,8 +68,12 @@ size_t ZorvMainThreadDispatcher::PendingCount() {
 
 void ZorvMainThreadDispatcher::Update() {
     float now = engine::Time::realtimeSinceStartup();
-    if (now - lastCheck < DELAY_CHECK) return;
-    lastCheck = now;
+    const bool due = !(now - lastCheck < DELAY_CHECK);
+    if (due) lastCheck = now;
+    // Nothing to look at between passes: the frames in between need not call here. Woken a little early, the
+    // check above still decides, as it did when every frame came by.
+    SleepUpdate(static_cast<double>(lastCheck) + DELAY_CHECK - WAKE_MARGIN);
+    if (!due) return;
 
     std::function<void()> action;
     {

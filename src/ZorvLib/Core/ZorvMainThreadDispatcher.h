@@ -17,6 +17,8 @@ namespace Zorv {
 class ZorvMainThreadDispatcher : public ZorvSingleton<ZorvMainThreadDispatcher> {
 public:
     static constexpr float DELAY_CHECK = 0.1f;
+    /// How early the pass is woken before it is due, seconds (the clock moves on during the frame).
+    static constexpr double WAKE_MARGIN = 0.004;
 
     /// Real time (seconds since app start) of the last pass that was let through.
     float lastCheck = 0.0f;

@@ -23,6 +23,7 @@ int ZorvUpdateManager::RegisterMe(IUpdate* updater, float delay, bool ignoreTime
     if (!arr[seat]) arr[seat] = std::make_unique<ZorvUpdateItem>();
     arr[seat]->Initialize(updater, delay, ignoreTimeScale);
     inUse_ = std::max(inUse_, seat + 1);
+    WakeUpdate();
     return seat;
 }
 
@@ -76,6 +77,17 @@ void ZorvUpdateManager::Update() {
         // The tick may have freed or re-armed its own seat; the time after the call is written either way.
         item->lastUpdateTime = GetTime(item->ignoreTimeScale);
     }
+    // Between ticks the pass has nothing to do: it sleeps until the next seat on real time falls due, woken a
+    // little early so that the check above still decides. A seat on game time keeps it coming every frame (the
+    // time scale may change under it); a new seat wakes it.
+    double wake = engine::Component::kSleepForever;
+    for (int i = 0; i < inUse_; ++i) {
+        const ZorvUpdateItem* item = arr[i].get();
+        if (item == nullptr || !item->isActive) continue;
+        if (!item->ignoreTimeScale) return;
+        wake = std::min(wake, static_cast<double>(item->lastUpdateTime) + item->delay - WAKE_MARGIN);
+    }
+    SleepUpdate(wake);
 }
 
 }  // namespace Zorv

@@ -19,6 +19,8 @@ namespace Zorv {
 class ZorvUpdateManager : public ZorvSingleton<ZorvUpdateManager> {
 public:
     static constexpr int MAX_SIZE = 1000;
+    /// How early a sleeping pass is woken before its next seat is due, seconds.
+    static constexpr double WAKE_MARGIN = 0.004;
 
     ZorvUpdateManager() = default;
 

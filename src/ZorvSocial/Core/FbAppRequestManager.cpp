@@ -106,4 +106,8 @@ void FbAppRequestManager::SendRequest(const std::optional<std::vector<std::strin
     platform::SocialDialogs::Current().AppRequest(content, std::move(judged));
 }
 
-void FbAppRequestManager::Update() { platform::SocialDialogs::Current().Poll(); }
+void FbAppRequestManager::Update() {
+    platform::SocialDialogs& dialogs = platform::SocialDialogs::Current();
+    dialogs.Poll();
+    if (dialogs.PollIdle()) SleepUpdate();  // until a dialog queues an answer (pollWaker_)
+}

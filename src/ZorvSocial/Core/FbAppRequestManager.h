@@ -11,6 +11,7 @@
 #include "ZorvLib/Core/DateTime.h"
 #include "ZorvLib/Core/ZorvSingleton.h"
 #include "platform/share/SocialDialogs.h"
+#include "platform/PollWork.h"
 
 class FbAppRequestManager : public Zorv::ZorvSingleton<FbAppRequestManager> {
 public:
@@ -53,6 +54,8 @@ protected:
     void Update() override;
 
 private:
+    // Wakes the sleeping poll when a service queues an answer.
+    platform::PollWaker pollWaker_{[this] { WakeUpdate(); }};
     void SendRequest(const std::optional<std::vector<std::string>>& to,
                      std::function<void(const platform::AppRequestResult&)> judged);
 };

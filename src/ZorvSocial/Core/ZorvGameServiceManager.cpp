@@ -25,7 +25,11 @@ IGameServiceClient& ZorvGameServiceManager::GetGameServiceClient() const {
     return *client_;
 }
 
-void ZorvGameServiceManager::Update() { platform::GameService::Current().Poll(); }
+void ZorvGameServiceManager::Update() {
+    platform::GameService& service = platform::GameService::Current();
+    service.Poll();
+    if (service.PollIdle()) SleepUpdate();  // until the service queues an answer (pollWaker_)
+}
 
 bool ZorvGameServiceManager::IsConnected() const { return GetGameServiceClient().IsConnected(); }
 std::string ZorvGameServiceManager::PlayerId() const { return GetGameServiceClient().PlayerId(); }

@@ -17,6 +17,7 @@
 #include "ZorvLib/Core/ZorvSingleton.h"
 #include "engine/core/Event.h"
 #include "platform/gameservice/GameService.h"
+#include "platform/PollWork.h"
 
 namespace Zorv {
 
@@ -80,6 +81,8 @@ protected:
     void Update() override;
 
 private:
+    // Wakes the sleeping poll when a service queues an answer.
+    platform::PollWaker pollWaker_{[this] { WakeUpdate(); }};
     /// Created by the first query that needs it.
     mutable std::unique_ptr<IGameServiceClient> client_;
 };

@@ -107,7 +107,9 @@ void BillingManager::BillingFinished(bool res) {
 
 void BillingManager::Update() {
     // The store's answers arrive on the main loop, here.
-    if (IsMe()) IAPManager::Instance().Poll();
+    if (!IsMe()) return;
+    IAPManager::Instance().Poll();
+    if (platform::Store::Current().PollIdle()) SleepUpdate();  // until the store queues an answer (pollWaker_)
 }
 
 void BillingManager::OnEnable() {

@@ -25,6 +25,7 @@
 #include "engine/core/Event.h"
 #include "platform/store/ReceiptVerifier.h"
 #include "platform/store/Store.h"
+#include "platform/PollWork.h"
 
 
 
@@ -147,6 +148,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Wakes the sleeping poll when a service queues an answer.
+    platform::PollWaker pollWaker_{[this] { WakeUpdate(); }};
     void SetProcessing();
     void ResetProcessing();
     void CancelProcessingTween();

@@ -72,7 +72,12 @@ void GameHud::Sync(GameplayController& rules) {
         const int step = std::max(1, std::abs(gap) / 6);
         shownScore_ += gap > 0 ? std::min(step, gap) : -std::min(step, -gap);
     }
-    if (scoreText) scoreText->SetText(Grouped(shownScore_));
+    // The labels are written only when their numbers move: nothing else writes them, and an idle level would
+    // otherwise format the same texts every frame.
+    if (scoreText && writtenScore_ != shownScore_) {
+        writtenScore_ = shownScore_;
+        scoreText->SetText(Grouped(shownScore_));
+    }
 
     tickTimer_ -= engine::Time::unscaledDeltaTime();
     if (tickTimer_ <= 0.0f || !flagsLaid_) {
@@ -111,8 +116,13 @@ void GameHud::Sync(GameplayController& rules) {
             }
         }
     }
-    if (birdsText)
-        birdsText->SetText(std::to_string(rules.CurrentSquirrel) + "/" + std::to_string(rules.RequiredSquirrel()));
+    if (birdsText) {
+        const std::pair<int, int> birds{rules.CurrentSquirrel, rules.RequiredSquirrel()};
+        if (!writtenBirds_ || *writtenBirds_ != birds) {
+            writtenBirds_ = birds;
+            birdsText->SetText(std::to_string(birds.first) + "/" + std::to_string(birds.second));
+        }
+    }
     if (dragonBar) {
         dragonBar->SetActive(rules.isDragonLevel());
         if (dragonBarFill && rules.isDragonLevel()) dragonBarFill->SetFillAmount(rules.DragonBarFill());

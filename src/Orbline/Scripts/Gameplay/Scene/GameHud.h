@@ -6,7 +6,9 @@
 //
 // The top panel is as tall as the screen needs for its lower edge to lie on the board's ceiling line.
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -82,6 +84,8 @@ private:
     void Pop(engine::GameObject* go, float to, float seconds);
 
     int shownScore_ = -1;
+    std::optional<int> writtenScore_;                 // what the score label holds
+    std::optional<std::pair<int, int>> writtenBirds_;  // what the birds label holds
     int targetScore_ = 0;
     float tickTimer_ = 0.0f;
     int shownShots_ = -1;
