@@ -386,15 +386,14 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
             if (clip.w <= 0 || clip.h <= 0) continue;  // nothing of it can show
         }
         const bool wantClip = item.hasClip || area != nullptr;
-        if (wantClip != clipSet || (wantClip && !SDL_RectEquals(&clip, &currentClip))) {
-            if (wantClip) {
-                SDL_RenderSetClipRect(renderer, &clip);
-            } else {
-                SDL_RenderSetClipRect(renderer, nullptr);
+        // SDL's clip matters only to what SDL draws: commands blended straight in never set it.
+        auto sdlClip = [&] {
+            if (wantClip != clipSet || (wantClip && !SDL_RectEquals(&clip, &currentClip))) {
+                SDL_RenderSetClipRect(renderer, wantClip ? &clip : nullptr);
+                clipSet = wantClip;
+                currentClip = clip;
             }
-            clipSet = wantClip;
-            currentClip = clip;
-        }
+        };
         switch (item.kind) {
             case DrawCommand::Kind::Quad: {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
@@ -440,6 +439,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     }
                     if (ready && ready->Handle()) {
                         const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+                        sdlClip();
                         SDL_RenderCopyF(renderer, ready->Handle(), nullptr, &at);
                         sdlPending = true;
                         ++drawn;
@@ -473,12 +473,14 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         }
                         const SDL_FPoint centre{item.centre.x, item.centre.y};
                         const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+                        sdlClip();
                         SDL_RenderCopyExF(renderer, ready->Handle(), nullptr, &dst, item.angle, &centre,
                                           static_cast<SDL_RendererFlip>(flip));
                         ++drawn;
                         break;
                     }
                 }
+                sdlClip();
                 SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);
                 SDL_SetTextureAlphaMod(tex, item.rgba[3]);
                 if (straight) {
@@ -496,6 +498,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
             case DrawCommand::Kind::Clear: {
                 sdlPending = true;
                 const bool replace = item.kind == DrawCommand::Kind::Clear;
+                sdlClip();
                 SDL_SetRenderDrawBlendMode(renderer, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
                 if (replace) {
@@ -528,6 +531,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     indices.push_back(i + 1);
                 }
                 if (item.texture && !tex) break;
+                sdlClip();
                 SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                    static_cast<int>(indices.size()));
                 ++drawn;
