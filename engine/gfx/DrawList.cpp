@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/gfx/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,15 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h;
 }
 
+// The whole pixels a quad drawn straight, a fill or a clip covers: each edge rounded once, as drawing does.
+IntRect Rounded(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
 }  // namespace
@@ -44,6 +55,7 @@ void DrawList::Clear() {
     geometry_.clear();
     hashes_.clear();
     bounds_.clear();
+    covers_.clear();
 }
 
 void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices) {
@@ -58,6 +70,7 @@ void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices) {
     const size_t i = commands_.size() - 1;
     hashes_.push_back(ComputeHash(i));
     bounds_.push_back(ComputeBounds(i));
+    covers_.push_back(ComputeCover(i));
 }
 
 void DrawList::Swap(DrawList& other) noexcept {
@@ -65,6 +78,23 @@ void DrawList::Swap(DrawList& other) noexcept {
     geometry_.swap(other.geometry_);
     hashes_.swap(other.hashes_);
     bounds_.swap(other.bounds_);
+    covers_.swap(other.covers_);
+}
+
+IntRect DrawList::ComputeCover(size_t i) const {
+    const DrawCommand& c = commands_[i];
+    bool opaque = false;
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear: opaque = true; break;
+        case DrawCommand::Kind::Fill: opaque = c.rgba[3] == 255; break;
+        case DrawCommand::Kind::Quad:
+            opaque = c.texture != nullptr && c.texture->Opaque() && c.rgba[3] == 255 && c.angle == 0.0f;
+            break;
+        case DrawCommand::Kind::Geometry: break;
+    }
+    if (!opaque) return {};
+    const IntRect r = Rounded(c.dst);
+    return c.hasClip ? Intersect(r, Rounded(c.clip)) : r;
 }
 
 IntRect DrawList::Bounds(size_t i, const IntRect& screen) const { return Intersect(bounds_[i], screen); }

@@ -48,6 +48,9 @@ public:
 
     /// The whole pixels command `i` may touch (its clip applied), never larger than `screen`.
     IntRect Bounds(size_t i, const IntRect& screen) const;
+    /// The whole pixels command `i` paints with no regard for what lies beneath (empty for most): an opaque
+    /// fill or clear, or an opaque picture drawn straight, within its clip.
+    const IntRect& Cover(size_t i) const { return covers_[i]; }
     /// Whether command `i` of this list draws exactly what command `j` of `other` draws.
     bool Same(size_t i, const DrawList& other, size_t j) const;
     /// Whether the two lists draw the same picture command for command.
@@ -61,12 +64,14 @@ public:
 private:
     uint64_t ComputeHash(size_t i) const;
     IntRect ComputeBounds(size_t i) const;
+    IntRect ComputeCover(size_t i) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> geometry_;
     // Worked out once as a command is added: a frame compares and clips against them many times.
     std::vector<uint64_t> hashes_;
     std::vector<IntRect> bounds_;  // clip applied, not yet the screen
+    std::vector<IntRect> covers_;
     // ChangedSince's working space, kept so that a frame allocates nothing.
     mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
     mutable std::vector<uint32_t> partnerOfBefore_;

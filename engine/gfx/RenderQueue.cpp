@@ -278,7 +278,10 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
     return drawn;
 }
 
-void RenderQueue::EndFrame() { baked_.EndFlush(); }
+void RenderQueue::EndFrame() {
+    baked_.EndFlush();
+    turned_.EndFrame();
+}
 
 SDL_Surface* RenderQueue::Scratch(int w, int h) {
     if (scratch_ == nullptr || scratch_->w < w || scratch_->h < h) {
@@ -295,25 +298,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
     return out;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Whether `c` paints every pixel of `area` with no regard for what lies beneath.
-bool CoversOpaquely(const DrawCommand& c, const SDL_Rect& area) {
-    if (c.hasClip && !Contains(RoundRect(c.clip), area)) return false;
-    switch (c.kind) {
-        case DrawCommand::Kind::Clear: return Contains(RoundRect(c.dst), area);
-        case DrawCommand::Kind::Fill: return c.rgba[3] == 255 && Contains(RoundRect(c.dst), area);
-        case DrawCommand::Kind::Quad:
-            return c.texture != nullptr && c.texture->Opaque() && c.rgba[3] == 255 && c.angle == 0.0f &&
-                   Contains(RoundRect(c.dst), area);
-        case DrawCommand::Kind::Geometry: return false;
-    }
-    return false;
 }
 
 // Whether a turned or mirrored quad can be drawn from a baked copy at its drawn size with the same pixels: SDL's
@@ -362,7 +346,9 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
     if (area) {
         // Whatever lies under the last opaque cover of the area is painted over anyway.
         for (size_t i = frame.Size(); i-- > 0;) {
-            if (CoversOpaquely(frame[i], limit)) {
+            const IntRect& cover = frame.Cover(i);
+            if (cover.x <= limit.x && cover.y <= limit.y && cover.x + cover.w >= limit.x + limit.w &&
+                cover.y + cover.h >= limit.y + limit.h) {
                 first = i;
                 break;
             }
@@ -373,6 +359,17 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
     int drawn = 0;
     bool clipSet = false;
     SDL_Rect currentClip{0, 0, -1, -1};
+    // A turned picture straight into the target, from its kept turn when it has been drawn so before.
+    auto blendTurned = [&](const Texture& source, const DrawCommand& c, const SDL_FRect& at, const SDL_Rect& within) {
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        if (keepTurns_) {
+            if (const TurnedPicture* kept = turned_.Find(source, c.angle, c.centre, c.flipX, c.flipY)) {
+                return SoftwareBlitter::BlendTurned(*kept, target, x, y, within.x, within.y, within.w, within.h);
+            }
+        }
+        return SoftwareBlitter::BlendTurned(source.Pixels(), target, x, y, c.angle, c.centre.x, c.centre.y, c.flipX,
+                                            c.flipY, within.x, within.y, within.w, within.h, &source.ContentBounds());
+    };
     // Kept between draws: a frame with shapes in it allocates nothing for them.
     thread_local std::vector<SDL_Vertex> vertices;
     thread_local std::vector<int> indices;
@@ -389,15 +386,14 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
             if (clip.w <= 0 || clip.h <= 0) continue;  // nothing of it can show
         }
         const bool wantClip = item.hasClip || area != nullptr;
-        if (wantClip != clipSet || (wantClip && !SDL_RectEquals(&clip, &currentClip))) {
-            if (wantClip) {
-                SDL_RenderSetClipRect(renderer, &clip);
-            } else {
-                SDL_RenderSetClipRect(renderer, nullptr);
+        // SDL's clip matters only to what SDL draws: commands blended straight in never set it.
+        auto sdlClip = [&] {
+            if (wantClip != clipSet || (wantClip && !SDL_RectEquals(&clip, &currentClip))) {
+                SDL_RenderSetClipRect(renderer, wantClip ? &clip : nullptr);
+                clipSet = wantClip;
+                currentClip = clip;
             }
-            clipSet = wantClip;
-            currentClip = clip;
-        }
+        };
         switch (item.kind) {
             case DrawCommand::Kind::Quad: {
                 SDL_Texture* tex = item.texture ? item.texture->Handle() : nullptr;
@@ -443,6 +439,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     }
                     if (ready && ready->Handle()) {
                         const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+                        sdlClip();
                         SDL_RenderCopyF(renderer, ready->Handle(), nullptr, &at);
                         sdlPending = true;
                         ++drawn;
@@ -453,10 +450,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     // Turned at its own size and untinted: SDL would turn a copy of the picture on every draw.
                     if (sdlPending) SDL_RenderFlush(renderer);
                     sdlPending = false;
-                    if (SoftwareBlitter::BlendTurned(item.texture->Pixels(), target, static_cast<int>(dst.x),
-                                                     static_cast<int>(dst.y), item.angle, item.centre.x,
-                                                     item.centre.y, item.flipX, item.flipY, clip.x, clip.y, clip.w,
-                                                     clip.h, &item.texture->ContentBounds())) {
+                    if (blendTurned(*item.texture, item, dst, clip)) {
                         ++drawn;
                         break;
                     }
@@ -471,10 +465,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         ready && ready->Handle()) {
                         if (direct && ready->Pixels() != nullptr) {
                             if (sdlPending) SDL_RenderFlush(renderer);
-                            if (SoftwareBlitter::BlendTurned(ready->Pixels(), target, static_cast<int>(dst.x),
-                                                             static_cast<int>(dst.y), item.angle, item.centre.x,
-                                                             item.centre.y, item.flipX, item.flipY, clip.x, clip.y,
-                                                             clip.w, clip.h, &ready->ContentBounds())) {
+                            if (blendTurned(*ready, item, dst, clip)) {
                                 sdlPending = false;
                                 ++drawn;
                                 break;
@@ -482,12 +473,14 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         }
                         const SDL_FPoint centre{item.centre.x, item.centre.y};
                         const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+                        sdlClip();
                         SDL_RenderCopyExF(renderer, ready->Handle(), nullptr, &dst, item.angle, &centre,
                                           static_cast<SDL_RendererFlip>(flip));
                         ++drawn;
                         break;
                     }
                 }
+                sdlClip();
                 SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);
                 SDL_SetTextureAlphaMod(tex, item.rgba[3]);
                 if (straight) {
@@ -505,6 +498,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
             case DrawCommand::Kind::Clear: {
                 sdlPending = true;
                 const bool replace = item.kind == DrawCommand::Kind::Clear;
+                sdlClip();
                 SDL_SetRenderDrawBlendMode(renderer, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, item.rgba[0], item.rgba[1], item.rgba[2], item.rgba[3]);
                 if (replace) {
@@ -537,6 +531,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     indices.push_back(i + 1);
                 }
                 if (item.texture && !tex) break;
+                sdlClip();
                 SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                    static_cast<int>(indices.size()));
                 ++drawn;

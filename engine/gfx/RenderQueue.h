@@ -13,6 +13,7 @@
 #include "engine/gfx/ImageGeometry.h"
 #include "engine/gfx/QuadCache.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TurnCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -106,6 +107,13 @@ public:
     void SetExactFrame(bool on) { exactFrame_ = on; }
     bool exactFrame() const { return exactFrame_; }
     const QuadCache& Baked() const { return baked_; }
+    /// Whether pictures drawn turned straight into the target keep their turn for the next draw at the same
+    /// turn (on by default; the pixels are the same either way).
+    void SetKeepingTurns(bool on) {
+        keepTurns_ = on;
+        if (!on) turned_.Clear();
+    }
+    const TurnCache& Turns() const { return turned_; }
 
     ~RenderQueue();
     RenderQueue(const RenderQueue&) = delete;
@@ -136,6 +144,8 @@ private:
     bool baking_ = true;
     bool exactFrame_ = false;
     QuadCache baked_;
+    TurnCache turned_;
+    bool keepTurns_ = true;
     DrawList flushList_;
     SDL_Surface* scratch_ = nullptr;
 };

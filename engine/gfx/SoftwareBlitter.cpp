@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -250,12 +251,25 @@ bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int 
     return true;
 }
 
-bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
-                                  float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
-                                  int ch, const IntRect* content) {
-    if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        dst->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src) || src->w <= 0 ||
-        src->h <= 0) {
+namespace {
+
+// How a picture turns: the box SDL sizes for it and the fixed-point steps that sample it, shared by drawing a
+// turned picture and keeping one.
+struct TurnPlan {
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    int icos = 0, isin = 0;
+    int fromU = 0, toU = 0, fromV = 0, toV = 0;  // the sampled columns and rows worth reading
+    bool nothing = false;                         // no pixel of the picture is visible
+    double centreX = 0, centreY = 0;
+    int fixedCx = 0, fixedCy = 0;
+    int sw = 0, sh = 0, pitch = 0;
+    bool flipX = false, flipY = false;
+    const uint32_t* pixels = nullptr;
+};
+
+bool PlanTurn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX, bool flipY,
+              const IntRect* content, TurnPlan& plan) {
+    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(src) || src->w <= 0 || src->h <= 0) {
         return false;
     }
     const int quarter = static_cast<int>(angle / 90);
@@ -273,56 +287,156 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
         minY = i == 0 ? py : std::min(minY, py);
         maxY = i == 0 ? py : std::max(maxY, py);
     }
-    const int boxX = static_cast<int>(std::floor(minX)), boxY = static_cast<int>(std::floor(minY));
-    const int boxW = static_cast<int>(std::ceil(maxX)) - boxX, boxH = static_cast<int>(std::ceil(maxY)) - boxY;
+    plan.boxX = static_cast<int>(std::floor(minX));
+    plan.boxY = static_cast<int>(std::floor(minY));
+    plan.boxW = static_cast<int>(std::ceil(maxX)) - plan.boxX;
+    plan.boxH = static_cast<int>(std::ceil(maxY)) - plan.boxY;
     // Each box pixel samples the source in 16.16 fixed point, stepping by the turn's cosine and reversed sine.
-    const int isin = static_cast<int>(-sine * 65536.0), icos = static_cast<int>(cosine * 65536.0);
-    const int fixedCx = static_cast<int>(centreX * 65536.0), fixedCy = static_cast<int>(centreY * 65536.0);
-    constexpr int HALF = 1 << 15;
-
-    const int left = std::max({x + boxX, cx, 0});
-    const int top = std::max({y + boxY, cy, 0});
-    const int right = std::min({x + boxX + boxW, cx + cw, dst->w});
-    const int bottom = std::min({y + boxY + boxH, cy + ch, dst->h});
-    if (left >= right || top >= bottom) return true;
-    // The sampled columns and rows worth reading, before the mirror: outside them every pixel is transparent
-    // and would leave the screen as it is.
-    int fromU = 0, toU = src->w, fromV = 0, toV = src->h;
+    plan.isin = static_cast<int>(-sine * 65536.0);
+    plan.icos = static_cast<int>(cosine * 65536.0);
+    plan.centreX = centreX;
+    plan.centreY = centreY;
+    plan.fixedCx = static_cast<int>(centreX * 65536.0);
+    plan.fixedCy = static_cast<int>(centreY * 65536.0);
+    // Outside the content every pixel is transparent and would leave the screen as it is.
+    plan.fromU = 0;
+    plan.toU = src->w;
+    plan.fromV = 0;
+    plan.toV = src->h;
     if (content != nullptr) {
         const int c0 = std::clamp(content->x, 0, src->w), c1 = std::clamp(content->x + content->w, c0, src->w);
         const int r0 = std::clamp(content->y, 0, src->h), r1 = std::clamp(content->y + content->h, r0, src->h);
-        if (c0 >= c1 || r0 >= r1) return true;
-        fromU = flipX ? src->w - c1 : c0;
-        toU = flipX ? src->w - c0 : c1;
-        fromV = flipY ? src->h - r1 : r0;
-        toV = flipY ? src->h - r0 : r1;
+        plan.nothing = c0 >= c1 || r0 >= r1;
+        plan.fromU = flipX ? src->w - c1 : c0;
+        plan.toU = flipX ? src->w - c0 : c1;
+        plan.fromV = flipY ? src->h - r1 : r0;
+        plan.toV = flipY ? src->h - r0 : r1;
     }
+    plan.sw = src->w - 1;
+    plan.sh = src->h - 1;
+    plan.pitch = src->pitch / 4;
+    plan.flipX = flipX;
+    plan.flipY = flipY;
+    plan.pixels = static_cast<const uint32_t*>(src->pixels);
+    return true;
+}
+
+// Of the `span` box columns from `skip` on in box row `boxRow`, the stretch [first, last] (counted from
+// `skip`) that samples inside the picture, and the sampling point at its first column. False for none.
+bool RowStretch(const TurnPlan& plan, int boxRow, int skip, int span, int& first, int& last, int& sdx, int& sdy) {
+    constexpr int HALF = 1 << 15;
+    const double fromX = static_cast<double>(plan.boxX) + 0.5 - plan.centreX;
+    const double fromY = static_cast<double>(plan.boxY) + boxRow + 0.5 - plan.centreY;
+    sdx = static_cast<int>((plan.icos * fromX - plan.isin * fromY) + plan.fixedCx - HALF);
+    sdy = static_cast<int>((plan.isin * fromX + plan.icos * fromY) + plan.fixedCy - HALF);
+    sdx += skip * plan.icos;
+    sdy += skip * plan.isin;
+    first = 0;
+    last = span - 1;
+    if (!InsideSpan(sdx, plan.icos, plan.fromU, plan.toU, first, last) ||
+        !InsideSpan(sdy, plan.isin, plan.fromV, plan.toV, first, last)) {
+        return false;
+    }
+    sdx += first * plan.icos;
+    sdy += first * plan.isin;
+    return true;
+}
+
+void Gather(const TurnPlan& plan, int sdx, int sdy, uint32_t* out, int n) {
+    GatherTurned(plan.pixels, plan.pitch, plan.sw, plan.sh, plan.flipX, plan.flipY, sdx, sdy, plan.icos, plan.isin,
+                 out, n);
+}
+
+bool Blendable(const SDL_Surface* dst) {
+    return dst && dst->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(dst);
+}
+
+}  // namespace
+
+bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
+                                  float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
+                                  int ch, const IntRect* content) {
+    TurnPlan plan;
+    if (!Blendable(dst) || !PlanTurn(src, angle, centreX, centreY, flipX, flipY, content, plan)) return false;
+    const int left = std::max({x + plan.boxX, cx, 0});
+    const int top = std::max({y + plan.boxY, cy, 0});
+    const int right = std::min({x + plan.boxX + plan.boxW, cx + cw, dst->w});
+    const int bottom = std::min({y + plan.boxY + plan.boxH, cy + ch, dst->h});
+    if (left >= right || top >= bottom || plan.nothing) return true;
     thread_local std::vector<uint32_t> row;
     const int spanW = right - left;
     row.resize(static_cast<size_t>(spanW) + 8);  // room for a last group of eight
-    const int sw = src->w - 1, sh = src->h - 1;
-    const int pitch = src->pitch / 4;
-    const auto* pixels = static_cast<const uint32_t*>(src->pixels);
+    const int skip = left - (x + plan.boxX);
     for (int screenY = top; screenY < bottom; ++screenY) {
-        const int boxRow = screenY - (y + boxY);
-        const double fromX = static_cast<double>(boxX) + 0.5 - centreX;
-        const double fromY = static_cast<double>(boxY) + boxRow + 0.5 - centreY;
-        int sdx = static_cast<int>((icos * fromX - isin * fromY) + fixedCx - HALF);
-        int sdy = static_cast<int>((isin * fromX + icos * fromY) + fixedCy - HALF);
-        const int skip = left - (x + boxX);
-        sdx += skip * icos;
-        sdy += skip * isin;
+        int first = 0, last = 0, sdx = 0, sdy = 0;
         // Only the stretch of the row that samples inside the source draws; the rest would be transparent.
-        int first = 0, last = spanW - 1;
-        if (!InsideSpan(sdx, icos, fromU, toU, first, last) || !InsideSpan(sdy, isin, fromV, toV, first, last)) {
-            continue;
-        }
+        if (!RowStretch(plan, screenY - (y + plan.boxY), skip, spanW, first, last, sdx, sdy)) continue;
         const int n = last - first + 1;
-        GatherTurned(pixels, pitch, sw, sh, flipX, flipY, sdx + first * icos, sdy + first * isin, icos, isin,
-                     row.data(), n);
+        Gather(plan, sdx, sdy, row.data(), n);
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch) +
                   left + first;
         BlendRow(row.data(), d, n);
+    }
+    return true;
+}
+
+bool SoftwareBlitter::Turn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX,
+                           bool flipY, const IntRect* content, TurnedPicture& out) {
+    TurnPlan plan;
+    if (!PlanTurn(src, angle, centreX, centreY, flipX, flipY, content, plan)) return false;
+    out.rows.clear();
+    out.x = plan.boxX;
+    out.y = plan.boxY;
+    if (plan.nothing || plan.boxW <= 0 || plan.boxH <= 0) return true;
+    // Rows from the first that draws to the last that does, their stretches end to end.
+    thread_local std::vector<std::pair<int, int>> starts;
+    starts.clear();
+    uint32_t total = 0;
+    int firstRow = -1;
+    for (int boxRow = 0; boxRow < plan.boxH; ++boxRow) {
+        int first = 0, last = 0, sdx = 0, sdy = 0;
+        if (!RowStretch(plan, boxRow, 0, plan.boxW, first, last, sdx, sdy)) {
+            if (firstRow >= 0) {
+                out.rows.push_back({0, 0, total});
+                starts.emplace_back(0, 0);
+            }
+            continue;
+        }
+        if (firstRow < 0) firstRow = boxRow;
+        const int n = last - first + 1;
+        out.rows.push_back({first, n, total});
+        starts.emplace_back(sdx, sdy);
+        total += static_cast<uint32_t>(n);
+    }
+    while (!out.rows.empty() && out.rows.back().count == 0) {
+        out.rows.pop_back();
+        starts.pop_back();
+    }
+    if (firstRow > 0) out.y += firstRow;
+    // Grown only, never cleared: a picture kept again in the same place writes over the last one's pixels.
+    if (out.pixels.size() < static_cast<size_t>(total) + 8) out.pixels.resize(static_cast<size_t>(total) + 8);
+    for (size_t i = 0; i < out.rows.size(); ++i) {
+        const TurnedPicture::Row& r = out.rows[i];
+        if (r.count > 0) Gather(plan, starts[i].first, starts[i].second, out.pixels.data() + r.offset, r.count);
+    }
+    return true;
+}
+
+bool SoftwareBlitter::BlendTurned(const TurnedPicture& picture, SDL_Surface* dst, int x, int y, int cx, int cy,
+                                  int cw, int ch) {
+    if (!Blendable(dst)) return false;
+    const int originX = x + picture.x, originY = y + picture.y;
+    const int clipLeft = std::max(cx, 0), clipRight = std::min(cx + cw, dst->w);
+    const int top = std::max({originY, cy, 0});
+    const int bottom = std::min({originY + static_cast<int>(picture.rows.size()), cy + ch, dst->h});
+    if (clipLeft >= clipRight) return true;
+    for (int screenY = top; screenY < bottom; ++screenY) {
+        const TurnedPicture::Row& r = picture.rows[static_cast<size_t>(screenY - originY)];
+        const int from = std::max(originX + r.first, clipLeft);
+        const int to = std::min(originX + r.first + r.count, clipRight);
+        if (from >= to) continue;
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch);
+        BlendRow(picture.pixels.data() + r.offset + (from - originX - r.first), d + from, to - from);
     }
     return true;
 }

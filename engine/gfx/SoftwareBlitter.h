@@ -1,11 +1,29 @@
 #pragma once
 // Alpha-blended copies of ARGB8888 pixels straight into a software renderer's surface. Same arithmetic as
 // SDL's own blitter (so pictures match it exactly), four pixels at a time with SSE2 where available.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/gfx/GfxMath.h"
 
 struct SDL_Surface;
 
 namespace engine {
+
+/// A picture already turned: the stretch of each row that draws, as BlendTurned would gather it. Kept for a
+/// picture that is drawn again at the same turn, so that only the pixels are blended.
+struct TurnedPicture {
+    struct Row {
+        int first = 0;        ///< from the box's left edge
+        int count = 0;        ///< 0: nothing drawn in this row
+        uint32_t offset = 0;  ///< into `pixels`
+    };
+    int x = 0, y = 0;  ///< the first row's box corner, from the picture's own top-left corner as placed
+    std::vector<Row> rows;
+    std::vector<uint32_t> pixels;  ///< may run on past the last row's pixels
+    size_t Bytes() const { return rows.capacity() * sizeof(Row) + pixels.capacity() * sizeof(uint32_t); }
+};
 
 class SoftwareBlitter {
 public:
@@ -23,6 +41,14 @@ public:
     static bool BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle, float centreX,
                             float centreY, bool flipX, bool flipY, int cx, int cy, int cw, int ch,
                             const IntRect* content = nullptr);
+    /// Turns `src` as BlendTurned would draw it, into `out` instead of onto a surface. False where BlendTurned
+    /// would be.
+    static bool Turn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX, bool flipY,
+                     const IntRect* content, TurnedPicture& out);
+    /// Blends a turned picture with its picture's top-left corner at (x, y), clipped: the pixels BlendTurned
+    /// draws for the same turn.
+    static bool BlendTurned(const TurnedPicture& picture, SDL_Surface* dst, int x, int y, int cx, int cy, int cw,
+                            int ch);
 };
 
 }  // namespace engine
