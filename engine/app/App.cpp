@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/RendererChoice.h"
+#include "engine/app/X11Present.h"
 
 #include "engine/net/Http.h"
 #include "engine/storage/ObscuredPrefs.h"
@@ -143,7 +144,7 @@ bool App::Init() {
         sdlStarted_ = false;
         return false;
     }
-    const RendererChoice::Outcome chosen = RendererChoice::Create(window_, options_.headless, probe);
+    RendererChoice::Outcome chosen = RendererChoice::Create(window_, options_.headless, probe);
     renderer_ = chosen.renderer;
     if (renderer_ == nullptr) {
         Log::Error("App: cannot create a renderer: " + chosen.reason);
@@ -153,12 +154,19 @@ bool App::Init() {
         sdlStarted_ = false;
         return false;
     }
+    present_ = std::move(chosen.present);
+    presentReason_ = chosen.presentReason;
     const std::string which = std::string("Renderer: ") + (chosen.software ? "software" : "accelerated") + " (" +
                               chosen.reason + ")";
+    const std::string path = std::string("Present: ") +
+                             (present_ ? "own X11 image" : chosen.software ? "SDL window surface" : "renderer") +
+                             " (" + presentReason_ + ")";
     if (options_.headless) {
         Log::Debug(which);
+        Log::Debug(path);
     } else {
         Log::Info(which);
+        Log::Info(path);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -228,8 +236,14 @@ void App::HandleEvent(const SDL_Event& event) {
                     fullRedraw_ = true;
                     SetPaused(false);
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (present_ && present_->Resize(event.window.data1, event.window.data2)) {
+                        // A renderer made on a surface does not follow it by itself.
+                        SDL_RenderSetViewport(renderer_, nullptr);
+                    }
+                    fullRedraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
                     fullRedraw_ = true;
                     break;
                 default: break;
@@ -325,6 +339,7 @@ void App::RunFrameBody(double dt) {
 
     if (renderer_ != nullptr) {
         if (!frameKept_) {
+            WaitForWindowSystem();
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
         }
@@ -335,7 +350,7 @@ void App::RunFrameBody(double dt) {
             capturePath_.clear();
             captured_ = true;
         }
-        if (!presentSkipped_) SDL_RenderPresent(renderer_);
+        if (!presentSkipped_) PresentWhole();
         presentSkipped_ = false;
     }
 
@@ -351,6 +366,36 @@ bool App::TakeFullRedraw() {
     const bool full = fullRedraw_;
     fullRedraw_ = false;
     return full;
+}
+
+SDL_Surface* App::DrawTarget() {
+    if (window_ == nullptr || renderer_ == nullptr) return nullptr;
+    if (present_) {
+        present_->WaitIdle();
+        return present_->surface();
+    }
+    return SDL_GetWindowSurface(window_);
+}
+
+void App::WaitForWindowSystem() {
+    if (present_) present_->WaitIdle();
+}
+
+void App::PresentRects(const SDL_Rect* rects, int count) {
+    if (present_) {
+        present_->Present(rects, count);
+    } else if (window_ != nullptr) {
+        SDL_UpdateWindowSurfaceRects(window_, rects, count);
+    }
+}
+
+void App::PresentWhole() {
+    if (present_) {
+        SDL_RenderFlush(renderer_);
+        present_->PresentAll();
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
 }
 
 void App::CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
@@ -391,6 +436,7 @@ bool App::RenderAndSave(const std::string& path) {
         return false;
     }
     if (!frameKept_) {
+        WaitForWindowSystem();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
@@ -430,6 +476,8 @@ void App::Shutdown() {
     FrameHooks::Clear();
     SceneManager::Reset();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    // The image goes after the renderer drawing into it, and before the window it is shown in.
+    present_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
     window_ = nullptr;

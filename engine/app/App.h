@@ -8,15 +8,20 @@
 // One App at a time (the engine's state is global); the test Host is an App in headless mode.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/app/AppOptions.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace engine {
+
+class X11Present;
 
 class App {
 public:
@@ -69,6 +74,14 @@ public:
         overlayActive_ = active;
     }
     bool overlayActive() const { return overlayActive_; }
+    /// What the software renderer draws into: our own X11 image (returned once the X server has read the last
+    /// picture sent from it) or SDL's window surface. Null when there is no window or renderer.
+    SDL_Surface* DrawTarget();
+    /// Hands these rectangles of the software renderer's picture to the window.
+    void PresentRects(const SDL_Rect* rects, int count);
+    /// Whether frames reach the window through our own X11 image; the reason for the choice either way.
+    bool ownPresent() const { return present_ != nullptr; }
+    const std::string& presentReason() const { return presentReason_; }
     const AppOptions& options() const { return options_; }
     /// Frames run so far by this App.
     int framesRun() const { return framesRun_; }
@@ -94,12 +107,18 @@ private:
     /// Sleeps until the next frame is due at the target frame rate.
     void Pace(uint64_t frameStart);
     bool SavePixels(const std::string& path);
+    /// Shows the whole drawn frame (what SDL_RenderPresent does for a window's own renderer).
+    void PresentWhole();
+    /// Before anything draws into our own image: the server must be done reading it.
+    void WaitForWindowSystem();
     static std::filesystem::path ResolveDataDir(const std::string& fromOptions);
 
     AppOptions options_;
     std::filesystem::path dataDir_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<X11Present> present_;
+    std::string presentReason_;
     bool sdlStarted_ = false;
     bool initialized_ = false;
     bool shutDown_ = false;

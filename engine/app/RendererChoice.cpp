@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #if defined(__unix__)
 #include <poll.h>
@@ -31,11 +32,24 @@ std::string GlRendererOf(SDL_Renderer* renderer) {
     return name != nullptr ? reinterpret_cast<const char*>(name) : std::string{};
 }
 
-SDL_Renderer* CreateSoftware(SDL_Window* window) {
-    // The window's framebuffer straight from the video driver: by default SDL would put it in a GL texture and
-    // upload all of it on every present.
+// Our own X11 image where it works, else the window's framebuffer straight from the video driver: by default
+// SDL would put that in a GL texture and upload all of it on every present.
+void CreateSoftware(SDL_Window* window, RendererChoice::Outcome& out) {
+    out.software = true;
+    X11Present::Choice own = X11Present::Create(window);
+    if (own.present) {
+        if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(own.present->surface())) {
+            out.renderer = renderer;
+            out.present = std::move(own.present);
+            out.presentReason = std::move(own.reason);
+            return;
+        }
+        own.reason = std::string("no renderer on our image (") + SDL_GetError() + ")";
+        own.present.reset();
+    }
+    out.presentReason = std::move(own.reason);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    out.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 constexpr int kProbeTimeoutMs = 5000;
@@ -116,12 +130,10 @@ RendererChoice::Outcome RendererChoice::Create(SDL_Window* window, bool headless
     Outcome out;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (headless || (asked != nullptr && std::strcmp(asked, "software") == 0)) {
-        out.renderer = CreateSoftware(window);
-        out.software = true;
+        CreateSoftware(window, out);
         out.reason = headless ? "headless" : "SDL_RENDER_DRIVER asks for it";
     } else if (probe.done && IsSoftwareRasteriser(probe.glRenderer)) {
-        out.renderer = CreateSoftware(window);
-        out.software = true;
+        CreateSoftware(window, out);
         out.reason = "the accelerated renderer runs on " + probe.glRenderer + ", a software rasteriser";
     } else {
         SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -135,11 +147,11 @@ RendererChoice::Outcome RendererChoice::Create(SDL_Window* window, bool headless
             } else {
                 out.renderer = accelerated;
                 out.reason = "hardware: " + NameOf(accelerated) + (gl.empty() ? "" : " on " + gl);
+                out.presentReason = "the accelerated renderer presents its own frames";
                 return out;
             }
         }
-        out.renderer = CreateSoftware(window);
-        out.software = true;
+        CreateSoftware(window, out);
     }
     if (out.renderer == nullptr) out.reason += std::string("; no software renderer either (") + SDL_GetError() + ")";
     return out;

@@ -2,8 +2,13 @@
 // Which SDL renderer draws the game's window. Where there is a graphics processor, SDL's accelerated renderer;
 // where the accelerated renderer would itself be a software rasteriser (Mesa's llvmpipe on a machine without a
 // GPU, as under Xvfb), SDL's software renderer on the window's own framebuffer, which costs a fraction of it per
-// frame and can hand the window only the rectangles that changed. The choice and its reason are logged.
+// frame and can hand the window only the rectangles that changed; on an X11 desktop that surface is an image of
+// our own (X11Present), which reaches the window without a round trip to the server. The choices and their
+// reasons are logged.
+#include <memory>
 #include <string>
+
+#include "engine/app/X11Present.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,6 +22,10 @@ public:
         SDL_Renderer* renderer = nullptr;
         bool software = false;
         std::string reason;
+        /// The software renderer's own image on an X11 desktop, which it draws into and the App presents; null
+        /// when it draws into SDL's window surface (`presentReason` says why).
+        std::unique_ptr<X11Present> present;
+        std::string presentReason;
     };
 
     /// What a look at the accelerated renderer found before the window existed.

@@ -100,11 +100,13 @@ Presentation::Presentation(SDL_Renderer* renderer) : renderer_(renderer) {
 Presentation::~Presentation() { Shutdown(); }
 
 SDL_Surface* Presentation::DirectTarget() {
-    // The software renderer draws into the window's surface; the queue blends straight into it when it is
-    // 32-bit ARGB. The dummy and most desktop drivers give XRGB, the same bytes with the alpha unused, so a
-    // second, ARGB view of the same pixels serves (the alpha written there is never read).
-    if (!software_ || App::Window() == nullptr) return nullptr;
-    SDL_Surface* window = SDL_GetWindowSurface(App::Window());
+    // The software renderer draws into the window's surface (or the App's own image of the window); the queue
+    // blends straight into it when it is 32-bit ARGB. The dummy and most desktop drivers give XRGB, the same
+    // bytes with the alpha unused, so a second, ARGB view of the same pixels serves (the alpha written there is
+    // never read).
+    App* app = App::Current();
+    if (!software_ || app == nullptr) return nullptr;
+    SDL_Surface* window = app->DrawTarget();
     if (window == nullptr || SDL_MUSTLOCK(window)) return nullptr;
     if (window->format->format == SDL_PIXELFORMAT_ARGB8888) return window;
     if (window->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
@@ -315,11 +317,11 @@ void Presentation::Show() {
         stats_.dirtyRects = static_cast<int>(region_.Rects().size());
         stats_.dirtyPixels = region_.Area();
         SDL_RenderFlush(renderer_);
-        if (app != nullptr && !overlay && !region_.Empty() && App::Window() != nullptr) {
+        if (app != nullptr && !overlay && !region_.Empty()) {
             rects_.clear();
             for (const IntRect& r : region_.Rects()) rects_.push_back({r.x, r.y, r.w, r.h});
             // Only what changed travels to the window.
-            SDL_UpdateWindowSurfaceRects(App::Window(), rects_.data(), static_cast<int>(rects_.size()));
+            app->PresentRects(rects_.data(), static_cast<int>(rects_.size()));
         }
         if (app != nullptr && !overlay) app->SkipPresent();
         keptSurface_ = target;

@@ -1,0 +1,312 @@
+// How frames reach the window. Without an X11 desktop (the dummy driver of tests and headless runs) the software
+// renderer draws into SDL's window surface, and says so in the log; under a real X server it draws into an image
+// of ours, and what the window then shows must be exactly what was drawn, frame after frame, after a resize, and
+// in a screenshot.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "RenderTestSupport.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Host.h"
+
+#if __has_include(<X11/Xlib.h>) && __has_include(<X11/Xutil.h>)
+#define PRESENT_TEST_X11 1
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace {
+
+using engine::testing_support::LogRecorder;
+
+TEST(PresentPath, DummyDriverKeepsSdlWindowSurfaceAndLogsWhy) {
+    const engine::LogLevel before = engine::Log::MinLevel();
+    engine::Log::SetMinLevel(engine::LogLevel::Debug);
+    LogRecorder log;
+    {
+        engine::testing::Host host;
+        EXPECT_FALSE(host.app().ownPresent());
+        EXPECT_NE(host.app().presentReason().find("dummy"), std::string::npos) << host.app().presentReason();
+        // Frames still reach the window surface: the drawn pixels are what the surface holds.
+        engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->SetBackgroundColor(
+            engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+        host.Step(2);
+        SDL_Surface* target = host.app().DrawTarget();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target, SDL_GetWindowSurface(engine::App::Window()));
+        const auto* row = static_cast<const Uint32*>(target->pixels);
+        EXPECT_EQ(row[0] & 0xFFFFFFu, 0xFF0000u);
+    }
+    engine::Log::SetMinLevel(before);
+    EXPECT_EQ(log.Count("Present: SDL window surface (the video driver is dummy, not x11)"), 1);
+}
+
+#if defined(PRESENT_TEST_X11)
+
+// A virtual X server of the test's own on a free display; Skip() says why when there is none to start.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            why_ = "no pipe";
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes with the test, however the test ends; its chatter stays out of the test's output.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+            }
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "400x300x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            why_ = "cannot fork";
+            return;
+        }
+        // The server writes its display number once it accepts clients.
+        std::string got;
+        pollfd wait{fds[0], POLLIN, 0};
+        char buffer[32];
+        while (got.find('\n') == std::string::npos && poll(&wait, 1, 10000) > 0) {
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (got.find('\n') == std::string::npos) {
+            why_ = "Xvfb is not installed or did not start";
+            return;
+        }
+        name_ = ":" + got.substr(0, got.find('\n'));
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    const std::string& name() const { return name_; }
+    const std::string& why() const { return why_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    std::string why_;
+};
+
+// The variables the test sets for the App, put back afterwards.
+class ScopedEnv {
+public:
+    void Set(const char* key, const std::string& value) {
+        const char* was = std::getenv(key);
+        saved_.push_back({key, was != nullptr, was != nullptr ? was : ""});
+        setenv(key, value.c_str(), 1);
+    }
+    void Unset(const char* key) {
+        const char* was = std::getenv(key);
+        saved_.push_back({key, was != nullptr, was != nullptr ? was : ""});
+        unsetenv(key);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) {
+                setenv(it->key.c_str(), it->value.c_str(), 1);
+            } else {
+                unsetenv(it->key.c_str());
+            }
+        }
+    }
+
+private:
+    struct Saved {
+        std::string key;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+// What the X server shows in the window at (x, y), read through a connection of its own.
+class WindowReader {
+public:
+    explicit WindowReader(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+    ~WindowReader() {
+        if (display_ != nullptr) XCloseDisplay(display_);
+    }
+    bool ok() const { return display_ != nullptr; }
+    // 0xRRGGBB of every pixel in the rectangle, row by row.
+    std::vector<unsigned long> Read(unsigned long window, int x, int y, int w, int h) {
+        std::vector<unsigned long> out;
+        XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr) return out;
+        for (int j = 0; j < h; ++j) {
+            for (int i = 0; i < w; ++i) out.push_back(XGetPixel(image, i, j) & 0xFFFFFFul);
+        }
+        XDestroyImage(image);
+        return out;
+    }
+
+private:
+    Display* display_;
+};
+
+class OwnX11Present : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!server.why().empty()) GTEST_SKIP() << "no X server for this test: " << server.why();
+        env.Set("DISPLAY", server.name());
+        env.Set("SDL_VIDEODRIVER", "x11");
+        env.Set("SDL_RENDER_DRIVER", "software");
+        env.Set("SDL_AUDIODRIVER", "dummy");
+        engine::World::Clear();
+        engine::AppOptions options;
+        options.width = 160;
+        options.height = 120;
+        options.fixedStep = 1.0 / 60.0;
+        options.pace = false;
+        options.initialScene = -1;
+        options.dataDir = (std::filesystem::temp_directory_path() / ("plinkory-present-" + std::to_string(getpid())))
+                              .string();
+        app = std::make_unique<engine::App>(options);
+        ASSERT_TRUE(app->Init());
+        SDL_SysWMinfo wm;
+        SDL_VERSION(&wm.version);
+        ASSERT_EQ(SDL_GetWindowWMInfo(engine::App::Window(), &wm), SDL_TRUE);
+        window = wm.info.x11.window;
+        camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(4.8f);
+    }
+    void TearDown() override {
+        if (app) app->Shutdown();
+        app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                        ("plinkory-present-" + std::to_string(getpid())),
+                                    ec);
+    }
+    // Runs a frame and returns once the server has read what it sent.
+    void Frame() {
+        app->RunFrame();
+        app->DrawTarget();
+    }
+    int CountNot(const std::vector<unsigned long>& pixels, unsigned long colour) {
+        int n = 0;
+        for (unsigned long p : pixels) n += p != colour ? 1 : 0;
+        return n;
+    }
+
+    VirtualDisplay server;
+    ScopedEnv env;
+    std::unique_ptr<engine::App> app;
+    unsigned long window = 0;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(OwnX11Present, WindowShowsEachFrameAndTheScreenshotReadsTheSame) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    EXPECT_NE(app->presentReason().find("MIT-SHM"), std::string::npos) << app->presentReason();
+    WindowReader reader(server.name());
+    ASSERT_TRUE(reader.ok());
+
+    // One colour after another: a stale picture in the window would show the one before.
+    struct Case {
+        engine::Color colour;
+        unsigned long shown;
+    };
+    const Case cases[] = {
+        {{1.0f, 0.0f, 0.0f, 1.0f}, 0xFF0000},
+        {{0.0f, 1.0f, 0.0f, 1.0f}, 0x00FF00},
+        {{0.0f, 0.0f, 1.0f, 1.0f}, 0x0000FF},
+    };
+    for (const Case& c : cases) {
+        camera->SetBackgroundColor(c.colour);
+        Frame();
+        EXPECT_EQ(CountNot(reader.Read(window, 0, 0, 160, 120), c.shown), 0) << std::hex << c.shown;
+    }
+    // A frame like the last sends nothing, and the window keeps its picture.
+    Frame();
+    EXPECT_EQ(CountNot(reader.Read(window, 0, 0, 160, 120), 0x0000FF), 0);
+
+    // The screenshot path reads our image: the same pixels the window shows.
+    const std::string shot = (std::filesystem::path(engine::App::DataDir()) / "shot.png").string();
+    ASSERT_TRUE(app->RenderAndSave(shot));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 160);
+    EXPECT_EQ(saved->h, 120);
+    int wrong = 0;
+    for (int y = 0; y < saved->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(saved->pixels) + y * saved->pitch);
+        for (int x = 0; x < saved->w; ++x) wrong += (row[x] & 0xFFFFFFu) != 0x0000FFu ? 1 : 0;
+    }
+    SDL_FreeSurface(saved);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(OwnX11Present, ResizedWindowIsDrawnWholeAtItsNewSize) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    WindowReader reader(server.name());
+    ASSERT_TRUE(reader.ok());
+    camera->SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
+    Frame();
+
+    SDL_SetWindowSize(engine::App::Window(), 240, 180);
+    camera->SetBackgroundColor({0.0f, 1.0f, 0.0f, 1.0f});
+    // The size change arrives through the event queue within a few frames.
+    for (int i = 0; i < 60 && engine::Presentation::Get()->screenWidth() != 240; ++i) {
+        Frame();
+        SDL_Delay(5);
+    }
+    Frame();
+    ASSERT_EQ(engine::Presentation::Get()->screenWidth(), 240);
+    ASSERT_EQ(engine::Presentation::Get()->screenHeight(), 180);
+    EXPECT_EQ(CountNot(reader.Read(window, 0, 0, 240, 180), 0x00FF00), 0);
+    int w = 0;
+    int h = 0;
+    ASSERT_EQ(SDL_GetRendererOutputSize(engine::App::Renderer(), &w, &h), 0);
+    EXPECT_EQ(w, 240);
+    EXPECT_EQ(h, 180);
+}
+
+#else
+
+TEST(OwnX11Present, NeedsX11Headers) { GTEST_SKIP() << "built without the X11 headers: the X11 present path is not tested"; }
+
+#endif
+
+}  // namespace
