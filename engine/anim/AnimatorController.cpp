@@ -232,6 +232,29 @@ void AnimatorController::Update(float deltaTime, std::vector<AnimatorEvent>* eve
     }
 }
 
+bool AnimatorController::AtRest() const {
+    if (!enabled_ || stopped_ || current_ < 0) return true;
+    const Layout& layout = *layout_;
+    if (!layout.resolved || layout.states[static_cast<size_t>(current_)].clip) return false;
+    // Without a clip the normalised time stays 1 and nothing is sampled: only the parameters could move it on.
+    for (const int index : layout.fromAny) {
+        const Resolved& t = layout.resolvedTransitions[static_cast<size_t>(index)];
+        if ((t.canTransitionToSelf || t.to != current_) && Holds(t)) return false;
+    }
+    for (const int index : layout.fromState[static_cast<size_t>(current_)]) {
+        if (Holds(layout.resolvedTransitions[static_cast<size_t>(index)])) return false;
+    }
+    return true;
+}
+
+void AnimatorController::AdvanceAtRest(float deltaTime) {
+    if (!enabled_ || stopped_ || current_ < 0) return;
+    const AnimatorState& state = layout_->states[static_cast<size_t>(current_)];
+    const float step = std::isfinite(deltaTime) ? std::max(0.0f, deltaTime) : 0.0f;
+    time_ += step * std::max(0.0f, speed_ * state.speed);
+    justEntered_ = false;
+}
+
 void AnimatorController::Stop() { stopped_ = true; }
 
 void AnimatorController::Rebind() {

@@ -71,6 +71,11 @@ public:
     /// Advances the current state by `deltaTime` × speed, then takes at most one transition. Clip events
     /// passed on the way are appended to `events`. Does nothing while disabled or stopped.
     void Update(float deltaTime, std::vector<AnimatorEvent>* events = nullptr);
+    /// Whether Update would change nothing but the state's own clock until a parameter, the state or the layout
+    /// changes: stopped, disabled, no state, or a state without a clip that no transition leaves as things stand.
+    bool AtRest() const;
+    /// Moves the clock of a state at rest on by `deltaTime` × speed, as that many Updates would have.
+    void AdvanceAtRest(float deltaTime);
     /// Freezes the machine where it is until the next Play.
     void Stop();
     bool IsStopped() const { return stopped_; }

@@ -11,6 +11,7 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::SetController(const AnimatorController& controller) {
+    Stir();
     controller_ = controller;
     controller_.Rebind();
     hasController_ = true;
@@ -24,17 +25,41 @@ bool Animator::LoadController(std::string_view name) {
     return true;
 }
 
-void Animator::Play(const std::string& state, float normalizedTime) { controller_.Play(state, normalizedTime); }
-void Animator::SetTrigger(const std::string& name) { controller_.SetTrigger(name); }
-void Animator::ResetTrigger(const std::string& name) { controller_.ResetTrigger(name); }
-void Animator::SetBool(const std::string& name, bool value) { controller_.SetBool(name, value); }
+void Animator::Play(const std::string& state, float normalizedTime) {
+    Stir();
+    controller_.Play(state, normalizedTime);
+}
+void Animator::SetTrigger(const std::string& name) {
+    Stir();
+    controller_.SetTrigger(name);
+}
+void Animator::ResetTrigger(const std::string& name) {
+    Stir();
+    controller_.ResetTrigger(name);
+}
+void Animator::SetBool(const std::string& name, bool value) {
+    Stir();
+    controller_.SetBool(name, value);
+}
 bool Animator::GetBool(const std::string& name) const { return controller_.GetBool(name); }
-void Animator::SetInteger(const std::string& name, int value) { controller_.SetInteger(name, value); }
+void Animator::SetInteger(const std::string& name, int value) {
+    Stir();
+    controller_.SetInteger(name, value);
+}
 int Animator::GetInteger(const std::string& name) const { return controller_.GetInteger(name); }
-void Animator::SetFloat(const std::string& name, float value) { controller_.SetFloat(name, value); }
+void Animator::SetFloat(const std::string& name, float value) {
+    Stir();
+    controller_.SetFloat(name, value);
+}
 float Animator::GetFloat(const std::string& name) const { return controller_.GetFloat(name); }
-void Animator::StopPlayback() { controller_.Stop(); }
-void Animator::Rebind() { controller_.Rebind(); }
+void Animator::StopPlayback() {
+    Stir();
+    controller_.Stop();
+}
+void Animator::Rebind() {
+    Stir();
+    controller_.Rebind();
+}
 
 void Animator::OnEnable() {
     // A deactivated animator starts over from its default state, as the engine the game was written for does.
@@ -46,6 +71,24 @@ void Animator::OnDisable() { rebindOnEnable_ = true; }
 
 void Animator::Update() {
     Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    // Nothing to sample and nothing to leave for: later frames would only move the state's clock on.
+    if (!hasController_ || controller_.AtRest()) {
+        restClock_ = Clock();
+        SleepUpdate();
+    }
+}
+
+double Animator::Clock() const {
+    return updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+}
+
+void Animator::Stir() {
+    if (!updateSleeping()) return;
+    // The frames it slept through, up to the one under way (whose Update may still come).
+    const double frame = updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const double slept = Clock() - frame - restClock_;
+    if (slept > 0.0) controller_.AdvanceAtRest(static_cast<float>(slept));
+    WakeUpdate();
 }
 
 void Animator::Advance(float deltaTime) {

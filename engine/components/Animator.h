@@ -4,7 +4,9 @@
 // AnimatorUpdateMode::UnscaledTime) the current state's clip advances and its tracks are written to the
 // Transforms, SpriteRenderers and Graphics they name. Clip events go to onEvent and to every
 // IAnimationEventReceiver on the object. Disabling the object resets the machine to its default state at the
-// next enable, as the engine the game was written for does.
+// next enable, as the engine the game was written for does. A machine at rest (a state without a clip that no
+// transition leaves as things stand, as a bubble waiting to be touched) is not called each frame until one of
+// the calls below changes something.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +35,10 @@ public:
     bool LoadController(std::string_view name);
     bool hasController() const { return hasController_; }
     /// The machine itself, for building in place or reading parameters.
-    AnimatorController& controller() { return controller_; }
+    AnimatorController& controller() {
+        Stir();
+        return controller_;
+    }
 
     /// Enters `state` at once (at `normalizedTime` 0..1 of its clip); unknown states are logged and ignored.
     void Play(const std::string& state, float normalizedTime = 0.0f);
@@ -51,9 +56,15 @@ public:
     void Rebind();
 
     float speed() const { return controller_.Speed(); }
-    void SetSpeed(float s) { controller_.SetSpeed(s); }
+    void SetSpeed(float s) {
+        Stir();
+        controller_.SetSpeed(s);
+    }
     AnimatorUpdateMode updateMode() const { return updateMode_; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) {
+        Stir();
+        updateMode_ = mode;
+    }
 
     const std::string& GetCurrentStateName() const { return controller_.CurrentStateName(); }
     bool IsInState(const std::string& name) const { return controller_.IsInState(name); }
@@ -71,6 +82,10 @@ protected:
 
 private:
     void ApplyPose();
+    /// Wakes an animator at rest before something changes what it plays, its clock caught up.
+    void Stir();
+    /// The clock it runs on (scaled or real), at the start of this frame.
+    double Clock() const;
     void Dispatch(const std::vector<AnimatorEvent>& events);
 
     AnimatorController controller_;
@@ -79,6 +94,7 @@ private:
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     ClipApplier applier_;
     std::vector<AnimatorEvent> events_;
+    double restClock_ = 0.0;  // Clock() of the last Update before it went to rest
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // Animators from JSON assets, the simple clip player, rigs, particles, path followers and UI move-in/out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "CompTestSupport.h"
 #include "engine/components/AnimationEventReceiver.h"
 #include "engine/components/Animator.h"
@@ -10,6 +13,7 @@
 #include "engine/components/SkeletonAnimation.h"
 #include "engine/components/UIMoveInOut.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
@@ -92,6 +96,69 @@ TEST_F(CompAnimation, AnUnscaledAnimatorRunsWhileTheGameIsPausedAndADisabledOneS
     host.Step(10);
     EXPECT_NEAR(a->transform()->localPosition().y, 0.5f, 0.02f);
     EXPECT_FALSE(real->isActiveAndEnabled());
+}
+
+// "Rest" has no clip and leaves only on the "Go" trigger; "Pop" scales 1 to 2 over half a second and goes back.
+engine::AnimatorController RestAndPop() {
+    engine::AnimatorController c;
+    auto pop = std::make_shared<engine::AnimationClip>();
+    pop->name = "Pop";
+    pop->Track("", engine::AnimProperty::ScaleX, engine::Curve::Linear(0.0f, 1.0f, 0.5f, 2.0f));
+    c.AddState({"Rest", nullptr, 1.0f});
+    c.AddState({"Pop", pop, 1.0f});
+    c.AddParameter("Go", engine::AnimatorParameterType::Trigger);
+    c.AddParameter("Big", engine::AnimatorParameterType::Bool);
+    engine::AnimatorTransition go;
+    go.from = "Rest";
+    go.to = "Pop";
+    go.conditions.push_back({"Go", engine::ConditionMode::If, 0.0f});
+    c.AddTransition(go);
+    engine::AnimatorTransition back;
+    back.from = "Pop";
+    back.to = "Rest";
+    back.hasExitTime = true;
+    c.AddTransition(back);
+    engine::AnimatorTransition big;  // from any state, on a bool
+    big.to = "Pop";
+    big.conditions.push_back({"Big", engine::ConditionMode::If, 0.0f});
+    c.AddTransition(big);
+    return c;
+}
+
+TEST_F(CompAnimation, AnAnimatorAtRestIsNotCalledUntilItsMachineIsToldSomething) {
+    engine::GameObject* bubble = engine::GameObject::Create("Bubble");
+    auto* animator = bubble->AddComponent<engine::Animator>();
+    animator->SetController(RestAndPop());
+    host.Step(2);
+    EXPECT_TRUE(animator->updateSleeping()) << "a state without a clip that nothing leaves";
+    const int runs = engine::World::UpdateRunCount();
+
+    struct Poke {
+        const char* name;
+        std::function<void(engine::Animator&)> tell;
+    };
+    const Poke pokes[] = {
+        {"trigger", [](engine::Animator& a) { a.SetTrigger("Go"); }},
+        {"play", [](engine::Animator& a) { a.Play("Pop"); }},
+        {"any-state bool", [](engine::Animator& a) { a.SetBool("Big", true); }},
+    };
+    for (const Poke& poke : pokes) {
+        SCOPED_TRACE(poke.name);
+        poke.tell(*animator);
+        EXPECT_EQ(engine::World::UpdateRunCount(), runs + 1);
+        host.Step();
+        EXPECT_TRUE(animator->IsInState("Pop"));
+        host.Step(15);  // a quarter second into the clip, sampled as it goes
+        EXPECT_NEAR(bubble->transform()->localScale().x, 1.5f, 0.04f);
+        animator->SetBool("Big", false);
+        host.Step(20);  // the clip ended: back at rest
+        EXPECT_TRUE(animator->IsInState("Rest"));
+        EXPECT_TRUE(animator->updateSleeping());
+    }
+    // A bool that already holds keeps the any-state transition firing: never at rest.
+    animator->SetBool("Big", true);
+    host.Step(40);
+    EXPECT_FALSE(animator->updateSleeping());
 }
 
 TEST_F(CompAnimation, ABrokenControllerAssetIsRefused) {
