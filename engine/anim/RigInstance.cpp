@@ -123,16 +123,24 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     }
     // A paused or finished figure, or one drawn twice in a frame, has the pose it had.
     if (evaluated_ && evaluatedAnimation_ == animation_ && evaluatedAt_ == local) return drawn_;
+    const auto& parts = definition_->parts;
+    // A part that no track of this animation moves, under a parent that did not move, keeps the pose it had.
+    const bool again = evaluated_ && evaluatedAnimation_ == animation_ && all_.size() == parts.size();
     evaluated_ = true;
     evaluatedAnimation_ = animation_;
     evaluatedAt_ = local;
     drawn_.clear();
-    const auto& parts = definition_->parts;
     // Every field of every pose is written below: no need to make them afresh each time.
     if (all_.size() != parts.size()) all_.resize(parts.size());
+    moved_.assign(parts.size(), 1);
     for (size_t i = 0; i < parts.size(); ++i) {
         const RigPartDef& def = parts[i];
         RigPartPose& pose = all_[i];
+        const bool tracked = animation_ != nullptr && i + 1 < trackBegin_.size() && trackBegin_[i] < trackBegin_[i + 1];
+        if (again && !tracked && (def.parent < 0 || moved_[static_cast<size_t>(def.parent)] == 0)) {
+            moved_[i] = 0;
+            continue;
+        }
         pose.part = static_cast<int>(i);
         pose.name = &def.name;
         pose.sprite = &def.sprite;

@@ -1,6 +1,7 @@
 #pragma once
 // One playing figure of a rig: track 0 plays a named animation (looping or once) at a time scale; Evaluate
 // gives every drawn part's world transform for the sprite renderers.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ private:
     /// the animation's order, so that a pose does not search every track for every part.
     std::vector<int> trackBegin_;
     std::vector<int> trackOrder_;
+    std::vector<uint8_t> moved_;  // by part: whether the last Evaluate worked its pose out anew
     // What all_ and drawn_ were evaluated for.
     bool evaluated_ = false;
     const RigAnimation* evaluatedAnimation_ = nullptr;

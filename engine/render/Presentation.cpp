@@ -235,12 +235,16 @@ void Presentation::RenderFrame(bool draw) {
             frame_.Add(clear);
         }
         const uint32_t mask = camera->cullingMask();
+        // A camera that draws every layer need not look at each renderer's object for its layer.
+        const bool everyLayer = mask == 0xFFFFFFFFu;
         const auto& renderers = Renderer::All();
         for (size_t i = 0; i < renderers.size(); ++i) {
             Renderer* r = renderers[i];  // the list holds only enabled renderers of active objects
             if (r == nullptr) continue;
-            const int layer = r->gameObject()->layer();
-            if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
+            if (!everyLayer) {
+                const int layer = r->gameObject()->layer();
+                if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
+            }
             stats_.sprites += r->Submit(*queue_, *camera);
         }
         if (!base && queue_->Size() > 0) {

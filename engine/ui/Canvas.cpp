@@ -185,6 +185,19 @@ void Canvas::SetScreenViewport(Rect fractions) {
 }
 
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
+    const Rect view = L().viewport;
+    const FitSeen& seen = fitSeen_;
+    if (seen.structure == World::StructureVersion() && seen.screenWidth == screenWidth &&
+        seen.screenHeight == screenHeight && seen.viewport == view && seen.scalers == CanvasScaler::SettingsVersion() &&
+        scaleFactor_ == fittedScale_ && transform()->PoseUnchangedSince(seen.tick)) {
+        return;
+    }
+    Fit(screenWidth, screenHeight);
+    fitSeen_ = {screenWidth, screenHeight, view, World::StructureVersion(), CanvasScaler::SettingsVersion(),
+                Transform::PoseTick()};
+}
+
+void Canvas::Fit(int screenWidth, int screenHeight) {
     if (!isRootCanvas()) return;
     const Rect view = L().viewport;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * view.width)));

@@ -98,11 +98,22 @@ private:
     int fittedWidth_ = -1;
     int fittedHeight_ = -1;
     float fittedScale_ = -1.0f;
+    // What the last fit saw: while the screen, the viewport, the structure, the scalers and this canvas's place
+    // stay the same, fitting again would change nothing.
+    struct FitSeen {
+        int screenWidth = -1, screenHeight = -1;
+        Rect viewport;
+        uint64_t structure = UINT64_MAX;
+        uint64_t scalers = 0;
+        uint64_t tick = 0;
+    };
+    FitSeen fitSeen_;
     // The scaler and raycaster as found at a structure version of the world (looked up each frame otherwise).
     mutable Ref<Component> scaler_;
     mutable Ref<Component> raycaster_;
     mutable uint64_t lookedUpAt_ = UINT64_MAX;
     void LookUpHelpers() const;
+    void Fit(int screenWidth, int screenHeight);
     static void Relist();
 };
 

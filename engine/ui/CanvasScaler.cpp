@@ -7,12 +7,17 @@ namespace engine {
 
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
     if (resolution.x > 0.0f && resolution.y > 0.0f) reference_ = resolution;
+    ++settingsVersion_;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = Mathf::Clamp01(match);
+    ++settingsVersion_;
+}
 
 void CanvasScaler::SetScaleFactor(float scale) {
     if (scale > 0.0f) constantScale_ = scale;
+    ++settingsVersion_;
 }
 
 float CanvasScaler::ComputeScale(int screenWidth, int screenHeight) const {

@@ -91,6 +91,7 @@ class UiStillDrawTest : public ::testing::TestWithParam<Case> {
 protected:
     comp_test::CompAssetsHost assets;
     engine::testing::Host host{assets.options};
+    void TearDown() override { engine::Canvas::SetScreenViewport({}); }
 };
 
 TEST_P(UiStillDrawTest, AChangeAfterStillFramesDrawsAsTheChangedUiBuiltAfresh) {
@@ -146,6 +147,7 @@ const Case kCases[] = {
     {"TheCanvasScalesForAnotherScreen", [](Ui& ui) {
          ui.canvas->GetComponent<engine::CanvasScaler>()->SetReferenceResolution({720.0f, 1280.0f});
      }},
+    {"TheScreenIsLetterboxed", [](Ui&) { engine::Canvas::SetScreenViewport({0.0f, 0.1f, 1.0f, 0.8f}); }},
     {"TheCanvasSortsBehindTheNestedOne", [](Ui& ui) {
          ui.blue->rectTransform()->SetAnchoredPosition({-150, -150});
          ui.canvas->SetSortingOrder(9);
