@@ -11,11 +11,19 @@
 namespace engine {
 namespace {
 
+// std::lround without the library call, which every command's edges pay for: a float is exact in a double,
+// and so is adding a half to it, so this rounds halves away from zero just as lround does.
+int RoundHalfAway(float v) {
+    const double d = v;
+    if (!(std::fabs(d) < 2e9)) return 0;  // not a pixel position (NaN, infinite, far off)
+    return static_cast<int>(d < 0.0 ? std::ceil(d - 0.5) : std::floor(d + 0.5));
+}
+
 SDL_Rect RoundRect(const Rect& r) {
-    const int x0 = static_cast<int>(std::lround(r.x));
-    const int y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.width));
-    const int y1 = static_cast<int>(std::lround(r.y + r.height));
+    const int x0 = RoundHalfAway(r.x);
+    const int y0 = RoundHalfAway(r.y);
+    const int x1 = RoundHalfAway(r.x + r.width);
+    const int y1 = RoundHalfAway(r.y + r.height);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

@@ -193,6 +193,23 @@ TEST_F(KeptTurns, DrawTheSamePixelsFrameAfterFrame) {
     ExpectSame(kept, plain);
 }
 
+TEST_F(KeptTurns, TellTurnsAHairApart) {
+    SoftwareTarget owner(8, 8);
+    TextureCache cache(owner.Renderer());
+    SDL_Surface* s = MarginedPicture(60, 44, 9);
+    auto texture = cache.FromSurface(s);
+    SDL_FreeSurface(s);
+    // Both turns kept, alternating frame by frame: each must be drawn from its own.
+    std::vector<std::vector<Frame>> frames;
+    for (int i = 0; i < 6; ++i) frames.push_back({{texture.get(), i % 2 ? 31.05f : 31.0f, {50.0f, 40.0f, 60.0f, 44.0f}}});
+    RenderQueue keeping, fresh;
+    const auto kept = Draw(frames, true, keeping);
+    const auto plain = Draw(frames, false, fresh);
+    ASSERT_GT(Bitmap::Compare(plain[0], plain[1], 0).pixelsOverTolerance, 0) << "the two turns draw alike";
+    EXPECT_EQ(keeping.Turns().Count(), 2u);
+    ExpectSame(kept, plain);
+}
+
 TEST_F(KeptTurns, NeverStandForAPictureLoadedInAnotherOnesPlace) {
     SoftwareTarget owner(8, 8);
     TextureCache cache(owner.Renderer());
