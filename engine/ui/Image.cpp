@@ -126,12 +126,7 @@ Image::DrawKey Image::KeyFor(const UiDrawContext& context) const {
     k.fillClockwise = fillClockwise_;
     k.preserveAspect = preserveAspect_;
     k.ppuMultiplier = ppuMultiplier_;
-    k.alpha = context.alpha;
-    k.clip = context.clip;
-    k.layer = context.layer;
-    k.order = context.order;
-    k.screenHeight = context.screenHeight;
-    k.scaleFactor = context.scaleFactor;
+    k.pass = UiPassKey::Of(context);
     return k;
 }
 

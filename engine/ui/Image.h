@@ -72,10 +72,7 @@ private:
         bool fillClockwise = true;
         bool preserveAspect = false;
         float ppuMultiplier = 1.0f;
-        float alpha = 1.0f;
-        std::optional<Rect> clip;
-        int layer = 0, order = 0, screenHeight = 0;
-        float scaleFactor = 1.0f;
+        UiPassKey pass;
         bool operator==(const DrawKey&) const = default;
     };
     DrawKey KeyFor(const UiDrawContext& context) const;

@@ -234,12 +234,7 @@ void Text::Draw(UiDrawContext& context) {
     key.faces = p != nullptr ? p->fonts().FaceGeneration() : 0;
     key.color = color_;
     key.tint = tint_;
-    key.alpha = context.alpha;
-    key.clip = context.clip;
-    key.layer = context.layer;
-    key.order = context.order;
-    key.screenHeight = context.screenHeight;
-    key.scaleFactor = context.scaleFactor;
+    key.pass = UiPassKey::Of(context);
     if (key.rendered == nullptr || !kept_.valid || context.movedAt > kept_.tick || !(key == kept_.key)) {
         kept_.quad = ScreenQuadDraw{};
         kept_.shows = Layout(context, kept_.quad);

@@ -103,10 +103,7 @@ private:
         const RenderedText* rendered = nullptr;
         uint64_t faces = 0;
         Color color, tint;
-        float alpha = 1.0f;
-        std::optional<Rect> clip;
-        int layer = 0, order = 0, screenHeight = 0;
-        float scaleFactor = 1.0f;
+        UiPassKey pass;
         bool operator==(const DrawKey&) const = default;
     };
     /// Works out the quad to queue; false when nothing shows.

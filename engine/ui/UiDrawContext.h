@@ -25,4 +25,17 @@ struct UiDrawContext {
     uint64_t movedAt = UINT64_MAX;
 };
 
+/// What of the canvas pass goes into a graphic's draw, besides where its rect lies: a graphic that kept its draw
+/// may queue it again only under the same.
+struct UiPassKey {
+    float alpha = 1.0f;
+    std::optional<Rect> clip;
+    int layer = 0, order = 0, screenHeight = 0;
+    float scaleFactor = 1.0f;
+    static UiPassKey Of(const UiDrawContext& c) {
+        return {c.alpha, c.clip, c.layer, c.order, c.screenHeight, c.scaleFactor};
+    }
+    bool operator==(const UiPassKey&) const = default;
+};
+
 }  // namespace engine
