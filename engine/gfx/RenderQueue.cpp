@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/gfx/OrthoCamera.h"
 #include "engine/gfx/SoftwareBlitter.h"
@@ -326,7 +327,113 @@ bool TurnsAsItIs(const DrawCommand& c, const SDL_Rect& src, const SDL_FRect& dst
            src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h);
 }
 
+// Whether a quad that is not straight is drawn from a scaled copy of its own: SDL scales it first, then turns
+// or mirrors that copy, then tints as it blends, and so does BlendFromScaled.
+bool DrawsFromScaled(const DrawCommand& c, const SDL_FRect& dst) {
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || w > QuadCache::MAX_SIDE || h > QuadCache::MAX_SIDE) return false;
+    const bool plain = c.rgba[0] == 255 && c.rgba[1] == 255 && c.rgba[2] == 255 && c.rgba[3] == 255;
+    // Untinted mirrors are baked as they are (RotatesFromBake).
+    return c.angle != 0.0f || ((c.flipX || c.flipY) && !plain);
+}
+
+const uint32_t* Row(const SDL_Surface* s, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+// Blends n pixels read `step` apart from `s` (-1 reads a mirrored row), tinted by `mod` the way SDL's general
+// blitter does (its fast blend has no tint): tint, then weight by alpha, then blend, each product divided by 255.
+void BlendTintedRow(const uint32_t* s, int step, uint32_t* d, int n, const uint8_t mod[4]) {
+    for (int i = 0; i < n; ++i, s += step) {
+        const uint32_t p = *s;
+        const uint32_t sa = (p >> 24) * mod[3] / 255;
+        if (sa == 0) continue;  // adds nothing: (255 - 0) * c / 255 is c
+        uint32_t sr = ((p >> 16) & 0xFF) * mod[0] / 255, sg = ((p >> 8) & 0xFF) * mod[1] / 255,
+                 sb = (p & 0xFF) * mod[2] / 255;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+        }
+        const uint32_t q = d[i], keep = 255 - sa;
+        const uint32_t da = sa + (q >> 24) * keep / 255, dr = sr + ((q >> 16) & 0xFF) * keep / 255,
+                       dg = sg + ((q >> 8) & 0xFF) * keep / 255, db = sb + (q & 0xFF) * keep / 255;
+        d[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+
+// `src` (w x h) mirrored as asked, with its corner at (x, y), within `clip` and `dst`. A mirror moves whole
+// pixels, as SDL's quarter-turn copy does.
+void BlendMirrored(const SDL_Surface* src, int w, int h, bool flipX, bool flipY, SDL_Surface* dst, int x, int y,
+                   const SDL_Rect& clip, const uint8_t mod[4]) {
+    const int left = std::max({x, clip.x, 0}), top = std::max({y, clip.y, 0});
+    const int right = std::min({x + w, clip.x + clip.w, dst->w}), bottom = std::min({y + h, clip.y + clip.h, dst->h});
+    for (int row = top; row < bottom && left < right; ++row) {
+        const uint32_t* s = Row(src, flipY ? h - 1 - (row - y) : row - y);
+        const int column = left - x;
+        BlendTintedRow(flipX ? s + (w - 1 - column) : s + column, flipX ? -1 : 1, Row(dst, row) + left, right - left, mod);
+    }
+}
+
+// A turned picture placed with its picture's corner at (x, y), as SoftwareBlitter::BlendTurned places it.
+void BlendTinted(const TurnedPicture& picture, SDL_Surface* dst, int x, int y, const SDL_Rect& clip,
+                 const uint8_t mod[4]) {
+    const int originX = x + picture.x, originY = y + picture.y;
+    const int clipLeft = std::max(clip.x, 0), clipRight = std::min(clip.x + clip.w, dst->w);
+    const int top = std::max({originY, clip.y, 0});
+    const int bottom = std::min({originY + static_cast<int>(picture.rows.size()), clip.y + clip.h, dst->h});
+    for (int row = top; row < bottom; ++row) {
+        const TurnedPicture::Row& r = picture.rows[static_cast<size_t>(row - originY)];
+        const int from = std::max(originX + r.first, clipLeft), to = std::min(originX + r.first + r.count, clipRight);
+        if (from >= to) continue;
+        BlendTintedRow(picture.pixels.data() + r.offset + (from - originX - r.first), 1, Row(dst, row) + from, to - from, mod);
+    }
+}
+
 }  // namespace
+
+bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawCommand& item, const SDL_Rect& src,
+                                  const SDL_FRect& dst, const SDL_Rect& clip, SDL_Surface* target) {
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    static constexpr uint8_t kPlain[4] = {255, 255, 255, 255};
+    const bool plain = std::memcmp(item.rgba, kPlain, 4) == 0;
+    // The scaled copy, untinted as SDL makes it: baked when it repeats, else made afresh in the scratch surface.
+    const Texture* ready = bake ? baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, kPlain) : nullptr;
+    const SDL_Surface* scaled = ready != nullptr ? ready->Pixels() : nullptr;
+    if (scaled == nullptr) {
+        SDL_Surface* scratch = Scratch(w, h);
+        if (scratch == nullptr || !QuadCache::ScaleInto(*item.texture, src, w, h, kPlain, scratch)) return false;
+        scaled = scratch;
+    }
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (item.angle == 0.0f) {
+        BlendMirrored(scaled, w, h, item.flipX, item.flipY, target, x, y, clip, item.rgba);
+        return true;
+    }
+    if (ready != nullptr && plain && keepTurns_) {
+        if (const TurnedPicture* kept = turned_.Find(*ready, item.angle, item.centre, item.flipX, item.flipY)) {
+            return SoftwareBlitter::BlendTurned(*kept, target, x, y, clip.x, clip.y, clip.w, clip.h);
+        }
+    }
+    // The turn reads the whole surface it is given: a view of just the scaled picture.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(scaled->pixels, w, h, 32, scaled->pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (view == nullptr) return false;
+    bool drawn = false;
+    if (plain) {
+        drawn = SoftwareBlitter::BlendTurned(view, target, x, y, item.angle, item.centre.x, item.centre.y, item.flipX,
+                                             item.flipY, clip.x, clip.y, clip.w, clip.h);
+    } else if (SoftwareBlitter::Turn(view, item.angle, item.centre.x, item.centre.y, item.flipX, item.flipY, nullptr,
+                                     turnScratch_)) {
+        BlendTinted(turnScratch_, target, x, y, clip, item.rgba);
+        drawn = true;
+    }
+    SDL_FreeSurface(view);
+    return drawn;
+}
 
 int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area) {
     if (!renderer || frame.Empty()) return 0;
@@ -463,6 +570,23 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         break;
                     }
                 }
+                // Tinted and mirrored, tinted and turned, or turned at a size not baked (a part that grows and
+                // shrinks): blended straight from a scaled copy, as SDL would blend the copies it makes and frees
+                // on every such draw.
+                auto fromScaled = [&] {
+                    if (!direct || straight || item.texture->Pixels() == nullptr || !DrawsFromScaled(item, dst)) {
+                        return false;
+                    }
+                    if (sdlPending) SDL_RenderFlush(renderer);
+                    sdlPending = false;
+                    if (BlendFromScaled(renderer, bake, item, src, dst, clip, target)) return true;
+                    sdlPending = true;
+                    return false;
+                };
+                if (item.angle == 0.0f && fromScaled()) {
+                    ++drawn;
+                    break;
+                }
                 sdlPending = true;
                 if (bake && !straight && RotatesFromBake(item, src, dst)) {
                     // SDL scales a turned picture to its drawn size before turning it, on every draw; the baked
@@ -487,6 +611,10 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         ++drawn;
                         break;
                     }
+                }
+                if (item.angle != 0.0f && fromScaled()) {
+                    ++drawn;
+                    break;
                 }
                 sdlClip();
                 SDL_SetTextureColorMod(tex, item.rgba[0], item.rgba[1], item.rgba[2]);

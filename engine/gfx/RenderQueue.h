@@ -12,11 +12,14 @@
 #include "engine/gfx/GfxMath.h"
 #include "engine/gfx/ImageGeometry.h"
 #include "engine/gfx/QuadCache.h"
+#include "engine/gfx/SoftwareBlitter.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TurnCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -133,6 +136,10 @@ private:
     /// A surface of at least w x h for quads scaled or tinted once (not baked): they reach the screen through
     /// the same blend as everything else, so a clipped redraw paints exactly what a whole one does.
     SDL_Surface* Scratch(int w, int h);
+    /// Draws a mirrored or turned quad (see DrawsFromScaled) from a scaled copy of it (baked when `bake` and it
+    /// repeats) straight into `target`. False when it cannot, and nothing was drawn.
+    bool BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawCommand& item, const SDL_Rect& src,
+                         const SDL_FRect& dst, const SDL_Rect& clip, SDL_Surface* target);
 
     std::vector<Item> items_;
     std::vector<DrawVertex> geometry_;
@@ -148,6 +155,7 @@ private:
     bool keepTurns_ = true;
     DrawList flushList_;
     SDL_Surface* scratch_ = nullptr;
+    TurnedPicture turnScratch_;  // a turn tinted as it is blended, kept so that drawing one allocates nothing
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/gfx/RenderQueue.h"
@@ -168,6 +169,81 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnedQuad{"AlmostAFullTurn", {}, {20.0f, 50.0f, 44.0f, 33.0f}, -359.9f, false, true},
                       TurnedQuad{"GrownThreefold", {}, {5.5f, 5.5f, 120.0f, 90.0f}, 61.0f, false, false}),
     [](const ::testing::TestParamInfo<TurnedQuad>& info) { return std::string(info.param.name); });
+
+// Quads SDL draws through copies it makes on every draw (tinted mirrors, tinted turns, turns at a size that
+// changes every frame), drawn straight into the surface instead, against SDL drawing them.
+struct ScratchQuad {
+    const char* name;
+    Rect dst;
+    float rotation;
+    bool flipX;
+    bool flipY;
+    Color color;
+    std::optional<Rect> clip;
+};
+
+class ScratchQuadTest : public ::testing::TestWithParam<ScratchQuad> {};
+
+TEST_P(ScratchQuadTest, DrawsSdlsOwnPixels) {
+    const ScratchQuad& c = GetParam();
+    auto draw = [&c](bool direct, bool grows) {
+        SoftwareTarget target(120, 100);
+        TextureCache cache(target.Renderer());
+        std::mt19937 random(23);
+        SDL_Surface* picture = RandomSurface(40, 30, random);
+        auto texture = cache.FromSurface(picture);
+        SDL_FreeSurface(picture);
+        RenderQueue queue;
+        std::vector<Bitmap> frames;
+        for (int frame = 0; frame < 3; ++frame) {
+            target.Clear(20, 40, 60);
+            ScreenQuadDraw quad;
+            quad.texture = texture.get();
+            quad.dst = c.dst;
+            if (grows) quad.dst.width += static_cast<float>(frame) * 1.5f;  // a new size each frame: never baked
+            quad.rotation = c.rotation;
+            quad.pivot = {0.35f, 0.6f};
+            quad.flipX = c.flipX;
+            quad.flipY = c.flipY;
+            quad.color = c.color;
+            quad.clip = c.clip;
+            queue.SubmitQuad(quad);
+            queue.Flush(target.Renderer(), direct ? target.Surface() : nullptr);
+            frames.push_back(target.Capture());
+        }
+        return frames;
+    };
+    for (bool grows : {true, false}) {  // made afresh each frame, or baked from the second frame on
+        const std::vector<Bitmap> viaSdl = draw(false, grows);
+        const std::vector<Bitmap> direct = draw(true, grows);
+        for (size_t i = 0; i < viaSdl.size(); ++i) {
+            EXPECT_EQ(Bitmap::Compare(viaSdl[i], direct[i], 0).pixelsOverTolerance, 0)
+                << (grows ? "growing, " : "steady, ") << "frame " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftwareBlitter, ScratchQuadTest,
+    ::testing::Values(
+        ScratchQuad{"TintedMirrorShrunk", {20.3f, 10.6f, 24.6f, 62.8f}, 0.0f, true, false, Color{0.61f, 0.8f, 1, 1},
+                    std::nullopt},
+        ScratchQuad{"TintedUpsideDownGrown", {10.0f, 5.0f, 70.2f, 52.7f}, 0.0f, false, true,
+                    Color{1, 0.5f, 0.25f, 0.7f}, std::nullopt},
+        ScratchQuad{"FadedMirrorBothWaysOwnSize", {30.0f, 20.0f, 40.0f, 30.0f}, 0.0f, true, true,
+                    Color{1, 1, 1, 0.4f}, std::nullopt},
+        ScratchQuad{"TintedMirrorInAClipOverTheEdge", {95.5f, 80.2f, 33.0f, 27.0f}, 0.0f, true, false,
+                    Color{0.2f, 0.9f, 0.4f, 1}, Rect{100.0f, 85.0f, 15.0f, 30.0f}},
+        ScratchQuad{"GrowingAndTurned", {30.4f, 20.7f, 27.9f, 21.2f}, 12.5f, false, false, Color{}, std::nullopt},
+        ScratchQuad{"GrowingTurnedAndMirrored", {40.0f, 30.0f, 37.0f, 55.0f}, -101.0f, true, false, Color{},
+                    std::nullopt},
+        ScratchQuad{"GrowingTurnedOffTheTopInAClip", {50.0f, -10.0f, 45.0f, 33.0f}, 33.0f, false, true, Color{},
+                    Rect{40.0f, 0.0f, 40.0f, 20.0f}},
+        ScratchQuad{"FadingAndTurned", {30.4f, 20.7f, 15.3f, 20.2f}, 3.2f, false, false, Color{1, 1, 1, 0.16f},
+                    std::nullopt},
+        ScratchQuad{"TintedTurnedAndMirrored", {40.0f, 30.0f, 40.0f, 30.0f}, -47.0f, true, false,
+                    Color{0.61f, 0.8f, 1, 0.9f}, Rect{45.0f, 25.0f, 30.0f, 40.0f}}),
+    [](const ::testing::TestParamInfo<ScratchQuad>& info) { return std::string(info.param.name); });
 
 // Turned pictures with a transparent margin all round (as a rig's parts have), drawn straight into the surface
 // (at their own size, or from a baked scale) against SDL turning them itself.
