@@ -3,6 +3,7 @@
 #include <SDL2/SDL_events.h>
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -54,8 +55,21 @@ int Insert(HookList& list, std::shared_ptr<Hook> hook) {
 
 template <class F>
 void RunList(const HookList& list, const char* what, F&& call) {
-    // A snapshot: hooks may add or remove hooks while the list runs.
-    HookList snapshot = list;
+    // A snapshot: hooks may add or remove hooks while the list runs. Its storage is kept for the next frame (one
+    // per depth, for a hook that runs a list itself), so a frame's phases allocate nothing.
+    static std::deque<HookList> snapshots;
+    static size_t depth = 0;
+    if (depth == snapshots.size()) snapshots.emplace_back();
+    HookList& snapshot = snapshots[depth];
+    snapshot.assign(list.begin(), list.end());
+    ++depth;
+    struct Leave {
+        HookList& snapshot;
+        ~Leave() {
+            snapshot.clear();  // lets go of hooks removed meanwhile
+            --depth;
+        }
+    } leave{snapshot};
     for (auto& hook : snapshot) {
         if (!hook->live) continue;
         try {

@@ -123,6 +123,22 @@ TEST_F(FrameLoopTest, HooksRunByOrderAndCanBeRemovedFromInsideAHook) {
     EXPECT_EQ(FrameHooks::Count(FramePhase::Tweens), installed + 2);
 }
 
+TEST_F(FrameLoopTest, AHookThatRunsAPhaseItselfLeavesItsOwnWalkWhole) {
+    // The inner walk must not disturb the outer one, nor run a hook removed before it came round.
+    int later = 0;
+    FrameHooks::Add(FramePhase::AfterFrame, [this] { lines.push_back("inner"); });
+    const int nesting = FrameHooks::Add(FramePhase::Tweens, [&] {
+        lines.push_back("outer");
+        FrameHooks::Run(FramePhase::AfterFrame);
+        FrameHooks::Remove(later);
+    }, 100);
+    later = FrameHooks::Add(FramePhase::Tweens, [this] { lines.push_back("removed"); }, 101);
+    FrameHooks::Add(FramePhase::Tweens, [this] { lines.push_back("last"); }, 102);
+    host.Step(1);
+    EXPECT_EQ(lines, (Lines{"outer", "inner", "last", "inner"}));
+    FrameHooks::Remove(nesting);
+}
+
 TEST_F(FrameLoopTest, ScreenshotIsTheRenderedFrameAtTheWindowSize) {
     FrameHooks::Add(FramePhase::Render, [] {
         SDL_SetRenderDrawColor(engine::App::Renderer(), 10, 200, 30, 255);
