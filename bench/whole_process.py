@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The whole game as a player runs it: a real window under Xvfb, three states (home, map, level 1 idle), CPU
-share and peak memory over a fixed window each, and the peer bubble shooter from Debian idle in its level 1 in
-the same run. Figures only: nothing here passes or fails on a number.
+share and peak memory over a fixed window each. The peer bubble shooter from Debian idles in its level 1 beside
+the game's level 1 in the same windows, a few times over, so that both meet the same load on the machine; the
+ratio of each window and their median are printed. Figures only: nothing here passes or fails on a number.
 
-    bench/whole_process.py [--game build/plinkory] [--window 20] [--settle 4] [--peer /usr/games/frozen-bubble]
+    bench/whole_process.py [--game build/plinkory] [--window 20] [--rounds 3] [--settle 4]
+                           [--peer /usr/games/frozen-bubble]
 """
 import argparse
 import os
@@ -45,6 +47,18 @@ def measure(pid, seconds):
         time.sleep(0.1)
     spent = (cpu_ticks(pid) - start_ticks) / HZ
     return spent / (time.monotonic() - start), max(peak, rss_kb(pid))
+
+
+def measure_pair(pids, seconds):
+    """CPU share and peak memory of each of `pids` over the same `seconds` of wall time."""
+    start = time.monotonic()
+    ticks = [cpu_ticks(p) for p in pids]
+    peaks = [0] * len(pids)
+    while time.monotonic() - start < seconds:
+        peaks = [max(peak, rss_kb(p)) for peak, p in zip(peaks, pids)]
+        time.sleep(0.1)
+    wall = time.monotonic() - start
+    return [((cpu_ticks(p) - t) / HZ / wall, max(peak, rss_kb(p))) for p, t, peak in zip(pids, ticks, peaks)]
 
 
 def free_display():
@@ -107,9 +121,26 @@ def run_game(args, env):
         time.sleep(args.settle)
         if args.screenshot:
             subprocess.run(["import", "-window", window, args.screenshot], env=env, capture_output=True)
-        share, peak = measure(proc.pid, args.window)
-        report("Plinkory, level 1 idle", share, peak)
-        results["level"] = (share, peak)
+        peer = start_peer(args, env)
+        if peer is None:
+            share, peak = measure(proc.pid, args.window)
+            report("Plinkory, level 1 idle", share, peak)
+            results["level"] = (share, peak)
+            return results
+        try:
+            ratios = []
+            for n in range(args.rounds):
+                (share, peak), (peer_share, peer_peak) = measure_pair([proc.pid, peer[0].pid], args.window)
+                report(f"Plinkory, level 1 idle #{n + 1}", share, peak)
+                report(f"frozen-bubble, level 1 #{n + 1}", peer_share, peer_peak)
+                results.setdefault("level", (share, peak))
+                if peer_share > 0:
+                    ratios.append(share / peer_share)
+                    print(f"  window {n + 1}: Plinkory uses {ratios[-1]:.2f} times the peer's CPU", flush=True)
+            if ratios:
+                results["ratio"] = sorted(ratios)[len(ratios) // 2]
+        finally:
+            stop_peer(peer)
     finally:
         proc.send_signal(signal.SIGTERM)
         try:
@@ -124,7 +155,8 @@ def run_game(args, env):
     return results
 
 
-def run_peer(args, env):
+def start_peer(args, env):
+    """The peer idle in its level 1, settled; (process, home folder) or None."""
     if not os.path.exists(args.peer):
         print(f"  no peer at {args.peer} (apt-get install frozen-bubble)", flush=True)
         return None
@@ -132,21 +164,24 @@ def run_peer(args, env):
     peer_env = dict(env, HOME=home)
     proc = subprocess.Popen([args.peer, "--no-fullscreen", "--level", "1", "--no-time-limit"], env=peer_env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = find_window(peer_env, proc.pid)
+    if window is None:
+        print("  the peer showed no window", flush=True)
+        stop_peer((proc, home))
+        return None
+    xdotool(peer_env, "windowmove", window, "600", "0")  # beside the game's window, not over it
+    time.sleep(args.settle + 2)
+    return proc, home
+
+
+def stop_peer(peer):
+    proc, home = peer
+    proc.send_signal(signal.SIGTERM)
     try:
-        if find_window(peer_env, proc.pid) is None:
-            print("  the peer showed no window", flush=True)
-            return None
-        time.sleep(args.settle + 2)
-        share, peak = measure(proc.pid, args.window)
-        report("frozen-bubble, level 1 idle", share, peak)
-        return share, peak
-    finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-        shutil.rmtree(home, ignore_errors=True)
+        proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+    shutil.rmtree(home, ignore_errors=True)
 
 
 def main():
@@ -157,6 +192,7 @@ def main():
     parser.add_argument("--window", type=float, default=20.0, help="seconds measured in each state")
     parser.add_argument("--launch", type=float, default=6.0, help="seconds from the window to the home screen")
     parser.add_argument("--settle", type=float, default=4.0, help="seconds after a click before measuring")
+    parser.add_argument("--rounds", type=int, default=3, help="windows measured with the peer beside level 1")
     parser.add_argument("--screenshot", help="save the level's window as a PNG (ImageMagick's import)")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
@@ -174,9 +210,9 @@ def main():
     print(f"Whole process under Xvfb {display}, {args.window:.0f} s windows", flush=True)
     try:
         game = run_game(args, env)
-        peer = run_peer(args, env)
-        if peer and "level" in game and peer[0] > 0:
-            print(f"  level 1 idle: Plinkory uses {game['level'][0] / peer[0]:.2f} times the peer's CPU", flush=True)
+        if "ratio" in game:
+            print(f"  level 1 idle: Plinkory uses {game['ratio']:.2f} times the peer's CPU (the median window)",
+                  flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()
