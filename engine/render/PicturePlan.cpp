@@ -194,19 +194,24 @@ void PicturePlan::Work() {
         lock.lock();
         busy_ = false;
         // A picture that cannot be made is left to the scene, which logs why when it asks for it.
-        if (surface != nullptr) done_.push_back({std::move(picture), surface, designWidth, designHeight});
+        if (surface != nullptr) {
+            done_.push_back({std::move(picture), surface, designWidth, designHeight});
+            handOverDue_.store(true, std::memory_order_release);
+        }
         if (jobs_.empty()) idle_.notify_all();
     }
 }
 
 void PicturePlan::HandOver(size_t limit) {
+    // Every frame asks; the worker's lock is taken only when it has made something since.
+    if (!handOverDue_.load(std::memory_order_acquire)) return;
     std::vector<Done> ready;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (done_.empty()) return;
         const size_t n = std::min(limit, done_.size());
         ready.assign(std::make_move_iterator(done_.begin()), std::make_move_iterator(done_.begin() + n));
         done_.erase(done_.begin(), done_.begin() + n);
+        handOverDue_.store(!done_.empty(), std::memory_order_relaxed);
     }
     for (Done& d : ready) {
         if (textures_.Adopt(Absolute(d.picture.path), d.picture.width, d.picture.height, d.surface, d.designWidth,

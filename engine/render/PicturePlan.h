@@ -118,6 +118,7 @@ private:
     std::condition_variable idle_;
     std::deque<Picture> jobs_;
     std::vector<Done> done_;
+    std::atomic<bool> handOverDue_{false};  // done_ holds something; set by the worker, under mutex_
     bool busy_ = false;
     bool stop_ = false;
     std::thread worker_;
