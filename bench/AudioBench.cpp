@@ -1,8 +1,7 @@
 // What the music costs the mixer's thread, per second of music heard. A level's track fed the way the mixer
 // feeds it (1,024-frame requests, back to back and 23 ms apart in real time as a sound card asks for them), and
-// the whole mixer on SDL's dummy driver while a level's track plays and the track it faded out from waits muted,
-// as in a level after the map. Time = CPU of the feeding thread per second of music; worst_fill_us = the dearest
-// single request (it must stay far below the 23 ms a request may take).
+// the whole mixer on SDL's dummy driver. Time = CPU of the feeding thread per second of music; worst_fill_us =
+// the dearest single request (it must stay far below the 23 ms a request may take).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -103,8 +102,10 @@ double ThreadsCpuSeconds(const std::string& prefix) {
     return total;
 }
 
-// The whole mixer thread on the dummy driver, which asks for its pieces in real time like a sound card.
-void BM_MixerThreadWithLevelMusic(benchmark::State& state) {
+// The whole mixer thread on the dummy driver, which asks for its pieces in real time like a sound card: with
+// nothing playing (what the mixer itself costs), with the level's track, and with the level's track while the
+// map's track it faded out from goes on muted (as in a level entered from the map).
+void BM_MixerThread(benchmark::State& state) {
     engine::Log::SetConsole(false);
     engine::AudioSystem audio;
     engine::AudioConfig config;
@@ -118,11 +119,16 @@ void BM_MixerThreadWithLevelMusic(benchmark::State& state) {
     for (engine::Voice* voice : {&heard, &faded}) voice->SetLoop(true);
     heard.SetClip(level);
     faded.SetClip(map);
-    faded.Play();
-    heard.Play();
-    faded.SetVolume(0.0f);
-    heard.SetVolume(0.6f);
-    const auto window = std::chrono::seconds(state.range(0));
+    const int tracks = static_cast<int>(state.range(0));
+    if (tracks >= 2) {
+        faded.Play();
+        faded.SetVolume(0.0f);
+    }
+    if (tracks >= 1) {
+        heard.Play();
+        heard.SetVolume(0.6f);
+    }
+    const auto window = std::chrono::seconds(10);
     for (auto _ : state) {
         const double before = ThreadsCpuSeconds("SDLAudio");
         std::this_thread::sleep_for(window);
@@ -131,9 +137,11 @@ void BM_MixerThreadWithLevelMusic(benchmark::State& state) {
     }
     audio.Shutdown();
 }
-BENCHMARK(BM_MixerThreadWithLevelMusic)
-    ->ArgName("seconds")
-    ->Arg(10)
+BENCHMARK(BM_MixerThread)
+    ->ArgName("tracks")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
