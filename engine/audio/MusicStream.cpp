@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kPieceBytes = 16 * 1024;
+// How far a burst decodes ahead: 0.3 s of stereo 16-bit sound is 53 KB per playing stream.
+constexpr double kBurstSeconds = 0.3;
 // A file whose every read yields nothing would spin a looping stream for ever inside the mixer's thread.
 constexpr int kMaxEmptyRewinds = 2;
 
@@ -80,6 +82,7 @@ MusicStream::MusicStream(Bytes encoded, int frequency, uint16_t format, int chan
     if (converter_ == nullptr) return;
     outFrameBytes_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, channels));
     outFrequency_ = std::max(1, frequency);
+    burstBytes_ = static_cast<int>(static_cast<double>(outFrequency_) * kBurstSeconds) * outFrameBytes_;
     piece_.resize(kPieceBytes);
     open_ = true;
 }
@@ -101,18 +104,45 @@ bool MusicStream::DecodeMore() {
     return false;
 }
 
+void MusicStream::DecodeAhead(int bytes) {
+    while (SDL_AudioStreamAvailable(converter_) < bytes) {
+        if (!DecodeMore()) {
+            // The end (or a damaged page): what the converter still holds is the last of the stream.
+            SDL_AudioStreamFlush(converter_);
+            drained_ = true;
+            return;
+        }
+    }
+}
+
 void MusicStream::CatchUp() {
     const long long skipped = skippedOutFrames_;
     skippedOutFrames_ = 0;
+    // What was decoded but still waits in the converter had not been heard either: a short mute only drops
+    // some of it, which costs no seek.
+    const long long waiting = SDL_AudioStreamAvailable(converter_) / outFrameBytes_;
+    if (skipped <= waiting) {
+        for (long long left = skipped * outFrameBytes_; left > 0;) {
+            const auto take = static_cast<int>(std::min<long long>(left, static_cast<long long>(piece_.size())));
+            const int got = SDL_AudioStreamGet(converter_, piece_.data(), take);
+            if (got <= 0) break;
+            left -= got;
+        }
+        return;
+    }
+    if (drained_) {
+        // Nothing more to decode: the mute outlasted the last samples.
+        SDL_AudioStreamClear(converter_);
+        finished_ = true;
+        return;
+    }
     const ogg_int64_t total = ov_pcm_total(&decoder_->file, -1);
     const ogg_int64_t decoded = ov_pcm_tell(&decoder_->file);
     if (total <= 0 || decoded < 0) return;
-    // What was decoded but still waits in the converter had not been heard either.
-    const long long waiting = SDL_AudioStreamAvailable(converter_) / outFrameBytes_;
     ogg_int64_t to = decoded + (skipped - waiting) * decoder_->frequency / outFrequency_;
-    if (to < 0) to = 0;
     if (to >= total) {
         if (!loop_) {
+            SDL_AudioStreamClear(converter_);
             finished_ = true;
             return;
         }
@@ -130,18 +160,12 @@ void MusicStream::Fill(uint8_t* out, int bytes) {
     }
     if (skippedOutFrames_ > 0 && open_ && !finished_) CatchUp();
     int written = 0;
-    while (open_ && !finished_ && written < bytes) {
-        if (SDL_AudioStreamAvailable(converter_) < bytes - written && !DecodeMore()) {
-            // The last samples still in the converter, then silence.
-            SDL_AudioStreamFlush(converter_);
-            const int got = SDL_AudioStreamGet(converter_, out + written, bytes - written);
-            written += std::max(0, got);
-            finished_ = SDL_AudioStreamAvailable(converter_) == 0;
-            break;
-        }
-        const int got = SDL_AudioStreamGet(converter_, out + written, bytes - written);
-        if (got <= 0) break;
-        written += got;
+    if (open_ && !finished_) {
+        // Decoding many pieces in one go runs the decoder with its tables warm, a few times a second, instead
+        // of once a request with everything it touches cold again.
+        if (!drained_ && SDL_AudioStreamAvailable(converter_) < bytes) DecodeAhead(std::max(burstBytes_, bytes));
+        written = std::max(0, SDL_AudioStreamGet(converter_, out, bytes));
+        if (drained_ && SDL_AudioStreamAvailable(converter_) == 0) finished_ = true;
     }
     if (written < bytes) std::memset(out + written, 0, static_cast<size_t>(bytes - written));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One playing stream of a long OGG clip, decoded a few thousand samples at a time as the mixer asks for them
+// One playing stream of a long OGG clip, decoded a few tenths of a second ahead of the mixer's requests
 // instead of whole into memory (a minute of music is 11 MB decoded, under 1 MB as it is stored). It feeds a
 // mixer channel through a channel effect, so a stream has the channel's volume, pause and halt like any other
 // sound, and two of them can play at once: SDL_mixer's own music player has a single stream, which could not
@@ -45,6 +45,8 @@ public:
 private:
     /// Decodes the next piece into the converter; false at the end (after a loop's rewind, true again).
     bool DecodeMore();
+    /// Decodes until the converter holds `bytes` or the stream has no more.
+    void DecodeAhead(int bytes);
     /// Moves the decoder past what was skipped while muted.
     void CatchUp();
 
@@ -58,6 +60,9 @@ private:
     long long skippedOutFrames_ = 0;
     int outFrameBytes_ = 4;
     int outFrequency_ = 44100;
+    int burstBytes_ = 0;
+    // Nothing more will be decoded: the converter holds the last samples.
+    bool drained_ = false;
     bool finished_ = false;
 };
 

@@ -1,14 +1,18 @@
 // Long music streams from its encoded file as the mixer asks: the whole track and then silence, a loop that
-// wraps, a muted stream that keeps its place without decoding, and files it cannot read.
+// wraps, a muted stream that keeps its place without decoding, and files it cannot read. What a stream plays is
+// checked sample for sample against the whole file decoded in one go, whatever the size of the mixer's requests
+// against the stream's own decoding ahead.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/MusicStream.h"
@@ -20,8 +24,10 @@ constexpr int kChannels = 2;
 constexpr int kFrameBytes = 4;
 constexpr int kPiece = 4096;
 
+std::string AssetPath(const char* name) { return std::string(PLINKORY_SOURCE_DIR) + "/assets/Music/" + name; }
+
 engine::MusicStream::Bytes ReadAsset(const char* name) {
-    std::ifstream in(std::string(PLINKORY_SOURCE_DIR) + "/assets/Music/" + name, std::ios::binary);
+    std::ifstream in(AssetPath(name), std::ios::binary);
     return std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
                                                         std::istreambuf_iterator<char>());
 }
@@ -102,5 +108,138 @@ TEST(MusicStream, WhatIsNoOggDoesNotStream) {
     const auto empty = std::make_shared<const std::vector<uint8_t>>();
     EXPECT_FALSE(Stream(empty, false).Ok());
 }
+
+// The whole file decoded and converted to `rate` Hz stereo in one pass, packet after packet into one converter.
+std::vector<int16_t> WholeDecode(const char* name, int rate) {
+    std::vector<int16_t> all;
+    OggVorbis_File file;
+    if (ov_fopen(AssetPath(name).c_str(), &file) != 0) return all;
+    const vorbis_info* info = ov_info(&file, -1);
+    SDL_AudioStream* converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                                                    static_cast<int>(info->rate), AUDIO_S16SYS, kChannels, rate);
+    std::vector<char> piece(16 * 1024);
+    int section = 0;
+    long got = 0;
+    while ((got = ov_read(&file, piece.data(), static_cast<int>(piece.size()), SDL_BYTEORDER == SDL_BIG_ENDIAN,
+                          2, 1, &section)) != 0) {
+        if (got > 0) SDL_AudioStreamPut(converter, piece.data(), static_cast<int>(got));
+    }
+    SDL_AudioStreamFlush(converter);
+    all.resize(static_cast<size_t>(SDL_AudioStreamAvailable(converter)) / 2);
+    SDL_AudioStreamGet(converter, all.data(), static_cast<int>(all.size() * 2));
+    SDL_FreeAudioStream(converter);
+    ov_clear(&file);
+    return all;
+}
+
+// Samples [from, from + count) of a track played `loop`ing: past its end it goes on from its start, or is silent.
+std::vector<int16_t> Expected(const std::vector<int16_t>& track, long long from, long long count, bool loop) {
+    std::vector<int16_t> out(static_cast<size_t>(count), 0);
+    const auto size = static_cast<long long>(track.size());
+    for (long long i = 0; i < count; ++i) {
+        const long long at = from + i;
+        if (at < size || loop) out[static_cast<size_t>(i)] = track[static_cast<size_t>(at % size)];
+    }
+    return out;
+}
+
+// Index of the first sample where two runs differ, or -1.
+long long FirstDifference(const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return static_cast<long long>(i);
+    }
+    return a.size() == b.size() ? -1 : static_cast<long long>(n);
+}
+
+struct RequestCase {
+    const char* name;
+    int requestFrames;
+    int rate;
+    bool loop;
+};
+
+class MusicStreamRequests : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(MusicStreamRequests, PlaysWhatTheWholeFileDecodesTo) {
+    const RequestCase& c = GetParam();
+    const std::vector<int16_t> track = WholeDecode("Win1.ogg", c.rate);
+    ASSERT_GT(track.size(), static_cast<size_t>(c.rate) * kChannels);
+    engine::MusicStream s(ReadAsset("Win1.ogg"), c.rate, AUDIO_S16SYS, kChannels, c.loop);
+    ASSERT_TRUE(s.Ok());
+    // Two and a half rounds: a looping stream wraps twice, one that does not loop ends and stays silent.
+    const long long wanted = static_cast<long long>(track.size()) * 5 / 2;
+    const int request = c.requestFrames * kFrameBytes;
+    std::vector<int16_t> played;
+    bool finishedEarly = false;
+    while (static_cast<long long>(played.size()) < wanted) {
+        const std::vector<int16_t> piece = Take(s, request);
+        played.insert(played.end(), piece.begin(), piece.end());
+        if (s.Finished() && static_cast<long long>(played.size()) < static_cast<long long>(track.size())) {
+            finishedEarly = true;
+        }
+    }
+    EXPECT_FALSE(finishedEarly);
+    EXPECT_EQ(s.Finished(), !c.loop);
+    const std::vector<int16_t> expected = Expected(track, 0, static_cast<long long>(played.size()), c.loop);
+    EXPECT_EQ(FirstDifference(played, expected), -1) << "of " << played.size() << " samples";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MusicStreamRequests,
+    testing::Values(RequestCase{"MixerPieces", 1024, kRate, false},
+                    RequestCase{"MixerPiecesLooping", 1024, kRate, true},
+                    RequestCase{"OddPiecesLooping", 999, kRate, true},
+                    RequestCase{"PiecesLargerThanABurstLooping", 32768, kRate, true},
+                    RequestCase{"ResampledTo48k", 1024, 48000, false},
+                    RequestCase{"ResampledTo22kOddPieces", 999, 22050, false}),
+    [](const testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
+
+struct MuteCase {
+    const char* name;
+    double heardSeconds;  // before the mute
+    double mutedSeconds;
+    bool loop;
+};
+
+class MusicStreamMutes : public testing::TestWithParam<MuteCase> {};
+
+TEST_P(MusicStreamMutes, ResumeWhereTheTrackWouldBe) {
+    const MuteCase& c = GetParam();
+    const std::vector<int16_t> track = WholeDecode("Win1.ogg", kRate);
+    engine::MusicStream s(ReadAsset("Win1.ogg"), kRate, AUDIO_S16SYS, kChannels, c.loop);
+    ASSERT_TRUE(s.Ok());
+    constexpr int kRequest = 1024 * kFrameBytes;
+    const auto requests = [](double seconds) {
+        return static_cast<long long>(seconds * kRate * kFrameBytes / kRequest);
+    };
+    std::vector<int16_t> heard;
+    for (long long i = 0; i < requests(c.heardSeconds); ++i) {
+        const std::vector<int16_t> piece = Take(s, kRequest);
+        heard.insert(heard.end(), piece.begin(), piece.end());
+    }
+    ASSERT_EQ(FirstDifference(heard, Expected(track, 0, static_cast<long long>(heard.size()), c.loop)), -1);
+    s.SetMuted(true);
+    long long at = static_cast<long long>(heard.size());
+    for (long long i = 0; i < requests(c.mutedSeconds); ++i) {
+        EXPECT_TRUE(Silent(Take(s, kRequest)));
+        at += kRequest / 2;
+    }
+    s.SetMuted(false);
+    const std::vector<int16_t> after = Take(s, kRequest * 64);
+    EXPECT_EQ(FirstDifference(after, Expected(track, at, static_cast<long long>(after.size()), c.loop)), -1)
+        << "resuming at sample " << at << " of " << track.size();
+    const bool pastTheEnd = at + static_cast<long long>(after.size()) >= static_cast<long long>(track.size());
+    EXPECT_EQ(s.Finished(), !c.loop && pastTheEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mutes, MusicStreamMutes,
+    testing::Values(MuteCase{"ShorterThanWhatWasDecodedAhead", 1.0, 0.05, true},
+                    MuteCase{"LongerThanWhatWasDecodedAhead", 1.0, 3.0, true},
+                    MuteCase{"AcrossTheLoop", 1.0, 6.2, true},
+                    MuteCase{"InTheLastSamplesDecoded", 6.5, 0.05, false},
+                    MuteCase{"PastTheEnd", 1.0, 6.0, false}),
+    [](const testing::TestParamInfo<MuteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
