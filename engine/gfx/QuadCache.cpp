@@ -9,27 +9,27 @@
 namespace engine {
 namespace {
 
-constexpr uint64_t kKeepFlushes = 120;           // about two seconds at 60 frames a second
-constexpr uint64_t kSweepEvery = 16;
+constexpr uint32_t kKeepFlushes = 120;           // about two seconds at 60 frames a second
+constexpr uint32_t kSweepEvery = 16;
 // Six million pixels; a baked texture's one copy of its pixels is shared by SDL and the direct blitter.
 constexpr size_t kBudgetBytes = 24u * 1024u * 1024u;
 
 }  // namespace
 
-size_t QuadCache::KeyHash::operator()(const Key& k) const {
+uint64_t QuadCache::KeyHash::operator()(const Key& k) const {
     uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
     auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
     mix((static_cast<uint64_t>(static_cast<uint16_t>(k.sx)) << 48) | (static_cast<uint64_t>(static_cast<uint16_t>(k.sy)) << 32) |
         (static_cast<uint64_t>(static_cast<uint16_t>(k.sw)) << 16) | static_cast<uint16_t>(k.sh));
     mix((static_cast<uint64_t>(static_cast<uint16_t>(k.w)) << 48) | (static_cast<uint64_t>(static_cast<uint16_t>(k.h)) << 32) |
         k.rgba);
-    return static_cast<size_t>(h);
+    return h;
 }
 
 QuadCache::~QuadCache() { Clear(); }
 
 void QuadCache::Clear() {
-    entries_.clear();
+    entries_.Clear();
     bytes_ = 0;
 }
 
@@ -45,21 +45,21 @@ const Texture* QuadCache::Find(SDL_Renderer* renderer, const Texture& texture, i
                   static_cast<int16_t>(w), static_cast<int16_t>(h),
                   (static_cast<uint32_t>(rgba[0]) << 24) | (static_cast<uint32_t>(rgba[1]) << 16) |
                       (static_cast<uint32_t>(rgba[2]) << 8) | rgba[3]};
-    auto [it, fresh] = entries_.try_emplace(key);
-    Entry& entry = it->second;
-    if (fresh) {
-        entry.firstSeen = entry.lastUsed = flush_;
+    Entry* entry = entries_.Find(key);
+    if (entry == nullptr) {
+        Entry& fresh = entries_.Insert(key);
+        fresh.firstSeen = fresh.lastUsed = flush_;
         return nullptr;
     }
-    entry.lastUsed = flush_;
-    if (entry.baked) return entry.baked.get();
-    if (entry.firstSeen == flush_) return nullptr;  // seen twice in one frame is not yet "again"
-    entry.baked = Bake(renderer, texture, key, rgba);
-    if (entry.baked) {
-        entry.bytes = static_cast<size_t>(w) * h * 4;
-        bytes_ += entry.bytes;
+    entry->lastUsed = flush_;
+    if (entry->baked) return entry->baked.get();
+    if (entry->firstSeen == flush_) return nullptr;  // seen twice in one frame is not yet "again"
+    entry->baked = Bake(renderer, texture, key, rgba);
+    if (entry->baked) {
+        entry->bytes = static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * 4u;
+        bytes_ += entry->bytes;
     }
-    return entry.baked.get();
+    return entry->baked.get();
 }
 
 std::shared_ptr<Texture> QuadCache::Bake(SDL_Renderer* renderer, const Texture& texture, const Key& key,
@@ -138,16 +138,12 @@ void QuadCache::EndFlush() {
         ++flush_;
         return;
     }
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        Entry& e = it->second;
-        const bool stale = flush_ - e.lastUsed > (e.baked ? kKeepFlushes : 2);
-        if (stale || (over && e.lastUsed != flush_)) {
-            if (e.baked) bytes_ -= e.bytes;
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    entries_.Retain(
+        [&](const Entry& e) {
+            const bool stale = flush_ - e.lastUsed > (e.baked ? kKeepFlushes : 2);
+            return !stale && !(over && e.lastUsed != flush_);
+        },
+        [&](const Entry& e) { bytes_ -= e.bytes; });
     ++flush_;
 }
 

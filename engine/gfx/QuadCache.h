@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+
+#include "engine/gfx/FlatTable.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -51,23 +52,26 @@ public:
                           SDL_Surface* out);
     void Clear();
     size_t Bytes() const { return bytes_; }
-    size_t Count() const { return entries_.size(); }
+    size_t Count() const { return entries_.Size(); }
 
 private:
     struct KeyHash {
-        size_t operator()(const Key& k) const;
+        uint64_t operator()(const Key& k) const;
     };
-    struct Entry {
+    /// One cache line: a look-up reads nothing else.
+    struct alignas(64) Entry {
+        Key key{};
+        bool used = false;
+        uint32_t firstSeen = 0;
+        uint32_t lastUsed = 0;  // flushes, counted modulo 2^32: only their differences are used
+        uint32_t bytes = 0;
         std::shared_ptr<Texture> baked;  // null while only a candidate
-        uint64_t firstSeen = 0;
-        uint64_t lastUsed = 0;
-        size_t bytes = 0;
     };
     std::shared_ptr<Texture> Bake(SDL_Renderer* renderer, const Texture& texture, const Key& key, const uint8_t rgba[4]);
 
-    std::unordered_map<Key, Entry, KeyHash> entries_;
+    FlatTable<Entry, Key, KeyHash> entries_;
     SDL_Renderer* renderer_ = nullptr;
-    uint64_t flush_ = 1;
+    uint32_t flush_ = 1;
     size_t bytes_ = 0;
 };
 

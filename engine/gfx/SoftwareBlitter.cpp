@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,6 +37,27 @@ inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
     }
     const uint32_t alpha = (255 * a >> 8) + ((d >> 24) * na >> 8);
     return out | (alpha << 24);
+}
+
+// Rows of a screen-wide surface lie 2,160 bytes apart, too far for the hardware prefetcher to follow a
+// rectangle down the screen, and a frame drawn 16 ms after the last finds its pixels out of the caches: each
+// row's lines are asked for a few rows before they are blended (three to sixteen rows ahead measured alike on
+// a picture's width of rows). Only addresses inside the span are formed.
+constexpr int kRowsAhead = 4;
+
+inline void Prefetch(const void* at) {
+#if defined(__x86_64__) || defined(__i386__)
+    // As an asm statement: a helper made only of __builtin_prefetch reads as doing nothing, and its calls go.
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(at)));
+#else
+    __builtin_prefetch(at);
+#endif
+}
+
+inline void PrefetchSpan(const void* from, size_t bytes) {
+    const auto* p = static_cast<const uint8_t*>(from);
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+    for (size_t at = 0; at < bytes; at = (((start + at) | 63u) + 1u) - start) Prefetch(p + at);
 }
 
 #if defined(PLINKORY_HAVE_AVX2_PATH)
@@ -149,15 +173,15 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
 // Narrows [first, last] to the steps i where start + i * step, read as 16.16 fixed point, falls in the pixels
 // [from, to). Runs for every row of every turned picture: a floating-point guess, made exact by a step or two,
 // in place of 64-bit divisions.
-bool InsideSpan(int start, int step, int from, int to, int& first, int& last) {
+bool InsideSpan(int start, int step, double inv, int from, int to, int& first, int& last) {
     const long long lo = static_cast<long long>(from) * 65536, hi = static_cast<long long>(to) * 65536 - 1;
     if (step == 0) return start >= lo && start <= hi && first <= last;
     const auto at = [&](long long i) { return start + i * step; };
     // Entering the range (monotone in i: false, then true) and still in it (true, then false).
     const auto entered = [&](long long i) { return step > 0 ? at(i) >= lo : at(i) <= hi; };
     const auto within = [&](long long i) { return step > 0 ? at(i) <= hi : at(i) >= lo; };
-    // Truncated quotients, off by at most one from the ends; the loops below settle them exactly.
-    const double inv = 1.0 / step;
+    // Truncated quotients (`inv` is 1.0 / step), off by at most one from the ends; the loops below settle them
+    // exactly.
     long long low = static_cast<long long>(static_cast<double>((step > 0 ? lo : hi) - start) * inv);
     long long high = static_cast<long long>(static_cast<double>((step > 0 ? hi : lo) - start) * inv);
     while (entered(low - 1)) --low;
@@ -240,13 +264,25 @@ bool SoftwareBlitter::Blend(const SDL_Surface* src, int sx, int sy, int sw, int 
     const int bottom = std::min({y + sh, cy + ch, dst->h});
     if (left >= right || top >= bottom) return true;
     const int width = right - left;
+    const size_t bytes = static_cast<size_t>(width) * 4;
+    const auto* srcPixels = static_cast<const uint8_t*>(src->pixels);
+    auto* dstPixels = static_cast<uint8_t*>(dst->pixels);
+    const size_t srcPitch = static_cast<size_t>(src->pitch), dstPitch = static_cast<size_t>(dst->pitch);
+    const auto srcRow = [&](int row) {
+        return reinterpret_cast<const uint32_t*>(srcPixels + static_cast<size_t>(sy + row - y) * srcPitch) +
+               (sx + left - x);
+    };
+    const auto dstRow = [&](int row) {
+        return reinterpret_cast<uint32_t*>(dstPixels + static_cast<size_t>(row) * dstPitch) + left;
+    };
+    const auto prefetch = [&](int row) {
+        PrefetchSpan(srcRow(row), bytes);
+        PrefetchSpan(dstRow(row), bytes);
+    };
+    for (int row = top; row < std::min(bottom, top + kRowsAhead); ++row) prefetch(row);
     for (int row = top; row < bottom; ++row) {
-        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                                          static_cast<size_t>(sy + row - y) * src->pitch) +
-                        (sx + left - x);
-        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(row) * dst->pitch) +
-                  left;
-        BlendRow(s, d, width);
+        if (row + kRowsAhead < bottom) prefetch(row + kRowsAhead);
+        BlendRow(srcRow(row), dstRow(row), width);
     }
     return true;
 }
@@ -258,6 +294,8 @@ namespace {
 struct TurnPlan {
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
     int icos = 0, isin = 0;
+    double invCos = 0, invSin = 0;  // 1.0 / icos and 1.0 / isin, for every row's span
+    double cosFromX = 0, sinFromX = 0;  // the steps times the box's first column, from the centre
     int fromU = 0, toU = 0, fromV = 0, toV = 0;  // the sampled columns and rows worth reading
     bool nothing = false;                         // no pixel of the picture is visible
     double centreX = 0, centreY = 0;
@@ -294,8 +332,13 @@ bool PlanTurn(const SDL_Surface* src, double angle, float centreX, float centreY
     // Each box pixel samples the source in 16.16 fixed point, stepping by the turn's cosine and reversed sine.
     plan.isin = static_cast<int>(-sine * 65536.0);
     plan.icos = static_cast<int>(cosine * 65536.0);
+    plan.invCos = plan.icos != 0 ? 1.0 / plan.icos : 0.0;
+    plan.invSin = plan.isin != 0 ? 1.0 / plan.isin : 0.0;
     plan.centreX = centreX;
     plan.centreY = centreY;
+    const double fromX = static_cast<double>(plan.boxX) + 0.5 - plan.centreX;
+    plan.cosFromX = plan.icos * fromX;
+    plan.sinFromX = plan.isin * fromX;
     plan.fixedCx = static_cast<int>(centreX * 65536.0);
     plan.fixedCy = static_cast<int>(centreY * 65536.0);
     // Outside the content every pixel is transparent and would leave the screen as it is.
@@ -321,30 +364,67 @@ bool PlanTurn(const SDL_Surface* src, double angle, float centreX, float centreY
     return true;
 }
 
-// Of the `span` box columns from `skip` on in box row `boxRow`, the stretch [first, last] (counted from
-// `skip`) that samples inside the picture, and the sampling point at its first column. False for none.
-bool RowStretch(const TurnPlan& plan, int boxRow, int skip, int span, int& first, int& last, int& sdx, int& sdy) {
+// A stretch of a box row that samples inside the picture: box columns [first, last] counted from the first
+// column drawn, and the sampling point at `first`. Empty when last < first.
+struct Stretch {
+    int first = 0, last = -1;
+    int sdx = 0, sdy = 0;
+    int Count() const { return last - first + 1; }
+};
+
+// Of the `span` box columns from `skip` on in box row `boxRow`, the stretch that samples inside the picture.
+// Written field by field where the caller reads it: a stretch returned whole is read back from memory before
+// its four fields' writes have landed, which stalls.
+void RowStretch(const TurnPlan& plan, int boxRow, int skip, int span, Stretch& out) {
     constexpr int HALF = 1 << 15;
-    const double fromX = static_cast<double>(plan.boxX) + 0.5 - plan.centreX;
     const double fromY = static_cast<double>(plan.boxY) + boxRow + 0.5 - plan.centreY;
-    sdx = static_cast<int>((plan.icos * fromX - plan.isin * fromY) + plan.fixedCx - HALF);
-    sdy = static_cast<int>((plan.isin * fromX + plan.icos * fromY) + plan.fixedCy - HALF);
-    sdx += skip * plan.icos;
-    sdy += skip * plan.isin;
-    first = 0;
-    last = span - 1;
-    if (!InsideSpan(sdx, plan.icos, plan.fromU, plan.toU, first, last) ||
-        !InsideSpan(sdy, plan.isin, plan.fromV, plan.toV, first, last)) {
-        return false;
+    out.sdx = static_cast<int>((plan.cosFromX - plan.isin * fromY) + plan.fixedCx - HALF);
+    out.sdy = static_cast<int>((plan.sinFromX + plan.icos * fromY) + plan.fixedCy - HALF);
+    out.sdx += skip * plan.icos;
+    out.sdy += skip * plan.isin;
+    out.first = 0;
+    out.last = span - 1;
+    if (!InsideSpan(out.sdx, plan.icos, plan.invCos, plan.fromU, plan.toU, out.first, out.last) ||
+        !InsideSpan(out.sdy, plan.isin, plan.invSin, plan.fromV, plan.toV, out.first, out.last)) {
+        out.first = 0;
+        out.last = -1;
+        return;
     }
-    sdx += first * plan.icos;
-    sdy += first * plan.isin;
-    return true;
+    out.sdx += out.first * plan.icos;
+    out.sdy += out.first * plan.isin;
 }
 
-void Gather(const TurnPlan& plan, int sdx, int sdy, uint32_t* out, int n) {
-    GatherTurned(plan.pixels, plan.pitch, plan.sw, plan.sh, plan.flipX, plan.flipY, sdx, sdy, plan.icos, plan.isin,
-                 out, n);
+// Asks for the source rows under the screen rectangle [left, right) x [top, bottom) of a turn placed with its box
+// at (boxLeft, boxTop), all at once: a turned row reads across many source rows, which the next rows read
+// again. Clamped to the picture's content, so only its own pixels are asked for.
+void PrefetchSource(const TurnPlan& plan, int boxLeft, int boxTop, int left, int top, int right, int bottom) {
+    double minU = 0, maxU = 0, minV = 0, maxV = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const double bx = (corner & 1 ? right : left) - boxLeft + plan.boxX + 0.5 - plan.centreX;
+        const double by = (corner & 2 ? bottom : top) - boxTop + plan.boxY + 0.5 - plan.centreY;
+        const double u = (plan.icos * bx - plan.isin * by) / 65536.0 + plan.centreX;
+        const double v = (plan.isin * bx + plan.icos * by) / 65536.0 + plan.centreY;
+        minU = corner == 0 ? u : std::min(minU, u);
+        maxU = corner == 0 ? u : std::max(maxU, u);
+        minV = corner == 0 ? v : std::min(minV, v);
+        maxV = corner == 0 ? v : std::max(maxV, v);
+    }
+    // Sampled columns and rows before mirroring, widened by a pixel for rounding.
+    int u0 = std::max(plan.fromU, static_cast<int>(std::floor(minU)) - 1);
+    int u1 = std::min(plan.toU, static_cast<int>(std::ceil(maxU)) + 1);
+    int v0 = std::max(plan.fromV, static_cast<int>(std::floor(minV)) - 1);
+    int v1 = std::min(plan.toV, static_cast<int>(std::ceil(maxV)) + 1);
+    if (u0 >= u1 || v0 >= v1) return;
+    if (plan.flipX) std::tie(u0, u1) = std::pair(plan.sw + 1 - u1, plan.sw + 1 - u0);
+    if (plan.flipY) std::tie(v0, v1) = std::pair(plan.sh + 1 - v1, plan.sh + 1 - v0);
+    for (int v = v0; v < v1; ++v) {
+        PrefetchSpan(plan.pixels + static_cast<size_t>(v) * plan.pitch + u0, static_cast<size_t>(u1 - u0) * 4);
+    }
+}
+
+void Gather(const TurnPlan& plan, const Stretch& st, uint32_t* out) {
+    GatherTurned(plan.pixels, plan.pitch, plan.sw, plan.sh, plan.flipX, plan.flipY, st.sdx, st.sdy, plan.icos,
+                 plan.isin, out, st.Count());
 }
 
 bool Blendable(const SDL_Surface* dst) {
@@ -363,19 +443,25 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
     const int right = std::min({x + plan.boxX + plan.boxW, cx + cw, dst->w});
     const int bottom = std::min({y + plan.boxY + plan.boxH, cy + ch, dst->h});
     if (left >= right || top >= bottom || plan.nothing) return true;
+    PrefetchSource(plan, x + plan.boxX, y + plan.boxY, left, top, right, bottom);
     thread_local std::vector<uint32_t> row;
     const int spanW = right - left;
     row.resize(static_cast<size_t>(spanW) + 8);  // room for a last group of eight
     const int skip = left - (x + plan.boxX);
+    auto* dstPixels = static_cast<uint8_t*>(dst->pixels);
+    const size_t dstPitch = static_cast<size_t>(dst->pitch), bytes = static_cast<size_t>(spanW) * 4;
+    const auto dstRow = [&](int screenY) {
+        return reinterpret_cast<uint32_t*>(dstPixels + static_cast<size_t>(screenY) * dstPitch) + left;
+    };
+    for (int screenY = top; screenY < std::min(bottom, top + kRowsAhead); ++screenY) PrefetchSpan(dstRow(screenY), bytes);
     for (int screenY = top; screenY < bottom; ++screenY) {
-        int first = 0, last = 0, sdx = 0, sdy = 0;
+        if (screenY + kRowsAhead < bottom) PrefetchSpan(dstRow(screenY + kRowsAhead), bytes);
         // Only the stretch of the row that samples inside the source draws; the rest would be transparent.
-        if (!RowStretch(plan, screenY - (y + plan.boxY), skip, spanW, first, last, sdx, sdy)) continue;
-        const int n = last - first + 1;
-        Gather(plan, sdx, sdy, row.data(), n);
-        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch) +
-                  left + first;
-        BlendRow(row.data(), d, n);
+        Stretch st;
+        RowStretch(plan, screenY - (y + plan.boxY), skip, spanW, st);
+        if (st.Count() <= 0) continue;
+        Gather(plan, st, row.data());
+        BlendRow(row.data(), dstRow(screenY) + st.first, st.Count());
     }
     return true;
 }
@@ -388,36 +474,36 @@ bool SoftwareBlitter::Turn(const SDL_Surface* src, double angle, float centreX, 
     out.x = plan.boxX;
     out.y = plan.boxY;
     if (plan.nothing || plan.boxW <= 0 || plan.boxH <= 0) return true;
+    PrefetchSource(plan, 0, 0, 0, 0, plan.boxW, plan.boxH);
     // Rows from the first that draws to the last that does, their stretches end to end.
-    thread_local std::vector<std::pair<int, int>> starts;
-    starts.clear();
+    thread_local std::vector<Stretch> stretches;
+    stretches.clear();
     uint32_t total = 0;
     int firstRow = -1;
     for (int boxRow = 0; boxRow < plan.boxH; ++boxRow) {
-        int first = 0, last = 0, sdx = 0, sdy = 0;
-        if (!RowStretch(plan, boxRow, 0, plan.boxW, first, last, sdx, sdy)) {
+        Stretch& st = stretches.emplace_back();
+        RowStretch(plan, boxRow, 0, plan.boxW, st);
+        if (st.Count() <= 0) {
             if (firstRow >= 0) {
                 out.rows.push_back({0, 0, total});
-                starts.emplace_back(0, 0);
+            } else {
+                stretches.pop_back();
             }
             continue;
         }
         if (firstRow < 0) firstRow = boxRow;
-        const int n = last - first + 1;
-        out.rows.push_back({first, n, total});
-        starts.emplace_back(sdx, sdy);
-        total += static_cast<uint32_t>(n);
+        out.rows.push_back({st.first, st.Count(), total});
+        total += static_cast<uint32_t>(st.Count());
     }
     while (!out.rows.empty() && out.rows.back().count == 0) {
         out.rows.pop_back();
-        starts.pop_back();
+        stretches.pop_back();
     }
     if (firstRow > 0) out.y += firstRow;
     // Grown only, never cleared: a picture kept again in the same place writes over the last one's pixels.
     if (out.pixels.size() < static_cast<size_t>(total) + 8) out.pixels.resize(static_cast<size_t>(total) + 8);
-    for (size_t i = 0; i < out.rows.size(); ++i) {
-        const TurnedPicture::Row& r = out.rows[i];
-        if (r.count > 0) Gather(plan, starts[i].first, starts[i].second, out.pixels.data() + r.offset, r.count);
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        if (stretches[i].Count() > 0) Gather(plan, stretches[i], out.pixels.data() + out.rows[i].offset);
     }
     return true;
 }
@@ -430,13 +516,31 @@ bool SoftwareBlitter::BlendTurned(const TurnedPicture& picture, SDL_Surface* dst
     const int top = std::max({originY, cy, 0});
     const int bottom = std::min({originY + static_cast<int>(picture.rows.size()), cy + ch, dst->h});
     if (clipLeft >= clipRight) return true;
-    for (int screenY = top; screenY < bottom; ++screenY) {
+    auto* dstPixels = static_cast<uint8_t*>(dst->pixels);
+    const size_t dstPitch = static_cast<size_t>(dst->pitch);
+    // Row `screenY`'s stretch on screen, [from, to), and where its kept pixels start.
+    const auto stretch = [&](int screenY, int& from, int& to) {
         const TurnedPicture::Row& r = picture.rows[static_cast<size_t>(screenY - originY)];
-        const int from = std::max(originX + r.first, clipLeft);
-        const int to = std::min(originX + r.first + r.count, clipRight);
+        from = std::max(originX + r.first, clipLeft);
+        to = std::min(originX + r.first + r.count, clipRight);
+        return picture.pixels.data() + r.offset + (from - originX - r.first);
+    };
+    const auto dstRow = [&](int screenY) {
+        return reinterpret_cast<uint32_t*>(dstPixels + static_cast<size_t>(screenY) * dstPitch);
+    };
+    // The kept pixels lie end to end, which the hardware follows by itself; the screen's rows do not.
+    const auto prefetch = [&](int screenY) {
+        int from = 0, to = 0;
+        stretch(screenY, from, to);
+        if (from < to) PrefetchSpan(dstRow(screenY) + from, static_cast<size_t>(to - from) * 4);
+    };
+    for (int screenY = top; screenY < std::min(bottom, top + kRowsAhead); ++screenY) prefetch(screenY);
+    for (int screenY = top; screenY < bottom; ++screenY) {
+        if (screenY + kRowsAhead < bottom) prefetch(screenY + kRowsAhead);
+        int from = 0, to = 0;
+        const uint32_t* pixels = stretch(screenY, from, to);
         if (from >= to) continue;
-        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch);
-        BlendRow(picture.pixels.data() + r.offset + (from - originX - r.first), d + from, to - from);
+        BlendRow(pixels, dstRow(screenY) + from, to - from);
     }
     return true;
 }

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
+#include "engine/gfx/FlatTable.h"
 #include "engine/gfx/GfxMath.h"
 #include "engine/gfx/SoftwareBlitter.h"
 
@@ -34,34 +34,38 @@ public:
     size_t Count() const;
 
 private:
-    struct Turn {
+    struct Way {
         uint32_t angle = 0, centreX = 0, centreY = 0;  // the exact bits: a hair's difference turns other pixels
         uint8_t flips = 0;
-        bool operator==(const Turn& o) const {
-            return angle == o.angle && centreX == o.centreX && centreY == o.centreY && flips == o.flips;
-        }
+        bool asked = false;    // a turn was asked for
+        bool kept = false;     // `pictures[way]` holds it
+        bool refused = false;  // too large, or not a turn BlendTurned draws: never kept
+        uint32_t firstSeen = 0;
+        uint32_t lastUsed = 0;  // frames, counted modulo 2^32: only their differences are used
     };
-    struct Way {
-        Turn turn;
-        bool asked = false;     // a turn was asked for
-        bool kept = false;      // `picture` holds it
-        bool refused = false;   // too large, or not a turn BlendTurned draws: never kept
-        uint64_t firstSeen = 0;
-        uint64_t lastUsed = 0;
-        size_t bytes = 0;       // of `picture`'s storage, kept turn or not
-        TurnedPicture picture;  // its storage is reused by the next turn kept here
-    };
-    struct Slot {
+    /// What a look-up reads comes first, in one cache line; the pictures follow.
+    struct alignas(64) Slot {
+        uint64_t key = 0;  // the texture's serial
+        bool used = false;
         std::array<Way, 2> ways;
-        uint64_t lastUsed = 0;
+        std::array<size_t, 2> bytes{};  // of each way's picture storage, kept turn or not
+        std::array<TurnedPicture, 2> pictures;  // storage reused by the next turn kept in the same way
+        /// The frame it was last looked up in: every look-up marks the way it lands on.
+        uint32_t LastUsed() const;
     };
+    struct SerialHash {
+        uint64_t operator()(uint64_t serial) const { return serial; }
+    };
+    /// Frames since `frame` (wrapping with the count).
+    uint32_t Age(uint32_t frame) const { return frame_ - frame; }
     /// Takes a slot's storage off the count, before the slot goes.
     void Forget(const Slot& slot);
-    /// Makes room for `needed` more bytes, sparing `spare`; false when only this frame's pictures are left.
-    bool Evict(size_t needed, const Slot* spare);
+    /// Makes room for `needed` more bytes, sparing the slot of `spare`; false when only this frame's pictures
+    /// are left.
+    bool Evict(size_t needed, uint64_t spare);
 
-    std::unordered_map<uint64_t, Slot> slots_;  // by texture serial
-    uint64_t frame_ = 1;
+    FlatTable<Slot, uint64_t, SerialHash> slots_;
+    uint32_t frame_ = 1;
     size_t bytes_ = 0;
 };
 

@@ -72,6 +72,100 @@ TEST(SoftwareBlitter, StaysInsideTheClipAndTheSurface) {
     SDL_FreeSurface(dst);
 }
 
+// A surface over a buffer of exactly its rows, so that a read or write past its last pixel is caught (under
+// the address sanitizer) rather than landing in padding.
+struct ExactSurface {
+    ExactSurface(int w, int h, std::mt19937& random) : pixels(static_cast<size_t>(w) * h) {
+        for (Uint32& p : pixels) {
+            p = random();
+            const int pick = static_cast<int>(random() % 4);
+            if (pick == 0) p &= 0x00FFFFFF;
+            if (pick == 1) p |= 0xFF000000;
+        }
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    }
+    ~ExactSurface() { SDL_FreeSurface(surface); }
+    ExactSurface(const ExactSurface&) = delete;
+    ExactSurface& operator=(const ExactSurface&) = delete;
+    std::vector<Uint32> pixels;
+    SDL_Surface* surface = nullptr;
+};
+
+struct BlendCase {
+    const char* name;
+    int srcW, srcH;     // the source surface
+    SDL_Rect from;      // the part of it drawn
+    int x, y;           // where its corner lands
+    SDL_Rect clip;
+};
+
+class BlendCaseTest : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(BlendCaseTest, BlendsWhatSdlBlends) {
+    const BlendCase& c = GetParam();
+    constexpr int kW = 61, kH = 47;  // odd sizes: rows end off any group of four or eight
+    std::mt19937 random(31);
+    ExactSurface src(c.srcW, c.srcH, random);
+    ExactSurface ours(kW, kH, random);
+    SDL_Surface* sdls = SDL_ConvertSurfaceFormat(ours.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_SetSurfaceBlendMode(src.surface, SDL_BLENDMODE_BLEND);
+    SDL_SetClipRect(sdls, &c.clip);
+    SDL_Rect from = c.from, at{c.x, c.y, c.from.w, c.from.h};
+    SDL_BlitSurface(src.surface, &from, sdls, &at);
+    ASSERT_TRUE(SoftwareBlitter::Blend(src.surface, c.from.x, c.from.y, c.from.w, c.from.h, ours.surface, c.x, c.y,
+                                       c.clip.x, c.clip.y, c.clip.w, c.clip.h));
+    int differing = 0;
+    for (int i = 0; i < kW * kH; ++i) differing += ours.pixels[static_cast<size_t>(i)] != static_cast<Uint32*>(sdls->pixels)[i];
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(sdls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftwareBlitter, BlendCaseTest,
+    ::testing::Values(BlendCase{"Inside", 20, 15, {0, 0, 20, 15}, 9, 8, {0, 0, 61, 47}},
+                      BlendCase{"OneColumn", 20, 15, {3, 2, 1, 13}, 30, 20, {0, 0, 61, 47}},
+                      BlendCase{"OneRow", 20, 15, {2, 14, 17, 1}, 30, 20, {0, 0, 61, 47}},
+                      BlendCase{"OddWidthPartOfTheSource", 33, 21, {5, 3, 19, 17}, 11, 12, {0, 0, 61, 47}},
+                      BlendCase{"OverTheLeftAndTop", 25, 19, {0, 0, 25, 19}, -7, -4, {0, 0, 61, 47}},
+                      BlendCase{"OverTheRightEdge", 25, 19, {0, 0, 25, 19}, 47, 10, {0, 0, 61, 47}},
+                      BlendCase{"IntoTheLastRows", 25, 19, {0, 0, 25, 19}, 20, 36, {0, 0, 61, 47}},
+                      BlendCase{"IntoTheLastPixel", 25, 19, {0, 0, 25, 19}, 50, 40, {0, 0, 61, 47}},
+                      BlendCase{"FromTheSourcesLastRows", 40, 30, {23, 26, 17, 4}, 5, 5, {0, 0, 61, 47}},
+                      BlendCase{"WholeRowsOfAScreenWideSource", 61, 47, {0, 0, 61, 47}, 0, 0, {0, 0, 61, 47}},
+                      BlendCase{"ScreenWideSourceToTheBottom", 61, 47, {0, 20, 61, 27}, 0, 20, {0, 0, 61, 47}},
+                      BlendCase{"InATightClip", 40, 30, {0, 0, 40, 30}, 3, 4, {10, 11, 7, 5}},
+                      BlendCase{"ClipAtTheBottomRight", 40, 30, {0, 0, 40, 30}, 30, 25, {45, 40, 16, 7}},
+                      BlendCase{"ClippedAway", 40, 30, {0, 0, 40, 30}, 3, 4, {50, 40, 5, 5}}),
+    [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+
+TEST(SoftwareBlitter, TurnsAtTheEdgesOfExactBuffersAsAKeptTurnDoes) {
+    // Turned over every edge of a surface with no room past its last row, from a picture with none either: the
+    // gather and the kept blend must agree and stay inside both buffers.
+    struct Place {
+        int x, y;
+        double angle;
+        bool flipX, flipY;
+    };
+    const Place places[] = {{-9, -7, 33.0, false, false}, {40, 30, -21.5, true, false}, {48, 36, 151.0, false, true},
+                            {-5, 38, 200.0, true, true}, {50, -6, 7.25, false, false}};
+    for (const Place& p : places) {
+        std::mt19937 random(3);
+        ExactSurface picture(19, 13, random);
+        ExactSurface fresh(61, 47, random);
+        std::vector<Uint32> before = fresh.pixels;
+        ASSERT_TRUE(SoftwareBlitter::BlendTurned(picture.surface, fresh.surface, p.x, p.y, p.angle, 9.5f, 6.0f,
+                                                 p.flipX, p.flipY, 0, 0, 61, 47));
+        EXPECT_NE(fresh.pixels, before) << "nothing drawn at " << p.x << "," << p.y;
+        TurnedPicture turned;
+        ASSERT_TRUE(SoftwareBlitter::Turn(picture.surface, p.angle, 9.5f, 6.0f, p.flipX, p.flipY, nullptr, turned));
+        SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormatFrom(before.data(), 61, 47, 32, 61 * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(SoftwareBlitter::BlendTurned(turned, kept, p.x, p.y, 0, 0, 61, 47));
+        SDL_FreeSurface(kept);
+        EXPECT_EQ(fresh.pixels, before) << "at " << p.x << "," << p.y;
+    }
+}
+
 TEST(SoftwareBlitter, DirectFlushDrawsWhatTheRendererDraws) {
     // The same queue drawn through SDL and straight into the surface: the same picture.
     auto draw = [](bool direct) {
