@@ -67,8 +67,10 @@ void Physics2D::Step() {
     PhysicsWorld& world = p->physics();
     PhysicsRegistry::SyncStaticColliders();
     for (Rigidbody2D* b : PhysicsRegistry::Bodies()) b->SyncToBody();
-    world.Step();
-    for (Rigidbody2D* b : PhysicsRegistry::Bodies()) b->SyncFromBody();
+    // A world that did not step holds the poses its bodies last handed over or took back: nothing to return.
+    if (world.Step()) {
+        for (Rigidbody2D* b : PhysicsRegistry::Bodies()) b->SyncFromBody();
+    }
     for (const ContactEvent& e : world.TakeContactEvents()) {
         Ref<Collider2D> a = PhysicsRegistry::ColliderOf(e.tagA);
         Ref<Collider2D> b = PhysicsRegistry::ColliderOf(e.tagB);

@@ -113,6 +113,7 @@ const PhysicsWorld::ColliderSlot* PhysicsWorld::Collider(ColliderHandle h) const
 }
 
 void PhysicsWorld::Defer(std::function<void()> change) {
+    changed_ = true;
     // Box2D ignores (or asserts on) changes made while it steps; they wait for the step's end.
     if (stepping_) {
         deferred_.push_back(std::move(change));
@@ -540,13 +541,25 @@ int PhysicsWorld::Advance(float scaledDelta) {
     return steps;
 }
 
-void PhysicsWorld::Step() {
+bool PhysicsWorld::AnyAwake() const {
+    for (const b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::Step() {
+    // With every body asleep and nothing written since the last step, Box2D would walk its contacts and islands
+    // to move nothing and report nothing.
+    if (!changed_ && !AnyAwake()) return false;
+    changed_ = false;
     stepping_ = true;
     world_->Step(kFixedStep, kVelocityIterations, kPositionIterations);
     stepping_ = false;
     auto pending = std::move(deferred_);
     deferred_.clear();
     for (auto& change : pending) change();
+    return true;
 }
 
 std::vector<ContactEvent> PhysicsWorld::TakeContactEvents() {

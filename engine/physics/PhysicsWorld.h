@@ -78,8 +78,9 @@ public:
     /// Adds `scaledDelta` to the accumulator and runs the fixed steps due (at most kMaxStepsPerAdvance; time
     /// beyond that is dropped so a long hitch cannot snowball). Returns the steps run.
     int Advance(float scaledDelta);
-    /// One fixed step now.
-    void Step();
+    /// One fixed step now. Nothing happens (false) while no body is awake and nothing was written to the world
+    /// since the last step: such a step could move nothing and report no contact.
+    bool Step();
     bool IsStepping() const { return stepping_; }
     std::vector<ContactEvent> TakeContactEvents();
     /// Called inside the step for every contact that begins or ends (after it is recorded). Changes made from
@@ -103,6 +104,7 @@ private:
     void BuildFixture(uint32_t index);
     void DropFixture(ColliderSlot& slot);
     void ApplyMass(BodySlot& slot);
+    bool AnyAwake() const;
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
@@ -115,6 +117,7 @@ private:
     std::function<void(const ContactEvent&)> contactCallback_;
     double accumulator_ = 0.0;
     bool stepping_ = false;
+    bool changed_ = true;  // a write reached the world (or waits for it) since the last step
 };
 
 }  // namespace engine

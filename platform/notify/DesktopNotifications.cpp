@@ -80,7 +80,7 @@ void DesktopNotifications::Load() {
             ++dropped;
             continue;
         }
-        held_[held.id] = std::move(held);
+        Hold(std::move(held));
     }
     if (dropped > 0) {
         engine::Log::Info("Notifications: " + std::to_string(dropped) +

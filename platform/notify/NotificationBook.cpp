@@ -1,5 +1,8 @@
 #include "platform/notify/NotificationBook.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Clock.h"
 
 namespace platform {
@@ -17,7 +20,7 @@ void NotificationBook::RegisterChannelGroup(const NotificationChannelGroup& grou
 void NotificationBook::RegisterChannel(const NotificationChannel& channel) { channels_[channel.id] = channel; }
 
 void NotificationBook::Schedule(int id, const LocalNotification& notification, const std::string& channel) {
-    held_[id] = HeldNotification{id, channel, notification, NotificationStatus::Scheduled};
+    Hold(HeldNotification{id, channel, notification, NotificationStatus::Scheduled});
     Changed();
 }
 
@@ -56,15 +59,30 @@ std::vector<HeldNotification> NotificationBook::Held() const {
     return out;
 }
 
+void NotificationBook::Hold(HeldNotification held) {
+    const int id = held.id;
+    held_[id] = std::move(held);
+    dueKnown_ = false;
+}
+
 void NotificationBook::Poll() {
     const int64_t now = engine::Clock::UtcNowMs();
+    // Most frames nothing falls due: the earliest fire time answers without a walk over the book.
+    if (dueKnown_ && now < nextDueMs_) return;
     bool any = false;
+    int64_t next = std::numeric_limits<int64_t>::max();
     for (auto& [id, held] : held_) {
-        if (held.status != NotificationStatus::Scheduled || held.notification.fireTimeMs > now) continue;
+        if (held.status != NotificationStatus::Scheduled) continue;
+        if (held.notification.fireTimeMs > now) {
+            next = std::min(next, held.notification.fireTimeMs);
+            continue;
+        }
         held.status = NotificationStatus::Delivered;
         any = true;
         Show(held);
     }
+    nextDueMs_ = next;
+    dueKnown_ = true;
     if (any) Changed();
 }
 

@@ -31,6 +31,8 @@ protected:
     virtual void Show(const HeldNotification& held) = 0;
     /// What is held changed (scheduled, cancelled or delivered).
     virtual void Changed() {}
+    /// Puts an entry in the book (replacing one of its id); no Changed.
+    void Hold(HeldNotification held);
     /// Removes every entry `drop` picks; Changed when any went.
     template <class Pred>
     void EraseIf(Pred drop) {
@@ -46,9 +48,15 @@ protected:
         if (any) Changed();
     }
 
+    /// Written through Hold and EraseIf only, so that the earliest fire time below stays true.
     std::map<int, HeldNotification> held_;
     std::map<std::string, NotificationChannel> channels_;
     std::map<std::string, NotificationChannelGroup> groups_;
+
+private:
+    // The earliest fire time among the scheduled entries, while dueKnown_ (max when none).
+    int64_t nextDueMs_ = 0;
+    bool dueKnown_ = false;
 };
 
 }  // namespace platform

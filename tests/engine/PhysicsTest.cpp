@@ -171,5 +171,61 @@ TEST_F(PhysicsTest, StepsRunAtFiftyHertzWhateverTheFrameRate) {
     EXPECT_EQ(world.Advance(-1.0f), 0);
 }
 
+// A ball come to rest on a floor sleeps, and a world of sleepers is not stepped; every write that can move
+// something brings the steps back, with the same effect a stepped world would show.
+TEST_F(PhysicsTest, AWorldAtRestSkipsItsStepsUntilAWriteWakesIt) {
+    struct Case {
+        const char* name;
+        void (*write)(PhysicsWorld& world, BodyHandle ball);
+        /// Whether the write showed after a few steps, from the ball's rest position.
+        bool (*shows)(PhysicsWorld& world, BodyHandle ball, Vec2 rest);
+    } cases[] = {
+        {"Impulse", [](PhysicsWorld& w, BodyHandle b) { w.AddForce(b, {0, 4}, ForceMode::Impulse); },
+         [](PhysicsWorld& w, BodyHandle b, Vec2 rest) { return w.Position(b).y > rest.y + 0.1f; }},
+        {"Force", [](PhysicsWorld& w, BodyHandle b) { w.AddForce(b, {0, 400}); },
+         [](PhysicsWorld& w, BodyHandle b, Vec2 rest) { return w.Position(b).y > rest.y + 0.01f; }},
+        {"Velocity", [](PhysicsWorld& w, BodyHandle b) { w.SetVelocity(b, {2, 0}); },
+         [](PhysicsWorld& w, BodyHandle b, Vec2 rest) { return w.Position(b).x > rest.x + 0.05f; }},
+        {"Lifted", [](PhysicsWorld& w, BodyHandle b) { w.SetPosition(b, {0, 4}); },
+         [](PhysicsWorld& w, BodyHandle b, Vec2) { return w.Position(b).y == 4.0f; }},
+        {"AnotherBallDropped",
+         [](PhysicsWorld& w, BodyHandle) {
+             BodyDef def;
+             def.position = {0.2f, 4};
+             w.AddCircle(w.CreateBody(def), CircleColliderDef{});
+         },
+         [](PhysicsWorld& w, BodyHandle, Vec2) {
+             for (const ContactEvent& e : w.TakeContactEvents())
+                 if (e.begin) return true;
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld world;
+        BodyDef floorDef;
+        floorDef.type = BodyType::Static;
+        CircleColliderDef wide;
+        wide.radius = 2.0f;
+        world.AddCircle(world.CreateBody(floorDef), wide);
+        BodyDef ballDef;
+        ballDef.position = {0, 2.5f};
+        const BodyHandle ball = world.CreateBody(ballDef);
+        world.AddCircle(ball, CircleColliderDef{});
+        int stepped = 0;
+        for (int i = 0; i < 400; ++i) stepped += world.Step() ? 1 : 0;
+        ASSERT_LT(stepped, 400) << "the ball never came to rest";
+        world.TakeContactEvents();
+        const Vec2 rest = world.Position(ball);
+        EXPECT_FALSE(world.Step());
+        EXPECT_EQ(world.Position(ball).y, rest.y);
+
+        c.write(world, ball);
+        EXPECT_TRUE(world.Step());
+        for (int i = 0; i < 30; ++i) world.Step();
+        EXPECT_TRUE(c.shows(world, ball, rest));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,6 +79,48 @@ TEST_F(DesktopNotificationsTest, ADueNotificationIsShownWhileTheGameRunsAndLeave
     EXPECT_EQ(desktop.Status(5), platform::NotificationStatus::Unknown);
 }
 
+// The book remembers its earliest fire time between polls; whatever is scheduled, replaced or cancelled after a
+// poll must still be shown on the first poll at or after its own time, and never before.
+TEST_F(DesktopNotificationsTest, EveryChangeOfTheScheduleIsHonouredByTheNextPolls) {
+    using platform::NotificationStatus;
+    platform::DesktopNotifications desktop(dir);
+    desktop.Schedule(1, In(3600, "an hour"), "c");
+    desktop.Poll();
+    desktop.Schedule(2, In(30, "sooner, scheduled later"), "c");
+    desktop.Schedule(3, In(7200, "two hours"), "c");
+    desktop.Poll();
+    desktop.Schedule(3, In(60, "moved earlier"), "c");
+    Advance(29);
+    desktop.Poll();
+    EXPECT_EQ(desktop.Status(2), NotificationStatus::Scheduled);
+    Advance(1);
+    desktop.Poll();
+    EXPECT_EQ(desktop.Status(2), NotificationStatus::Delivered);
+    EXPECT_EQ(desktop.Status(3), NotificationStatus::Scheduled);
+    Advance(30);
+    desktop.Poll();
+    EXPECT_EQ(desktop.Status(3), NotificationStatus::Delivered);
+    EXPECT_EQ(log.Count("Notification shown: moved earlier"), 1);
+    // The earliest cancelled: the next is shown at its own time.
+    desktop.Schedule(4, In(10, "cancelled"), "c");
+    desktop.Poll();
+    desktop.Cancel(4);
+    Advance(3000);
+    desktop.Poll();
+    EXPECT_EQ(desktop.Status(1), NotificationStatus::Scheduled);
+    Advance(600);
+    desktop.Poll();
+    EXPECT_EQ(desktop.Status(1), NotificationStatus::Delivered);
+    EXPECT_EQ(log.Count("Notification shown: cancelled"), 0);
+    // What a restart reads back is polled as well.
+    desktop.Schedule(5, In(20, "after a restart"), "c");
+    platform::DesktopNotifications next(dir);
+    next.Poll();
+    Advance(20);
+    next.Poll();
+    EXPECT_EQ(next.Status(5), NotificationStatus::Delivered);
+}
+
 TEST_F(DesktopNotificationsTest, ADamagedScheduleFileReadsAsEmptyWithAnErrorLine) {
     for (const char* text : {"{\"not\": \"a list\"}", "[{\"id\": \"x\"}, {\"id\": 3, \"fireTimeMs\": 1}", "\x01\x02"}) {
         SCOPED_TRACE(text);

@@ -48,8 +48,16 @@ std::string DravikScoreLoader::GetFriendEventKey(const std::string& accountId) {
 }
 
 void DravikScoreLoader::Update() {
-    if (!isFetchPending || isFetching) return;
-    if (engine::Time::realtimeSinceStartup() <= nextHit) return;
+    // Nothing planned, or a plan not yet due: off the frame walk until Enqueue plans one, or its time comes.
+    if (!isFetchPending) {
+        SleepUpdate();
+        return;
+    }
+    if (isFetching) return;
+    if (engine::Time::realtimeSinceStartup() <= nextHit) {
+        SleepUpdate(nextHit);
+        return;
+    }
     if (!Dravik::HasInstance() || !Dravik::Instance()->IsConnected()) return;
     LoadNow();
 }
@@ -62,6 +70,7 @@ void DravikScoreLoader::Enqueue(float delay) {
         nextHit = std::max(now + 1.0f, std::min(nextHit, now + delay));
     }
     isFetchPending = true;
+    WakeUpdate();
 }
 
 void DravikScoreLoader::LoadSocialIds(const std::vector<std::string>& socialIds) {

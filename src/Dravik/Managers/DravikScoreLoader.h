@@ -28,7 +28,8 @@ public:
     std::vector<std::string> pendingSocialQueue;
     std::vector<SocialKey> pendingCrossQueue;
     std::vector<std::string> pendingFriendUserIdsQueue;
-    /// Real seconds since start of the next batched request.
+    /// Real seconds since start of the next batched request. Planned through Enqueue only: the frame step sleeps
+    /// until the plan's time.
     float nextHit = FLT_MAX;
     bool isFetching = false;
     bool isFetchPending = false;

@@ -126,8 +126,7 @@ void BubbleBoard::LoadStep() {
 
 int BubbleBoard::CreateBubble(int code) {
     const int id = static_cast<int>(_bubbles.size());
-    _bubbles.emplace_back();
-    Bubble& b = _bubbles.back();
+    Bubble& b = _bubbles.emplace_back();
     b.id = id;
     if (code != 0) b.SetBubbleColor(code, false, *this);
     return id;
@@ -145,8 +144,7 @@ int BubbleBoard::CreateBubbleAt(int x, int y, int code) {
         return -1;
     }
     const int id = static_cast<int>(_bubbles.size());
-    _bubbles.emplace_back();
-    Bubble& b = _bubbles.back();
+    Bubble& b = _bubbles.emplace_back();
     b.id = id;
     b.onBoard = true;
     b.position = CellPosition(x, y);

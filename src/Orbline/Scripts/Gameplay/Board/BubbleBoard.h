@@ -26,6 +26,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardStats.h"
 #include "Orbline/Scripts/Gameplay/Board/Bubble.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleContainer.h"
+#include "Orbline/Scripts/Gameplay/Board/BubblePool.h"
 #include "Orbline/Scripts/Gameplay/Board/BubbleGrid.h"
 #include "Orbline/Scripts/Gameplay/Board/IBubbleBoard.h"
 #include "Orbline/Scripts/Gameplay/Board/RoomyVector.h"
@@ -148,6 +149,9 @@ public:
     Bubble& bubble(int id) { return _bubbles[id]; }
     const Bubble& bubble(int id) const { return _bubbles[id]; }
     int BubbleCount() const { return static_cast<int>(_bubbles.size()); }
+    /// Moves on whenever a bubble may have changed (any writable access to one, a creation, a new board); the
+    /// board's position is not part of it.
+    uint64_t bubblesVersion() const { return _bubbles.version(); }
     IBoardController& controller() { return *_controller; }
     int ProcessListSize() const { return static_cast<int>(_nextProcessList.size()); }
     int lastFlyingBubble() const { return _lastFlyingBubble; }
@@ -209,7 +213,7 @@ private:
     void ForCellsNear(BoardVec2 local, F&& f) const;
 
     IBoardController* _controller;
-    RoomyVector<Bubble> _bubbles;  ///< the pool; ids are indices, so no reference is held across a creation
+    BubblePool _bubbles;  ///< ids are indices, so no reference is held across a creation
     std::vector<std::array<int, 3>> _bubbleData;
     std::vector<int> _bubbleList;
     BubbleGrid _grid;

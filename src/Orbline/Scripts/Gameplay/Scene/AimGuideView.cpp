@@ -27,33 +27,43 @@ engine::SpriteRenderer* AimGuideView::Dot(std::vector<engine::Ref<engine::Sprite
     return pool[index].get();
 }
 
-void AimGuideView::Apply(std::vector<engine::Ref<engine::SpriteRenderer>>& pool,
-                         const std::vector<ArrowController::Dot>& dots, bool shown, const char* name) {
+int AimGuideView::Apply(std::vector<engine::Ref<engine::SpriteRenderer>>& pool,
+                        const std::vector<ArrowController::Dot>& dots, bool shown, const char* name) {
+    int on = 0;
     const std::string sprite = spriteIndex_ >= 0 && spriteIndex_ < 10
                                    ? std::string(SpriteNames::AIM_DOT_SPRITES[static_cast<size_t>(spriteIndex_)])
                                    : std::string(SpriteNames::AIM_BOOST_DOT);
     for (size_t i = 0; i < dots.size(); ++i) {
         engine::SpriteRenderer* r = Dot(pool, i, name);
         if (r == nullptr) continue;
-        const bool on = shown && dots[i].active;
-        r->gameObject()->SetActive(on);
-        if (!on) continue;
+        const bool active = shown && dots[i].active;
+        r->gameObject()->SetActive(active);
+        if (!active) continue;
+        ++on;
         r->transform()->SetPosition(engine::Vec2{dots[i].position.x, dots[i].position.y});
         if (r->sprite() == nullptr || r->sprite()->name() != sprite) r->SetSprite(sprite);
     }
     for (size_t i = dots.size(); i < pool.size(); ++i)
         if (pool[i]) pool[i]->gameObject()->SetActive(false);
+    return on;
 }
 
 void AimGuideView::Sync(const ArrowController& guide, bool shown) {
     spriteIndex_ = guide.DotSpriteIndex();
-    Apply(dots_, guide.ArrowParts, shown, "Dot");
-    Apply(extender_, guide.extenderParts, shown && guide.extenderActive, "ExtenderDot");
+    // Hidden and already all off, with every dot made: nothing to lay out.
+    if (!shown && shownDots_ == 0 && dots_.size() >= guide.ArrowParts.size() &&
+        extender_.size() >= guide.extenderParts.size()) {
+        return;
+    }
+    shownDots_ = Apply(dots_, guide.ArrowParts, shown, "Dot") +
+                 Apply(extender_, guide.extenderParts, shown && guide.extenderActive, "ExtenderDot");
 }
 
 void AimGuideView::Update() {
     phase_ += engine::Time::unscaledDeltaTime() / PULSE_SECONDS;
     phase_ -= std::floor(phase_);
+    // The guide is hidden most of a level: no dot to pulse, none to look at.
+    if (shownDots_ == 0) return;
     // A bright wave runs from the launcher outwards.
     auto pulse = [this](std::vector<engine::Ref<engine::SpriteRenderer>>& pool, float offset) {
         for (size_t i = 0; i < pool.size(); ++i) {

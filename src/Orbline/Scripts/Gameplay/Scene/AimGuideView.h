@@ -29,11 +29,13 @@ protected:
 private:
     engine::SpriteRenderer* Dot(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, size_t index,
                                 const char* name);
-    void Apply(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, const std::vector<ArrowController::Dot>& dots,
-               bool shown, const char* name);
+    /// Lays the pool out along `dots`; the number of dots it shows.
+    int Apply(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, const std::vector<ArrowController::Dot>& dots,
+              bool shown, const char* name);
 
     std::vector<engine::Ref<engine::SpriteRenderer>> dots_;
     std::vector<engine::Ref<engine::SpriteRenderer>> extender_;
     int spriteIndex_ = -2;
     float phase_ = 0.0f;
+    int shownDots_ = 0;  // what the last Sync turned on; only Sync turns dots on or off
 };

@@ -101,8 +101,14 @@ void BoardView::Sync(const BubbleBoard& board) {
         history_.clear();
         shown_.clear();
         board_ = &board;
+        walkAgain_ = true;
     }
     transform()->SetPosition(engine::Vec2{board.position.x, board.position.y});
+    // An idle board reads as it did: no bubble touched, no event played, nothing left playing out.
+    if (!walkAgain_ && board.bubblesVersion() == syncedVersion_ && board.position == syncedPosition_) return;
+    syncedVersion_ = board.bubblesVersion();
+    syncedPosition_ = board.position;
+    walkAgain_ = false;
     shown_.resize(static_cast<size_t>(board.BubbleCount()));
     for (int id = 0; id < board.BubbleCount(); ++id) {
         const Bubble& b = board.bubble(id);
@@ -113,6 +119,8 @@ void BoardView::Sync(const BubbleBoard& board) {
             shown == Reading(v, b, board.position)) {
             continue;
         }
+        // A burst or a fall still playing, or a burning shot turning, asks for a look on the next frame too.
+        if (v != nullptr && (v->broken() || v->falling() || (b.isMarkedOnFire && b.isMoving))) walkAgain_ = true;
         if (b.destroyed) {
             if (v != nullptr) {
                 // A burst or a fall may still be playing out: let it finish before the object goes.
@@ -228,6 +236,8 @@ void BoardView::DropBird(engine::Vec2 position) {
 
 void BoardView::Apply(const BubbleBoard& board, const std::vector<BoardEvent>& events) {
     if (board_ != &board) Sync(board);
+    // What an event does to a view (a new one, a burst, a fall, one gone) is for the next Sync to follow up.
+    walkAgain_ = true;
     for (const BoardEvent& e : events) {
         switch (e.kind) {
         case BoardEventKind::Sound:
@@ -331,6 +341,7 @@ void BoardView::Apply(const BubbleBoard& board, const GameplayEvent& e) {
         }
         break;
     default:
-        break;
+        return;
     }
+    walkAgain_ = true;
 }

@@ -73,6 +73,10 @@ private:
     static Shown Reading(const BubbleView* view, const Bubble& b, BoardVec2 boardPosition);
 
     const BubbleBoard* board_ = nullptr;
+    // The board as the last walk saw it, and whether a view asked to be looked at again regardless.
+    uint64_t syncedVersion_ = 0;
+    BoardVec2 syncedPosition_{};
+    bool walkAgain_ = true;
     std::vector<Shown> shown_;
     engine::Ref<engine::GameObject> queueRoot_;
     std::vector<engine::Ref<BubbleView>> views_;

@@ -130,8 +130,16 @@ void GameHud::Sync(GameplayController& rules) {
 }
 
 void GameHud::FitTopPanel() {
-    auto* canvas = GetComponentInParent<engine::Canvas>();
+    if (!canvas_) canvas_ = GetComponentInParent<engine::Canvas>();
+    engine::Canvas* canvas = canvas_.get();
     const Zorv::ZorvUILib::ScreenSize screen = Zorv::ZorvUILib::Screen();
+    // The fit follows the screen and the canvas's scale alone: while they hold, the last fit stands.
+    const float scaleNow = canvas != nullptr ? canvas->rootCanvas()->scaleFactor() : 0.0f;
+    if (fitted_ && screen.width == fittedScreen_.width && screen.height == fittedScreen_.height &&
+        scaleNow == fittedScale_) {
+        return;
+    }
+    fitted_ = false;
     if (canvas != nullptr) {
         if (auto* scaler = canvas->rootCanvas()->GetComponent<engine::CanvasScaler>())
             scaler->SetMatchWidthOrHeight(GameSceneLayout::CanvasMatch(screen.width, screen.height));
@@ -149,6 +157,9 @@ void GameHud::FitTopPanel() {
         topFiller->SetSizeDelta({topFiller->sizeDelta().x, fill});
         topFiller->gameObject()->SetActive(height > edge);
     }
+    fitted_ = true;
+    fittedScreen_ = screen;
+    fittedScale_ = scale;
 }
 
 void GameHud::LateUpdate() { FitTopPanel(); }

@@ -10,8 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -83,6 +85,11 @@ private:
     void FitTopPanel();
     void Pop(engine::GameObject* go, float to, float seconds);
 
+    engine::Ref<engine::Canvas> canvas_;
+    // The screen and canvas scale the top panel was last fitted to.
+    bool fitted_ = false;
+    Zorv::ZorvUILib::ScreenSize fittedScreen_;
+    float fittedScale_ = 0.0f;
     int shownScore_ = -1;
     std::optional<int> writtenScore_;                 // what the score label holds
     std::optional<std::pair<int, int>> writtenBirds_;  // what the birds label holds
