@@ -516,31 +516,13 @@ bool SoftwareBlitter::BlendTurned(const TurnedPicture& picture, SDL_Surface* dst
     const int top = std::max({originY, cy, 0});
     const int bottom = std::min({originY + static_cast<int>(picture.rows.size()), cy + ch, dst->h});
     if (clipLeft >= clipRight) return true;
-    auto* dstPixels = static_cast<uint8_t*>(dst->pixels);
-    const size_t dstPitch = static_cast<size_t>(dst->pitch);
-    // Row `screenY`'s stretch on screen, [from, to), and where its kept pixels start.
-    const auto stretch = [&](int screenY, int& from, int& to) {
-        const TurnedPicture::Row& r = picture.rows[static_cast<size_t>(screenY - originY)];
-        from = std::max(originX + r.first, clipLeft);
-        to = std::min(originX + r.first + r.count, clipRight);
-        return picture.pixels.data() + r.offset + (from - originX - r.first);
-    };
-    const auto dstRow = [&](int screenY) {
-        return reinterpret_cast<uint32_t*>(dstPixels + static_cast<size_t>(screenY) * dstPitch);
-    };
-    // The kept pixels lie end to end, which the hardware follows by itself; the screen's rows do not.
-    const auto prefetch = [&](int screenY) {
-        int from = 0, to = 0;
-        stretch(screenY, from, to);
-        if (from < to) PrefetchSpan(dstRow(screenY) + from, static_cast<size_t>(to - from) * 4);
-    };
-    for (int screenY = top; screenY < std::min(bottom, top + kRowsAhead); ++screenY) prefetch(screenY);
     for (int screenY = top; screenY < bottom; ++screenY) {
-        if (screenY + kRowsAhead < bottom) prefetch(screenY + kRowsAhead);
-        int from = 0, to = 0;
-        const uint32_t* pixels = stretch(screenY, from, to);
+        const TurnedPicture::Row& r = picture.rows[static_cast<size_t>(screenY - originY)];
+        const int from = std::max(originX + r.first, clipLeft);
+        const int to = std::min(originX + r.first + r.count, clipRight);
         if (from >= to) continue;
-        BlendRow(pixels, dstRow(screenY) + from, to - from);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch);
+        BlendRow(picture.pixels.data() + r.offset + (from - originX - r.first), d + from, to - from);
     }
     return true;
 }
