@@ -8,12 +8,27 @@
 
 void GameCamera::Awake() { Refit(); }
 
-void GameCamera::LateUpdate() { Refit(); }
+void GameCamera::LateUpdate() {
+    // The fit follows the screen and the background's picture: while they hold and the camera still reads as
+    // fitted, the last fit stands.
+    const Zorv::ZorvUILib::ScreenSize screen = Zorv::ZorvUILib::Screen();
+    const auto* picture = background ? background->sprite().get() : nullptr;
+    if (fitted_ && screen.width == fittedScreen_.width && screen.height == fittedScreen_.height &&
+        picture == fittedPicture_.get() && camera_ && camera_->orthographicSize() == view_.orthographicSize &&
+        transform()->localPosition().y == view_.centreY) {
+        return;
+    }
+    Refit();
+}
 
 void GameCamera::Refit() {
     const Zorv::ZorvUILib::ScreenSize screen = Zorv::ZorvUILib::Screen();
     view_ = GameSceneLayout::Fit(screen.width, screen.height);
-    if (auto* camera = GetComponent<engine::Camera>()) camera->SetOrthographicSize(view_.orthographicSize);
+    if (!camera_) camera_ = GetComponent<engine::Camera>();
+    if (camera_) camera_->SetOrthographicSize(view_.orthographicSize);
+    fitted_ = true;
+    fittedScreen_ = screen;
+    fittedPicture_ = background ? background->sprite() : nullptr;
     transform()->SetLocalPosition(engine::Vec3{0.0f, view_.centreY, transform()->localPosition().z});
     if (background && background->sprite()) {
         const engine::Vec2 size = background->sprite()->worldSize();

@@ -3,8 +3,10 @@
 // fits the play field to the screen every frame (GameSceneLayout), so a resized window or another screen shape
 // keeps the field whole. The rig's height is the rules' camera height.
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
+#include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 class GameCamera : public engine::Component {
@@ -23,4 +25,9 @@ protected:
 
 private:
     GameSceneLayout::View view_;
+    engine::Ref<engine::Camera> camera_;
+    // What the last fit was made for.
+    bool fitted_ = false;
+    Zorv::ZorvUILib::ScreenSize fittedScreen_;
+    engine::SpritePtr fittedPicture_;  // held, so that no other picture can come to stand at its address
 };

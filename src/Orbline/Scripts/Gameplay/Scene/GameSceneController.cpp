@@ -125,6 +125,7 @@ void GameSceneController::ShowConfirmation(const std::string& text, const std::s
     pausedBeforeDialog_ = level != nullptr && level->IsPaused();
     if (level != nullptr) level->SetPaused(true);
     dialogHoldsPause_ = true;
+    WakeUpdate();
     ZorvDialogUI* dialog = dialogs->Show(text, title, {yes, no}, true, exitDialogSprite, nullptr, true);
     if (dialog == nullptr) {
         EndConfirmation();
@@ -148,8 +149,13 @@ void GameSceneController::EndConfirmation() {
 ZorvDialogUI* GameSceneController::openDialog() const { return dialog_.get(); }
 
 void GameSceneController::Update() {
+    // Without a confirmation standing there is nothing to watch until the next one opens.
+    if (!dialogHoldsPause_) {
+        SleepUpdate();
+        return;
+    }
     // Closed by its close button: no answer comes, but once the dialog is gone play may go on.
-    if (dialogHoldsPause_ && !dialog_) EndConfirmation();
+    if (!dialog_) EndConfirmation();
 }
 
 void GameSceneController::OpenPopup(const std::string& popup) {
