@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -28,6 +29,15 @@ SDL_Surface* RandomSurface(int w, int h, std::mt19937& random) {
         p[i] = v;
     }
     return s;
+}
+
+// A texture of random pixels (see RandomSurface), made by `cache` for its renderer.
+std::shared_ptr<Texture> RandomTexture(TextureCache& cache, int w, int h, unsigned seed) {
+    std::mt19937 random(seed);
+    SDL_Surface* picture = RandomSurface(w, h, random);
+    auto texture = cache.FromSurface(picture);
+    SDL_FreeSurface(picture);
+    return texture;
 }
 
 TEST(SoftwareBlitter, MatchesSdlsBlendPixelForPixel) {
@@ -171,10 +181,7 @@ TEST(SoftwareBlitter, DirectFlushDrawsWhatTheRendererDraws) {
     auto draw = [](bool direct) {
         SoftwareTarget target(120, 80);
         TextureCache cache(target.Renderer());
-        std::mt19937 random(99);
-        SDL_Surface* picture = RandomSurface(16, 16, random);
-        auto texture = cache.FromSurface(picture);
-        SDL_FreeSurface(picture);
+        auto texture = RandomTexture(cache, 16, 16, 99);
         Sprite sprite;
         sprite.texture = texture;
         sprite.region = {0, 0, 16, 16};
@@ -217,10 +224,7 @@ TEST_P(TurnedQuadTest, DrawnFromItsBakedScaleGivesSdlsOwnPixels) {
     auto draw = [&c](bool baking) {
         SoftwareTarget target(120, 100);
         TextureCache cache(target.Renderer());
-        std::mt19937 random(5);
-        SDL_Surface* picture = RandomSurface(40, 30, random);
-        auto texture = cache.FromSurface(picture);
-        SDL_FreeSurface(picture);
+        auto texture = RandomTexture(cache, 40, 30, 5);
         RenderQueue queue;
         queue.SetBaking(baking);
         Bitmap result;
@@ -283,10 +287,7 @@ TEST_P(ScratchQuadTest, DrawsSdlsOwnPixels) {
     auto draw = [&c](bool direct, bool grows) {
         SoftwareTarget target(120, 100);
         TextureCache cache(target.Renderer());
-        std::mt19937 random(23);
-        SDL_Surface* picture = RandomSurface(40, 30, random);
-        auto texture = cache.FromSurface(picture);
-        SDL_FreeSurface(picture);
+        auto texture = RandomTexture(cache, 40, 30, 23);
         RenderQueue queue;
         std::vector<Bitmap> frames;
         for (int frame = 0; frame < 3; ++frame) {
