@@ -337,62 +337,6 @@ bool DrawsFromScaled(const DrawCommand& c, const SDL_FRect& dst) {
     return c.angle != 0.0f || ((c.flipX || c.flipY) && !plain);
 }
 
-const uint32_t* Row(const SDL_Surface* s, int y) {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-}
-uint32_t* Row(SDL_Surface* s, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-}
-
-// Blends n pixels read `step` apart from `s` (-1 reads a mirrored row), tinted by `mod` the way SDL's general
-// blitter does (its fast blend has no tint): tint, then weight by alpha, then blend, each product divided by 255.
-void BlendTintedRow(const uint32_t* s, int step, uint32_t* d, int n, const uint8_t mod[4]) {
-    for (int i = 0; i < n; ++i, s += step) {
-        const uint32_t p = *s;
-        const uint32_t sa = (p >> 24) * mod[3] / 255;
-        if (sa == 0) continue;  // adds nothing: (255 - 0) * c / 255 is c
-        uint32_t sr = ((p >> 16) & 0xFF) * mod[0] / 255, sg = ((p >> 8) & 0xFF) * mod[1] / 255,
-                 sb = (p & 0xFF) * mod[2] / 255;
-        if (sa < 255) {
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
-        }
-        const uint32_t q = d[i], keep = 255 - sa;
-        const uint32_t da = sa + (q >> 24) * keep / 255, dr = sr + ((q >> 16) & 0xFF) * keep / 255,
-                       dg = sg + ((q >> 8) & 0xFF) * keep / 255, db = sb + (q & 0xFF) * keep / 255;
-        d[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
-    }
-}
-
-// `src` (w x h) mirrored as asked, with its corner at (x, y), within `clip` and `dst`. A mirror moves whole
-// pixels, as SDL's quarter-turn copy does.
-void BlendMirrored(const SDL_Surface* src, int w, int h, bool flipX, bool flipY, SDL_Surface* dst, int x, int y,
-                   const SDL_Rect& clip, const uint8_t mod[4]) {
-    const int left = std::max({x, clip.x, 0}), top = std::max({y, clip.y, 0});
-    const int right = std::min({x + w, clip.x + clip.w, dst->w}), bottom = std::min({y + h, clip.y + clip.h, dst->h});
-    for (int row = top; row < bottom && left < right; ++row) {
-        const uint32_t* s = Row(src, flipY ? h - 1 - (row - y) : row - y);
-        const int column = left - x;
-        BlendTintedRow(flipX ? s + (w - 1 - column) : s + column, flipX ? -1 : 1, Row(dst, row) + left, right - left, mod);
-    }
-}
-
-// A turned picture placed with its picture's corner at (x, y), as SoftwareBlitter::BlendTurned places it.
-void BlendTinted(const TurnedPicture& picture, SDL_Surface* dst, int x, int y, const SDL_Rect& clip,
-                 const uint8_t mod[4]) {
-    const int originX = x + picture.x, originY = y + picture.y;
-    const int clipLeft = std::max(clip.x, 0), clipRight = std::min(clip.x + clip.w, dst->w);
-    const int top = std::max({originY, clip.y, 0});
-    const int bottom = std::min({originY + static_cast<int>(picture.rows.size()), clip.y + clip.h, dst->h});
-    for (int row = top; row < bottom; ++row) {
-        const TurnedPicture::Row& r = picture.rows[static_cast<size_t>(row - originY)];
-        const int from = std::max(originX + r.first, clipLeft), to = std::min(originX + r.first + r.count, clipRight);
-        if (from >= to) continue;
-        BlendTintedRow(picture.pixels.data() + r.offset + (from - originX - r.first), 1, Row(dst, row) + from, to - from, mod);
-    }
-}
-
 }  // namespace
 
 bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawCommand& item, const SDL_Rect& src,
@@ -410,8 +354,8 @@ bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawC
     }
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     if (item.angle == 0.0f) {
-        BlendMirrored(scaled, w, h, item.flipX, item.flipY, target, x, y, clip, item.rgba);
-        return true;
+        return SoftwareBlitter::BlendMirrored(scaled, w, h, item.flipX, item.flipY, target, x, y, clip.x, clip.y, clip.w,
+                                              clip.h, item.rgba);
     }
     if (ready != nullptr && plain && keepTurns_) {
         if (const TurnedPicture* kept = turned_.Find(*ready, item.angle, item.centre, item.flipX, item.flipY)) {
@@ -428,8 +372,7 @@ bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawC
                                              item.flipY, clip.x, clip.y, clip.w, clip.h);
     } else if (SoftwareBlitter::Turn(view, item.angle, item.centre.x, item.centre.y, item.flipX, item.flipY, nullptr,
                                      turnScratch_)) {
-        BlendTinted(turnScratch_, target, x, y, clip, item.rgba);
-        drawn = true;
+        drawn = SoftwareBlitter::BlendTurned(turnScratch_, target, x, y, clip.x, clip.y, clip.w, clip.h, item.rgba);
     }
     SDL_FreeSurface(view);
     return drawn;

@@ -427,6 +427,27 @@ void Gather(const TurnPlan& plan, const Stretch& st, uint32_t* out) {
                  plan.isin, out, st.Count());
 }
 
+// Blends n pixels read `step` apart from `s` (-1 reads a mirrored row), tinted by `tint` the way SDL's general
+// blitter does (its fast blend has no tint): tint, then weight by alpha, then blend, each product divided by 255.
+void BlendTintedRow(const uint32_t* s, int step, uint32_t* d, int n, const uint8_t tint[4]) {
+    for (int i = 0; i < n; ++i, s += step) {
+        const uint32_t p = *s;
+        const uint32_t sa = (p >> 24) * tint[3] / 255;
+        if (sa == 0) continue;  // adds nothing: (255 - 0) * c / 255 is c
+        uint32_t sr = ((p >> 16) & 0xFF) * tint[0] / 255, sg = ((p >> 8) & 0xFF) * tint[1] / 255,
+                 sb = (p & 0xFF) * tint[2] / 255;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+        }
+        const uint32_t q = d[i], keep = 255 - sa;
+        const uint32_t da = sa + (q >> 24) * keep / 255, dr = sr + ((q >> 16) & 0xFF) * keep / 255,
+                       dg = sg + ((q >> 8) & 0xFF) * keep / 255, db = sb + (q & 0xFF) * keep / 255;
+        d[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+
 bool Blendable(const SDL_Surface* dst) {
     return dst && dst->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(dst);
 }
@@ -509,7 +530,7 @@ bool SoftwareBlitter::Turn(const SDL_Surface* src, double angle, float centreX, 
 }
 
 bool SoftwareBlitter::BlendTurned(const TurnedPicture& picture, SDL_Surface* dst, int x, int y, int cx, int cy,
-                                  int cw, int ch) {
+                                  int cw, int ch, const uint8_t* tint) {
     if (!Blendable(dst)) return false;
     const int originX = x + picture.x, originY = y + picture.y;
     const int clipLeft = std::max(cx, 0), clipRight = std::min(cx + cw, dst->w);
@@ -522,7 +543,30 @@ bool SoftwareBlitter::BlendTurned(const TurnedPicture& picture, SDL_Surface* dst
         const int to = std::min(originX + r.first + r.count, clipRight);
         if (from >= to) continue;
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(screenY) * dst->pitch);
-        BlendRow(picture.pixels.data() + r.offset + (from - originX - r.first), d + from, to - from);
+        const uint32_t* s = picture.pixels.data() + r.offset + (from - originX - r.first);
+        if (tint != nullptr) {
+            BlendTintedRow(s, 1, d + from, to - from, tint);
+        } else {
+            BlendRow(s, d + from, to - from);
+        }
+    }
+    return true;
+}
+
+bool SoftwareBlitter::BlendMirrored(const SDL_Surface* src, int w, int h, bool flipX, bool flipY, SDL_Surface* dst,
+                                    int x, int y, int cx, int cy, int cw, int ch, const uint8_t tint[4]) {
+    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(src) || !Blendable(dst) ||
+        w > src->w || h > src->h) {
+        return false;
+    }
+    const int left = std::max({x, cx, 0}), top = std::max({y, cy, 0});
+    const int right = std::min({x + w, cx + cw, dst->w}), bottom = std::min({y + h, cy + ch, dst->h});
+    for (int row = top; row < bottom && left < right; ++row) {
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                          static_cast<size_t>(flipY ? h - 1 - (row - y) : row - y) * src->pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(row) * dst->pitch);
+        const int column = left - x;
+        BlendTintedRow(flipX ? s + (w - 1 - column) : s + column, flipX ? -1 : 1, d + left, right - left, tint);
     }
     return true;
 }

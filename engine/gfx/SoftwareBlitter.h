@@ -46,9 +46,14 @@ public:
     static bool Turn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX, bool flipY,
                      const IntRect* content, TurnedPicture& out);
     /// Blends a turned picture with its picture's top-left corner at (x, y), clipped: the pixels BlendTurned
-    /// draws for the same turn.
+    /// draws for the same turn. With `tint` (r, g, b, a), tinted as SDL's general blitter tints a turned copy.
     static bool BlendTurned(const TurnedPicture& picture, SDL_Surface* dst, int x, int y, int cx, int cy, int cw,
-                            int ch);
+                            int ch, const uint8_t* tint = nullptr);
+    /// Blends the top-left w x h of `src` mirrored as asked (a mirror moves whole pixels, as SDL's quarter-turn
+    /// copy does) with its corner at (x, y), clipped, tinted by `tint` (r, g, b, a) as SDL's general blitter
+    /// tints: tint, weight by alpha, blend, each product divided by 255. False for formats that do not fit.
+    static bool BlendMirrored(const SDL_Surface* src, int w, int h, bool flipX, bool flipY, SDL_Surface* dst, int x,
+                              int y, int cx, int cy, int cw, int ch, const uint8_t tint[4]);
 };
 
 }  // namespace engine
