@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/RendererChoice.h"
+#include "engine/app/X11Events.h"
 #include "engine/app/X11Present.h"
 
 #include "engine/net/Http.h"
@@ -169,6 +170,12 @@ bool App::Init() {
         Log::Info(path);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!options_.headless) {
+        std::string why;
+        events_ = X11Events::Create(window_, why);
+        Log::Debug(std::string("Events: ") + (events_ ? "SDL's pump when the connection has news" : "SDL's pump every frame") +
+                   " (" + why + ")");
+    }
 
     Time::Reset();
     Time::SetSimulatedRealtime(options_.fixedStep > 0.0);
@@ -294,8 +301,9 @@ bool App::RunFrame() {
 }
 
 void App::DrainEvents() {
-    // SDL_PollEvent asks the window system on every call; one pump, then the queue, asks it once a frame.
-    SDL_PumpEvents();
+    // SDL_PollEvent asks the window system on every call; one pump, then the queue, asks it once a frame. Events
+    // pushed by the game or other threads wait in SDL's queue, read below whether or not the pump ran.
+    if (!events_ || events_->PumpDue(SDL_GetTicks64())) SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
 }
@@ -361,6 +369,9 @@ void App::RunFrameBody(double dt) {
     SceneManager::EndFrame();
     ++framesRun_;
 }
+
+long long App::pumpsSkipped() const { return events_ ? events_->skipped() : 0; }
+long long App::pumpsRun() const { return events_ ? events_->pumps() : 0; }
 
 bool App::TakeFullRedraw() {
     const bool full = fullRedraw_;
@@ -478,6 +489,7 @@ void App::Shutdown() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     // The image goes after the renderer drawing into it, and before the window it is shown in.
     present_.reset();
+    events_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
     window_ = nullptr;

@@ -22,6 +22,7 @@ union SDL_Event;
 namespace engine {
 
 class X11Present;
+class X11Events;
 
 class App {
 public:
@@ -82,6 +83,9 @@ public:
     /// Whether frames reach the window through our own X11 image; the reason for the choice either way.
     bool ownPresent() const { return present_ != nullptr; }
     const std::string& presentReason() const { return presentReason_; }
+    /// Frames whose events came without running SDL's pump (an X11 desktop with nothing new), and frames that ran it.
+    long long pumpsSkipped() const;
+    long long pumpsRun() const;
     const AppOptions& options() const { return options_; }
     /// Frames run so far by this App.
     int framesRun() const { return framesRun_; }
@@ -102,7 +106,8 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void RunFrameBody(double dt);
-    /// Hands every queued event to HandleEvent, asking the window system once.
+    /// Hands every queued event to HandleEvent, asking the window system once (on X11, reading its connection
+    /// once and running SDL's pump only when that found something or SDL's own duties are due).
     void DrainEvents();
     /// Sleeps until the next frame is due at the target frame rate.
     void Pace(uint64_t frameStart);
@@ -118,6 +123,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<X11Present> present_;
+    std::unique_ptr<X11Events> events_;  // null: SDL's pump runs every frame
     std::string presentReason_;
     bool sdlStarted_ = false;
     bool initialized_ = false;

@@ -19,6 +19,10 @@
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+// Last: it defines min and max as macros.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
 #endif
 
 namespace engine {
@@ -184,7 +188,16 @@ struct X11Present::Impl {
             ++puts;
         }
         pending = true;
-        XFlush(display);
+        Send();
+    }
+
+    // XFlush also reads what the server sent since, and then the empty socket once more; the frame's one read
+    // of the connection, before its events, finds all that anyway. Handing Xlib's requests to the socket is all
+    // a put needs.
+    void Send() {
+        LockDisplay(display);
+        _XSend(display, nullptr, 0);
+        UnlockDisplay(display);
     }
 };
 

@@ -21,6 +21,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/app/App.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -32,7 +33,9 @@
 #define PRESENT_TEST_X11 1
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #endif
 
 namespace {
@@ -301,6 +304,158 @@ TEST_F(OwnX11Present, ResizedWindowIsDrawnWholeAtItsNewSize) {
     ASSERT_EQ(SDL_GetRendererOutputSize(engine::App::Renderer(), &w, &h), 0);
     EXPECT_EQ(w, 240);
     EXPECT_EQ(h, 180);
+}
+
+// Another client of the same server: sends the window what a player or the desktop would, and draws over it.
+class OtherClient {
+public:
+    OtherClient(const std::string& display, unsigned long window) : display_(XOpenDisplay(display.c_str())), window_(window) {}
+    ~OtherClient() {
+        if (display_ != nullptr) XCloseDisplay(display_);
+    }
+    bool ok() const { return display_ != nullptr; }
+    Display* display() const { return display_; }
+    // Once this returns, the server has handed the event to the game's connection.
+    void Send(XEvent event, long mask) {
+        event.xany.display = display_;
+        event.xany.window = window_;
+        XSendEvent(display_, window_, False, mask, &event);
+        XSync(display_, False);
+    }
+    XEvent Pointer(int type, int x, int y) const {
+        XEvent e{};
+        e.type = type;
+        e.xbutton.root = DefaultRootWindow(display_);
+        e.xbutton.x = x;
+        e.xbutton.y = y;
+        e.xbutton.x_root = x;
+        e.xbutton.y_root = y;
+        e.xbutton.button = Button1;
+        e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+        e.xbutton.same_screen = True;
+        return e;
+    }
+    XEvent Key(int type, KeySym key) const {
+        XEvent e{};
+        e.type = type;
+        e.xkey.root = DefaultRootWindow(display_);
+        e.xkey.keycode = XKeysymToKeycode(display_, key);
+        e.xkey.same_screen = True;
+        return e;
+    }
+
+private:
+    Display* display_;
+    unsigned long window_;
+};
+
+// SDL's pump no longer runs on frames where the server sent nothing new; whatever it does send still reaches the
+// game on the very next frame, and a wholly kept picture is drawn again when the window was exposed.
+TEST_F(OwnX11Present, WindowSystemEventsReachTheNextFrameWhileIdleFramesSkipThePump) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    OtherClient other(server.name(), window);
+    ASSERT_TRUE(other.ok());
+    WindowReader reader(server.name());
+    ASSERT_TRUE(reader.ok());
+    std::vector<SDL_Event> got;
+    engine::FrameHooks::AddEvent([&](const SDL_Event& e) { got.push_back(e); });
+    camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+
+    // Frames with nothing from the server, until SDL's pump is left out (it still runs a while after any news).
+    auto settle = [&] {
+        const long long before = app->pumpsSkipped();
+        for (int i = 0; i < 200 && app->pumpsSkipped() == before; ++i) {
+            Frame();
+            SDL_Delay(10);
+        }
+        got.clear();
+        return app->pumpsSkipped() > before;
+    };
+    auto has = [&](Uint32 type, int windowEvent = -1) {
+        for (const SDL_Event& e : got) {
+            if (e.type == type && (windowEvent < 0 || e.window.event == windowEvent)) return true;
+        }
+        return false;
+    };
+
+    struct Case {
+        const char* name;
+        XEvent event;
+        long mask;
+        Uint32 type;
+        int windowEvent;
+    };
+    XEvent exposed{};
+    exposed.type = Expose;
+    exposed.xexpose.width = 160;
+    exposed.xexpose.height = 120;
+    const Case cases[] = {
+        {"mouse motion", other.Pointer(MotionNotify, 30, 40), PointerMotionMask, SDL_MOUSEMOTION, -1},
+        {"mouse down", other.Pointer(ButtonPress, 30, 40), ButtonPressMask, SDL_MOUSEBUTTONDOWN, -1},
+        {"mouse up", other.Pointer(ButtonRelease, 30, 40), ButtonReleaseMask, SDL_MOUSEBUTTONUP, -1},
+        {"key down", other.Key(KeyPress, XK_a), KeyPressMask, SDL_KEYDOWN, -1},
+        {"key up", other.Key(KeyRelease, XK_a), KeyReleaseMask, SDL_KEYUP, -1},
+        {"exposed", exposed, ExposureMask, SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(settle()) << "SDL's pump ran on every idle frame";
+        if (c.windowEvent == SDL_WINDOWEVENT_EXPOSED) {
+            // What the window shows is lost (drawn over here); nothing in the game changed, so only the exposure
+            // can bring the picture back.
+            GC gc = XCreateGC(other.display(), window, 0, nullptr);
+            XSetForeground(other.display(), gc, 0xFF00FF);
+            XFillRectangle(other.display(), window, gc, 0, 0, 160, 120);
+            XFreeGC(other.display(), gc);
+            XSync(other.display(), False);
+            ASSERT_EQ(CountNot(reader.Read(window, 0, 0, 160, 120), 0xFF00FF), 0);
+        }
+        other.Send(c.event, c.mask);
+        Frame();
+        EXPECT_TRUE(has(c.type, c.windowEvent)) << got.size() << " events on the frame after";
+        if (c.windowEvent == SDL_WINDOWEVENT_EXPOSED) {
+            EXPECT_EQ(CountNot(reader.Read(window, 0, 0, 160, 120), 0x0000FF), 0);
+        }
+    }
+
+    // The desktop resizes the window: the size reaches the game on the next frame.
+    ASSERT_TRUE(settle());
+    XResizeWindow(other.display(), window, 200, 150);
+    XSync(other.display(), False);
+    Frame();
+    EXPECT_TRUE(has(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED));
+
+    // The window's close button: the game quits on the next frame.
+    ASSERT_TRUE(settle());
+    XEvent close{};
+    close.type = ClientMessage;
+    close.xclient.message_type = XInternAtom(other.display(), "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(other.display(), "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    other.Send(close, NoEventMask);
+    Frame();
+    EXPECT_TRUE(has(SDL_QUIT));
+    EXPECT_TRUE(app->quitRequested());
+}
+
+// A quit asked by a signal comes through SDL's pump, which still runs on a short period while nothing else comes.
+TEST_F(OwnX11Present, SignalQuitArrivesWhileIdleFramesSkipThePump) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    if (now.sa_handler == SIG_DFL) GTEST_SKIP() << "SDL has no handler for SIGTERM here";
+    for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
+        Frame();
+        SDL_Delay(10);
+    }
+    ASSERT_GT(app->pumpsSkipped(), 0);
+    raise(SIGTERM);
+    for (int i = 0; i < 200 && !app->quitRequested(); ++i) {
+        Frame();
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(app->quitRequested());
 }
 
 #else

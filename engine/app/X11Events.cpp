@@ -1,0 +1,106 @@
+#include "engine/app/X11Events.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+#if defined(PLINKORY_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#define PLINKORY_X11_EVENTS 1
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#endif
+
+namespace engine {
+
+#if defined(PLINKORY_X11_EVENTS)
+
+struct X11Events::Impl {
+    Display* display = nullptr;
+    int completionType = -1;  // the server's note that it has read a shared image; -1 without MIT-SHM
+
+    // Events for SDL now queued, after one read of the connection and with the completion notes taken off.
+    int Queued() {
+        bool read = false;
+        for (;;) {
+            int queued = XEventsQueued(display, QueuedAlready);
+            if (queued == 0) {
+                // Xlib reads until the socket is empty; once a frame is the least that still finds a click.
+                if (read) return 0;
+                read = true;
+                queued = XEventsQueued(display, QueuedAfterReading);
+                if (queued == 0) return 0;
+            }
+            // The queue is not empty, so neither of these reads the connection.
+            XEvent event;
+            XPeekEvent(display, &event);
+            if (event.type != completionType) return queued;
+            XNextEvent(display, &event);
+        }
+    }
+};
+
+std::unique_ptr<X11Events> X11Events::Create(SDL_Window* window, std::string& why) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (window == nullptr || driver == nullptr || std::strcmp(driver, "x11") != 0) {
+        why = std::string("the video driver is ") + (driver != nullptr ? driver : "none") + ", not x11";
+        return nullptr;
+    }
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window, &wm) != SDL_TRUE || wm.subsystem != SDL_SYSWM_X11 ||
+        wm.info.x11.display == nullptr) {
+        why = std::string("no X11 window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->display = wm.info.x11.display;
+    if (XShmQueryExtension(impl->display) == True) impl->completionType = XShmGetEventBase(impl->display) + ShmCompletion;
+    why = "X11 connection " + std::to_string(ConnectionNumber(impl->display));
+    return std::unique_ptr<X11Events>(new X11Events(std::move(impl)));
+}
+
+bool X11Events::PumpDue(uint64_t nowMs) {
+    const bool traffic = impl_->Queued() > 0;
+    if (traffic) lastTrafficMs_ = nowMs;
+    const bool due = traffic || !pumpedOnce_ || nowMs - lastTrafficMs_ < kAfterTrafficMs ||
+                     nowMs - lastPumpMs_ >= kPumpPeriodMs;
+    if (!due) {
+        ++skipped_;
+        return false;
+    }
+    pumpedOnce_ = true;
+    lastPumpMs_ = nowMs;
+    ++pumps_;
+    return true;
+}
+
+#else  // no X11 in this build
+
+struct X11Events::Impl {};
+
+std::unique_ptr<X11Events> X11Events::Create(SDL_Window*, std::string& why) {
+    why = "this build has no X11 support";
+    return nullptr;
+}
+
+bool X11Events::PumpDue(uint64_t) {
+    ++pumps_;
+    return true;
+}
+
+#endif
+
+X11Events::X11Events(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+X11Events::~X11Events() {
+    if (pumps_ + skipped_ > 0) {
+        Log::Debug("Events: SDL's pump ran on " + std::to_string(pumps_) + " frames, skipped on " +
+                   std::to_string(skipped_));
+    }
+}
+
+}  // namespace engine
