@@ -29,6 +29,15 @@ void StreamEffect(int, void* buffer, int bytes, void* stream) {
     static_cast<MusicStream*>(stream)->Fill(static_cast<uint8_t*>(buffer), bytes);
 }
 
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// What SDL_MixAudioFormat adds to silence for 16-bit samples: each scaled by volume/128, truncated.
+void ScaleS16(uint8_t* bytes, int count, int volume) {
+    if (volume >= MIX_MAX_VOLUME) return;
+    auto* samples = reinterpret_cast<int16_t*>(bytes);
+    for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * volume / MIX_MAX_VOLUME);
+}
+
 bool IsOgg(SDL_RWops* rw) {
     char magic[4] = {};
     const Sint64 at = SDL_RWtell(rw);
@@ -94,8 +103,12 @@ bool AudioSystem::Init(const AudioConfig& config) {
     carrier_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
     const int wanted = std::clamp(config.channels, 1, kMaxChannels);
     channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(wanted)), nullptr);
-    streams_.clear();
-    streams_.resize(channelOwner_.size());
+    {
+        std::lock_guard lock(streamsLock_);
+        streams_.clear();
+        streams_.resize(channelOwner_.size());
+    }
+    Mix_HookMusic(&AudioSystem::MixStreams, this);
     open_ = true;
     gMixerTaken = true;
     driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
@@ -107,8 +120,12 @@ bool AudioSystem::Init(const AudioConfig& config) {
 void AudioSystem::Shutdown() {
     for (Voice* voice : voices_) voice->Stop();
     if (open_) {
+        Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
-        streams_.clear();  // halted, so no longer fed by the mixer's thread
+        {
+            std::lock_guard lock(streamsLock_);
+            streams_.clear();  // halted and unhooked, so no longer fed by the mixer's thread
+        }
         if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
         carrier_ = nullptr;
         // Drop the cache before the mixer closes; clips still held elsewhere free their chunks safely later.
@@ -237,7 +254,10 @@ int AudioSystem::AcquireChannel(Voice* voice) {
         const int grown = Mix_AllocateChannels(std::min(kMaxChannels, static_cast<int>(channelOwner_.size()) * 2));
         const size_t first = channelOwner_.size();
         channelOwner_.resize(static_cast<size_t>(grown), nullptr);
-        streams_.resize(channelOwner_.size());
+        {
+            std::lock_guard lock(streamsLock_);
+            streams_.resize(channelOwner_.size());
+        }
         if (first < channelOwner_.size()) {
             channelOwner_[first] = voice;
             return static_cast<int>(first);
@@ -249,54 +269,122 @@ int AudioSystem::AcquireChannel(Voice* voice) {
 void AudioSystem::ReleaseChannel(int channel) {
     if (channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return;
     if (open_) Mix_HaltChannel(channel);
-    // The halt unhooked the channel's effect: its stream is no longer touched by the mixer's thread.
-    if (static_cast<size_t>(channel) < streams_.size()) streams_[static_cast<size_t>(channel)].reset();
+    DropStream(static_cast<size_t>(channel));
     channelOwner_[static_cast<size_t>(channel)] = nullptr;
+}
+
+void AudioSystem::DropStream(size_t slot) {
+    // The halt unhooked the channel's effect and MixStreams passes over a halted channel: once the lock is
+    // ours, nothing on the mixer's thread holds the stream.
+    std::unique_ptr<MusicStream> gone;
+    std::lock_guard lock(streamsLock_);
+    if (slot < streams_.size()) gone = std::move(streams_[slot].stream);
 }
 
 void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume) {
     if (!open_ || channel < 0 || (!clip.Chunk() && !clip.Streamed())) return;
-    SetVolume(channel, volume);
     if (clip.Streamed()) {
-        PlayStream(channel, clip, loop);
-    } else if (Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0) < 0) {
-        Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
+        PlayStream(channel, clip, loop, MixerVolume(volume));
+    } else {
+        if (static_cast<size_t>(channel) < streams_.size() && streams_[static_cast<size_t>(channel)].stream) {
+            // A clip in place of a stream that held the channel: the stream must not be mixed over it.
+            Mix_HaltChannel(channel);
+            DropStream(static_cast<size_t>(channel));
+        }
+        SetVolume(channel, volume);
+        if (Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0) < 0) {
+            Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
+        }
     }
     if (paused_) Mix_Pause(channel);
 }
 
-void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop) {
+void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop, int volume) {
     const auto slot = static_cast<size_t>(channel);
     if (slot >= streams_.size() || carrier_ == nullptr) return;
     auto stream = std::make_unique<MusicStream>(clip.Encoded(), frequency_, format_, outChannels_, loop);
-    stream->SetMuted(Mix_Volume(channel, -1) == 0);
+    stream->SetVolume(volume);
     if (!stream->Ok()) {
         Log::Warning("Audio: cannot stream " + clip.Name());
         return;
     }
-    // Playing halts what the channel played and unhooks its effect; only then may the old stream go.
+    // The old stream goes once nothing can mix it any more: not its effect (the halt unhooks it), nor
+    // MixStreams on a channel that plays again.
+    Mix_HaltChannel(channel);
+    DropStream(slot);
+    Mix_Volume(channel, 0);
     if (Mix_PlayChannel(channel, carrier_, -1) < 0) {
         Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
         return;
     }
-    streams_[slot] = std::move(stream);
-    if (Mix_RegisterEffect(channel, StreamEffect, nullptr, streams_[slot].get()) == 0) {
-        Log::Warning("Audio: cannot stream " + clip.Name() + ": " + Mix_GetError());
-        Mix_HaltChannel(channel);
-        streams_[slot].reset();
-    }
+    std::lock_guard lock(streamsLock_);
+    streams_[slot] = Streaming{std::move(stream), false};
 }
 
 void AudioSystem::SetVolume(int channel, float volume) {
     if (!open_ || channel < 0) return;
     const auto slot = static_cast<size_t>(channel);
-    if (slot < streams_.size() && streams_[slot]) streams_[slot]->SetMuted(!(volume > 0.0f));
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // Only the main thread changes streams_, so it reads it without the lock. A stream's channel volume is
+    // MixStreams' to set.
+    if (slot < streams_.size() && streams_[slot].stream) {
+        streams_[slot].stream->SetVolume(MixerVolume(volume));
+        return;
+    }
+    Mix_Volume(channel, MixerVolume(volume));
+}
+
+void AudioSystem::MixStreams(void* self, uint8_t* out, int bytes) { static_cast<AudioSystem*>(self)->MixStreams(out, bytes); }
+
+void AudioSystem::MixStreams(uint8_t* out, int bytes) {
+    std::lock_guard lock(streamsLock_);
+    bool silent = true;   // `out` holds nothing but the mixer's silence
+    bool inOrder = true;  // nothing heard so far is left for the channels to mix
+    for (size_t slot = 0; slot < streams_.size(); ++slot) {
+        const int channel = static_cast<int>(slot);
+        Streaming& s = streams_[slot];
+        if (!s.stream) {
+            if (inOrder && Mix_Playing(channel) && !Mix_Paused(channel) && Mix_Volume(channel, -1) > 0) inOrder = false;
+            continue;
+        }
+        if (!Mix_Playing(channel)) continue;  // halted: the main thread is about to drop it
+        MusicStream& stream = *s.stream;
+        const int volume = stream.Volume();
+        if (!inOrder && !s.onChannel) {
+            s.onChannel = Mix_RegisterEffect(channel, StreamEffect, nullptr, &stream) != 0;
+        } else if (inOrder && s.onChannel) {
+            Mix_UnregisterEffect(channel, StreamEffect);
+            s.onChannel = false;
+        }
+        Mix_Volume(channel, s.onChannel ? volume : 0);
+        if (s.onChannel || Mix_Paused(channel)) continue;
+        if (volume <= 0) {
+            stream.Skip(bytes);
+            continue;
+        }
+        if (stream.Finished()) continue;
+        if (silent && format_ == AUDIO_S16SYS) {
+            stream.Fill(out, bytes);
+            ScaleS16(out, bytes / 2, volume);
+        } else {
+            if (scratch_.size() < static_cast<size_t>(bytes)) scratch_.resize(static_cast<size_t>(bytes));
+            stream.Fill(scratch_.data(), bytes);
+            SDL_MixAudioFormat(out, scratch_.data(), format_, static_cast<Uint32>(bytes), volume);
+        }
+        silent = false;
+    }
 }
 
 int AudioSystem::ChannelVolume(int channel) const {
     if (!open_ || channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return -1;
+    const auto slot = static_cast<size_t>(channel);
+    if (slot < streams_.size() && streams_[slot].stream) return streams_[slot].stream->Volume();
     return Mix_Volume(channel, -1);
+}
+
+long long AudioSystem::DecodedFrames(int channel) const {
+    const auto slot = static_cast<size_t>(channel);
+    if (channel < 0 || slot >= streams_.size() || !streams_[slot].stream) return -1;
+    return streams_[slot].stream->DecodedFrames();
 }
 
 bool AudioSystem::ChannelPlaying(int channel) const {

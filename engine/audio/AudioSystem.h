@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     int ChannelVolume(int channel) const;
     /// Whether the mixer itself reports the channel as playing. For tests.
     bool ChannelPlaying(int channel) const;
+    /// Frames decoded so far by the stream on a channel (-1 when none streams there). For tests.
+    long long DecodedFrames(int channel) const;
 
 private:
     friend class Voice;
@@ -70,8 +73,13 @@ private:
     int AcquireChannel(Voice* voice);
     void ReleaseChannel(int channel);
     void PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume);
-    void PlayStream(int channel, const AudioClip& clip, bool loop);
+    void PlayStream(int channel, const AudioClip& clip, bool loop, int volume);
     void SetVolume(int channel, float volume);
+    /// Drops the stream of a halted channel.
+    void DropStream(size_t slot);
+    /// The mixer's thread, before the channels are mixed: the streams' music straight into `out`.
+    static void MixStreams(void* self, uint8_t* out, int bytes);
+    void MixStreams(uint8_t* out, int bytes);
 
     std::shared_ptr<AudioClip> LoadStreamed(const std::string& path, SDL_RWops* rw, size_t size);
 
@@ -87,10 +95,22 @@ private:
     int bytesPerFrame_ = 4;
     uint16_t format_ = 0;
     int outChannels_ = 2;
-    // Streams play on a looping chunk of silence that their channel effect writes over.
+    // A stream holds its channel with a looping chunk of silence, so that it pauses, halts and reports playing
+    // like any other sound. Mixing it there would copy and scale the music twice over with an allocation each
+    // time, so while nothing that is heard plays on a channel before it, MixStreams writes it before the
+    // channels at the channel's volume (the mixer's channel volume stays 0). Otherwise, where the order of
+    // the sums shows under clipping, a channel effect writes it over the silence at its own place.
+    struct Streaming {
+        std::unique_ptr<MusicStream> stream;
+        bool onChannel = false;  // its effect is registered; the mixer's thread's alone
+    };
     std::vector<uint8_t> silence_;
     Mix_Chunk* carrier_ = nullptr;
-    std::vector<std::unique_ptr<MusicStream>> streams_;
+    // Guards streams_ between the main thread, which alone changes it, and MixStreams. Never held over a Mix_
+    // call on the main thread: the mixer's thread holds SDL's lock while it takes this one.
+    mutable std::mutex streamsLock_;
+    std::vector<Streaming> streams_;
+    std::vector<uint8_t> scratch_;  // the mixer's thread's
 };
 
 }  // namespace engine

@@ -77,13 +77,20 @@ double MusicStream::Length(const std::vector<uint8_t>& encoded) {
 MusicStream::MusicStream(Bytes encoded, int frequency, uint16_t format, int channels, bool loop)
     : encoded_(std::move(encoded)), decoder_(std::make_unique<Decoder>()), loop_(loop) {
     if (!encoded_ || !decoder_->Open(encoded_.get())) return;
-    converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(decoder_->channels), decoder_->frequency,
-                                    format, static_cast<Uint8>(channels), frequency);
-    if (converter_ == nullptr) return;
     outFrameBytes_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, channels));
     outFrequency_ = std::max(1, frequency);
     burstBytes_ = static_cast<int>(static_cast<double>(outFrequency_) * kBurstSeconds) * outFrameBytes_;
-    piece_.resize(kPieceBytes);
+    // The game's tracks are stored as the mixer plays: a converter would only copy them once more.
+    const bool asPlayed =
+        format == AUDIO_S16SYS && channels == decoder_->channels && frequency == decoder_->frequency;
+    if (asPlayed) {
+        pcm_.resize(static_cast<size_t>(burstBytes_) + kPieceBytes);
+    } else {
+        converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(decoder_->channels), decoder_->frequency,
+                                        format, static_cast<Uint8>(channels), frequency);
+        if (converter_ == nullptr) return;
+        piece_.resize(kPieceBytes);
+    }
     open_ = true;
 }
 
@@ -91,12 +98,48 @@ MusicStream::~MusicStream() {
     if (converter_ != nullptr) SDL_FreeAudioStream(converter_);
 }
 
+int MusicStream::Buffered() const {
+    return converter_ != nullptr ? SDL_AudioStreamAvailable(converter_) : pcmTail_ - pcmHead_;
+}
+
+int MusicStream::TakeBuffered(uint8_t* out, int bytes) {
+    if (converter_ != nullptr) {
+        if (out != nullptr) return std::max(0, SDL_AudioStreamGet(converter_, out, bytes));
+        int dropped = 0;
+        while (dropped < bytes) {
+            const int got = SDL_AudioStreamGet(converter_, piece_.data(), std::min(bytes - dropped, static_cast<int>(piece_.size())));
+            if (got <= 0) break;
+            dropped += got;
+        }
+        return dropped;
+    }
+    const int n = std::min(bytes, pcmTail_ - pcmHead_);
+    if (out != nullptr && n > 0) std::memcpy(out, pcm_.data() + pcmHead_, static_cast<size_t>(n));
+    pcmHead_ += n;
+    if (pcmHead_ == pcmTail_) pcmHead_ = pcmTail_ = 0;
+    return n;
+}
+
+void MusicStream::ClearBuffered() {
+    if (converter_ != nullptr) SDL_AudioStreamClear(converter_);
+    pcmHead_ = pcmTail_ = 0;
+}
+
 bool MusicStream::DecodeMore() {
     for (int rewinds = 0; rewinds <= kMaxEmptyRewinds; ++rewinds) {
         int section = 0;
-        const long got = ov_read(&decoder_->file, piece_.data(), static_cast<int>(piece_.size()),
-                                 SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
-        if (got > 0) return SDL_AudioStreamPut(converter_, piece_.data(), static_cast<int>(got)) == 0;
+        char* into = converter_ != nullptr ? piece_.data() : pcm_.data() + pcmTail_;
+        const int room = converter_ != nullptr ? static_cast<int>(piece_.size())
+                                               : std::min<int>(kPieceBytes, static_cast<int>(pcm_.size()) - pcmTail_);
+        const long got = ov_read(&decoder_->file, into, room, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        if (got > 0) {
+            decodedFrames_.fetch_add(got / (2 * decoder_->channels), std::memory_order_relaxed);
+            if (converter_ == nullptr) {
+                pcmTail_ += static_cast<int>(got);
+                return true;
+            }
+            return SDL_AudioStreamPut(converter_, piece_.data(), static_cast<int>(got)) == 0;
+        }
         if (got < 0 && got != OV_HOLE) return false;  // a damaged page: stop rather than loop on it
         if (got == OV_HOLE) continue;
         if (!loop_ || ov_raw_seek(&decoder_->file, 0) != 0) return false;
@@ -105,10 +148,19 @@ bool MusicStream::DecodeMore() {
 }
 
 void MusicStream::DecodeAhead(int bytes) {
-    while (SDL_AudioStreamAvailable(converter_) < bytes) {
+    if (converter_ == nullptr) {
+        // What still waits moves to the front (less than one request), so that a burst decodes into one run.
+        const int waiting = pcmTail_ - pcmHead_;
+        if (pcmHead_ > 0 && waiting > 0) std::memmove(pcm_.data(), pcm_.data() + pcmHead_, static_cast<size_t>(waiting));
+        pcmHead_ = 0;
+        pcmTail_ = waiting;
+        // Requests larger than a burst (never the mixer's) need the room.
+        if (pcm_.size() < static_cast<size_t>(bytes) + kPieceBytes) pcm_.resize(static_cast<size_t>(bytes) + kPieceBytes);
+    }
+    while (Buffered() < bytes) {
         if (!DecodeMore()) {
             // The end (or a damaged page): what the converter still holds is the last of the stream.
-            SDL_AudioStreamFlush(converter_);
+            if (converter_ != nullptr) SDL_AudioStreamFlush(converter_);
             drained_ = true;
             return;
         }
@@ -120,19 +172,14 @@ void MusicStream::CatchUp() {
     skippedOutFrames_ = 0;
     // What was decoded but still waits in the converter had not been heard either: a short mute only drops
     // some of it, which costs no seek.
-    const long long waiting = SDL_AudioStreamAvailable(converter_) / outFrameBytes_;
+    const long long waiting = Buffered() / outFrameBytes_;
     if (skipped <= waiting) {
-        for (long long left = skipped * outFrameBytes_; left > 0;) {
-            const auto take = static_cast<int>(std::min<long long>(left, static_cast<long long>(piece_.size())));
-            const int got = SDL_AudioStreamGet(converter_, piece_.data(), take);
-            if (got <= 0) break;
-            left -= got;
-        }
+        TakeBuffered(nullptr, static_cast<int>(skipped * outFrameBytes_));
         return;
     }
     if (drained_) {
         // Nothing more to decode: the mute outlasted the last samples.
-        SDL_AudioStreamClear(converter_);
+        ClearBuffered();
         finished_ = true;
         return;
     }
@@ -142,19 +189,19 @@ void MusicStream::CatchUp() {
     ogg_int64_t to = decoded + (skipped - waiting) * decoder_->frequency / outFrequency_;
     if (to >= total) {
         if (!loop_) {
-            SDL_AudioStreamClear(converter_);
+            ClearBuffered();
             finished_ = true;
             return;
         }
         to %= total;
     }
-    SDL_AudioStreamClear(converter_);
+    ClearBuffered();
     if (ov_pcm_seek(&decoder_->file, to) != 0) ov_raw_seek(&decoder_->file, 0);
 }
 
 void MusicStream::Fill(uint8_t* out, int bytes) {
     if (muted_) {
-        skippedOutFrames_ += bytes / outFrameBytes_;
+        Skip(bytes);
         std::memset(out, 0, static_cast<size_t>(bytes));
         return;
     }
@@ -163,9 +210,9 @@ void MusicStream::Fill(uint8_t* out, int bytes) {
     if (open_ && !finished_) {
         // Decoding many pieces in one go runs the decoder with its tables warm, a few times a second, instead
         // of once a request with everything it touches cold again.
-        if (!drained_ && SDL_AudioStreamAvailable(converter_) < bytes) DecodeAhead(std::max(burstBytes_, bytes));
-        written = std::max(0, SDL_AudioStreamGet(converter_, out, bytes));
-        if (drained_ && SDL_AudioStreamAvailable(converter_) == 0) finished_ = true;
+        if (!drained_ && Buffered() < bytes) DecodeAhead(std::max(burstBytes_, bytes));
+        written = TakeBuffered(out, bytes);
+        if (drained_ && Buffered() == 0) finished_ = true;
     }
     if (written < bytes) std::memset(out + written, 0, static_cast<size_t>(bytes - written));
 }

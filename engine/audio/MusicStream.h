@@ -1,12 +1,11 @@
 #pragma once
 // One playing stream of a long OGG clip, decoded a few tenths of a second ahead of the mixer's requests
-// instead of whole into memory (a minute of music is 11 MB decoded, under 1 MB as it is stored). It feeds a
-// mixer channel through a channel effect, so a stream has the channel's volume, pause and halt like any other
-// sound, and two of them can play at once: SDL_mixer's own music player has a single stream, which could not
-// cross-fade one track into the next.
+// instead of whole into memory (a minute of music is 11 MB decoded, under 1 MB as it is stored). It holds a
+// mixer channel, so a stream has the channel's volume, pause and halt like any other sound, and two of them
+// can play at once: SDL_mixer's own music player has a single stream, which could not cross-fade one track
+// into the next (AudioSystem mixes them).
 //
-// Made and destroyed on the main thread; between the two only the mixer's thread calls Fill (the channel is
-// halted, which unhooks the effect, before the stream goes).
+// Made and destroyed on the main thread; between the two only the mixer's thread calls Fill and Skip.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -36,6 +35,16 @@ public:
     /// A muted stream (its channel at volume 0, a track faded out) keeps its place in the music without
     /// decoding it: it counts the samples it skips and seeks past them when it is heard again. Any thread.
     void SetMuted(bool muted) { muted_ = muted; }
+    /// The mixer volume it is heard at, 0..128 (0 mutes it as SetMuted does). Any thread.
+    void SetVolume(int volume) {
+        volume_ = volume;
+        muted_ = volume <= 0;
+    }
+    int Volume() const { return volume_; }
+    /// What Fill does while muted, without writing the silence: the mixer adds nothing for a muted stream.
+    void Skip(int bytes) { skippedOutFrames_ += bytes / outFrameBytes_; }
+    /// Frames the decoder has produced so far. Any thread.
+    long long DecodedFrames() const { return decodedFrames_.load(std::memory_order_relaxed); }
 
     /// Play time in seconds of an OGG file, or a negative number when `encoded` is not one.
     static double Length(const std::vector<uint8_t>& encoded);
@@ -49,14 +58,25 @@ private:
     void DecodeAhead(int bytes);
     /// Moves the decoder past what was skipped while muted.
     void CatchUp();
+    /// Bytes decoded and converted, waiting to be heard.
+    int Buffered() const;
+    /// Moves up to `bytes` of what waits into `out` (null: drops them); returns how many.
+    int TakeBuffered(uint8_t* out, int bytes);
+    void ClearBuffered();
 
     Bytes encoded_;
     std::unique_ptr<Decoder> decoder_;
+    // Null when the file is already in the mixer's format: the decoder then writes straight into pcm_.
     _SDL_AudioStream* converter_ = nullptr;
     std::vector<char> piece_;
+    std::vector<char> pcm_;
+    int pcmHead_ = 0;
+    int pcmTail_ = 0;
     bool loop_ = false;
     bool open_ = false;
     std::atomic<bool> muted_{false};
+    std::atomic<int> volume_{128};
+    std::atomic<long long> decodedFrames_{0};
     long long skippedOutFrames_ = 0;
     int outFrameBytes_ = 4;
     int outFrequency_ = 44100;

@@ -1,0 +1,254 @@
+// Streamed music as the mixer's thread mixes it on SDL's dummy driver, caught after the last channel: at any
+// volume the track's own samples scaled as the mixer scales any sound, sounds mixed over it, the order of the
+// channels kept where clipping shows it, and no decoding while nobody hears the track.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Voice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+const char* const kTrack = "Win1.ogg";
+
+std::string TrackPath() { return std::string(PLINKORY_SOURCE_DIR) + "/assets/Music/" + kTrack; }
+
+// The track as the decoder gives it, 44.1 kHz stereo like the mixer: no conversion between the two.
+std::vector<int16_t> Decoded(const std::string& path) {
+    std::vector<int16_t> all;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return all;
+    std::vector<char> piece(16 * 1024);
+    int section = 0;
+    long got = 0;
+    while ((got = ov_read(&file, piece.data(), static_cast<int>(piece.size()), SDL_BYTEORDER == SDL_BIG_ENDIAN, 2,
+                          1, &section)) != 0) {
+        if (got < 0) continue;
+        const auto* s = reinterpret_cast<const int16_t*>(piece.data());
+        all.insert(all.end(), s, s + got / 2);
+    }
+    ov_clear(&file);
+    return all;
+}
+
+// What the mixer makes of `samples` at `volume` over `under` (SDL's own sum, with its clipping).
+std::vector<int16_t> Mixed(std::vector<int16_t> under, const std::vector<int16_t>& samples, int volume) {
+    under.resize(samples.size(), 0);
+    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(under.data()), reinterpret_cast<const Uint8*>(samples.data()),
+                       AUDIO_S16SYS, static_cast<Uint32>(samples.size() * 2), volume);
+    return under;
+}
+
+// A stereo 44.1 kHz 16-bit WAV of `frames`, the left and right samples from `sample(frame)`: the mixer
+// keeps it as it is.
+template <typename F>
+std::string WriteWav(const std::string& name, uint32_t frames, F sample) {
+    const auto dir = std::filesystem::temp_directory_path() / "plinkory-music-mix-tests";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / name).string();
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + frames * 4);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(kRate);
+    u32(kRate * 4);
+    u16(4);
+    u16(16);
+    out.write("data", 4);
+    u32(frames * 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<uint16_t>(sample(i));
+        u16(v);
+        u16(v);
+    }
+    return path;
+}
+
+// Everything the mixer puts out, caught after its last channel.
+class Tap {
+public:
+    Tap() { Mix_SetPostMix(&Tap::Catch, this); }
+    ~Tap() { Mix_SetPostMix(nullptr, nullptr); }
+    std::vector<int16_t> Take() {
+        std::lock_guard lock(mutex_);
+        return std::move(caught_);
+    }
+
+private:
+    static void Catch(void* self, Uint8* stream, int bytes) {
+        auto* tap = static_cast<Tap*>(self);
+        std::lock_guard lock(tap->mutex_);
+        const auto* s = reinterpret_cast<const int16_t*>(stream);
+        tap->caught_.insert(tap->caught_.end(), s, s + bytes / 2);
+    }
+    std::mutex mutex_;
+    std::vector<int16_t> caught_;
+};
+
+// Where `expected` starts in `caught`, from the first sample either has away from silence; -1 when none.
+long long Start(const std::vector<int16_t>& caught, const std::vector<int16_t>& expected) {
+    auto first = [](const std::vector<int16_t>& v) -> long long {
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i] != 0) return static_cast<long long>(i);
+        }
+        return -1;
+    };
+    const long long c = first(caught), e = first(expected);
+    return c < 0 || e < 0 || c < e ? -1 : c - e;
+}
+
+// Index of the first sample of `caught` from `start` on that is not `expected`'s, or -1; `compared` counts.
+long long FirstDifference(const std::vector<int16_t>& caught, long long start, const std::vector<int16_t>& expected,
+                          long long* compared) {
+    *compared = 0;
+    for (size_t i = 0; start + static_cast<long long>(i) < static_cast<long long>(caught.size()) && i < expected.size();
+         ++i, ++*compared) {
+        if (caught[static_cast<size_t>(start) + i] != expected[i]) return static_cast<long long>(i);
+    }
+    return -1;
+}
+
+void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class MusicMix : public testing::Test {
+protected:
+    AudioSystem audio;
+    std::vector<int16_t> track;
+    std::shared_ptr<AudioClip> music;
+    void SetUp() override {
+        Log::SetConsole(false);
+        ASSERT_TRUE(audio.Init({.driver = "dummy"}));
+        track = Decoded(TrackPath());
+        ASSERT_GT(track.size(), static_cast<size_t>(kRate) * 4);
+        music = audio.LoadClip(TrackPath());
+        ASSERT_TRUE(music && music->Streamed());
+    }
+    // Starts the voices together (paused, then all resumed in one go) and catches `seconds` of the mix.
+    std::vector<int16_t> Play(const std::vector<Voice*>& voices, double seconds) {
+        audio.SetPaused(true);
+        for (Voice* v : voices) v->Play();
+        Tap tap;
+        audio.SetPaused(false);
+        Wait(seconds);
+        return tap.Take();
+    }
+};
+
+TEST_F(MusicMix, ATrackAloneIsItsDecodedSamplesAtItsVolume) {
+    for (const float volume : {1.0f, 0.5f, 0.3f}) {
+        Voice voice(audio);
+        voice.SetClip(music);
+        voice.SetVolume(volume);
+        const std::vector<int16_t> caught = Play({&voice}, 1.0);
+        const std::vector<int16_t> expected = Mixed({}, track, static_cast<int>(std::lround(volume * 128)));
+        const long long start = Start(caught, expected);
+        ASSERT_GE(start, 0) << "volume " << volume;
+        long long compared = 0;
+        EXPECT_EQ(FirstDifference(caught, start, expected, &compared), -1) << "volume " << volume;
+        // The capture holds well over a burst of decoding ahead.
+        EXPECT_GT(compared, kRate) << "volume " << volume;
+    }
+}
+
+TEST_F(MusicMix, ASoundMixesOverTheTrack) {
+    Voice song(audio), sound(audio);
+    song.SetClip(music);
+    song.SetVolume(0.5f);
+    // A quiet saw, so that nothing clips and the sum shows every sample of both.
+    auto saw = audio.LoadClip(WriteWav("saw.wav", kRate / 2, [](uint32_t i) { return static_cast<int16_t>(i % 4000); }));
+    ASSERT_TRUE(saw && !saw->Streamed());
+    sound.SetClip(saw);
+    sound.SetLoop(true);
+    sound.SetVolume(0.75f);
+    const std::vector<int16_t> caught = Play({&song, &sound}, 1.0);
+    const std::vector<int16_t> trackAlone = Mixed({}, track, 64);
+    std::vector<int16_t> sawSamples(trackAlone.size());
+    for (size_t i = 0; i < sawSamples.size(); ++i) sawSamples[i] = static_cast<int16_t>((i / 2) % (kRate / 2) % 4000);
+    const std::vector<int16_t> withSaw = Mixed(trackAlone, sawSamples, 96);
+    const long long start = Start(caught, withSaw);
+    ASSERT_GE(start, 0);
+    long long compared = 0;
+    EXPECT_EQ(FirstDifference(caught, start, withSaw, &compared), -1);
+    EXPECT_GT(compared, kRate);
+}
+
+TEST_F(MusicMix, ATrackAfterLoudSoundsOnEarlierChannelsIsSummedInChannelOrder) {
+    // +30000 and -30000 on the two channels before the track's cancel out exactly when they are summed first;
+    // summed after the track they clip against it.
+    auto up = audio.LoadClip(WriteWav("up.wav", kRate, [](uint32_t) { return int16_t{30000}; }));
+    auto down = audio.LoadClip(WriteWav("down.wav", kRate, [](uint32_t) { return int16_t{-30000}; }));
+    Voice a(audio), b(audio), song(audio);
+    for (auto [voice, clip] : {std::pair{&a, up}, std::pair{&b, down}, std::pair{&song, music}}) {
+        voice->SetClip(clip);
+        voice->SetLoop(true);
+    }
+    const std::vector<int16_t> caught = Play({&a, &b, &song}, 1.0);
+    ASSERT_LT(a.Channel(), song.Channel());
+    ASSERT_LT(b.Channel(), song.Channel());
+    const long long start = Start(caught, track);
+    ASSERT_GE(start, 0);
+    long long compared = 0;
+    EXPECT_EQ(FirstDifference(caught, start, track, &compared), -1);
+    EXPECT_GT(compared, kRate);
+    // Once the loud sounds stop, the track is mixed ahead of the channels again without losing a sample.
+    a.Stop();
+    b.Stop();
+    Tap tap;
+    Wait(0.5);
+    const std::vector<int16_t> later = tap.Take();
+    ASSERT_FALSE(later.empty());
+    long long at = -1;
+    for (size_t from = 0; from + 4096 < track.size() && at < 0; ++from) {
+        if (std::equal(later.begin(), later.begin() + 4096, track.begin() + static_cast<long long>(from))) {
+            at = static_cast<long long>(from);
+        }
+    }
+    ASSERT_GE(at, 0) << "the track goes on from where it was";
+    EXPECT_EQ(FirstDifference(later, 0, std::vector<int16_t>(track.begin() + at, track.end()), &compared), -1);
+}
+
+TEST_F(MusicMix, NothingDecodesWhileTheTrackIsMutedOrPaused) {
+    Voice song(audio);
+    song.SetClip(music);
+    song.SetLoop(true);
+    song.SetVolume(0.0f);
+    song.Play();
+    Wait(0.5);
+    EXPECT_EQ(audio.DecodedFrames(song.Channel()), 0) << "muted";
+    song.SetVolume(0.5f);
+    Wait(0.3);
+    const long long heard = audio.DecodedFrames(song.Channel());
+    EXPECT_GT(heard, 0) << "heard again";
+    audio.SetPaused(true);
+    Wait(0.1);  // a burst under way when the pause came may still finish
+    const long long paused = audio.DecodedFrames(song.Channel());
+    Wait(0.5);
+    EXPECT_EQ(audio.DecodedFrames(song.Channel()), paused) << "paused";
+    audio.SetPaused(false);
+    Wait(0.5);
+    EXPECT_GT(audio.DecodedFrames(song.Channel()), paused) << "resumed";
+}
+
+}  // namespace
+}  // namespace engine
