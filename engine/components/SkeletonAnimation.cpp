@@ -127,14 +127,14 @@ void SkeletonAnimation::Advance(float deltaTime) {
     }
     if (!self || !instance_) return;
     const float t = instance_->Time();
-    const std::string name = AnimationName();
+    // The name is copied for the listeners: one of them may set another rig.
     if (!loop_) {
         if (instance_->IsComplete() && !completeSent_) {
             completeSent_ = true;
-            onComplete.Invoke(name);
+            onComplete.Invoke(std::string(AnimationName()));
         }
     } else if (t < lastTime_) {
-        onComplete.Invoke(name);  // a loop came round
+        onComplete.Invoke(std::string(AnimationName()));  // a loop came round
     }
     lastTime_ = t;
 }
@@ -152,6 +152,7 @@ bool SkeletonAnimation::MayShow(const Camera& camera) {
         extentKnown_ = true;
         extentFor_ = instance_->CurrentAnimation();
         extentEpoch_ = epoch;
+        boxKept_ = false;
         const std::vector<RigPartReach>& reach = instance_->Reach();
         const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
         drawsSomething_ = false;
@@ -186,25 +187,32 @@ bool SkeletonAnimation::MayShow(const Camera& camera) {
     }
     if (!drawsSomething_) return false;
     const Transform* t = transform();
-    const float mirror = flipX_ ? -1.0f : 1.0f;
-    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    for (float x : {extentMin_.x, extentMax_.x}) {
-        for (float y : {extentMin_.y, extentMax_.y}) {
-            const Vec3 at = t->TransformPoint({x * mirror, y, 0.0f});
-            lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
-            hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+    // A figure waiting where it waited has the world box it had.
+    if (!boxKept_ || boxFlipX_ != flipX_ || !t->PoseUnchangedSince(boxAt_)) {
+        boxKept_ = true;
+        boxFlipX_ = flipX_;
+        boxAt_ = Transform::PoseTick();
+        const float mirror = flipX_ ? -1.0f : 1.0f;
+        boxMin_ = {INFINITY, INFINITY};
+        boxMax_ = {-INFINITY, -INFINITY};
+        for (float x : {extentMin_.x, extentMax_.x}) {
+            for (float y : {extentMin_.y, extentMax_.y}) {
+                const Vec3 at = t->TransformPoint({x * mirror, y, 0.0f});
+                boxMin_ = {std::min(boxMin_.x, at.x), std::min(boxMin_.y, at.y)};
+                boxMax_ = {std::max(boxMax_.x, at.x), std::max(boxMax_.y, at.y)};
+            }
         }
+        const Vec3 s = t->lossyScale();
+        boxReach_ = pictureReach_ * std::max(std::fabs(s.x), std::fabs(s.y)) * 1.02f;
     }
-    const Vec3 s = t->lossyScale();
     const float ppu = camera.ortho().PixelsPerUnit();
     // Rasters round their size up to whole pixels: a few pixels more than the design size covers that.
     constexpr float SLACK_PIXELS = 4.0f;
-    const float margin = pictureReach_ * std::max(std::fabs(s.x), std::fabs(s.y)) * 1.02f +
-                         (ppu > 0.0f ? SLACK_PIXELS / ppu : 0.0f);
+    const float margin = boxReach_ + (ppu > 0.0f ? SLACK_PIXELS / ppu : 0.0f);
     const Rect view = camera.ortho().WorldBounds();
     // NaN anywhere (a broken transform) compares false: the figure is then drawn as ever.
-    return !(hi.x + margin < view.x || lo.x - margin > view.x + view.width || hi.y + margin < view.y ||
-             lo.y - margin > view.y + view.height);
+    return !(boxMax_.x + margin < view.x || boxMin_.x - margin > view.x + view.width ||
+             boxMax_.y + margin < view.y || boxMin_.y - margin > view.y + view.height);
 }
 
 bool SkeletonAnimation::Holds(PartDraw& now, PartDraw& was, const Sprite& sprite, float reach) {

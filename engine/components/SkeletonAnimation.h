@@ -157,6 +157,12 @@ private:
     bool drawsSomething_ = false;
     Vec2 extentMin_, extentMax_;
     float pictureReach_ = 0.0f;
+    // That box in the world, with the reach of a picture there, as of the pose tick boxAt_.
+    bool boxKept_ = false;
+    bool boxFlipX_ = false;
+    uint64_t boxAt_ = 0;
+    Vec2 boxMin_, boxMax_;
+    float boxReach_ = 0.0f;
 };
 
 }  // namespace engine
