@@ -10,38 +10,54 @@ namespace {
 
 const std::string kNone;
 
-// The value of a track at local time t, written into `out` (count floats). False without keys.
-bool Sample(const std::vector<RigKey>& keys, float t, int count, float* out, const RigKey** held = nullptr) {
-    if (keys.empty()) return false;
-    if (!(t > keys.front().time)) {
-        std::copy(keys.front().v, keys.front().v + count, out);
-        if (held) *held = &keys.front();
-        return true;
+constexpr int ValueCount(int property) {
+    constexpr int counts[] = {2, 1, 2, 4, 0, 1};
+    return counts[property];
+}
+
+bool SameValue(const RigKey& a, const RigKey& b, int count) {
+    for (int c = 0; c < count; ++c) {
+        if (a.v[c] != b.v[c]) return false;
     }
-    if (t >= keys.back().time) {
-        std::copy(keys.back().v, keys.back().v + count, out);
-        if (held) *held = &keys.back();
-        return true;
+    return a.text == b.text;
+}
+
+}  // namespace
+
+RigInstance::RigInstance(std::shared_ptr<const RigDefinition> definition) : definition_(std::move(definition)) {
+    if (!definition_) return;
+    carries_.assign(definition_->parts.size(), 0);
+    for (const auto& part : definition_->parts) {
+        if (part.parent >= 0 && static_cast<size_t>(part.parent) < carries_.size()) carries_[part.parent] = 1;
     }
-    // The last key at or before t (keys are sorted by time; t lies inside them here).
-    const auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float at, const RigKey& k) { return at < k.time; });
-    const size_t i = static_cast<size_t>(after - keys.begin()) - 1;
-    const RigKey& a = keys[i];
-    const RigKey& b = keys[i + 1];
-    if (held) *held = &a;
+}
+
+const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out) {
+    const std::vector<RigKey>& keys = *c.keys;
+    const RigKey* held = nullptr;
+    if (!c.changes || !(t > keys.front().time)) {
+        held = &keys.front();
+    } else if (t >= keys.back().time) {
+        held = &keys.back();
+    }
+    if (held != nullptr) {
+        std::copy(held->v, held->v + count, out);
+        return *held;
+    }
+    // The last key at or before t (keys are sorted by time; t lies inside them here, so a later key exists).
+    if (c.at + 1 >= keys.size() || keys[c.at].time > t) c.at = 0;
+    while (keys[c.at + 1].time <= t) ++c.at;
+    const RigKey& a = keys[c.at];
+    const RigKey& b = keys[c.at + 1];
     float f = (b.time > a.time) ? (t - a.time) / (b.time - a.time) : 1.0f;
     switch (a.curve) {
         case RigCurve::Linear: break;
         case RigCurve::Smooth: f = f * f * (3.0f - 2.0f * f); break;
         case RigCurve::Step: f = 0.0f; break;
     }
-    for (int c = 0; c < count; ++c) out[c] = a.v[c] + (b.v[c] - a.v[c]) * f;
-    return true;
+    for (int k = 0; k < count; ++k) out[k] = a.v[k] + (b.v[k] - a.v[k]) * f;
+    return a;
 }
-
-}  // namespace
-
-RigInstance::RigInstance(std::shared_ptr<const RigDefinition> definition) : definition_(std::move(definition)) {}
 
 bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
     if (track != 0) {
@@ -59,18 +75,31 @@ bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
     time_ = 0.0f;
     justStarted_ = true;
     evaluated_ = false;
+    reachKnown_ = false;
+    // The animation's keyed properties, grouped by part, each told whether it changes at all.
     const size_t partCount = definition_->parts.size();
-    trackBegin_.assign(partCount + 1, 0);
-    for (const auto& tracks : animation->tracks) {
-        if (tracks.part >= 0 && static_cast<size_t>(tracks.part) < partCount) ++trackBegin_[tracks.part + 1];
+    channelBegin_.assign(partCount + 1, 0);
+    changes_.assign(partCount, 0);
+    channels_.clear();
+    for (size_t part = 0; part < partCount; ++part) {
+        channelBegin_[part] = static_cast<uint32_t>(channels_.size());
+        for (const auto& tracks : animation->tracks) {
+            if (tracks.part != static_cast<int>(part)) continue;
+            const std::vector<RigKey>* keyed[] = {&tracks.position, &tracks.rotation, &tracks.scale,
+                                                  &tracks.color,    &tracks.sprite,   &tracks.order};
+            for (int p = 0; p < 6; ++p) {
+                const std::vector<RigKey>& keys = *keyed[p];
+                if (keys.empty()) continue;
+                Channel c;
+                c.keys = &keys;
+                c.property = static_cast<Property>(p);
+                for (const RigKey& k : keys) c.changes = c.changes || !SameValue(k, keys.front(), ValueCount(p));
+                changes_[part] = changes_[part] || c.changes;
+                channels_.push_back(c);
+            }
+        }
     }
-    for (size_t i = 0; i < partCount; ++i) trackBegin_[i + 1] += trackBegin_[i];
-    trackOrder_.assign(static_cast<size_t>(trackBegin_[partCount]), 0);
-    std::vector<int> next(trackBegin_.begin(), trackBegin_.end() - 1);
-    for (size_t k = 0; k < animation->tracks.size(); ++k) {
-        const int part = animation->tracks[k].part;
-        if (part >= 0 && static_cast<size_t>(part) < partCount) trackOrder_[static_cast<size_t>(next[part]++)] = static_cast<int>(k);
-    }
+    channelBegin_[partCount] = static_cast<uint32_t>(channels_.size());
     return true;
 }
 
@@ -124,7 +153,7 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     // A paused or finished figure, or one drawn twice in a frame, has the pose it had.
     if (evaluated_ && evaluatedAnimation_ == animation_ && evaluatedAt_ == local) return drawn_;
     const auto& parts = definition_->parts;
-    // A part that no track of this animation moves, under a parent that did not move, keeps the pose it had.
+    // A part whose keys do not change, under a parent that did not move, keeps the pose it had.
     const bool again = evaluated_ && evaluatedAnimation_ == animation_ && all_.size() == parts.size();
     evaluated_ = true;
     evaluatedAnimation_ = animation_;
@@ -133,11 +162,11 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     // Every field of every pose is written below: no need to make them afresh each time.
     if (all_.size() != parts.size()) all_.resize(parts.size());
     moved_.assign(parts.size(), 1);
+    const bool animated = animation_ != nullptr && channelBegin_.size() == parts.size() + 1;
     for (size_t i = 0; i < parts.size(); ++i) {
         const RigPartDef& def = parts[i];
         RigPartPose& pose = all_[i];
-        const bool tracked = animation_ != nullptr && i + 1 < trackBegin_.size() && trackBegin_[i] < trackBegin_[i + 1];
-        if (again && !tracked && (def.parent < 0 || moved_[static_cast<size_t>(def.parent)] == 0)) {
+        if (again && (!animated || changes_[i] == 0) && (def.parent < 0 || moved_[static_cast<size_t>(def.parent)] == 0)) {
             moved_[i] = 0;
             continue;
         }
@@ -150,21 +179,37 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         Vec2 position = def.position;
         float rotation = def.rotation;
         Vec2 scale = def.scale;
-        if (animation_ != nullptr && i + 1 < trackBegin_.size()) {
-            for (int k = trackBegin_[i]; k < trackBegin_[i + 1]; ++k) {
-                const auto& tracks = animation_->tracks[static_cast<size_t>(trackOrder_[static_cast<size_t>(k)])];
+        if (animated) {
+            for (uint32_t k = channelBegin_[i]; k < channelBegin_[i + 1]; ++k) {
+                Channel& c = channels_[k];
                 float v[4];
-                if (Sample(tracks.position, local, 2, v)) position = {position.x + v[0], position.y + v[1]};
-                if (Sample(tracks.rotation, local, 1, v)) rotation += v[0];
-                if (Sample(tracks.scale, local, 2, v)) scale = {scale.x * v[0], scale.y * v[1]};
-                if (Sample(tracks.color, local, 4, v)) {
-                    pose.color = {pose.color.r * v[0], pose.color.g * v[1], pose.color.b * v[2], pose.color.a * v[3]};
+                switch (c.property) {
+                    case Property::Position:
+                        Sample(c, local, 2, v);
+                        position = {position.x + v[0], position.y + v[1]};
+                        break;
+                    case Property::Rotation:
+                        Sample(c, local, 1, v);
+                        rotation += v[0];
+                        break;
+                    case Property::Scale:
+                        Sample(c, local, 2, v);
+                        scale = {scale.x * v[0], scale.y * v[1]};
+                        break;
+                    case Property::Color:
+                        Sample(c, local, 4, v);
+                        pose.color = {pose.color.r * v[0], pose.color.g * v[1], pose.color.b * v[2], pose.color.a * v[3]};
+                        break;
+                    case Property::Sprite: pose.sprite = &Sample(c, local, 0, v).text; break;
+                    case Property::Order:
+                        Sample(c, local, 1, v);
+                        pose.order = static_cast<int>(std::lround(v[0]));
+                        break;
                 }
-                const RigKey* held = nullptr;
-                if (Sample(tracks.sprite, local, 0, v, &held) && held) pose.sprite = &held->text;
-                if (Sample(tracks.order, local, 1, v)) pose.order = static_cast<int>(std::lround(v[0]));
             }
         }
+        // A hidden part that carries nothing is not drawn: where it would be is of no use to anyone.
+        if (again && pose.sprite->empty() && carries_[i] == 0) continue;
         const float r = rotation * kDegToRad;
         const float cs = std::cos(r), sn = std::sin(r);
         float m[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
@@ -193,6 +238,102 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         drawn_[j] = moving;
     }
     return drawn_;
+}
+
+const std::vector<RigPartReach>& RigInstance::Reach() {
+    if (reachKnown_) return reach_;
+    reachKnown_ = true;
+    reach_.clear();
+    if (!definition_) return reach_;
+    const auto& parts = definition_->parts;
+    const bool animated = animation_ != nullptr && channelBegin_.size() == parts.size() + 1;
+    reach_.resize(parts.size());
+    // By part: the part's turn and stretch when no key changes them (its parents' included), as a 2×2 matrix.
+    struct Fixed {
+        bool known = false;
+        float m[4] = {1, 0, 0, 1};
+    };
+    std::vector<Fixed> fixed(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const RigPartDef& def = parts[i];
+        Vec2 lo = def.position, hi = def.position;
+        float rotation = def.rotation;
+        Vec2 scale = def.scale;
+        bool turns = false, stretches = false;
+        float stretch = std::max(std::fabs(scale.x), std::fabs(scale.y));
+        for (uint32_t k = animated ? channelBegin_[i] : 0; animated && k < channelBegin_[i + 1]; ++k) {
+            const Channel& c = channels_[k];
+            const std::vector<RigKey>& keys = *c.keys;
+            // Between two keys a value lies between theirs, whatever the curve: the keys bound it.
+            switch (c.property) {
+                case Property::Position: {
+                    Vec2 kLo = {keys.front().v[0], keys.front().v[1]}, kHi = kLo;
+                    for (const RigKey& key : keys) {
+                        kLo = {std::min(kLo.x, key.v[0]), std::min(kLo.y, key.v[1])};
+                        kHi = {std::max(kHi.x, key.v[0]), std::max(kHi.y, key.v[1])};
+                    }
+                    lo = {lo.x + kLo.x, lo.y + kLo.y};
+                    hi = {hi.x + kHi.x, hi.y + kHi.y};
+                    break;
+                }
+                case Property::Rotation:
+                    turns = turns || c.changes;
+                    rotation += keys.front().v[0];
+                    break;
+                case Property::Scale: {
+                    stretches = stretches || c.changes;
+                    float most = 0.0f;
+                    for (const RigKey& key : keys) {
+                        most = std::max({most, std::fabs(scale.x * key.v[0]), std::fabs(scale.y * key.v[1])});
+                    }
+                    stretch = most;
+                    scale = {scale.x * keys.front().v[0], scale.y * keys.front().v[1]};
+                    break;
+                }
+                default: break;
+            }
+        }
+        RigPartReach& reach = reach_[i];
+        Fixed& mine = fixed[i];
+        const float r = rotation * kDegToRad;
+        const float own[4] = {std::cos(r) * scale.x, std::sin(r) * scale.x, -std::sin(r) * scale.y, std::cos(r) * scale.y};
+        if (def.parent < 0) {
+            reach.min = lo;
+            reach.max = hi;
+            reach.stretch = stretch;
+            mine.known = !turns && !stretches;
+            std::copy(own, own + 4, mine.m);
+            continue;
+        }
+        const RigPartReach& up = reach_[static_cast<size_t>(def.parent)];
+        const Fixed& above = fixed[static_cast<size_t>(def.parent)];
+        reach.stretch = up.stretch * stretch;
+        if (above.known) {
+            // The parent's axes stand still: the offset box turns with them, corner by corner.
+            const float* p = above.m;
+            Vec2 oLo{INFINITY, INFINITY}, oHi{-INFINITY, -INFINITY};
+            for (float x : {lo.x, hi.x}) {
+                for (float y : {lo.y, hi.y}) {
+                    const Vec2 o{p[0] * x + p[2] * y, p[1] * x + p[3] * y};
+                    oLo = {std::min(oLo.x, o.x), std::min(oLo.y, o.y)};
+                    oHi = {std::max(oHi.x, o.x), std::max(oHi.y, o.y)};
+                }
+            }
+            reach.min = {up.min.x + oLo.x, up.min.y + oLo.y};
+            reach.max = {up.max.x + oHi.x, up.max.y + oHi.y};
+            mine.known = !turns && !stretches;
+            const float w[4] = {p[0] * own[0] + p[2] * own[1], p[1] * own[0] + p[3] * own[1],
+                                p[0] * own[2] + p[2] * own[3], p[1] * own[2] + p[3] * own[3]};
+            std::copy(w, w + 4, mine.m);
+        } else {
+            // The parent turns or stretches: the offset can point anywhere, as far as it reaches.
+            const float far = up.stretch * std::hypot(std::max(std::fabs(lo.x), std::fabs(hi.x)),
+                                                      std::max(std::fabs(lo.y), std::fabs(hi.y)));
+            reach.min = {up.min.x - far, up.min.y - far};
+            reach.max = {up.max.x + far, up.max.y + far};
+        }
+    }
+    return reach_;
 }
 
 }  // namespace engine

@@ -25,6 +25,13 @@ struct RigPartPose {
     int order = 0;
 };
 
+/// Where the current animation can take a part at any time of it: a box in the rig's space that holds the
+/// part's origin, and the most the part's axes are stretched (its own scale times its parents').
+struct RigPartReach {
+    Vec2 min, max;
+    float stretch = 1.0f;
+};
+
 class RigInstance {
 public:
     explicit RigInstance(std::shared_ptr<const RigDefinition> definition);
@@ -35,6 +42,8 @@ public:
     bool HasAnimation(const std::string& name) const;
     /// Name of track 0's animation; empty before the first one.
     const std::string& CurrentAnimationName() const;
+    /// Track 0's animation; null before the first one.
+    const RigAnimation* CurrentAnimation() const { return animation_; }
     void SetTimeScale(float scale);
     float TimeScale() const { return timeScale_; }
     /// Advances track 0 by deltaTime × time scale; events passed are appended.
@@ -46,11 +55,25 @@ public:
     /// The parts that draw, in draw order, at the current time (the last result again while the animation's
     /// time has not moved).
     const std::vector<RigPartPose>& Evaluate();
-    /// Every part (bones included) in rig order, as last evaluated.
+    /// Every part (bones included) in rig order, as last evaluated. A hidden part that carries no other keeps
+    /// the place it was last worked out at.
     const std::vector<RigPartPose>& AllParts() const { return all_; }
     const RigDefinition* Definition() const { return definition_.get(); }
+    /// By part, where the current animation (the rest pose before one) can take it.
+    const std::vector<RigPartReach>& Reach();
 
 private:
+    enum class Property : uint8_t { Position, Rotation, Scale, Color, Sprite, Order };
+    /// One keyed property of one part in the current animation.
+    struct Channel {
+        const std::vector<RigKey>* keys = nullptr;  // never empty
+        Property property = Property::Position;
+        bool changes = false;  // some key differs from the first: sampled at every time, else read once
+        uint32_t at = 0;       // the key last sampled from: time moves on by a key or so a frame
+    };
+    /// The value of `c` at local time t in `out`; the key it holds (sprite keys).
+    static const RigKey& Sample(Channel& c, float t, int count, float* out);
+
     std::shared_ptr<const RigDefinition> definition_;
     const RigAnimation* animation_ = nullptr;
     bool loop_ = true;
@@ -59,15 +82,18 @@ private:
     float timeScale_ = 1.0f;
     std::vector<RigPartPose> all_;
     std::vector<RigPartPose> drawn_;
-    /// animation_'s tracks by part: those of part i are trackOrder_[trackBegin_[i] .. trackBegin_[i + 1]), in
-    /// the animation's order, so that a pose does not search every track for every part.
-    std::vector<int> trackBegin_;
-    std::vector<int> trackOrder_;
-    std::vector<uint8_t> moved_;  // by part: whether the last Evaluate worked its pose out anew
+    /// The channels of part i are channels_[channelBegin_[i] .. channelBegin_[i + 1]), in the animation's order.
+    std::vector<Channel> channels_;
+    std::vector<uint32_t> channelBegin_;
+    std::vector<uint8_t> changes_;  // by part: some channel of it changes over the animation
+    std::vector<uint8_t> carries_;  // by part: some part hangs from it
+    std::vector<uint8_t> moved_;    // by part: whether the last Evaluate worked its pose out anew
     // What all_ and drawn_ were evaluated for.
     bool evaluated_ = false;
     const RigAnimation* evaluatedAnimation_ = nullptr;
     float evaluatedAt_ = 0.0f;
+    std::vector<RigPartReach> reach_;
+    bool reachKnown_ = false;
 };
 
 }  // namespace engine

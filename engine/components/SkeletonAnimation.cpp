@@ -79,10 +79,10 @@ void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     rig_ = std::move(rig);
     instance_ = rig_ ? std::make_unique<RigInstance>(rig_) : nullptr;
     rigName_ = rig_ ? rig_->name : std::string();
-    parts_.clear();
-    held_.clear();
-    memo_.clear();
+    slots_.clear();
+    heldKept_ = false;
     figureKept_ = false;
+    extentKnown_ = false;
     completeSent_ = false;
     lastTime_ = 0.0f;
 }
@@ -96,8 +96,9 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     loop_ = loop;
     completeSent_ = false;
     lastTime_ = 0.0f;
-    held_.clear();  // a new animation starts from its exact first pose
-    memo_.clear();
+    // A new animation starts from its exact first pose.
+    Forget();
+    extentKnown_ = false;
     return true;
 }
 
@@ -126,21 +127,96 @@ void SkeletonAnimation::Advance(float deltaTime) {
     }
     if (!self || !instance_) return;
     const float t = instance_->Time();
-    const std::string name = AnimationName();
+    // The name is copied for the listeners: one of them may set another rig.
     if (!loop_) {
         if (instance_->IsComplete() && !completeSent_) {
             completeSent_ = true;
-            onComplete.Invoke(name);
+            onComplete.Invoke(std::string(AnimationName()));
         }
     } else if (t < lastTime_) {
-        onComplete.Invoke(name);  // a loop came round
+        onComplete.Invoke(std::string(AnimationName()));  // a loop came round
     }
     lastTime_ = t;
 }
 
-bool SkeletonAnimation::Holds(PartDraw& now, PartDraw& was, float reach) {
-    if (now.source != was.source || now.rgba != was.rgba || now.sprite->pivot.x != was.sprite->pivot.x ||
-        now.sprite->pivot.y != was.sprite->pivot.y || now.draw.layer != was.draw.layer ||
+void SkeletonAnimation::Forget() {
+    heldKept_ = false;
+    figureKept_ = false;
+    for (Slot& slot : slots_) slot.made = false;
+}
+
+bool SkeletonAnimation::MayShow(const Camera& camera) {
+    const RigDefinition* rig = instance_->Definition();
+    const uint64_t epoch = SpriteLibrary::RasterEpoch();
+    if (!extentKnown_ || extentFor_ != instance_->CurrentAnimation() || extentEpoch_ != epoch) {
+        extentKnown_ = true;
+        extentFor_ = instance_->CurrentAnimation();
+        extentEpoch_ = epoch;
+        boxKept_ = false;
+        const std::vector<RigPartReach>& reach = instance_->Reach();
+        const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
+        drawsSomething_ = false;
+        pictureReach_ = 0.0f;
+        extentMin_ = {INFINITY, INFINITY};
+        extentMax_ = {-INFINITY, -INFINITY};
+        for (size_t i = 0; i < rig->parts.size() && i < reach.size(); ++i) {
+            const RigPartDef& def = rig->parts[i];
+            // Every picture the part can show in this animation.
+            std::vector<const std::string*> pictures{&def.sprite};
+            if (extentFor_ != nullptr) {
+                for (const auto& tracks : extentFor_->tracks) {
+                    if (tracks.part != static_cast<int>(i)) continue;
+                    for (const RigKey& key : tracks.sprite) pictures.push_back(&key.text);
+                }
+            }
+            float farthest = -1.0f;
+            for (const std::string* picture : pictures) {
+                if (picture->empty()) continue;
+                // Drawn at the rig's density whatever the picture's own: its design size in rig units.
+                const Vec2 size = SpriteLibrary::Load(*picture)->designSize();
+                const float w = size.x / rigPpu * std::max(std::fabs(def.pivot.x), std::fabs(1.0f - def.pivot.x));
+                const float h = size.y / rigPpu * std::max(std::fabs(def.pivot.y), std::fabs(1.0f - def.pivot.y));
+                farthest = std::max(farthest, std::hypot(w, h));
+            }
+            if (farthest < 0.0f) continue;
+            drawsSomething_ = true;
+            pictureReach_ = std::max(pictureReach_, farthest * reach[i].stretch);
+            extentMin_ = {std::min(extentMin_.x, reach[i].min.x), std::min(extentMin_.y, reach[i].min.y)};
+            extentMax_ = {std::max(extentMax_.x, reach[i].max.x), std::max(extentMax_.y, reach[i].max.y)};
+        }
+    }
+    if (!drawsSomething_) return false;
+    const Transform* t = transform();
+    // A figure waiting where it waited has the world box it had.
+    if (!boxKept_ || boxFlipX_ != flipX_ || !t->PoseUnchangedSince(boxAt_)) {
+        boxKept_ = true;
+        boxFlipX_ = flipX_;
+        boxAt_ = Transform::PoseTick();
+        const float mirror = flipX_ ? -1.0f : 1.0f;
+        boxMin_ = {INFINITY, INFINITY};
+        boxMax_ = {-INFINITY, -INFINITY};
+        for (float x : {extentMin_.x, extentMax_.x}) {
+            for (float y : {extentMin_.y, extentMax_.y}) {
+                const Vec3 at = t->TransformPoint({x * mirror, y, 0.0f});
+                boxMin_ = {std::min(boxMin_.x, at.x), std::min(boxMin_.y, at.y)};
+                boxMax_ = {std::max(boxMax_.x, at.x), std::max(boxMax_.y, at.y)};
+            }
+        }
+        const Vec3 s = t->lossyScale();
+        boxReach_ = pictureReach_ * std::max(std::fabs(s.x), std::fabs(s.y)) * 1.02f;
+    }
+    const float ppu = camera.ortho().PixelsPerUnit();
+    // Rasters round their size up to whole pixels: a few pixels more than the design size covers that.
+    constexpr float SLACK_PIXELS = 4.0f;
+    const float margin = boxReach_ + (ppu > 0.0f ? SLACK_PIXELS / ppu : 0.0f);
+    const Rect view = camera.ortho().WorldBounds();
+    // NaN anywhere (a broken transform) compares false: the figure is then drawn as ever.
+    return !(boxMax_.x + margin < view.x || boxMin_.x - margin > view.x + view.width ||
+             boxMax_.y + margin < view.y || boxMin_.y - margin > view.y + view.height);
+}
+
+bool SkeletonAnimation::Holds(PartDraw& now, PartDraw& was, const Sprite& sprite, float reach) {
+    if (now.source != was.source || now.rgba != was.rgba || now.draw.layer != was.draw.layer ||
         now.draw.order != was.draw.order || (now.draw.scale.x < 0.0f) != (was.draw.scale.x < 0.0f) ||
         (now.draw.scale.y < 0.0f) != (was.draw.scale.y < 0.0f)) {
         return false;
@@ -148,7 +224,7 @@ bool SkeletonAnimation::Holds(PartDraw& now, PartDraw& was, float reach) {
     // A held part keeps its corners from frame to frame: only the new pose's need working out.
     for (PartDraw* p : {&now, &was}) {
         if (!p->cornered) {
-            Corners(*p->sprite, p->draw, p->corners);
+            Corners(sprite, p->draw, p->corners);
             p->cornered = true;
         }
     }
@@ -160,27 +236,37 @@ bool SkeletonAnimation::Holds(PartDraw& now, PartDraw& was, float reach) {
 }
 
 void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
-    bool sameParts = !exact && pixelsPerUnit > 0.0f && held_.size() == draws_.size();
-    for (size_t i = 0; sameParts && i < draws_.size(); ++i) sameParts = draws_[i].part == held_[i].part;
+    bool sameParts = !exact && heldKept_ && pixelsPerUnit > 0.0f;
+    for (size_t i = 0; sameParts && i < slots_.size(); ++i) {
+        const Slot& s = slots_[i];
+        sameParts = s.drawn == s.heldDrawn && (!s.drawn || s.now.part == s.held.part);
+    }
+    heldKept_ = true;
     if (!sameParts) {
-        held_ = draws_;
+        for (Slot& s : slots_) {
+            s.held = s.now;
+            s.heldDrawn = s.drawn;
+        }
         return;
     }
     // Part by part: a swinging tail redraws its own corner of the screen, not the whole figure.
     const float reach = HOLD_PIXELS / pixelsPerUnit;
-    for (size_t i = 0; i < draws_.size(); ++i) {
+    for (Slot& s : slots_) {
         // The same pose as the last Submit's here was held or taken then, and would be again.
-        if (still_[i] != 0) continue;
-        if (!Holds(draws_[i], held_[i], reach)) held_[i] = draws_[i];
+        if (!s.drawn || s.still) continue;
+        if (!Holds(s.now, s.held, s.sprite, reach)) s.held = s.now;
     }
 }
 
 int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     if (!instance_ || color_.a <= 0.0f) return 0;
+    if (!MayShow(camera)) {
+        Forget();
+        return 0;
+    }
     const RigDefinition* rig = instance_->Definition();
     const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
     const std::vector<RigPartPose>& poses = instance_->Evaluate();
-    if (parts_.size() < rig->parts.size()) parts_.resize(rig->parts.size());
     const Transform* t = transform();
     const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
     const size_t before = queue.Size();
@@ -206,70 +292,66 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const Vec3 s = keptScale_;
     const float rotation = keptRotation_;
     const uint64_t generation = figure.generation;
-    if (memo_.size() != poses.size()) memo_.assign(poses.size(), PoseMemo{});
-    draws_.clear();
-    still_.clear();
+    const float mirror = flipX_ ? -1.0f : 1.0f;
+    if (slots_.size() != poses.size()) {
+        slots_.resize(poses.size());
+        Forget();
+    }
     for (size_t i = 0; i < poses.size(); ++i) {
         const RigPartPose& pose = poses[i];
-        PoseMemo& memo = memo_[i];
-        if (still && memo.valid && memo.part == pose.part && memo.sprite == pose.sprite && memo.pivot == pose.pivot &&
-            memo.position == pose.position && memo.rotation == pose.rotation && memo.scale == pose.scale &&
-            memo.color == pose.color) {
-            if (memo.drawn) {
-                draws_.push_back(memo.draw);
-                still_.push_back(1);
-            }
+        Slot& slot = slots_[i];
+        if (still && slot.made && slot.part == pose.part && slot.name == pose.sprite && slot.pivot == pose.pivot &&
+            slot.position == pose.position && slot.rotation == pose.rotation && slot.scale == pose.scale &&
+            slot.color == pose.color) {
+            slot.still = true;
             continue;
         }
-        memo.valid = true;
-        memo.drawn = false;
-        memo.part = pose.part;
-        memo.sprite = pose.sprite;
-        memo.pivot = pose.pivot;
-        memo.position = pose.position;
-        memo.rotation = pose.rotation;
-        memo.scale = pose.scale;
-        memo.color = pose.color;
+        slot.still = false;
+        slot.made = true;
+        slot.drawn = false;
+        slot.part = pose.part;
+        slot.name = pose.sprite;
+        slot.pivot = pose.pivot;
+        slot.position = pose.position;
+        slot.rotation = pose.rotation;
+        slot.scale = pose.scale;
+        slot.color = pose.color;
         if (pose.sprite == nullptr || pose.sprite->empty() || pose.part < 0) continue;
-        PartSprite& part = parts_[static_cast<size_t>(pose.part)];
-        // The picture is looked up by name only when the part shows another one, or at another density.
-        if (part.name != pose.sprite || part.needed != needed || part.generation != generation ||
-            part.epoch != figure.epoch || !part.asset) {
-            part.asset = SpriteLibrary::Load(*pose.sprite);
-            part.raster = &part.asset->At(needed * part.asset->pixelsPerUnit() / rigPpu);
-            part.name = pose.sprite;
-            part.needed = needed;
-            part.generation = generation;
-            part.epoch = figure.epoch;
+        if (slot.looked != pose.sprite || slot.needed != needed || slot.generation != generation ||
+            slot.epoch != figure.epoch || !slot.asset) {
+            slot.asset = SpriteLibrary::Load(*pose.sprite);
+            const Sprite& raster = slot.asset->At(needed * slot.asset->pixelsPerUnit() / rigPpu);
+            slot.looked = pose.sprite;
+            slot.needed = needed;
+            slot.generation = generation;
+            slot.epoch = figure.epoch;
+            slot.density = slot.asset->pixelsPerUnit() / rigPpu;
+            // Copied at every look-up: a raster made again after the library dropped its rasters may sit
+            // where the old one did.
+            slot.source = &raster;
+            slot.sprite = raster;
+            slot.sprite.pivot = pose.pivot;
+        } else if (slot.sprite.pivot.x != pose.pivot.x || slot.sprite.pivot.y != pose.pivot.y) {
+            slot.sprite.pivot = pose.pivot;
         }
-        const SpriteAsset* asset = part.asset.get();
-        const Sprite& raster = *part.raster;
-        if (!raster.Valid()) continue;
-        if (part.source != &raster || part.sprite.pivot.x != pose.pivot.x || part.sprite.pivot.y != pose.pivot.y) {
-            part.source = &raster;
-            part.sprite = raster;
-            part.sprite.pivot = pose.pivot;
-        }
-        const float mirror = flipX_ ? -1.0f : 1.0f;
+        if (!slot.sprite.Valid()) continue;
         const Vec3 at = t->TransformPoint({pose.position.x * mirror, pose.position.y, 0.0f});
-        // Parts are authored at the rig's density; the sprite's own density is undone here.
-        const float density = asset->pixelsPerUnit() / rigPpu;
         WorldSpriteDraw d;
         d.position = {at.x, at.y};
         d.rotation = rotation + pose.rotation * mirror;
-        d.scale = {s.x * pose.scale.x * density * mirror, s.y * pose.scale.y * density};
+        d.scale = {s.x * pose.scale.x * slot.density * mirror, s.y * pose.scale.y * slot.density};
         d.color = pose.color * color_;
         d.layer = figure.layer;
         d.order = figure.order;
-        memo.drawn = true;
-        memo.draw = {pose.part, &raster, &part.sprite, d, Bytes(d.color)};
-        draws_.push_back(memo.draw);
-        still_.push_back(0);
+        slot.drawn = true;
+        slot.now = {pose.part, slot.source, d, Bytes(d.color)};
     }
     const uint64_t cameraId = camera.GetInstanceID();
     Hold(camera.ortho().PixelsPerUnit(), queue.exactFrame() || cameraId != heldCamera_);
     heldCamera_ = cameraId;
-    for (const PartDraw& p : held_) queue.SubmitSprite(*p.sprite, p.draw, camera.ortho());
+    for (const Slot& slot : slots_) {
+        if (slot.heldDrawn) queue.SubmitSprite(slot.sprite, slot.held.draw, camera.ortho());
+    }
     return static_cast<int>(queue.Size() - before);
 }
 

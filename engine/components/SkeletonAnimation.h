@@ -7,6 +7,8 @@
 // Each part of a figure keeps the place it was last drawn at while its corners stay within HOLD_PIXELS of it
 // (and it keeps its picture, tint and order): slow idle motion then redraws a few times a second instead of
 // every frame, fast motion every frame. Frames that are read back (RenderQueue::exactFrame) draw the exact pose.
+// A figure that no part of could show in a camera's view, wherever its animation takes them, is neither posed
+// nor drawn for that camera; its time, events and onComplete go on as ever.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,34 +83,52 @@ private:
     bool completeSent_ = false;
     float lastTime_ = 0.0f;
     std::vector<const ClipEvent*> events_;
-    struct PartSprite {
-        const std::string* name = nullptr;  // the rig's own text of the picture shown
-        SpritePtr asset;
-        const Sprite* raster = nullptr;     // of `asset` at `needed`
-        float needed = 0.0f;
-        uint64_t generation = 0;            // of the texture cache `raster` came from
-        uint64_t epoch = 0;                 // of the sprite library's rasters
-        const Sprite* source = nullptr;
-        Sprite sprite;  // the raster with the part's pivot
-    };
-    std::vector<PartSprite> parts_;
+    /// Whether some part may show inside `camera`'s view, as far as the animation can take its parts.
+    bool MayShow(const Camera& camera);
+    /// Drops what the parts were last drawn from: the next Submit draws the exact pose afresh.
+    void Forget();
+
+    // What a part's draw is, and what it was last drawn as.
     struct PartDraw {
         int part = -1;
         const Sprite* source = nullptr;  // the raster drawn, only compared
-        const Sprite* sprite = nullptr;  // parts_[part].sprite
         WorldSpriteDraw draw;
         uint32_t rgba = 0;
         bool cornered = false;  // whether `corners` holds the corners of `draw` (world units)
         Vec2 corners[4];
     };
+    /// All one drawn pose needs from frame to frame, by its place in the figure's draw order, side by side
+    /// so that a frame walks one small array: the pose its draw was made from, the draw, the draw last
+    /// submitted for it, and the picture.
+    struct Slot {
+        bool made = false;       // `now` was made from the pose below
+        bool drawn = false;      // and draws (its picture is there)
+        bool still = false;      // made from the same pose as the last Submit's
+        bool heldDrawn = false;  // `held` is a draw
+        int part = -1;
+        const std::string* name = nullptr;  // the rig's own text of the picture posed
+        Vec2 pivot, position, scale;
+        float rotation = 0.0f;
+        Color color;
+        PartDraw now;   // this frame's exact pose
+        PartDraw held;  // the pose last drawn
+        // The picture is looked up by name only when the slot shows another one, or at another density.
+        const std::string* looked = nullptr;
+        float needed = 0.0f;
+        float density = 1.0f;  // the sprite's own density undone: parts are authored at the rig's
+        uint64_t generation = 0;  // of the texture cache `source` came from
+        uint64_t epoch = 0;       // of the sprite library's rasters
+        const Sprite* source = nullptr;
+        Sprite sprite;  // the raster with the part's pivot
+        SpritePtr asset;
+    };
     /// Whether part `now` may still be drawn as `was`: the same picture, tint, order and mirroring, and every
     /// corner within `reach` world units. Fills in the corners either lacks.
-    static bool Holds(PartDraw& now, PartDraw& was, float reach);
-    /// Brings held_ up to this frame's pose wherever a part strayed (everywhere when `exact`).
+    static bool Holds(PartDraw& now, PartDraw& was, const Sprite& sprite, float reach);
+    /// Brings the held draws up to this frame's pose wherever a part strayed (everywhere when `exact`).
     void Hold(float pixelsPerUnit, bool exact);
-    std::vector<PartDraw> draws_;  // this frame's exact pose
-    std::vector<uint8_t> still_;   // by draw: made from the same pose as the last Submit's draw there
-    std::vector<PartDraw> held_;   // the pose last drawn
+    std::vector<Slot> slots_;
+    bool heldKept_ = false;  // the slots' held draws are what the last Submit drew
     uint64_t heldCamera_ = 0;
 
     // What every part's draw is made from besides its own pose, as of the last Submit.
@@ -128,18 +148,21 @@ private:
     uint64_t submittedAt_ = 0;  // Transform::PoseTick() of the last Submit
     Vec3 keptScale_;
     float keptRotation_ = 0.0f;
-    // By place in the drawn poses: the pose a draw was last made from, and the draw (if it drew).
-    struct PoseMemo {
-        bool valid = false;
-        bool drawn = false;
-        int part = -1;
-        const std::string* sprite = nullptr;
-        Vec2 pivot, position, scale;
-        float rotation = 0.0f;
-        Color color;
-        PartDraw draw;
-    };
-    std::vector<PoseMemo> memo_;
+
+    // The rig-space box the current animation keeps every drawn part's origin in, and how far a picture can
+    // reach beyond its origin (rig units), for the animation they were worked out for.
+    const RigAnimation* extentFor_ = nullptr;
+    bool extentKnown_ = false;
+    uint64_t extentEpoch_ = 0;
+    bool drawsSomething_ = false;
+    Vec2 extentMin_, extentMax_;
+    float pictureReach_ = 0.0f;
+    // That box in the world, with the reach of a picture there, as of the pose tick boxAt_.
+    bool boxKept_ = false;
+    bool boxFlipX_ = false;
+    uint64_t boxAt_ = 0;
+    Vec2 boxMin_, boxMax_;
+    float boxReach_ = 0.0f;
 };
 
 }  // namespace engine

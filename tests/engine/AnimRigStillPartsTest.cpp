@@ -2,6 +2,7 @@
 // out as a figure evaluated once at that time has it, across frames and across a change of animation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,117 @@ TEST(AnimRigStillParts, EveryPartIsAsAFigureEvaluatedOnceAtThatTime) {
         const std::string when = animation + " at " + std::to_string(time);
         ExpectSamePoses(playing.Evaluate(), once.Evaluate(), when);
         ExpectSamePoses(playing.AllParts(), once.AllParts(), when + " (all parts)");
+    }
+}
+
+
+// A figure keeps its place in every keyed property and reads keys that never change once; a hidden part that
+// carries nothing is not placed at all. Played forwards a frame at a time, across loops, backwards (a new
+// time scale cannot do that, but a new animation starts again) and by big leaps, every part that shows or
+// carries another must still come out as a figure evaluated once at that time has it.
+constexpr const char* kKeyedRig = R"({
+  "name": "Keyed",
+  "pixelsPerUnit": 100,
+  "parts": [
+    { "name": "root", "sprite": "Test/Body" },
+    { "name": "bone", "parent": "root", "position": [0.2, 0.0] },
+    { "name": "tip", "parent": "bone", "sprite": "Test/Eye", "position": [0.3, 0.1], "order": 2 },
+    { "name": "blink", "parent": "root", "sprite": "Test/Eye", "order": 1 },
+    { "name": "ghost", "parent": "root", "position": [0.1, 0.1] },
+    { "name": "badge", "parent": "root", "sprite": "Test/Wing", "position": [-0.3, 0.2] }
+  ],
+  "animations": {
+    "Busy": {
+      "duration": 1.2,
+      "tracks": {
+        "root": { "position": [ { "time": 0, "value": [0, 0] }, { "time": 0.2, "value": [0.1, 0] },
+                                { "time": 0.2, "value": [0.2, 0.1] }, { "time": 0.5, "value": [0, 0.3], "curve": "smooth" },
+                                { "time": 0.8, "value": [-0.2, 0.1], "curve": "step" }, { "time": 1.0, "value": [0, 0] } ] },
+        "bone": { "rotation": [ { "time": 0.1, "value": 0 }, { "time": 0.4, "value": 30 }, { "time": 0.7, "value": -20 },
+                                { "time": 1.1, "value": 0 } ],
+                  "scale": [ { "time": 0, "value": [1.5, 1.5] }, { "time": 0.6, "value": [1.5, 1.5] } ] },
+        "blink": { "sprite": [ { "time": 0, "value": "Test/Eye" }, { "time": 0.3, "value": "" },
+                               { "time": 0.45, "value": "Test/EyeShut" }, { "time": 0.9, "value": "Test/Eye" } ],
+                   "color": [ { "time": 0, "value": "#FFFFFF" }, { "time": 1.2, "value": "#FFFFFF80" } ],
+                   "order": [ { "time": 0, "value": 1 }, { "time": 0.6, "value": 3 } ] },
+        "ghost": { "position": [ { "time": 0, "value": [0, 0] }, { "time": 1.2, "value": [1, 1] } ] },
+        "badge": { "color": [ { "time": 0, "value": "#FF000080" }, { "time": 1.2, "value": "#FF000080" } ],
+                   "sprite": [ { "time": 0, "value": "Test/Wing" }, { "time": 0.7, "value": "Test/Wing" } ] }
+      }
+    }
+  }
+})";
+
+TEST(AnimRigStillParts, KeptKeysGiveWhatAFreshLookGives) {
+    const auto rig = engine::RigDefinition::Parse(kKeyedRig, "Keyed");
+    ASSERT_NE(rig, nullptr);
+    engine::RigInstance playing(rig);
+    ASSERT_TRUE(playing.SetAnimation(0, "Busy", true));
+    std::vector<float> steps(150, 1.0f / 60.0f);  // frame by frame over two loops
+    for (float leap : {0.35f, 0.0f, 2.9f, 0.05f, 1.19f, 0.2f, 0.0001f, 5.0f}) steps.push_back(leap);
+    float time = 0.0f;
+    size_t n = 0;
+    auto check = [&](const std::string& when) {
+        engine::RigInstance once(rig);
+        ASSERT_TRUE(once.SetAnimation(0, "Busy", true));
+        once.Update(time);
+        ExpectSamePoses(playing.Evaluate(), once.Evaluate(), when);
+        const auto& all = playing.AllParts();
+        const auto& fresh = once.AllParts();
+        ASSERT_EQ(all.size(), fresh.size());
+        for (size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(*all[i].sprite, *fresh[i].sprite) << when << ", part " << *fresh[i].name;
+            const bool carries = *fresh[i].name == "root" || *fresh[i].name == "bone";
+            if (fresh[i].sprite->empty() && !carries) continue;  // hidden, carrying nothing: not placed
+            for (int k = 0; k < 6; ++k) EXPECT_EQ(all[i].matrix[k], fresh[i].matrix[k]) << when << ", " << *fresh[i].name;
+        }
+    };
+    for (float step : steps) {
+        playing.Update(step);
+        time += step;
+        check("step " + std::to_string(n++) + " at " + std::to_string(time));
+    }
+    // Started again: back to the first keys.
+    ASSERT_TRUE(playing.SetAnimation(0, "Busy", true));
+    time = 0.0f;
+    for (float step : {0.0f, 0.25f, 0.5f}) {
+        playing.Update(step);
+        time += step;
+        check("again at " + std::to_string(time));
+    }
+}
+
+
+// Where an animation can take a part bounds where the part is at every time of it, turned or not.
+TEST(AnimRigReach, EveryPartStaysWithinItsReach) {
+    const auto rig = engine::RigDefinition::Parse(kKeyedRig, "Keyed");
+    ASSERT_NE(rig, nullptr);
+    for (const char* animation : {"", "Busy"}) {
+        SCOPED_TRACE(animation);
+        engine::RigInstance figure(rig);
+        if (*animation != '\0') {
+            ASSERT_TRUE(figure.SetAnimation(0, animation, true));
+        }
+        const std::vector<engine::RigPartReach> reach = figure.Reach();
+        ASSERT_EQ(reach.size(), rig->parts.size());
+        for (int step = 0; step <= 240; ++step) {
+            engine::RigInstance at(rig);
+            if (*animation != '\0') at.SetAnimation(0, animation, true);
+            at.Update(step * 0.005f);
+            at.Evaluate();
+            const auto& parts = at.AllParts();
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const float* m = parts[i].matrix;
+                const std::string when = *parts[i].name + " at " + std::to_string(step * 0.005f);
+                constexpr float kSlack = 1e-4f;
+                EXPECT_GE(m[4], reach[i].min.x - kSlack) << when;
+                EXPECT_LE(m[4], reach[i].max.x + kSlack) << when;
+                EXPECT_GE(m[5], reach[i].min.y - kSlack) << when;
+                EXPECT_LE(m[5], reach[i].max.y + kSlack) << when;
+                EXPECT_LE(std::hypot(m[0], m[1]), reach[i].stretch + kSlack) << when;
+                EXPECT_LE(std::hypot(m[2], m[3]), reach[i].stretch + kSlack) << when;
+            }
+        }
     }
 }
 
