@@ -190,6 +190,7 @@ Transform::WorldPose Transform::worldPose() const {
         pose.scale = Vec3::Scale(pose.scale, t->localScale_);
     }
     keptPose_ = pose;
+    keptSerial_ = ++keptClock_;
     poseKept_ = true;
     return pose;
 }

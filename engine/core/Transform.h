@@ -90,10 +90,18 @@ public:
         Vec3 scale;
     };
     WorldPose worldPose() const;
+    /// A number that stays the same exactly while worldPose() hands back the same kept pose: whoever built
+    /// something from the pose may keep it while this does not change (never 0, unique across transforms).
+    uint64_t worldPoseSerial() const {
+        if (!poseKept_) (void)worldPose();
+        return keptSerial_;
+    }
     /// A reading of the clock that ticks at every change of any transform's local pose or parent.
     static uint64_t PoseTick() { return poseClock_; }
     /// The tick of this transform's own last change (local pose, parent, or a RectTransform's layout).
     uint64_t poseStamp() const { return poseStamp_; }
+    /// The tick of the latest change of this transform or of any below it (what a subtree drawn as one checks).
+    uint64_t subtreeStamp() const { return subtreeStamp_; }
     /// Whether neither this transform nor one above it changed after `tick` (so its world pose is as it was).
     bool PoseUnchangedSince(uint64_t tick) const {
         for (const Transform* t = this; t != nullptr; t = t->parent_) {
@@ -119,6 +127,7 @@ protected:
     /// poses here and below are worked out anew.
     void NotePoseChanged() {
         poseStamp_ = ++poseClock_;
+        for (Transform* t = this; t != nullptr; t = t->parent_) t->subtreeStamp_ = poseStamp_;
         if (poseKept_) ForgetKeptPoses();
     }
 
@@ -151,8 +160,12 @@ private:
     // Every change of a local pose or a parent takes the next tick of one clock.
     static inline uint64_t poseClock_ = 0;
     uint64_t poseStamp_ = ++poseClock_;
+    uint64_t subtreeStamp_ = poseStamp_;
     mutable bool poseKept_ = false;
     mutable WorldPose keptPose_;
+    // Every working out of a kept pose takes the next number of a second clock (reads must not tick the first).
+    static inline uint64_t keptClock_ = 0;
+    mutable uint64_t keptSerial_ = 0;
 };
 
 }  // namespace engine

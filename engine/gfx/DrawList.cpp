@@ -56,9 +56,11 @@ void DrawList::Clear() {
     hashes_.clear();
     bounds_.clear();
     covers_.clear();
+    hints_.clear();
+    serial_ = ++serialClock_;
 }
 
-void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices) {
+void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint) {
     DrawCommand& c = commands_.emplace_back(command);
     if (c.kind == DrawCommand::Kind::Geometry && vertices != nullptr) {
         c.geometryStart = static_cast<int>(geometry_.size());
@@ -71,6 +73,7 @@ void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices) {
     hashes_.push_back(ComputeHash(i));
     bounds_.push_back(ComputeBounds(i));
     covers_.push_back(ComputeCover(i));
+    hints_.push_back(hint);
 }
 
 void DrawList::Swap(DrawList& other) noexcept {
@@ -79,6 +82,8 @@ void DrawList::Swap(DrawList& other) noexcept {
     hashes_.swap(other.hashes_);
     bounds_.swap(other.bounds_);
     covers_.swap(other.covers_);
+    hints_.swap(other.hints_);
+    std::swap(serial_, other.serial_);
 }
 
 IntRect DrawList::ComputeCover(size_t i) const {
@@ -227,12 +232,24 @@ void DrawList::ChangedSince(const DrawList& before, const IntRect& screen, std::
         taken_[m - 1 - tail] = 1;
         ++tail;
     }
+    // Commands that say where they stood in `before` are paired there when they are still the same.
+    for (size_t j = head; j < m - tail; ++j) {
+        const Hint& hint = hints_[j];
+        if (hint.list != before.serial_ || hint.index < head || hint.index >= n - tail) continue;
+        if (partnerOfBefore_[hint.index] == kNone && before.Same(hint.index, *this, j)) {
+            partnerOfBefore_[hint.index] = static_cast<uint32_t>(j);
+            taken_[j] = 1;
+        }
+    }
     // Pair every other earlier command with an equal one of this frame; equal commands draw alike, so which
     // of several equal ones is taken does not matter.
     byHash_.clear();
-    for (size_t j = head; j < m - tail; ++j) byHash_.emplace_back(hashes_[j], static_cast<uint32_t>(j));
+    for (size_t j = head; j < m - tail; ++j) {
+        if (!taken_[j]) byHash_.emplace_back(hashes_[j], static_cast<uint32_t>(j));
+    }
     std::sort(byHash_.begin(), byHash_.end());
     for (size_t i = head; i < n - tail; ++i) {
+        if (partnerOfBefore_[i] != kNone) continue;
         const uint64_t h = before.hashes_[i];
         auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair<uint64_t, uint32_t>{h, 0});
         for (; it != byHash_.end() && it->first == h; ++it) {

@@ -36,11 +36,25 @@ struct DrawVertex {
     Vec2 uv;
 };
 
+/// Where a command stood in an earlier list (that list's Serial and the command's index there), when the one
+/// who adds it knows: ChangedSince then pairs the two without looking it up. Only a hint: the pair counts only
+/// when the commands are the same.
+struct DrawHint {
+    uint64_t list = 0;  ///< 0: none
+    uint32_t index = 0;
+};
+
 class DrawList {
 public:
+    using Hint = DrawHint;
+
+    DrawList() : serial_(++serialClock_) {}
+    /// Empties the list; it becomes a list of its own (a new Serial).
     void Clear();
     /// Appends a command (its geometry, when it has some, follows from `vertices`).
-    void Add(const DrawCommand& command, const DrawVertex* vertices = nullptr);
+    void Add(const DrawCommand& command, const DrawVertex* vertices = nullptr, Hint hint = {});
+    /// Names this list's contents since its last Clear (never 0; moves with Swap).
+    uint64_t Serial() const { return serial_; }
     size_t Size() const { return commands_.size(); }
     bool Empty() const { return commands_.empty(); }
     const DrawCommand& operator[](size_t i) const { return commands_[i]; }
@@ -72,6 +86,9 @@ private:
     std::vector<uint64_t> hashes_;
     std::vector<IntRect> bounds_;  // clip applied, not yet the screen
     std::vector<IntRect> covers_;
+    std::vector<Hint> hints_;
+    uint64_t serial_;
+    static inline uint64_t serialClock_ = 0;
     // ChangedSince's working space, kept so that a frame allocates nothing.
     mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
     mutable std::vector<uint32_t> partnerOfBefore_;

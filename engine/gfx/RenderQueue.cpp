@@ -43,11 +43,154 @@ Vec2 Rotate(Vec2 p, Vec2 about, float sdlDegrees) {
     return {about.x + dx * c - dy * s, about.y + dx * s + dy * c};
 }
 
+// (layer, order) as one unsigned number that sorts as the pair does.
+uint64_t SortKey(int layer, int order) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(layer) ^ 0x80000000u) << 32) |
+           (static_cast<uint32_t>(order) ^ 0x80000000u);
+}
+
+// What one submitter queued last time. Only sprites keep theirs here: one command, or none when culled.
+struct KeptSlot {
+    uint64_t epoch = 0;  // the ForgetKept epoch it was filled in; 0: empty
+    bool queued = false;
+    bool culled = false;
+    int layer = 0;
+    int order = 0;
+    DrawCommand command;
+    std::vector<DrawVertex> vertices;  // a kept geometry command's
+    // Where it went in the last list recorded, for that list's comparison with the next.
+    uint64_t listSerial = 0;
+    uint32_t listIndex = 0;
+};
+
+struct KeptSlots {
+    std::vector<KeptSlot> slots;
+    std::vector<uint32_t> free;
+    uint64_t epoch = 1;
+};
+
+// Never destroyed: submitters that outlive static teardown still hand their slots back.
+KeptSlots& Kept() {
+    static KeptSlots* kept = new KeptSlots;
+    return *kept;
+}
+
 }  // namespace
 
 RenderQueue::RenderQueue() {
     items_.reserve(4096);
-    orderIndex_.reserve(4096);
+    keys_.reserve(4096);
+    identity_.reserve(4096);
+}
+
+uint32_t RenderQueue::NewKeptSlot() {
+    KeptSlots& k = Kept();
+    if (!k.free.empty()) {
+        const uint32_t slot = k.free.back();
+        k.free.pop_back();
+        return slot;
+    }
+    k.slots.emplace_back();
+    return static_cast<uint32_t>(k.slots.size() - 1);
+}
+
+void RenderQueue::FreeKeptSlot(uint32_t slot) {
+    KeptSlots& k = Kept();
+    if (slot >= k.slots.size()) return;
+    k.slots[slot] = KeptSlot{};
+    k.free.push_back(slot);
+}
+
+void RenderQueue::ForgetKept() { ++Kept().epoch; }
+
+RenderQueue::KeptBatch::~KeptBatch() {
+    for (uint32_t slot : slots_) FreeKeptSlot(slot);
+}
+
+RenderQueue::KeptBatch::KeptBatch(KeptBatch&& other) noexcept
+    : slots_(std::move(other.slots_)), count_(other.count_), epoch_(other.epoch_), filled_(other.filled_) {
+    other.slots_.clear();
+    other.filled_ = false;
+}
+
+RenderQueue::KeptBatch& RenderQueue::KeptBatch::operator=(KeptBatch&& other) noexcept {
+    if (this == &other) return *this;
+    for (uint32_t slot : slots_) FreeKeptSlot(slot);
+    slots_ = std::move(other.slots_);
+    other.slots_.clear();
+    count_ = other.count_;
+    epoch_ = other.epoch_;
+    filled_ = other.filled_;
+    other.filled_ = false;
+    return *this;
+}
+
+bool RenderQueue::KeptBatch::Holds() const { return filled_ && epoch_ == Kept().epoch; }
+
+void RenderQueue::KeepSince(size_t from, KeptBatch& batch) {
+    const size_t n = from < items_.size() ? items_.size() - from : 0;
+    while (batch.slots_.size() < n) batch.slots_.push_back(NewKeptSlot());
+    KeptSlots& k = Kept();
+    for (size_t i = 0; i < n; ++i) {
+        Item& item = items_[from + i];
+        const uint32_t slot = batch.slots_[i];
+        KeptSlot& kept = k.slots[slot];
+        kept.epoch = k.epoch;
+        kept.queued = true;
+        kept.culled = false;
+        kept.layer = item.layer;
+        kept.order = item.order;
+        kept.command = item.command;
+        kept.vertices.clear();
+        if (item.command.kind == DrawCommand::Kind::Geometry) {
+            const auto first = geometry_.begin() + item.command.geometryStart;
+            kept.vertices.assign(first, first + item.command.geometryCount);
+        }
+        item.keep = slot;
+    }
+    batch.count_ = n;
+    batch.epoch_ = k.epoch;
+    batch.filled_ = true;
+}
+
+int RenderQueue::SubmitBatch(const KeptBatch& batch) {
+    const KeptSlots& k = Kept();
+    for (size_t i = 0; i < batch.count_; ++i) {
+        const uint32_t slot = batch.slots_[i];
+        const KeptSlot& kept = k.slots[slot];
+        Item& item = PushItem(kept.layer, kept.order);
+        item.keep = slot;
+        item.command = kept.command;
+        if (item.command.kind == DrawCommand::Kind::Geometry) {
+            item.command.geometryStart = static_cast<int>(geometry_.size());
+            geometry_.insert(geometry_.end(), kept.vertices.begin(), kept.vertices.end());
+        }
+    }
+    return static_cast<int>(batch.count_);
+}
+
+int RenderQueue::SubmitKept(uint32_t slot) {
+    KeptSlots& k = Kept();
+    if (slot >= k.slots.size() || k.slots[slot].epoch != k.epoch) return -1;
+    const KeptSlot& kept = k.slots[slot];
+    if (!kept.queued) {
+        if (kept.culled) ++culled_;
+        return 0;
+    }
+    Item& item = PushItem(kept.layer, kept.order);
+    item.keep = slot;
+    item.command = kept.command;
+    return 1;
+}
+
+RenderQueue::Item& RenderQueue::PushItem(int layer, int order) {
+    Item& item = items_.emplace_back();
+    item.layer = layer;
+    item.order = order;
+    item.seq = nextSeq_++;
+    item.keep = NO_SLOT;
+    keys_.push_back(SortKey(layer, order));
+    return item;
 }
 
 RenderQueue::~RenderQueue() {
@@ -56,11 +199,7 @@ RenderQueue::~RenderQueue() {
 
 DrawCommand& RenderQueue::Push(DrawCommand::Kind kind, int layer, int order, const Color& color,
                                const std::optional<Rect>& clip) {
-    Item& item = items_.emplace_back();
-    item.layer = layer;
-    item.order = order;
-    item.seq = nextSeq_++;
-    DrawCommand& c = item.command;
+    DrawCommand& c = PushItem(layer, order).command;
     c.kind = kind;
     c.rgba[0] = ToByte(color.r);
     c.rgba[1] = ToByte(color.g);
@@ -73,7 +212,15 @@ DrawCommand& RenderQueue::Push(DrawCommand::Kind kind, int layer, int order, con
     return c;
 }
 
-void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw, const OrthoCamera& camera) {
+void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw, const OrthoCamera& camera,
+                               uint32_t keepIn) {
+    KeptSlot* kept = nullptr;
+    if (keepIn != NO_SLOT && keepIn < Kept().slots.size()) {
+        kept = &Kept().slots[keepIn];
+        kept->epoch = Kept().epoch;
+        kept->queued = false;
+        kept->culled = false;
+    }
     if (!sprite.Valid() || draw.color.a <= 0.0f) return;
     const float ppu = camera.PixelsPerUnit();
     const Vec2 size = sprite.WorldSize();
@@ -95,6 +242,7 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
     const float viewTop = camera.ScreenHeight() - (view.y + view.height);
     if (at.x + rx < view.x || at.x - rx > view.x + view.width || at.y + ry < viewTop || at.y - ry > viewTop + view.height) {
         ++culled_;
+        if (kept != nullptr) kept->culled = true;
         return;
     }
     const bool fullView = view.x <= 0.0f && view.y <= 0.0f && view.width >= camera.ScreenWidth() &&
@@ -110,6 +258,13 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
     item.angle = -draw.rotation;
     item.flipX = flipX;
     item.flipY = flipY;
+    if (kept != nullptr) {
+        kept->queued = true;
+        kept->layer = draw.layer;
+        kept->order = draw.order;
+        kept->command = item;
+        items_.back().keep = keepIn;
+    }
 }
 
 void RenderQueue::SubmitQuad(const ScreenQuadDraw& draw) {
@@ -217,49 +372,80 @@ void RenderQueue::SubmitImage(const Sprite* sprite, const UiImageDraw& draw) {
     }
 }
 
-void RenderQueue::SortItems() {
-    auto before = [this](uint32_t a, uint32_t b) {
-        const Item& x = items_[a];
-        const Item& y = items_[b];
-        if (x.layer != y.layer) return x.layer < y.layer;
-        if (x.order != y.order) return x.order < y.order;
-        return x.seq < y.seq;
-    };
+std::span<const uint32_t> RenderQueue::SortItems() {
+    const size_t n = items_.size();
+    // Submission order breaks ties, and an item's place in items_ is its submission.
+    auto before = [this](uint32_t a, uint32_t b) { return keys_[a] != keys_[b] ? keys_[a] < keys_[b] : a < b; };
+    while (identity_.size() < n) identity_.push_back(static_cast<uint32_t>(identity_.size()));
+    // Most batches are submitted in drawing order already: one pass over the keys shows it.
+    if (std::is_sorted(keys_.begin(), keys_.end())) return {identity_.data(), n};
     // A frame mostly submits what the last one did in the same way, a batch per camera and one for the
     // canvases: the order a batch had last time, checked in one pass, is usually its order again.
-    const size_t n = items_.size();
-    for (auto& kept : keptOrders_) {
-        if (kept.size() == n && std::is_sorted(kept.begin(), kept.end(), before)) {
-            orderIndex_.swap(kept);
-            return;
+    for (const auto& kept : keptOrders_) {
+        if (kept.size() == n && std::is_sorted(kept.begin(), kept.end(), before)) return kept;
+    }
+    std::vector<uint32_t>& order = keptOrders_[nextKept_];
+    nextKept_ = (nextKept_ + 1) % keptOrders_.size();
+    order.assign(identity_.begin(), identity_.begin() + static_cast<std::ptrdiff_t>(n));
+    // What is out of order is mostly a few runs that are each in order (a batch per sorting layer, say):
+    // merging the runs, stably, keeps submission order among equal keys without sorting everything again.
+    runStarts_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (i == 0 || keys_[i] < keys_[i - 1]) runStarts_.push_back(static_cast<uint32_t>(i));
+    }
+    runStarts_.push_back(static_cast<uint32_t>(n));
+    mergeScratch_.resize(n);
+    auto byKey = [this](uint32_t a, uint32_t b) { return keys_[a] < keys_[b]; };
+    while (runStarts_.size() > 2) {
+        size_t out = 0;
+        size_t r = 0;
+        for (; r + 2 < runStarts_.size(); r += 2) {
+            const auto a = order.begin() + runStarts_[r];
+            const auto m = order.begin() + runStarts_[r + 1];
+            const auto b = order.begin() + runStarts_[r + 2];
+            // std::merge takes from the first run on ties: the earlier submission stays first.
+            std::merge(a, m, m, b, mergeScratch_.begin() + runStarts_[r], byKey);
+            runStarts_[out++] = runStarts_[r];
         }
+        if (r + 1 < runStarts_.size()) {
+            std::copy(order.begin() + runStarts_[r], order.begin() + runStarts_[r + 1],
+                      mergeScratch_.begin() + runStarts_[r]);
+            runStarts_[out++] = runStarts_[r];
+        }
+        runStarts_[out++] = static_cast<uint32_t>(n);
+        runStarts_.resize(out);
+        order.swap(mergeScratch_);
+        mergeScratch_.resize(n);
     }
-    if (!orderIndex_.empty()) {
-        keptOrders_[nextKept_].swap(orderIndex_);
-        nextKept_ = (nextKept_ + 1) % keptOrders_.size();
-    }
-    orderIndex_.resize(n);
-    for (uint32_t i = 0; i < orderIndex_.size(); ++i) orderIndex_[i] = i;
-    if (std::is_sorted(orderIndex_.begin(), orderIndex_.end(), before)) return;
-    std::sort(orderIndex_.begin(), orderIndex_.end(), before);
+    return order;
 }
 
 void RenderQueue::Clear() {
     items_.clear();
+    keys_.clear();
     geometry_.clear();
     nextSeq_ = 0;
     culled_ = 0;
 }
 
 void RenderQueue::Discard() {
-    SortItems();
+    (void)SortItems();
     Clear();
 }
 
 void RenderQueue::Record(DrawList& frame) {
-    SortItems();
-    for (uint32_t index : orderIndex_) {
-        DrawCommand& c = items_[index].command;
+    KeptSlots& kept = Kept();
+    for (uint32_t index : SortItems()) {
+        Item& item = items_[index];
+        DrawCommand& c = item.command;
+        // A kept command says where it went in the last list: that list's comparison with this one pairs it there.
+        DrawList::Hint hint;
+        if (item.keep != NO_SLOT) {
+            KeptSlot& slot = kept.slots[item.keep];
+            hint = {slot.listSerial, slot.listIndex};
+            slot.listSerial = frame.Serial();
+            slot.listIndex = static_cast<uint32_t>(frame.Size());
+        }
         c.textureSerial = c.texture ? c.texture->Serial() : 0;
         if (c.kind == DrawCommand::Kind::Quad && c.angle == 0.0f && !c.flipX && !c.flipY) {
             // A straight quad is drawn between its rounded edges: a move that rounds to the same pixels is no
@@ -269,7 +455,7 @@ void RenderQueue::Record(DrawList& frame) {
                      static_cast<float>(edges.h)};
         }
         const bool geometry = c.kind == DrawCommand::Kind::Geometry;
-        frame.Add(c, geometry ? geometry_.data() + c.geometryStart : nullptr);
+        frame.Add(c, geometry ? geometry_.data() + c.geometryStart : nullptr, hint);
     }
     Clear();
 }

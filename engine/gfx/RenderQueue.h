@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/gfx/DrawList.h"
@@ -73,8 +74,46 @@ class RenderQueue {
 public:
     RenderQueue();
 
-    /// A world sprite as `camera` sees it. Off-screen sprites are culled here.
-    void SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw, const OrthoCamera& camera);
+    /// A world sprite as `camera` sees it. Off-screen sprites are culled here. With `keepIn` (a slot of
+    /// NewKeptSlot), what it queued, or that it queued nothing, is kept there for SubmitKept.
+    void SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw, const OrthoCamera& camera,
+                      uint32_t keepIn = NO_SLOT);
+
+    /// Places shared by every queue where a submitter keeps what it queued last, so that while its inputs stay
+    /// the same it queues that again instead of working it out: one packed array, not the submitters, is read.
+    static constexpr uint32_t NO_SLOT = UINT32_MAX;
+    static uint32_t NewKeptSlot();
+    static void FreeKeptSlot(uint32_t slot);
+    /// Queues again what `slot` kept (counting a kept cull as a cull) and returns how many commands that was;
+    /// -1 when it keeps nothing (never filled, or forgotten since).
+    int SubmitKept(uint32_t slot);
+    /// Forgets every kept draw: the next submit of each works it out anew.
+    static void ForgetKept();
+
+    /// What a submitter queued in one go (a canvas), kept to be queued again as it was.
+    class KeptBatch {
+    public:
+        KeptBatch() = default;
+        ~KeptBatch();
+        KeptBatch(KeptBatch&& other) noexcept;
+        KeptBatch& operator=(KeptBatch&& other) noexcept;
+        KeptBatch(const KeptBatch&) = delete;
+        KeptBatch& operator=(const KeptBatch&) = delete;
+        /// Whether it holds what was queued (it may be empty: nothing to draw) and was not forgotten since.
+        bool Holds() const;
+        void Drop() { filled_ = false; }
+
+    private:
+        friend class RenderQueue;
+        std::vector<uint32_t> slots_;
+        size_t count_ = 0;
+        uint64_t epoch_ = 0;
+        bool filled_ = false;
+    };
+    /// Keeps in `batch` what was queued since the queue held `from` items.
+    void KeepSince(size_t from, KeptBatch& batch);
+    /// Queues again what `batch` keeps; returns how many commands that was.
+    int SubmitBatch(const KeptBatch& batch);
     void SubmitQuad(const ScreenQuadDraw& draw);
     /// `sprite` may be null: a plain colour rectangle.
     void SubmitImage(const Sprite* sprite, const UiImageDraw& draw);
@@ -127,11 +166,14 @@ private:
         int layer;
         int order;
         uint32_t seq;
+        uint32_t keep;  // the kept slot it came from or was kept in (NO_SLOT: none)
         DrawCommand command;
     };
 
     DrawCommand& Push(DrawCommand::Kind kind, int layer, int order, const Color& color, const std::optional<Rect>& clip);
-    void SortItems();
+    Item& PushItem(int layer, int order);
+    /// The items in drawing order, as indices into items_ (valid until the next submit).
+    std::span<const uint32_t> SortItems();
     void Clear();
     /// A surface of at least w x h for quads scaled or tinted once (not baked): they reach the screen through
     /// the same blend as everything else, so a clipped redraw paints exactly what a whole one does.
@@ -142,9 +184,13 @@ private:
                          const SDL_FRect& dst, const SDL_Rect& clip, SDL_Surface* target);
 
     std::vector<Item> items_;
+    // (layer, order) of each item in one number, so that ordering reads a small array instead of the items.
+    std::vector<uint64_t> keys_;
     std::vector<DrawVertex> geometry_;
-    std::vector<uint32_t> orderIndex_;
+    std::vector<uint32_t> identity_;
     std::array<std::vector<uint32_t>, 4> keptOrders_;  // the last batches' orders, for SortItems to try first
+    std::vector<uint32_t> mergeScratch_;
+    std::vector<uint32_t> runStarts_;
     size_t nextKept_ = 0;
     uint32_t nextSeq_ = 0;
     int culled_ = 0;

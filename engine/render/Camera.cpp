@@ -8,6 +8,15 @@
 namespace engine {
 namespace {
 
+uint64_t viewClock = 0;
+
+bool SameView(const OrthoCamera& a, const OrthoCamera& b) {
+    return a.orthographicSize == b.orthographicSize && a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.viewport.x == b.viewport.x && a.viewport.y == b.viewport.y && a.viewport.width == b.viewport.width &&
+           a.viewport.height == b.viewport.height && a.ScreenWidth() == b.ScreenWidth() &&
+           a.ScreenHeight() == b.ScreenHeight();
+}
+
 struct CameraList {
     std::vector<Camera*> enabled;
     uint64_t nextOrder = 0;
@@ -60,12 +69,20 @@ void Camera::SetRect(Rect viewport) {
     const float x1 = std::clamp(viewport.x + viewport.width, 0.0f, 1.0f);
     const float y1 = std::clamp(viewport.y + viewport.height, 0.0f, 1.0f);
     ortho_.viewport = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    NoteViewChanged();
+}
+
+void Camera::NoteViewChanged() const {
+    syncedView_ = ortho_;
+    viewVersion_ = ++viewClock;
 }
 
 void Camera::Sync() const {
     const Vec3 p = transform()->position();
     ortho_.position = Vec2{p.x, p.y};
     if (Presentation* pres = Presentation::Get()) ortho_.SetScreenSize(pres->screenWidth(), pres->screenHeight());
+    // The Transform and the screen move the view without telling the camera: it compares.
+    if (viewVersion_ == 0 || !SameView(ortho_, syncedView_)) NoteViewChanged();
 }
 
 int Camera::pixelWidth() const { return static_cast<int>(Synced().PixelRect().width); }

@@ -29,7 +29,10 @@ public:
 
     /// Half the visible height in world units (default 5).
     float orthographicSize() const { return ortho_.orthographicSize; }
-    void SetOrthographicSize(float size) { ortho_.orthographicSize = size > 0.0f ? size : ortho_.orthographicSize; }
+    void SetOrthographicSize(float size) {
+        ortho_.orthographicSize = size > 0.0f ? size : ortho_.orthographicSize;
+        NoteViewChanged();
+    }
     /// The normalised viewport (default the whole screen).
     Rect rect() const;
     void SetRect(Rect viewport);
@@ -65,6 +68,9 @@ public:
     const OrthoCamera& ortho() const { return ortho_; }
     /// Brings the leaf camera in line with the Transform and the screen size (conversions do it themselves).
     void Sync() const;
+    /// Changes whenever the leaf camera as of the last Sync differs from the one before: what was placed on the
+    /// screen through an earlier view may be placed again while this stays (unique across cameras, never 0).
+    uint64_t viewVersion() const { return viewVersion_; }
 
 protected:
     void OnEnable() override;
@@ -76,7 +82,11 @@ private:
         return ortho_;
     }
 
+    void NoteViewChanged() const;
+
     mutable OrthoCamera ortho_;
+    mutable OrthoCamera syncedView_;
+    mutable uint64_t viewVersion_ = 0;
     float depth_ = 0.0f;
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;

@@ -300,6 +300,8 @@ void Presentation::Show() {
     if (!full && frame_.Equals(last_)) {
         stats_.unchanged = true;
         if (app != nullptr) app->SkipPresent();
+        // The lists are equal, but the kept commands say where they stood in this one.
+        last_.Swap(frame_);
         return;
     }
     if (target == nullptr) {

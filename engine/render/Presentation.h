@@ -82,6 +82,8 @@ public:
     /// The next frame is drawn whole (the kept picture was painted over by someone else).
     void InvalidateFrame();
     const RenderStats& lastRender() const { return stats_; }
+    /// The draw list of the last frame shown (tests compare it).
+    const DrawList& lastFrame() const { return last_; }
 
     ~Presentation();
     Presentation(const Presentation&) = delete;

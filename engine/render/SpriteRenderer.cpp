@@ -11,7 +11,9 @@
 
 namespace engine {
 
-SpriteRenderer::~SpriteRenderer() = default;
+SpriteRenderer::~SpriteRenderer() {
+    if (keptSlot_ != RenderQueue::NO_SLOT) RenderQueue::FreeKeptSlot(keptSlot_);
+}
 
 void SpriteRenderer::SetSprite(std::string_view resourceName) {
     sprite_ = resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName);
@@ -48,8 +50,8 @@ Rect SpriteRenderer::bounds() const {
 
 int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     if (!sprite_ || color_.a <= 0.0f) return 0;
-    const Transform::WorldPose pose = transform()->worldPose();
-    const Vec3 s = pose.scale;
+    const Transform* t = transform();
+    const uint64_t poseSerial = t->worldPoseSerial();
     // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
     const float needed = camera.ortho().PixelsPerUnit() / sprite_->pixelsPerUnit();
     const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
@@ -63,8 +65,21 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
         rasterGeneration_ = generation;
         rasterEpoch_ = epoch;
     }
+    const KeptInputs inputs{poseSerial, camera.viewVersion(), raster_, color_, sortingLayerIndex(), sortingOrder(),
+                            flipX_, flipY_};
+    if (keptSlot_ != RenderQueue::NO_SLOT && inputs == kept_) {
+        const int again = queue.SubmitKept(keptSlot_);
+        if (again >= 0) return again;
+    }
     const Sprite& sprite = *raster_;
-    if (!sprite.Valid()) return 0;
+    if (keptSlot_ == RenderQueue::NO_SLOT) keptSlot_ = RenderQueue::NewKeptSlot();
+    kept_ = inputs;
+    if (!sprite.Valid()) {
+        queue.SubmitSprite(sprite, WorldSpriteDraw{}, camera.ortho(), keptSlot_);  // keeps "nothing to draw"
+        return 0;
+    }
+    const Transform::WorldPose pose = t->worldPose();
+    const Vec3 s = pose.scale;
     WorldSpriteDraw d;
     d.position = {pose.position.x, pose.position.y};
     d.rotation = pose.rotation;
@@ -72,10 +87,10 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     d.flipX = flipX_;
     d.flipY = flipY_;
     d.color = color_;
-    d.layer = sortingLayerIndex();
-    d.order = sortingOrder();
+    d.layer = inputs.layer;
+    d.order = inputs.order;
     const size_t before = queue.Size();
-    queue.SubmitSprite(sprite, d, camera.ortho());
+    queue.SubmitSprite(sprite, d, camera.ortho(), keptSlot_);
     return static_cast<int>(queue.Size() - before);
 }
 

@@ -57,6 +57,22 @@ private:
     Color color_;
     bool flipX_ = false;
     bool flipY_ = false;
+
+    // What the last submit queued (kept by the queue) and everything it was worked out from: while all of it
+    // stays, the next submit hands the kept command back.
+    struct KeptInputs {
+        uint64_t pose = 0;  // the Transform's world pose serial
+        uint64_t view = 0;  // the camera's view version
+        const Sprite* raster = nullptr;
+        Color color;
+        int layer = 0;
+        int order = 0;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const KeptInputs&) const = default;
+    };
+    KeptInputs kept_;
+    uint32_t keptSlot_ = UINT32_MAX;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,11 +10,33 @@
 
 namespace engine {
 
-Graphic::~Graphic() = default;
+namespace {
+
+// Never destroyed: graphics torn down after statics still bump theirs.
+std::vector<uint64_t>& CanvasVersions() {
+    static auto* versions = new std::vector<uint64_t>;
+    return *versions;
+}
+
+}  // namespace
+
+Graphic::~Graphic() { NoteChanged(); }
+
+uint32_t Graphic::NewCanvasVersion() {
+    CanvasVersions().push_back(1);
+    return static_cast<uint32_t>(CanvasVersions().size() - 1);
+}
+
+uint64_t Graphic::CanvasVersion(uint32_t slot) { return slot < CanvasVersions().size() ? CanvasVersions()[slot] : 0; }
+
+void Graphic::NoteChanged() const {
+    if (versionSlot_ < CanvasVersions().size()) ++CanvasVersions()[versionSlot_];
+}
 
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;
+    NoteChanged();
     OnColorChanged();
 }
 

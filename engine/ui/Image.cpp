@@ -17,10 +17,15 @@ constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
 }  // namespace
 
 void Image::SetSprite(std::string_view resourceName) {
-    sprite_ = resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName);
+    SetSprite(resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName));
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    amount = Mathf::Clamp01(amount);
+    if (amount == fillAmount_) return;
+    fillAmount_ = amount;
+    NoteChanged();
+}
 
 void Image::SetNativeSize() {
     const SpritePtr& s = activeSprite();
@@ -139,6 +144,8 @@ void Image::Draw(UiDrawContext& context) {
         kept_.key = std::move(key);
         kept_.draw = UiImageDraw{};
         kept_.shows = Layout(context, kept_.sprite, kept_.draw);
+        // What its canvas kept may be older than this.
+        NoteChanged();
     }
     if (!kept_.shows) return;
     context.queue->SubmitImage(kept_.sprite, kept_.draw);

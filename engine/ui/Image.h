@@ -20,37 +20,64 @@ public:
 
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) {
+        if (sprite == sprite_) return;
         sprite_ = std::move(sprite);
         kept_.valid = false;
+        NoteChanged();
     }
     /// By resource name (SpriteLibrary); empty clears.
     void SetSprite(std::string_view resourceName);
     const SpritePtr& overrideSprite() const { return override_; }
     void SetOverrideSprite(SpritePtr sprite) {
+        if (sprite == override_) return;
         override_ = std::move(sprite);
         kept_.valid = false;
+        NoteChanged();
     }
     /// The sprite drawn: the override when set, else the sprite.
     const SpritePtr& activeSprite() const { return override_ ? override_ : sprite_; }
 
     ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) {
+        if (type == type_) return;
+        type_ = type;
+        NoteChanged();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) {
+        if (method == fillMethod_) return;
+        fillMethod_ = method;
+        NoteChanged();
+    }
     /// See FillOrigin in engine/gfx/ImageGeometry.h.
     FillOrigin fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(FillOrigin origin) {
+        if (origin == fillOrigin_) return;
+        fillOrigin_ = origin;
+        NoteChanged();
+    }
     /// 0..1 (clamped).
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool on) { fillClockwise_ = on; }
+    void SetFillClockwise(bool on) {
+        if (on == fillClockwise_) return;
+        fillClockwise_ = on;
+        NoteChanged();
+    }
     /// Simple and filled images keep the sprite's aspect inside the rect.
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) {
+        if (on == preserveAspect_) return;
+        preserveAspect_ = on;
+        NoteChanged();
+    }
     /// Multiplies the nine-slice border size (default 1).
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float m) { ppuMultiplier_ = m > 0.0f ? m : ppuMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float m) {
+        ppuMultiplier_ = m > 0.0f ? m : ppuMultiplier_;
+        NoteChanged();
+    }
 
     /// Sizes the rect to the sprite's design size in canvas units (design pixels × 100 / pixelsPerUnit).
     void SetNativeSize();

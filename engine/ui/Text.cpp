@@ -243,6 +243,8 @@ void Text::Draw(UiDrawContext& context) {
         key.rendered = dirty_ ? nullptr : rendered_.get();
         kept_.key = std::move(key);
         kept_.valid = kept_.key.rendered != nullptr;
+        // What its canvas kept may be older than this.
+        NoteChanged();
     }
     if (!kept_.shows) return;
     context.queue->SubmitQuad(kept_.quad);

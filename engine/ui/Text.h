@@ -84,7 +84,10 @@ private:
     /// The settings in render pixels for a canvas scale factor and rect size.
     TextSettings ScaledSettings(float scale, Vec2 boxSize) const;
     const RenderedText* Current(float scale, Vec2 boxSize);
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        NoteChanged();
+    }
 
     std::string text_;
     TextSettings settings_;

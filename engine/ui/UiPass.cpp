@@ -7,8 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/SortingLayers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -79,14 +83,34 @@ struct PlanNode {
     uint32_t firstGraphic = 0, graphicCount = 0;
 };
 
+// Everything besides poses, group alphas and mask switches that a canvas's commands are made from.
+struct CanvasKey {
+    uint64_t structure = 0;
+    uint64_t graphics = 0;  // the canvas version its graphics bump
+    uint64_t textures = 0;
+    uint64_t rasters = 0;
+    uint64_t faces = 0;
+    int layer = 0, order = 0, screenHeight = 0;
+    float scaleFactor = 0.0f;
+    bool operator==(const CanvasKey&) const = default;
+};
+
 struct WalkPlan {
     uint64_t canvasId = 0;
     uint64_t builtVersion = 0;  // the structure version the nodes stand for (0: none)
     uint64_t lastFrame = 0;
+    uint32_t versionSlot = UINT32_MAX;  // Graphic::NewCanvasVersion, for the graphics of this canvas
     std::vector<PlanNode> nodes;
     std::vector<CanvasGroup*> groups;
     std::vector<Graphic*> graphics;
     std::vector<WalkState> states;  // per node, refilled each frame
+    // What the last drawing walk queued, while nothing it was made from changed since.
+    RenderQueue::KeptBatch kept;
+    int keptSubmitted = 0;
+    uint64_t keptTick = 0;  // Transform::PoseTick() when that walk began
+    CanvasKey keptKey;
+    std::vector<float> keptAlphas;       // of the groups
+    std::vector<uint8_t> keptMaskShows;  // of the masks, node by node
 };
 
 std::unordered_map<const Canvas*, WalkPlan>& Plans() {
@@ -115,6 +139,7 @@ void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
                 break;
             case UiKind::Graphic:
                 plan.graphics.push_back(static_cast<Graphic*>(ui));
+                static_cast<Graphic*>(ui)->SetCanvasVersionSlot(plan.versionSlot);
                 break;
         }
         return true;
@@ -161,10 +186,8 @@ void Replay(WalkPlan& plan, const Canvas& canvas, F& visit) {
     }
 }
 
-/// Calls visit(graphic, state, hidden) for every graphic of the sorting canvas, in draw order, from its plan
-/// (made again whenever the world's structure changed).
-template <class F>
-void Walk(Canvas& canvas, F& visit) {
+/// The plan of the sorting canvas, made again whenever the world's structure changed.
+WalkPlan& PlanOf(Canvas& canvas) {
     auto& plans = Plans();
     const uint64_t version = World::StructureVersion();
     const uint64_t frame = Time::frameCount();
@@ -172,6 +195,7 @@ void Walk(Canvas& canvas, F& visit) {
     if (plan.canvasId != canvas.GetInstanceID()) {
         plan = WalkPlan{};
         plan.canvasId = canvas.GetInstanceID();
+        plan.versionSlot = Graphic::NewCanvasVersion();
     }
     plan.lastFrame = frame;
     if (plan.builtVersion != version) {
@@ -183,7 +207,64 @@ void Walk(Canvas& canvas, F& visit) {
         // Forget the plans of canvases that stopped drawing (gone, or hidden for a while).
         std::erase_if(plans, [frame](const auto& entry) { return entry.second.lastFrame + 600 < frame; });
     }
-    Replay(plan, canvas, visit);
+    return plan;
+}
+
+/// Calls visit(graphic, state, hidden) for every graphic of the sorting canvas, in draw order, from its plan.
+template <class F>
+void Walk(Canvas& canvas, F& visit) {
+    Replay(PlanOf(canvas), canvas, visit);
+}
+
+CanvasKey KeyOf(const Canvas& canvas, const WalkPlan& plan, int screenHeight) {
+    CanvasKey k;
+    k.structure = World::StructureVersion();
+    k.graphics = Graphic::CanvasVersion(plan.versionSlot);
+    Presentation* p = Presentation::Get();
+    k.textures = p != nullptr ? p->textureGeneration() : 0;
+    k.rasters = SpriteLibrary::RasterEpoch();
+    k.faces = p != nullptr ? p->fonts().FaceGeneration() : 0;
+    k.layer = canvas.sortingLayerIndex();
+    k.order = canvas.sortingOrder();
+    k.screenHeight = screenHeight;
+    k.scaleFactor = canvas.scaleFactor();
+    return k;
+}
+
+// Group alphas and mask switches are set without telling anyone: they are read, which is a short walk over
+// the plan, not over the objects.
+void ReadLive(const WalkPlan& plan, std::vector<float>& alphas, std::vector<uint8_t>& maskShows) {
+    alphas.clear();
+    for (const CanvasGroup* g : plan.groups) alphas.push_back(g->alpha());
+    maskShows.clear();
+    for (const PlanNode& node : plan.nodes) {
+        if (node.mask != nullptr) maskShows.push_back(node.mask->showMaskGraphic() ? 1 : 0);
+    }
+}
+
+bool LiveUnchanged(const WalkPlan& plan) {
+    size_t g = 0;
+    for (const CanvasGroup* group : plan.groups) {
+        if (g >= plan.keptAlphas.size() || group->alpha() != plan.keptAlphas[g++]) return false;
+    }
+    size_t m = 0;
+    for (const PlanNode& node : plan.nodes) {
+        if (node.mask == nullptr) continue;
+        if (m >= plan.keptMaskShows.size() || (node.mask->showMaskGraphic() ? 1 : 0) != plan.keptMaskShows[m++]) {
+            return false;
+        }
+    }
+    return g == plan.keptAlphas.size() && m == plan.keptMaskShows.size();
+}
+
+// Whether nothing at the canvas, below it or above it moved or was laid out since `tick`.
+bool StillSince(const Canvas& canvas, uint64_t tick) {
+    const Transform* t = canvas.transform();
+    if (t->subtreeStamp() > tick) return false;
+    for (t = t->parent(); t != nullptr; t = t->parent()) {
+        if (t->poseStamp() > tick) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -211,6 +292,17 @@ RaycastResult HitAt(Graphic& g, const Canvas& canvas, Vec2 screenPoint, int dept
 }  // namespace
 
 int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span<UiProbe> probes) {
+    WalkPlan& plan = PlanOf(canvas);
+    const CanvasKey key = KeyOf(canvas, plan, screenHeight);
+    // A canvas none of whose graphics changed, that nothing moved and nothing faded queues what it queued.
+    // A walk that probes for the pointer looks at every graphic anyway.
+    if (probes.empty() && plan.kept.Holds() && key == plan.keptKey && StillSince(canvas, plan.keptTick) &&
+        LiveUnchanged(plan)) {
+        queue.SubmitBatch(plan.kept);
+        return plan.keptSubmitted;
+    }
+    const size_t from = queue.Size();
+    const uint64_t tick = Transform::PoseTick();
     UiDrawContext ctx;
     ctx.queue = &queue;
     ctx.layer = canvas.sortingLayerIndex();
@@ -236,7 +328,18 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span
         }
         g.Draw(ctx);
     };
-    Walk(canvas, visit);
+    Replay(plan, canvas, visit);
+    // Kept only when every graphic queued what it had kept already: a graphic worked out anew bumps the
+    // version, and may yet change again on its own (a picture's first raster tells its size).
+    if (KeyOf(canvas, plan, screenHeight) == key) {
+        queue.KeepSince(from, plan.kept);
+        plan.keptSubmitted = ctx.submitted;
+        plan.keptTick = tick;
+        plan.keptKey = key;
+        ReadLive(plan, plan.keptAlphas, plan.keptMaskShows);
+    } else {
+        plan.kept.Drop();
+    }
     return ctx.submitted;
 }
 

@@ -71,20 +71,40 @@ INSTANTIATE_TEST_SUITE_P(DirtyRegion, DirtyRegionMerge,
                                            MergeCase{"OneRectAtMost", 30, 20, 1, 1.0f}),
                          [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
-// Filled rectangles on a small canvas, painted in order, each by a number of its own colour.
+// Filled rectangles on a small canvas, painted in order, each by a number of its own colour. `id` follows a
+// box through the edits (0: none), for the hints of where it stood in the last list.
 struct Box {
     int x, y, w, h;
     uint8_t colour;
+    int id = 0;
 };
 
-DrawList ListOf(const std::vector<Box>& boxes) {
+// What the boxes say of where they stood in `was`: nothing, the truth, or a wrong place (a box that stands
+// elsewhere, or a list that is not `was`).
+enum class Hints { None, Right, Wrong };
+
+DrawList ListOf(const std::vector<Box>& boxes, Hints hints = Hints::None, const DrawList* was = nullptr,
+                const std::vector<Box>* before = nullptr) {
     DrawList list;
-    for (const Box& b : boxes) {
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        const Box& b = boxes[k];
         DrawCommand c;
         c.kind = DrawCommand::Kind::Fill;
         c.dst = {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)};
         c.rgba[0] = b.colour;
-        list.Add(c);
+        DrawList::Hint hint;
+        if (hints != Hints::None && was != nullptr && before != nullptr && !before->empty()) {
+            size_t at = before->size();
+            for (size_t i = 0; i < before->size(); ++i) {
+                if (b.id != 0 && (*before)[i].id == b.id) at = i;
+            }
+            if (hints == Hints::Right && at < before->size()) hint = {was->Serial(), static_cast<uint32_t>(at)};
+            if (hints == Hints::Wrong) {
+                hint = k % 3 == 0 ? DrawList::Hint{was->Serial() + 1000, static_cast<uint32_t>(at)}
+                                  : DrawList::Hint{was->Serial(), static_cast<uint32_t>((k * 7) % (before->size() + 2))};
+            }
+        }
+        list.Add(c, nullptr, hint);
     }
     return list;
 }
@@ -99,14 +119,18 @@ std::vector<uint8_t> Paint(const std::vector<Box>& boxes) {
     return canvas;
 }
 
-TEST(DrawListChanges, EveryPixelThatDiffersLiesInAChangedRect) {
+class DrawListChanges : public ::testing::TestWithParam<Hints> {};
+
+TEST_P(DrawListChanges, EveryPixelThatDiffersLiesInAChangedRect) {
     // Random frames, each the last one with a few edits: moves, recolours, insertions, removals and swaps in
-    // the order, at the ends as well as in the middle (where the list's pairing works differently).
+    // the order, at the ends as well as in the middle (where the list's pairing works differently). Hints of
+    // where a command stood, right or wrong, may spare the lookup but never hide a change.
     std::mt19937 random(17);
+    int nextId = 0;
     auto randomBox = [&] {
         return Box{static_cast<int>(random() % kW) - 8, static_cast<int>(random() % kH) - 8,
                    1 + static_cast<int>(random() % 30), 1 + static_cast<int>(random() % 30),
-                   static_cast<uint8_t>(1 + random() % 5)};  // few colours: equal commands repeat
+                   static_cast<uint8_t>(1 + random() % 5), ++nextId};  // few colours: equal commands repeat
     };
     const IntRect screen{0, 0, kW, kH};
     std::vector<Box> before;
@@ -126,7 +150,7 @@ TEST(DrawListChanges, EveryPixelThatDiffersLiesInAChangedRect) {
                     break;
             }
         }
-        const DrawList was = ListOf(before), now = ListOf(after);
+        const DrawList was = ListOf(before), now = ListOf(after, GetParam(), &was, &before);
         std::vector<IntRect> changed;
         now.ChangedSince(was, screen, changed);
         const std::vector<uint8_t> a = Paint(before), b = Paint(after);
@@ -145,7 +169,14 @@ TEST(DrawListChanges, EveryPixelThatDiffersLiesInAChangedRect) {
     }
 }
 
-TEST(DrawListChanges, AStraightQuadMovedWithinItsRoundedPixelsIsNoChange) {
+INSTANTIATE_TEST_SUITE_P(Hints, DrawListChanges, ::testing::Values(Hints::None, Hints::Right, Hints::Wrong),
+                         [](const ::testing::TestParamInfo<Hints>& info) {
+                             return std::string(info.param == Hints::None    ? "WithoutHints"
+                                                : info.param == Hints::Right ? "WithRightHints"
+                                                                             : "WithWrongHints");
+                         });
+
+TEST(DrawListRounding, AStraightQuadMovedWithinItsRoundedPixelsIsNoChange) {
     testing_support::SoftwareTarget target(60, 40);
     TextureCache cache(target.Renderer());
     const auto texture = cache.FromBitmap(Bitmap(20, 10, Rgba8{200, 30, 30, 255}));

@@ -1,6 +1,11 @@
 // Sorting and drawing of the render queue, checked on the pixels of a software renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "engine/gfx/OrthoCamera.h"
 #include "engine/gfx/RenderQueue.h"
@@ -66,6 +71,41 @@ TEST_F(RenderQueueTest, SortsByLayerThenOrderThenSubmission) {
         EXPECT_EQ(queue.Flush(target.Renderer()), static_cast<int>(scene.draws.size()));
         EXPECT_TRUE(Near(target.Pixel(50, 50), scene.top));
         EXPECT_EQ(queue.Size(), 0u);
+    }
+}
+
+TEST_F(RenderQueueTest, RecordsInLayerOrderSubmissionOrderForEveryShapeOfBatch) {
+    // Batches in drawing order already, wholly reversed, in a few ordered runs, random with many equal keys, and
+    // one batch again after a batch of the same size: each must come out as a stable sort by (layer, order).
+    std::mt19937 random(5);
+    auto keysOf = [&](int shape, int n) {
+        std::vector<std::pair<int, int>> keys;
+        for (int i = 0; i < n; ++i) {
+            switch (shape) {
+                case 0: keys.push_back({1 + i / 10, i % 10}); break;
+                case 1: keys.push_back({4 - i / 25, 30 - i % 25}); break;
+                case 2: keys.push_back({i % 3, i / 3}); break;  // three runs interleaved in submission
+                default: keys.push_back({static_cast<int>(random() % 3), static_cast<int>(random() % 4) - 2}); break;
+            }
+        }
+        return keys;
+    };
+    const int shapes[] = {0, 1, 2, 3, 3, 2, 3, 0, 2};
+    for (int shape : shapes) {
+        SCOPED_TRACE(shape);
+        const std::vector<std::pair<int, int>> keys = keysOf(shape, 60);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            queue.SubmitRect({static_cast<float>(i), 0.0f, 1.0f, 1.0f}, Color{1, 1, 1, 1}, keys[i].first, keys[i].second);
+        }
+        std::vector<size_t> expected(keys.size());
+        for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        DrawList list;
+        queue.Record(list);
+        ASSERT_EQ(list.Size(), keys.size());
+        for (size_t k = 0; k < list.Size(); ++k) {
+            ASSERT_EQ(static_cast<size_t>(list[k].dst.x), expected[k]) << "at " << k;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/testing/Host.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -53,6 +54,8 @@ struct Ui {
     engine::Image* textured = nullptr;
     engine::RectTransform* holder = nullptr;
     engine::Image* blue = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::Mask* mask = nullptr;
 };
 
 Ui Build() {
@@ -77,6 +80,12 @@ Ui Build() {
     nested->SetOverrideSorting(true);
     nested->SetSortingOrder(5);
     ui.blue = MakeImage("Blue", inner, {50, 50}, {60, 60}, Color{0, 0, 1, 1});
+    // A faded window that clips what it holds: a yellow picture hanging over its edge.
+    engine::Image* window = MakeImage("Window", ui.canvas->transform(), {150, 450}, {120, 90}, Color{0.3f, 0.3f, 0.3f, 1});
+    ui.group = window->gameObject()->AddComponent<engine::CanvasGroup>();
+    ui.group->SetAlpha(0.8f);
+    ui.mask = window->gameObject()->AddComponent<engine::Mask>();
+    MakeImage("Clipped", window->rectTransform(), {100, 45}, {80, 40}, Color{1, 1, 0, 1});
     return ui;
 }
 
@@ -125,6 +134,10 @@ const Case kCases[] = {
     {"ThePanelsPivotMoves", [](Ui& ui) { ui.panel->SetPivot({0.0f, 0.0f}); }},
     {"ThePanelFades", [](Ui& ui) { ui.panel->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f); }},
     {"APictureIsTinted", [](Ui& ui) { ui.red->SetTint(Color{0.5f, 0.5f, 1.0f, 1.0f}); }},
+    {"APictureIsRecoloured", [](Ui& ui) { ui.green->SetColor(Color{0.2f, 0.4f, 1.0f, 1.0f}); }},
+    {"APictureIsSwitchedOff", [](Ui& ui) { ui.textured->SetEnabled(false); }},
+    {"AGroupFadesFurther", [](Ui& ui) { ui.group->SetAlpha(0.3f); }},
+    {"AMaskHidesItsOwnPicture", [](Ui& ui) { ui.mask->SetShowMaskGraphic(false); }},
     {"APictureFillsHalfway", [](Ui& ui) { ui.green->SetFillAmount(0.5f); }},
     {"APictureFillsTheOtherWay", [](Ui& ui) { ui.green->SetFillOrigin(1); ui.green->SetFillAmount(0.3f); }},
     {"APictureGetsASprite", [](Ui& ui) { ui.green->SetSprite("bubble"); }},
@@ -160,6 +173,32 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Changes, UiStillDrawTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A colour tween on a canvas that otherwise sits still: every frame of it shows its own colour, and the frame
+// after it ends the last one.
+TEST(UiStillDrawTweenTest, EveryFrameOfAColourTweenShows) {
+    comp_test::CompAssetsHost assets;
+    engine::testing::Host host{assets.options};
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* still = MakeImage("Still", canvas->transform(), {100, 100}, {60, 60}, Color{0, 1, 0, 1});
+    engine::Image* tweened = MakeImage("Tweened", canvas->transform(), {300, 500}, {60, 60}, Color{1, 0, 0, 1});
+    host.Step(4);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(engine::App::Renderer(), &w, &h);
+    auto red = [&] {
+        const uint32_t px = Screen()[static_cast<size_t>(h - 500) * static_cast<size_t>(w) + 300];
+        return static_cast<int>(px & 0xFF);  // RGBA32 is R first in memory
+    };
+    for (int frame = 0; frame <= 8; ++frame) {
+        const float r = 1.0f - frame / 8.0f;
+        tweened->SetColor(Color{r, 0, 0, 1});
+        host.Step();
+        EXPECT_EQ(red(), static_cast<int>(Color::ToByte(r))) << "frame " << frame;
+    }
+    host.Step(2);
+    EXPECT_EQ(red(), 0);
+    (void)still;
+}
 
 // Canvases are listed once while the world's structure holds still; coming, going and re-sorting must show.
 TEST(CanvasDrawOrderTest, FollowsCanvasesThatComeGoAndResort) {
