@@ -9,6 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"
 #include "Orbline/Scripts/Gameplay/Figures/AnimalWalk.h"
 #include "Orbline/Scripts/Gameplay/Figures/FlyingBird.h"
+#include "Orbline/Scripts/Gameplay/Scene/SkippedFrames.h"
 #include "engine/components/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,9 @@ public:
     static constexpr float WALKER_SCALE = 0.5f;
     /// How high the flyer's path bows above the straight line between its points.
     static constexpr float FLY_ARC = 0.35f;
+    /// While neither animal moves, the view sleeps until the next one is due; it wakes this early (seconds), so
+    /// that the uneven frames of a real clock never make it late.
+    static constexpr double WAKE_EARLY = 0.05;
 
     /// Scene settings, in world units at camera height 0: the flyer's loop from off screen left, over its rest
     /// point, to off screen right; the walker's line on the sand between its two corners (both off screen).
@@ -55,6 +59,7 @@ private:
     void SyncFlyer();
     void SyncWalker();
     BoardVec2 FlyerAt(float progress) const;
+    void SleepUntilDue();
 
     FlyingBird flyer_;
     AnimalWalk walker_;
@@ -63,4 +68,5 @@ private:
     engine::Ref<engine::SkeletonAnimation> walkerView_;
     Animals flyerDressedAs_ = Animals::None;
     Animals walkerDressedAs_ = Animals::None;
+    SkippedFrames skipped_;
 };
