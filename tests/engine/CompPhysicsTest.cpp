@@ -70,6 +70,7 @@ TEST_F(CompPhysics, ABodySetUpOnAnObjectHiddenInItsBuilderJoinsTheWorldOnlyWhenS
 
     root->SetActive(true);
     EXPECT_EQ(engine::PhysicsRegistry::Bodies().size(), before + 1);
+    body->SetMass(0.3f);  // as the stars' own script does when they show
     body->SetAngularVelocity(90.0f);
     host.Step(30);
     EXPECT_LT(body->transform()->position().y, 10.0f) << "shown, it falls";

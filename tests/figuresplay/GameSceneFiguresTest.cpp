@@ -207,19 +207,21 @@ TEST_F(GameSceneFiguresTest, TheAnimalsViewSleepsBetweenRoundsAndKeepsEveryFrame
         animals->flyer().isTest = true;
         animals->gameObject()->SetActive(false);
         animals->gameObject()->SetActive(true);
+        // Taking the rules to change them wakes the view; reading them does not.
         engine::Ref<DecorativeAnimalsView> view = animals;
         const int hook = everyFrame ? engine::FrameHooks::Add(engine::FramePhase::Input, [view] {
-            if (view) view->WakeUpdate();
+            if (view) view->walker();
         })
                                     : 0;
+        const DecorativeAnimalsView* seen = animals;
         std::vector<std::string> frames;
         asleep = 0;
         for (int i = 0; i < 60 * 75; ++i) {
             host->Step();
             asleep += animals->updateSleeping() ? 1 : 0;
             std::ostringstream f;
-            const FlyingBird& fl = animals->flyer();
-            const AnimalWalk& w = animals->walker();
+            const FlyingBird& fl = seen->flyer();
+            const AnimalWalk& w = seen->walker();
             f << fl.active() << fl.moving() << fl.progress() << fl.animation() << '|' << w.active() << w.walking()
               << w.walks() << w.show() << w.moverShown() << w.position() << '|'
               << animals->FlyerView()->gameObject()->activeSelf() << animals->WalkerView()->gameObject()->activeSelf();

@@ -41,8 +41,18 @@ public:
     /// Hooks the animals to the level (its end stops them) and to the camera rig they move with.
     void Attach(GameplayControllerComponent* level, engine::Transform* cameraRig);
 
-    FlyingBird& flyer() { return flyer_; }
-    AnimalWalk& walker() { return walker_; }
+    /// The animals' rules. Whoever may change them from outside (tests, tester tools) wakes the view, so that it
+    /// follows them from its next Update; reading them leaves it asleep.
+    FlyingBird& flyer() {
+        WakeUpdate();
+        return flyer_;
+    }
+    AnimalWalk& walker() {
+        WakeUpdate();
+        return walker_;
+    }
+    const FlyingBird& flyer() const { return flyer_; }
+    const AnimalWalk& walker() const { return walker_; }
     engine::SkeletonAnimation* FlyerView() const { return flyerView_.get(); }
     engine::SkeletonAnimation* WalkerView() const { return walkerView_.get(); }
 
