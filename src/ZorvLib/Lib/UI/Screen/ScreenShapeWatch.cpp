@@ -74,13 +74,16 @@ void Look() {
 bool ScreenShapeWatch::Sleepable(engine::Component* watcher) {
     State& s = S();
     std::erase_if(s.watchers, [](const engine::Ref<engine::Component>& w) { return !w; });
+    // With every earlier watcher gone (a new world: tests start one with a new App, whose hooks are new too), the
+    // look of the old one may be gone with them.
+    const bool fresh = s.watchers.empty();
     if (std::find_if(s.watchers.begin(), s.watchers.end(), [&](const auto& w) { return w.get() == watcher; }) ==
         s.watchers.end()) {
         s.watchers.emplace_back(watcher);
     }
     // The look runs before every LateUpdate phase; one that did not run this frame was never started or went with
     // the App that ran it.
-    if (s.hook != 0 && s.lookedAtFrame == engine::Time::frameCount()) return true;
+    if (!fresh && s.hook != 0 && s.lookedAtFrame == engine::Time::frameCount()) return true;
     engine::FrameHooks::Remove(s.hook);
     s.hook = engine::FrameHooks::Add(engine::FramePhase::Tweens, Look);
     s.seen = ShapeNow();
