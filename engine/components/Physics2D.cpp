@@ -66,10 +66,12 @@ void Physics2D::Step() {
     if (p == nullptr) return;
     PhysicsWorld& world = p->physics();
     PhysicsRegistry::SyncStaticColliders();
-    for (Rigidbody2D* b : PhysicsRegistry::Bodies()) b->SyncToBody();
+    // By index over the registry's own list: a body that leaves meanwhile is not visited after it went.
+    const std::vector<Rigidbody2D*>& bodies = PhysicsRegistry::Bodies();
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncToBody();
     // A world that did not step holds the poses its bodies last handed over or took back: nothing to return.
     if (world.Step()) {
-        for (Rigidbody2D* b : PhysicsRegistry::Bodies()) b->SyncFromBody();
+        for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromBody();
     }
     for (const ContactEvent& e : world.TakeContactEvents()) {
         Ref<Collider2D> a = PhysicsRegistry::ColliderOf(e.tagA);

@@ -35,7 +35,7 @@ void PhysicsRegistry::AddBody(Rigidbody2D* b) {
 
 void PhysicsRegistry::RemoveBody(Rigidbody2D* b) { std::erase(R().bodies, b); }
 
-std::vector<Rigidbody2D*> PhysicsRegistry::Bodies() { return R().bodies; }
+const std::vector<Rigidbody2D*>& PhysicsRegistry::Bodies() { return R().bodies; }
 
 std::vector<Collider2D*> PhysicsRegistry::Colliders() {
     std::vector<Collider2D*> out;
@@ -45,10 +45,20 @@ std::vector<Collider2D*> PhysicsRegistry::Colliders() {
 }
 
 void PhysicsRegistry::SyncStaticColliders() {
-    // A snapshot: a collider that rebuilds itself leaves and re-enters the table.
-    for (Collider2D* c : Colliders()) {
+    // A snapshot: a collider that rebuilds itself leaves and re-enters the table. The physics phase takes one
+    // every frame, into a buffer kept between frames (a sync inside a sync takes its own).
+    static std::vector<Collider2D*> kept;
+    static bool taking = false;
+    std::vector<Collider2D*> own;
+    std::vector<Collider2D*>& snapshot = taking ? own : kept;
+    snapshot.clear();
+    for (auto& [tag, c] : R().colliders) snapshot.push_back(c);
+    const bool outer = !taking;
+    taking = true;
+    for (Collider2D* c : snapshot) {
         if (!c->IsDestroyed()) c->SyncStatic();
     }
+    if (outer) taking = false;
 }
 
 }  // namespace engine

@@ -16,8 +16,9 @@ public:
     static Collider2D* ColliderOf(uint64_t tag);
     static void AddBody(Rigidbody2D* b);
     static void RemoveBody(Rigidbody2D* b);
-    /// A snapshot of the enabled bodies.
-    static std::vector<Rigidbody2D*> Bodies();
+    /// The enabled bodies, as the registry holds them (no copy: the physics phase reads it twice a frame). It
+    /// changes when a body is enabled or disabled; walk it by index.
+    static const std::vector<Rigidbody2D*>& Bodies();
     /// Moves colliders without a body to their Transforms when game code moved them.
     static void SyncStaticColliders();
     static std::vector<Collider2D*> Colliders();

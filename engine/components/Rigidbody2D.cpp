@@ -65,6 +65,14 @@ void Rigidbody2D::Create() {
     }
 }
 
+void Rigidbody2D::Rebuild() {
+    // Only a body that exists: one set up before its first enable (inside a builder, on an object about to be
+    // hidden) must not come into the world ahead of OnEnable, where no OnDisable would ever take it out again.
+    if (!handle_) return;
+    DestroyBody();
+    Create();
+}
+
 void Rigidbody2D::DestroyBody() {
     PhysicsRegistry::RemoveBody(this);
     PhysicsWorld* world = nullptr;
@@ -126,27 +134,18 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::SetDrag(float d) {
     drag_ = d < 0.0f ? 0.0f : d;
-    if (isActiveAndEnabled()) {
-        // Damping is fixed at creation in the physics layer: build the body again, keeping its motion.
-        DestroyBody();
-        Create();
-    }
+    // Damping is fixed at creation in the physics layer: build the body again, keeping its motion.
+    Rebuild();
 }
 
 void Rigidbody2D::SetFreezeRotation(bool on) {
     freezeRotation_ = on;
-    if (isActiveAndEnabled()) {
-        DestroyBody();
-        Create();
-    }
+    Rebuild();
 }
 
 void Rigidbody2D::SetBullet(bool on) {
     bullet_ = on;
-    if (isActiveAndEnabled()) {
-        DestroyBody();
-        Create();
-    }
+    Rebuild();
 }
 
 void Rigidbody2D::SetSimulated(bool on) {

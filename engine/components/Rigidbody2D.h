@@ -68,6 +68,8 @@ private:
     friend class Collider2D;
     void Create();
     void DestroyBody();
+    /// Builds an existing body again (settings fixed at creation changed); nothing without one.
+    void Rebuild();
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1.0f;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -107,6 +108,8 @@ struct WorldState {
     // Behaviours off the Update walk until a time or a wake (Component::SleepUpdate); the earliest time they wake.
     std::vector<Component*> sleepers;
     double nextWake = Component::kSleepForever;
+    // Behaviours off the LateUpdate walk until woken (SleepLateUpdate); no time ends their sleep.
+    std::unordered_set<const Component*> lateSleepers;
     std::vector<Component*> pendingStart;
     std::vector<Object*> destroyQueue;
     // Destroyed objects wait here until the end of the destroy phase, so raw pointers taken during the
@@ -216,10 +219,26 @@ void World::RefreshRuns(Component* c) {
         c->sleeping_ = false;
         std::erase(S().sleepers, c);
     }
+    auto& lateSleepers = S().lateSleepers;
+    if (!live && !lateSleepers.empty()) lateSleepers.erase(c);
+    const bool lateAsleep = !lateSleepers.empty() && lateSleepers.contains(c);
     const bool runs = live && c->started_;
     S().updates.Keep(c, c->runOrder_, c->inUpdateRun_, runs && !c->noUpdate_ && !c->sleeping_);
-    S().lateUpdates.Keep(c, c->runOrder_, c->inLateRun_, runs && !c->noLateUpdate_);
+    S().lateUpdates.Keep(c, c->runOrder_, c->inLateRun_, runs && !c->noLateUpdate_ && !lateAsleep);
 }
+
+void World::SleepLateUpdate(Component* c) {
+    if (c == nullptr || c->IsDestroyed() || c->behaviourSlot_ < 0 || !c->enableCalled_) return;
+    if (!S().lateSleepers.insert(c).second) return;
+    RefreshRuns(c);
+}
+
+void World::WakeLateUpdate(Component* c) {
+    if (c == nullptr || S().lateSleepers.erase(c) == 0) return;
+    RefreshRuns(c);
+}
+
+bool World::LateUpdateSleeping(const Component* c) { return S().lateSleepers.contains(c); }
 
 void World::Sleep(Component* c, double wakeAt) {
     if (!c->sleeping_) {
@@ -608,6 +627,7 @@ void World::Clear() {
     S().updates.Clear();
     S().lateUpdates.Clear();
     S().sleepers.clear();
+    S().lateSleepers.clear();
     S().nextWake = Component::kSleepForever;
     S().buildDepth = 0;
     S().componentCount = 0;

@@ -25,6 +25,13 @@ public:
     /// Update on every started, enabled and active component, in the order they were added.
     static void RunUpdate();
     static void RunLateUpdate();
+    /// Takes `c` off the LateUpdate walk until WakeLateUpdate, or until it is disabled or enabled again (no time
+    /// ends this sleep). For a behaviour whose LateUpdate has nothing to do until something tells it. Main thread.
+    static void SleepLateUpdate(Component* c);
+    /// Puts it back on the walk; nothing when it is awake. One woken during the LateUpdate phase runs in it when
+    /// its place is still to come, else from the next frame.
+    static void WakeLateUpdate(Component* c);
+    static bool LateUpdateSleeping(const Component* c);
     /// How many components RunUpdate / RunLateUpdate would call now (those with their own Update).
     static int UpdateRunCount();
     static int LateUpdateRunCount();

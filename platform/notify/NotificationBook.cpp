@@ -87,3 +87,20 @@ void NotificationBook::Poll() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::optional<int64_t> NotificationBook::NextDueMs() const {
+    if (dueKnown_) {
+        if (nextDueMs_ == std::numeric_limits<int64_t>::max()) return std::nullopt;
+        return nextDueMs_;
+    }
+    std::optional<int64_t> next;
+    for (const auto& [id, held] : held_) {
+        if (held.status != NotificationStatus::Scheduled) continue;
+        if (!next || held.notification.fireTimeMs < *next) next = held.notification.fireTimeMs;
+    }
+    return next;
+}
+
+}  // namespace platform

@@ -25,6 +25,7 @@ public:
     void CancelAll() override;
     std::vector<HeldNotification> Held() const override;
     void Poll() override;
+    std::optional<int64_t> NextDueMs() const override;
 
 protected:
     /// Puts a due notification in front of the user.

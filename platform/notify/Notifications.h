@@ -103,8 +103,12 @@ public:
 
     /// Every notification the service holds, scheduled or shown, by id.
     virtual std::vector<HeldNotification> Held() const = 0;
-    /// Shows the notifications that fell due; called once per frame.
+    /// Shows the notifications that fell due; the game calls it at least every second, and on the first frame after
+    /// it scheduled one.
     virtual void Poll() = 0;
+    /// When the earliest scheduled notification falls due (device UTC milliseconds); none when nothing waits, or
+    /// when the service cannot tell (it is then polled on its period alone).
+    virtual std::optional<int64_t> NextDueMs() const { return std::nullopt; }
 
     static Notifications& Current();
     /// Installs `service` as current; null goes back to the selected form.

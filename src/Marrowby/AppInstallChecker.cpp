@@ -46,7 +46,11 @@ void AppInstallChecker::OnDestroy() { Zorv::ConfigDownloader::ConfigUpdated.Remo
 
 void AppInstallChecker::AppIsQuiting() { Zorv::ConfigDownloader::ConfigUpdated.Remove(this); }
 
-void AppInstallChecker::Update() { Walk(); }
+void AppInstallChecker::Update() {
+    Walk();
+    // Once every game is known only a new catalogue (UpdatePromoApps) gives the walk work again.
+    if (AllChecked) SleepUpdate();
+}
 
 std::vector<PromoApp>& AppInstallChecker::toPromote() {
     if (!Zorv::ConfigDownloader::HasInstance()) return EmptyList();
@@ -181,7 +185,10 @@ void AppInstallChecker::Check(PromoApp* app) {
     app->status = installed ? PromoApp::Status::INSTALLED : PromoApp::Status::NOT_INSTALLED;
 }
 
-void AppInstallChecker::UpdatePromoApps() { AllChecked = false; }
+void AppInstallChecker::UpdatePromoApps() {
+    AllChecked = false;
+    WakeUpdate();
+}
 
 size_t AppInstallChecker::PickIndex(const std::vector<int>& weights, int r) {
     int running = 0;

@@ -3,7 +3,9 @@
 
 #include "engine/components/CircleCollider2D.h"
 #include "engine/components/Physics2D.h"
+#include "engine/components/PhysicsRegistry.h"
 #include "engine/components/Rigidbody2D.h"
+#include "engine/core/BuildScope.h"
 #include "engine/testing/Host.h"
 
 namespace {
@@ -43,6 +45,38 @@ TEST_F(CompPhysics, ADynamicBodyFallsUnderGravity) {
     host.Step(30);
     EXPECT_NEAR(ball->transform()->position().x - before.x, 1.0f, 0.05f);
     EXPECT_NEAR(ball->transform()->position().y, before.y, 0.01f);
+}
+
+// A builder sets a body up and hides its object before it ever shows (the win menu's falling stars): the body
+// must not live in the world meanwhile, falling unseen and stepping the world every frame.
+TEST_F(CompPhysics, ABodySetUpOnAnObjectHiddenInItsBuilderJoinsTheWorldOnlyWhenShown) {
+    const size_t before = engine::PhysicsRegistry::Bodies().size();
+    engine::GameObject* root = nullptr;
+    Rigidbody2D* body = nullptr;
+    {
+        engine::BuildScope scope;
+        root = engine::GameObject::Create("Menu");
+        engine::GameObject* star = engine::GameObject::Create("Star", root->transform());
+        star->transform()->SetPosition(Vec3{0, 10, 0});
+        body = star->AddComponent<Rigidbody2D>();
+        body->SetFreezeRotation(true);  // settings fixed at creation: set before any body exists
+        body->SetBullet(false);
+        body->SetDrag(0.1f);
+        root->SetActive(false);
+    }
+    host.Step(30);
+    EXPECT_EQ(engine::PhysicsRegistry::Bodies().size(), before);
+    EXPECT_FLOAT_EQ(body->transform()->position().y, 10.0f) << "nothing moved it while hidden";
+
+    root->SetActive(true);
+    EXPECT_EQ(engine::PhysicsRegistry::Bodies().size(), before + 1);
+    body->SetMass(0.3f);  // as the stars' own script does when they show
+    body->SetAngularVelocity(90.0f);
+    host.Step(30);
+    EXPECT_LT(body->transform()->position().y, 10.0f) << "shown, it falls";
+    EXPECT_FLOAT_EQ(body->transform()->rotation(), 0.0f) << "with the rotation frozen as it was set up";
+    root->SetActive(false);
+    EXPECT_EQ(engine::PhysicsRegistry::Bodies().size(), before);
 }
 
 TEST_F(CompPhysics, KinematicAndStaticBodiesStayUnlessMoved) {

@@ -135,6 +135,17 @@ const Case kCases[] = {
      "A B C | A B C", "A B C | A B C"},
     {"DestroyASleeperNow", [](Trio& t) { t.c->SleepUpdate(); }, [](Trio& t) { engine::Object::DestroyImmediate(t.c); },
      "A B | A B", "A B | A B"},
+    // A LateUpdate sleeper misses only its LateUpdate, until woken or enabled again.
+    {"LateSleepTheOneAfter", nullptr, [](Trio& t) { engine::World::SleepLateUpdate(t.c); }, "A B C | A B",
+     "A B C | A B"},
+    {"LateWakeTheOneBefore", [](Trio& t) { engine::World::SleepLateUpdate(t.a); },
+     [](Trio& t) { engine::World::WakeLateUpdate(t.a); }, "A B C | A B C", "A B C | A B C"},
+    {"ReEnableALateSleeper", [](Trio& t) { engine::World::SleepLateUpdate(t.c); },
+     [](Trio& t) {
+         t.c->SetEnabled(false);
+         t.c->SetEnabled(true);
+     },
+     "A B C | A B C", "A B C | A B C"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, UpdateRunsTest, ::testing::ValuesIn(kCases),
@@ -180,6 +191,29 @@ TEST_F(UpdateRunsListTest, AThrowingUpdateStaysOnTheList) {
     enginetest::LogCapture log(engine::LogLevel::Error);
     host.Step(2);
     EXPECT_EQ(Frame(), "T T | T T");
+}
+
+TEST_F(UpdateRunsListTest, ALateSleeperWokenInTheLateUpdatePhaseRunsInItIfItsPlaceIsStillToCome) {
+    auto* a = GameObject::Create("A")->AddComponent<Sleepy>("A");
+    auto* b = GameObject::Create("B")->AddComponent<Sleepy>("B");
+    auto* c = GameObject::Create("C")->AddComponent<Sleepy>("C");
+    host.Step();
+    engine::World::SleepLateUpdate(a);
+    engine::World::SleepLateUpdate(c);
+    EXPECT_TRUE(engine::World::LateUpdateSleeping(c));
+    Journal::Clear();
+    host.Step();
+    EXPECT_EQ(Frame(), "A B C | B");
+    b->onLateUpdate = [&](Recorder& self) {
+        self.onLateUpdate = nullptr;
+        engine::World::WakeLateUpdate(a);
+        engine::World::WakeLateUpdate(c);
+    };
+    host.Step();
+    EXPECT_EQ(Frame(), "A B C | B C") << "A's place had passed: it runs from the next frame";
+    host.Step();
+    EXPECT_EQ(Frame(), "A B C | A B C");
+    EXPECT_FALSE(engine::World::LateUpdateSleeping(a));
 }
 
 TEST_F(UpdateRunsListTest, ASleeperWakesInTheFirstFrameAtOrAfterItsTime) {

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Orbline/Scripts/Gameplay/Controller/MapHandOver.h"
 #include "Orbline/Scripts/Gameplay/Figures/DecorativeAnimalsView.h"
@@ -29,6 +32,7 @@
 #include "Scripts/UnlockManager.h"
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "ZorvLib/Core/ZorvSetting.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -187,6 +191,53 @@ TEST_F(GameSceneFiguresTest, TheDecorativeAnimalsShowOnTheirPathsAndMakeNoNewRou
     host->Step(60 * 30);
     EXPECT_EQ(animals->walker().walks(), walks);
     EXPECT_FALSE(walker->gameObject()->activeInHierarchy());
+}
+
+// Between their rounds the decorative animals' view sleeps; woken when a round is due, the animals must keep the
+// very frames they keep when the view is stepped every frame (a hook wakes it before each frame's Update).
+TEST_F(GameSceneFiguresTest, TheAnimalsViewSleepsBetweenRoundsAndKeepsEveryFrameOfThem) {
+    // `asleep`: the frames that ended with the view asleep.
+    auto run = [&](bool everyFrame, int& asleep) {
+        OpenLevel(5);
+        auto* animals = engine::FindObjectOfType<DecorativeAnimalsView>();
+        EXPECT_NE(animals, nullptr);
+        if (animals == nullptr) return std::vector<std::string>{};
+        // Short waits, so that several rounds of both fit in the run.
+        animals->walker().isTest = true;
+        animals->flyer().isTest = true;
+        animals->gameObject()->SetActive(false);
+        animals->gameObject()->SetActive(true);
+        // Taking the rules to change them wakes the view; reading them does not.
+        engine::Ref<DecorativeAnimalsView> view = animals;
+        const int hook = everyFrame ? engine::FrameHooks::Add(engine::FramePhase::Input, [view] {
+            if (view) view->walker();
+        })
+                                    : 0;
+        const DecorativeAnimalsView* seen = animals;
+        std::vector<std::string> frames;
+        asleep = 0;
+        for (int i = 0; i < 60 * 75; ++i) {
+            host->Step();
+            asleep += animals->updateSleeping() ? 1 : 0;
+            std::ostringstream f;
+            const FlyingBird& fl = seen->flyer();
+            const AnimalWalk& w = seen->walker();
+            f << fl.active() << fl.moving() << fl.progress() << fl.animation() << '|' << w.active() << w.walking()
+              << w.walks() << w.show() << w.moverShown() << w.position() << '|'
+              << animals->FlyerView()->gameObject()->activeSelf() << animals->WalkerView()->gameObject()->activeSelf();
+            frames.push_back(f.str());
+        }
+        engine::FrameHooks::Remove(hook);
+        return frames;
+    };
+    int asleepAwakeRun = 0;
+    int asleep = 0;
+    const std::vector<std::string> awake = run(true, asleepAwakeRun);
+    const std::vector<std::string> sleeping = run(false, asleep);
+    ASSERT_EQ(awake.size(), sleeping.size());
+    for (size_t i = 0; i < awake.size(); ++i) ASSERT_EQ(sleeping[i], awake[i]) << "frame " << i;
+    EXPECT_GT(asleep, 60 * 20) << "it slept through the waits";
+    EXPECT_NE(awake.front(), awake.back());
 }
 
 TEST_F(GameSceneFiguresTest, WithTheAnimalSettingOffNoAnimalShows) {

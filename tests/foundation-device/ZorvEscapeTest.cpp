@@ -193,6 +193,9 @@ TEST_F(ZorvEscapeTest, ADestroyedHandlerThatNeverLeftIsSkipped) {
     stray->gameObject()->SetActive(false);  // takes one of its two entries off
     engine::Object::Destroy(stray->gameObject());
     Seconds(1.0f);
+    // The stack slept through: the dead entry is still on it, but neither counted nor answered as the top.
+    EXPECT_EQ(ZorvEscape::Instance()->Count(), 1);
+    EXPECT_EQ(ZorvEscape::Instance()->Top(), a);
     Tap();
     EXPECT_EQ(a->deliveries.size(), 1u);
 }
@@ -207,6 +210,33 @@ TEST_F(ZorvEscapeTest, TheInputLayerCanSupplyTheKey) {
     held = true;
     host.Step();
     EXPECT_EQ(a->deliveries.size(), 1u);
+    Zorv::ZorvBackKey::SetSource(nullptr);
+}
+
+TEST_F(ZorvEscapeTest, TheStackSleepsWhileTheKeyIsUpAndAPressOrASourceWakesItInItsFrame) {
+    EscapeProbe* a = Handler("A");
+    ZorvEscape* escape = ZorvEscape::Instance();
+    Seconds(1.0f);
+    EXPECT_TRUE(escape->updateSleeping()) << "nothing to deliver while the key is up";
+    Tap();
+    EXPECT_EQ(a->deliveries.size(), 1u) << "the press is delivered in its own frame";
+    Seconds(1.0f);
+    EXPECT_TRUE(escape->updateSleeping());
+    host.KeyDown(SDLK_ESCAPE);
+    Seconds(1.3f);
+    EXPECT_EQ(a->deliveries.size(), 4u) << "a held key keeps it awake, repeating at 0, 0.6 and 1.2 s";
+    EXPECT_FALSE(escape->updateSleeping());
+    host.KeyUp(SDLK_ESCAPE);
+    host.Step(2);
+    EXPECT_TRUE(escape->updateSleeping());
+
+    bool held = false;
+    Zorv::ZorvBackKey::SetSource([&] { return held; });
+    EXPECT_FALSE(escape->updateSleeping()) << "a source is asked every frame";
+    Seconds(1.0f);
+    held = true;
+    host.Step();
+    EXPECT_EQ(a->deliveries.size(), 5u);
     Zorv::ZorvBackKey::SetSource(nullptr);
 }
 

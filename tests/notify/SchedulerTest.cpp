@@ -170,10 +170,13 @@ TEST_F(NotifyTest, TheSameTitleAndTextKeepOneIdAndReplaceTheEarlierNotification)
 
 TEST_F(NotifyTest, ADueNotificationIsDeliveredOnTheGamesClockAndCancelsInEveryState) {
     const int id = notices->RemindToGetVipRewards(60);
+    EXPECT_FALSE(notices->updateSleeping()) << "a schedule has the next frame poll";
     StepSeconds(1.0);
     EXPECT_TRUE(service->delivered.empty());
+    EXPECT_TRUE(notices->updateSleeping()) << "nothing falls due before the next period";
+    // The device clock set forward under the game: noticed at the next poll, within the period.
     Advance(61.0);
-    StepSeconds(0.1);
+    StepSeconds(Zorv::LocalNotifications::POLL_PERIOD + 0.1);
     ASSERT_EQ(service->delivered.size(), 1u);
     EXPECT_EQ(service->delivered[0].notification.title, "VIP Rewards");
     EXPECT_EQ(service->Status(id), platform::NotificationStatus::Delivered);

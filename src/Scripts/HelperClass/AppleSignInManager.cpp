@@ -12,11 +12,15 @@ void AppleSignInManager::Init() {
     ZorvSingleton::Init();
     if (IsAuthSupported()) {
         _appleAuthManager = &platform::AppleSignIn::Current();
+        WakeUpdate();
         RefreshPause();
     }
 }
 
 void AppleSignInManager::Update() {
+    // Answers come only to the questions asked below, each of which wakes it for the next frame (also one an
+    // answer asks).
+    SleepUpdate();
     if (_appleAuthManager != nullptr) platform::AppleSignIn::Current().Update();
 }
 
@@ -28,6 +32,7 @@ void AppleSignInManager::Login() {
         return;
     }
     engine::Ref<AppleSignInManager> self(this);
+    WakeUpdate();
     platform::AppleSignIn::Current().LoginWithAppleId(
         platform::APPLE_LOGIN_FULL_NAME | platform::APPLE_LOGIN_EMAIL,
         [self](const platform::AppleCredential& credential) {
@@ -58,6 +63,7 @@ void AppleSignInManager::Logout() {
 void AppleSignInManager::CheckAppleAuthValidity() {
     if (UserId.empty()) return;
     engine::Ref<AppleSignInManager> self(this);
+    WakeUpdate();
     platform::AppleSignIn::Current().GetCredentialState(
         UserId,
         [self](platform::AppleCredentialState state) {

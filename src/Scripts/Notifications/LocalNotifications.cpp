@@ -22,6 +22,7 @@
 #include "ZorvLib/Serializers/ZorvJsonConvert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/device/Device.h"
@@ -47,7 +48,18 @@ void LocalNotifications::Init() {
     LoadIdMap();
 }
 
-void LocalNotifications::Update() { Service().Poll(); }
+void LocalNotifications::Update() {
+    platform::Notifications& service = Service();
+    service.Poll();
+    // The permission sequence looks for its answer every frame; the answer comes through the polls.
+    if (service.RequestStatus() == platform::NotificationPermission::RequestPending) return;
+    double wait = POLL_PERIOD;
+    if (const std::optional<int64_t> due = service.NextDueMs()) {
+        const int64_t ahead = std::max<int64_t>(0, *due - engine::Clock::UtcNowMs());
+        wait = std::min(wait, static_cast<double>(ahead) / 1000.0);
+    }
+    SleepUpdate(static_cast<double>(engine::Time::realtimeSinceStartup()) + wait);
+}
 
 void LocalNotifications::LoadIdMap() {
     if (notificationIdMapLoaded) return;
@@ -90,6 +102,7 @@ engine::Steps LocalNotifications::PreScheduling() {
 engine::Steps LocalNotifications::PermissionSequence() {
     if (engine::PlayerPrefs::GetInt(PP_KEY_PERMISSION_REQUESTED, 0) == 1) co_return;
     Service().RequestPermission();
+    WakeUpdate();  // the answer comes through the polls
     if (Service().Permission() == platform::NotificationPermission::Allowed) {
         engine::PlayerPrefs::Save();
         co_return;
@@ -178,6 +191,7 @@ int LocalNotifications::Schedule(NotificationMessage message, int notifId) {
         notification.color[3] = c.a / 255.0f;
         notification.fireTimeMs = engine::Clock::UtcNowMs() + int64_t{message.PendingSeconds} * 1000;
         Service().Schedule(id, notification, zorv_notificationid);
+        WakeUpdate();  // the next frame's poll learns when it falls due
         ZorvLocalNotificationManager::Instance()->SaveNotificationLocal(
             id, message.Title, message.Message, message.Language, message.PendingSeconds, message.RewardsOnTap);
         ZorvLog::Info("LocalNotifications: " + std::to_string(id) + " " + message.ToString());

@@ -46,6 +46,9 @@ public:
     static constexpr const char* SMALL_ICON = "_notification_small_icon";
     static constexpr const char* GAME_ICON = "gameicon";
 
+    /// The device's notifications are polled at least this often (seconds of real time): the device clock may be
+    /// set forward under the game. A schedule, or a permission question awaiting its answer, polls every frame.
+    static constexpr double POLL_PERIOD = 1.0;
     /// A full reschedule waits for more than this many minutes since the last one.
     static constexpr double RESCHEDULE_GATE_MINUTES = 15.0;
     /// Game seconds: after the cancel, before the come-back reminders, between them, between sale reminders.

@@ -11,6 +11,7 @@ namespace {
 
 struct State {
     std::function<bool()> source;
+    std::function<void()> waker;
     int eventHook = 0;
     int frameHook = 0;
     int pauseHook = 0;
@@ -33,7 +34,9 @@ void OnEvent(const SDL_Event& event) {
     if (!IsBackKey(code)) return;
     const bool down = event.type == SDL_KEYDOWN;
     (code == SDL_SCANCODE_ESCAPE ? S().escapeDown : S().backDown) = down;
-    if (down) S().pressedThisFrame = true;
+    if (!down) return;
+    S().pressedThisFrame = true;
+    if (S().waker) S().waker();
 }
 
 void ForgetKeys() {
@@ -44,7 +47,14 @@ void ForgetKeys() {
 
 }  // namespace
 
-void ZorvBackKey::SetSource(std::function<bool()> source) { S().source = std::move(source); }
+void ZorvBackKey::SetSource(std::function<bool()> source) {
+    S().source = std::move(source);
+    if (S().source && S().waker) S().waker();
+}
+
+bool ZorvBackKey::HasSource() { return static_cast<bool>(S().source); }
+
+void ZorvBackKey::SetWaker(std::function<void()> wake) { S().waker = std::move(wake); }
 
 bool ZorvBackKey::IsHeld() {
     const State& s = S();

@@ -16,6 +16,11 @@ public:
     static void SetSource(std::function<bool()> source);
     /// Whether the back key is held down now.
     static bool IsHeld();
+    /// Whether a source answers IsHeld: nothing tells when its answer changes, so it is asked every frame.
+    static bool HasSource();
+    /// `wake` runs when the key goes down (in the frame's events, before the Update phase) and when a source is
+    /// set, so that a reader of IsHeld may sleep while the key is up. An empty function removes it.
+    static void SetWaker(std::function<void()> wake);
 
     /// Starts listening to the frame loop's events (idempotent); the listener lives until Uninstall or the end of
     /// the running App. Called by ZorvEscape when it comes into being.

@@ -26,12 +26,19 @@ void ZorvEscape::Awake() {
     // A duplicate is on its way out and must not take the key from the registered instance.
     if (IsMe()) {
         ZorvBackKey::Install();
+        engine::Ref<ZorvEscape> self(this);
+        ZorvBackKey::SetWaker([self] {
+            if (self) self->WakeUpdate();
+        });
         listensToBackKey_ = true;
     }
 }
 
 void ZorvEscape::OnDestroy() {
-    if (listensToBackKey_) ZorvBackKey::Uninstall();
+    if (listensToBackKey_) {
+        ZorvBackKey::SetWaker(nullptr);
+        ZorvBackKey::Uninstall();
+    }
     listensToBackKey_ = false;
     for (int id : pendingEnables_) engine::DelayedCalls::Cancel(id);
     pendingEnables_.clear();
@@ -46,9 +53,21 @@ void ZorvEscape::OnApplicationPause(bool paused) {
 
 void ZorvEscape::Update() {
     DropDeadHandlers();
-    if (!IsEnabled || escapeList_.empty()) return;
-    if (!IsEscape()) return;
-    escapeList_.back().handler->Escaped();
+    if (IsEnabled && !escapeList_.empty() && IsEscape()) escapeList_.back().handler->Escaped();
+    // A held key repeats, and a source is asked every frame; otherwise the next press wakes the stack.
+    if (!ZorvBackKey::IsHeld() && !ZorvBackKey::HasSource()) SleepUpdate();
+}
+
+int ZorvEscape::Count() const {
+    return static_cast<int>(
+        std::count_if(escapeList_.begin(), escapeList_.end(), [](const Entry& e) { return e.life.alive(); }));
+}
+
+IEscape* ZorvEscape::Top() const {
+    for (auto it = escapeList_.rbegin(); it != escapeList_.rend(); ++it) {
+        if (it->life.alive()) return it->handler;
+    }
+    return nullptr;
 }
 
 void ZorvEscape::Add(IEscape* obj) {

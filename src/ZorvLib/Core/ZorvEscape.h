@@ -5,6 +5,9 @@
 // time, so one press never closes several layers and a held key repeats only every 0.6 s.
 //
 // A handler that is a scene component and is destroyed without taking itself off is skipped and dropped.
+//
+// While the key is up the stack has nothing to deliver: it sleeps, and the key going down wakes it for that
+// frame's Update.
 #include <vector>
 
 #include "ZorvLib/Core/IEscape.h"
@@ -44,10 +47,10 @@ public:
 
     /// Real time (seconds since start) before which nothing is delivered.
     float blockTillTime() const { return blockTillTime_; }
-    /// Handlers on the stack, dead ones included until the next frame drops them.
-    int Count() const { return static_cast<int>(escapeList_.size()); }
-    /// The top handler, or null.
-    IEscape* Top() const { return escapeList_.empty() ? nullptr : escapeList_.back().handler; }
+    /// Live handlers on the stack (a dead one stays on it until the next delivery drops it, but is not counted).
+    int Count() const;
+    /// The top live handler, or null.
+    IEscape* Top() const;
 
 protected:
     void Awake() override;

@@ -55,10 +55,16 @@ void FbFriend::Pick() {
     shown = false;
     if (IsEnabled) Refresh();
     ShowParts();
+    WakeUpdate();
 }
 
 void FbFriend::Update() {
-    if (IsEnabled && winTargetScore > 0 && Score() > winTargetScore) Refresh();
+    // With nobody to beat no score gets past the target: only a new pick (Pick, Refresh) gives it one.
+    if (!IsEnabled || winTargetScore <= 0 || winTargetScore == NOBODY_TO_BEAT) {
+        SleepUpdate();
+        return;
+    }
+    if (Score() > winTargetScore) Refresh();
 }
 
 void FbFriend::Refresh() {
@@ -80,6 +86,7 @@ void FbFriend::Refresh() {
     invitableToken.reset();
     fbFriendId.reset();
     winTargetScore = 0;
+    WakeUpdate();  // a new target may come with it
     engine::Ref<FbFriend> self(this);
     if (winIndex >= 0) {
         const DravikLBFriend target = (*rows)[static_cast<size_t>(winIndex)];

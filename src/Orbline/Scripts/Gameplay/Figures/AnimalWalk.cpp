@@ -1,6 +1,7 @@
 #include "Orbline/Scripts/Gameplay/Figures/AnimalWalk.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scripts/UnlockManager.h"
@@ -57,6 +58,11 @@ void AnimalWalk::PauseAnim(float delay) {
         show_ = true;
         paused = false;
     });
+}
+
+float AnimalWalk::UntilChange() const {
+    if (!active_) return std::numeric_limits<float>::infinity();
+    return walking_ && !paused ? 0.0f : timer.UntilNext();
 }
 
 void AnimalWalk::Step(float dt) {

@@ -36,6 +36,9 @@ public:
     /// Where the walker stands, 0 (left corner) to 1 (right corner).
     float position() const { return isStraight ? progress : 1.0f - progress; }
     int walks() const { return walks_; }
+    /// Seconds of figure time until something of it changes again by itself: 0 while it walks, infinity when
+    /// nothing is pending.
+    float UntilChange() const;
 
 private:
     FigureTimer timer;

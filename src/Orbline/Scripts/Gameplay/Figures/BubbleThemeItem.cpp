@@ -49,12 +49,22 @@ void BubbleThemeItem::Awake() {
     sr = GetComponent<engine::SpriteRenderer>();
 }
 
+template <class Shows>
+void BubbleThemeItem::Theme(Shows& shows, engine::SpritePtr& seen, BabyBirdTheme bird) {
+    if (!shows || !shows->sprite()) return;
+    if (bird == seenBird_ && shows->sprite() == seen) return;
+    if (engine::SpritePtr themed = GetSprite(shows->sprite())) shows->SetSprite(themed);
+    seen = shows->sprite();
+}
+
 void BubbleThemeItem::LateUpdate() {
-    if (SelectedBird() == BabyBirdTheme::None) return;
-    if (img && img->sprite()) {
-        if (engine::SpritePtr themed = GetSprite(img->sprite())) img->SetSprite(themed);
+    const BabyBirdTheme bird = SelectedBird();
+    if (bird == BabyBirdTheme::None) return;
+    if (bird != seenBird_) {
+        imgSeen_.reset();
+        srSeen_.reset();
     }
-    if (sr && sr->sprite()) {
-        if (engine::SpritePtr themed = GetSprite(sr->sprite())) sr->SetSprite(themed);
-    }
+    Theme(img, imgSeen_, bird);
+    Theme(sr, srSeen_, bird);
+    seenBird_ = bird;
 }

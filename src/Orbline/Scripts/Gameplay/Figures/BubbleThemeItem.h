@@ -30,4 +30,15 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+
+private:
+    /// Swaps the themed variant into what `current` shows when it shows another sprite than last time.
+    template <class Shows>
+    void Theme(Shows& shows, engine::SpritePtr& seen, BabyBirdTheme bird);
+
+    // What each showed after the last swap, for the bird then: while they still show it, there is nothing to look
+    // up (the variant of a variant is itself).
+    engine::SpritePtr imgSeen_;
+    engine::SpritePtr srSeen_;
+    BabyBirdTheme seenBird_ = BabyBirdTheme::None;
 };

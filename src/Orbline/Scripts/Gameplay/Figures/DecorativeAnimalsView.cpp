@@ -1,5 +1,6 @@
 #include "Orbline/Scripts/Gameplay/Figures/DecorativeAnimalsView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Orbline/Scripts/Gameplay/GlobalData.h"
@@ -60,6 +61,7 @@ void DecorativeAnimalsView::Dress(engine::SkeletonAnimation& view, Animals& dres
 }
 
 void DecorativeAnimalsView::OnEnable() {
+    skipped_.Forget();  // an enable ends a sleep: nothing was skipped while off
     if (!flyerView_) flyerView_ = MakeView("FlyingAnimal", transform(), FLYER_SCALE, ORDER_FLYER);
     if (!walkerView_) walkerView_ = MakeView("WalkingAnimal", transform(), WALKER_SCALE, ORDER_WALKER);
     const bool allowed = AnimalsAllowed();
@@ -112,10 +114,31 @@ void DecorativeAnimalsView::SyncWalker() {
 
 void DecorativeAnimalsView::Update() {
     const float dt = engine::Time::deltaTime();
+    skipped_.CatchUp(engine::Time::timeAsDouble(), dt, [this](float d) {
+        flyer_.Step(d);
+        walker_.Step(d);
+    });
     flyer_.Step(dt);
     walker_.Step(dt);
+    skipped_.Stepped(dt, engine::Time::timeAsDouble());
     SyncFlyer();
     SyncWalker();
+    SleepUntilDue();
+}
+
+void DecorativeAnimalsView::SleepUntilDue() {
+    // Only a resting or waiting animal lets the view sleep: one on its way moves every frame. Scaled time runs no
+    // faster than real time at a scale up to 1, so the wait in real seconds is at most the wait in the animals'.
+    const float scale = engine::Time::timeScale();
+    if (scale > 1.0f) return;
+    const float until = std::min(flyer_.UntilChange(), walker_.UntilChange());
+    if (until <= 0.0f) return;
+    skipped_.Asleep();
+    if (!std::isfinite(until)) {
+        SleepUpdate();
+        return;
+    }
+    SleepUpdate(static_cast<double>(engine::Time::realtimeSinceStartup()) + until - WAKE_EARLY);
 }
 
 void DecorativeAnimalsView::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "Orbline/Scripts/Gameplay/Board/BoardVec2.h"
 #include "Orbline/Scripts/Gameplay/Figures/AnimalWalk.h"
 #include "Orbline/Scripts/Gameplay/Figures/FlyingBird.h"
+#include "Orbline/Scripts/Gameplay/Scene/SkippedFrames.h"
 #include "engine/components/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,9 @@ public:
     static constexpr float WALKER_SCALE = 0.5f;
     /// How high the flyer's path bows above the straight line between its points.
     static constexpr float FLY_ARC = 0.35f;
+    /// While neither animal moves, the view sleeps until the next one is due; it wakes this early (seconds), so
+    /// that the uneven frames of a real clock never make it late.
+    static constexpr double WAKE_EARLY = 0.05;
 
     /// Scene settings, in world units at camera height 0: the flyer's loop from off screen left, over its rest
     /// point, to off screen right; the walker's line on the sand between its two corners (both off screen).
@@ -37,8 +41,18 @@ public:
     /// Hooks the animals to the level (its end stops them) and to the camera rig they move with.
     void Attach(GameplayControllerComponent* level, engine::Transform* cameraRig);
 
-    FlyingBird& flyer() { return flyer_; }
-    AnimalWalk& walker() { return walker_; }
+    /// The animals' rules. Whoever may change them from outside (tests, tester tools) wakes the view, so that it
+    /// follows them from its next Update; reading them leaves it asleep.
+    FlyingBird& flyer() {
+        WakeUpdate();
+        return flyer_;
+    }
+    AnimalWalk& walker() {
+        WakeUpdate();
+        return walker_;
+    }
+    const FlyingBird& flyer() const { return flyer_; }
+    const AnimalWalk& walker() const { return walker_; }
     engine::SkeletonAnimation* FlyerView() const { return flyerView_.get(); }
     engine::SkeletonAnimation* WalkerView() const { return walkerView_.get(); }
 
@@ -55,6 +69,7 @@ private:
     void SyncFlyer();
     void SyncWalker();
     BoardVec2 FlyerAt(float progress) const;
+    void SleepUntilDue();
 
     FlyingBird flyer_;
     AnimalWalk walker_;
@@ -63,4 +78,5 @@ private:
     engine::Ref<engine::SkeletonAnimation> walkerView_;
     Animals flyerDressedAs_ = Animals::None;
     Animals walkerDressedAs_ = Animals::None;
+    SkippedFrames skipped_;
 };

@@ -1,6 +1,7 @@
 #include "Orbline/Scripts/Gameplay/Figures/FigureTimer.h"
 
 #include <algorithm>
+#include <limits>
 
 void FigureTimer::After(float seconds, std::function<void()> action) {
     calls.push_back({now + std::max(seconds, 0.0f), nextOrder++, std::move(action)});
@@ -24,3 +25,9 @@ void FigureTimer::Step(float dt) {
 }
 
 void FigureTimer::Clear() { calls.clear(); }
+
+float FigureTimer::UntilNext() const {
+    float next = std::numeric_limits<float>::infinity();
+    for (const Call& call : calls) next = std::min(next, call.due - now);
+    return std::max(next, 0.0f);
+}

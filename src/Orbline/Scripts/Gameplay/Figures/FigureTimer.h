@@ -13,6 +13,8 @@ public:
     /// Drops every pending call (a running one still finishes).
     void Clear();
     float Now() const { return now; }
+    /// Seconds of the figure's time until the earliest pending call; infinity when none waits.
+    float UntilNext() const;
     bool Empty() const { return calls.empty(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "Orbline/Scripts/Gameplay/Figures/FlyingBird.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Orbline/Scripts/Gameplay/Scene/VisualRandom.h"
 #include "Scripts/UnlockManager.h"
@@ -50,6 +51,11 @@ void FlyingBird::OffScreenPoint() {
         return;
     }
     PauseAnim(isTest ? 5.0f : VisualRandom::Range(15.0f, 25.0f));
+}
+
+float FlyingBird::UntilChange() const {
+    if (!active_) return std::numeric_limits<float>::infinity();
+    return moving_ ? 0.0f : timer.UntilNext();
 }
 
 void FlyingBird::Step(float dt) {

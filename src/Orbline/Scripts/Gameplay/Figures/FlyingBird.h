@@ -36,6 +36,9 @@ public:
     /// Where on its loop the animal is, 0 to 1.
     float progress() const { return progress_; }
     const std::string& animation() const { return anim; }
+    /// Seconds of figure time until something of it changes again by itself: 0 while it flies, infinity when
+    /// nothing is pending (switched off, or gone after the level's end).
+    float UntilChange() const;
 
 private:
     FigureTimer timer;

@@ -57,13 +57,26 @@ void AimGuideView::Sync(const ArrowController& guide, bool shown) {
     }
     shownDots_ = Apply(dots_, guide.ArrowParts, shown, "Dot") +
                  Apply(extender_, guide.extenderParts, shown && guide.extenderActive, "ExtenderDot");
+    if (shownDots_ > 0) WakeUpdate();
 }
 
+void AimGuideView::OnEnable() { skipped_.Forget(); }
+
 void AimGuideView::Update() {
-    phase_ += engine::Time::unscaledDeltaTime() / PULSE_SECONDS;
-    phase_ -= std::floor(phase_);
-    // The guide is hidden most of a level: no dot to pulse, none to look at.
-    if (shownDots_ == 0) return;
+    const float dt = engine::Time::unscaledDeltaTime();
+    auto advance = [this](float d) {
+        phase_ += d / PULSE_SECONDS;
+        phase_ -= std::floor(phase_);
+    };
+    skipped_.CatchUp(engine::Time::unscaledTimeAsDouble(), dt, advance);
+    advance(dt);
+    skipped_.Stepped(dt, engine::Time::unscaledTimeAsDouble());
+    // The guide is hidden most of a level: no dot to pulse, none to look at, until Sync shows some.
+    if (shownDots_ == 0) {
+        skipped_.Asleep();
+        SleepUpdate();
+        return;
+    }
     // A bright wave runs from the launcher outwards.
     auto pulse = [this](std::vector<engine::Ref<engine::SpriteRenderer>>& pool, float offset) {
         for (size_t i = 0; i < pool.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/Controller/ArrowController.h"
+#include "Orbline/Scripts/Gameplay/Scene/SkippedFrames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,8 @@ public:
     int ActiveExtenderDots() const;
 
 protected:
+    void OnEnable() override;
+    /// Pulses the dots; with none shown it sleeps until Sync shows some.
     void Update() override;
 
 private:
@@ -38,4 +41,5 @@ private:
     int spriteIndex_ = -2;
     float phase_ = 0.0f;
     int shownDots_ = 0;  // what the last Sync turned on; only Sync turns dots on or off
+    SkippedFrames skipped_;  // the pulse runs on while the guide sleeps hidden
 };

@@ -7,6 +7,7 @@
 #include "Orbline/Scripts/Gameplay/Scene/GameplayControllerComponent.h"
 #include "ZorvLib/Core/ZorvStringLib.h"
 #include "ZorvLib/Lib/Helper/UiBuilder.h"
+#include "ZorvLib/Lib/UI/Screen/ScreenShapeWatch.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -65,7 +66,14 @@ void BonusTopPanel::LateUpdate() {
     if (!subscribed_) Subscribe();
     if (panel && matchHeightOf) panel->SetSizeDelta({panel->sizeDelta().x, matchHeightOf->sizeDelta().y});
     GameplayControllerComponent* level = Level();
-    if (level != nullptr && level->rules() != nullptr && level->rules()->isBonusLevel()) Sync(*level->rules());
+    if (level == nullptr || level->rules() == nullptr) return;
+    if (level->rules()->isBonusLevel()) {
+        Sync(*level->rules());
+        return;
+    }
+    // Outside a bonus level only the height it keeps has work, and that follows the level's panel, which the
+    // HUD fits only when the screen changes shape (and then wakes the watchers).
+    if (subscribed_ && ScreenShapeWatch::Sleepable(this)) engine::World::SleepLateUpdate(this);
 }
 
 void BonusTopPanel::Sync(const GameplayController& rules) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
+#include "ZorvLib/Lib/UI/Screen/ScreenShapeWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
@@ -16,6 +17,9 @@ void GameCamera::LateUpdate() {
     if (fitted_ && screen.width == fittedScreen_.width && screen.height == fittedScreen_.height &&
         picture == fittedPicture_.get() && camera_ && camera_->orthographicSize() == view_.orthographicSize &&
         transform()->localPosition().y == view_.centreY) {
+        // Nothing else in the level moves or zooms this camera, nor swaps its background: the fit holds until the
+        // screen changes shape.
+        if (ScreenShapeWatch::Sleepable(this)) engine::World::SleepLateUpdate(this);
         return;
     }
     Refit();

@@ -1,7 +1,7 @@
 #pragma once
 // The level's camera: sits on the camera rig (whose height the level's pans move, through its MovingQueue) and
-// fits the play field to the screen every frame (GameSceneLayout), so a resized window or another screen shape
-// keeps the field whole. The rig's height is the rules' camera height.
+// fits the play field to the screen (GameSceneLayout) whenever the screen changes shape, so a resized window or
+// another screen shape keeps the field whole. The rig's height is the rules' camera height.
 #include "Orbline/Scripts/Gameplay/Scene/GameSceneLayout.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "engine/core/Component.h"

@@ -12,6 +12,7 @@
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvToast.h"
+#include "ZorvLib/Lib/UI/Screen/ScreenShapeWatch.h"
 #include "engine/components/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -150,6 +151,7 @@ void GameHud::FitTopPanel() {
     const float canvasHeight = static_cast<float>(screen.height) / scale;
     const float height = GameSceneLayout::TopPanelShare(screen.width, screen.height) * canvasHeight;
     topPanel->SetSizeDelta({topPanel->sizeDelta().x, height});
+    ScreenShapeWatch::Changed();  // what keeps to the panel's height (the bonus panel) follows it now
     const float edge = ART_HEIGHT * PANEL_EDGE_SHARE;
     if (topPanelArt) topPanelArt->SetAnchoredPosition({0.0f, edge - ART_HEIGHT});
     if (topFiller) {
@@ -162,7 +164,11 @@ void GameHud::FitTopPanel() {
     fittedScale_ = scale;
 }
 
-void GameHud::LateUpdate() { FitTopPanel(); }
+void GameHud::LateUpdate() {
+    FitTopPanel();
+    // Fitted, the panel follows the screen and the canvas's scale alone, which change only with the screen's shape.
+    if (fitted_ && ScreenShapeWatch::Sleepable(this)) engine::World::SleepLateUpdate(this);
+}
 
 void GameHud::ShowReadyGo() {
     if (!readyGoText) return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ZorvLib/Lib/UI/Screen/ScreenShapeWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
 #include "engine/scene/SceneManager.h"
@@ -58,4 +59,6 @@ void SetCanvasSetting::LateUpdate() {
     int height = 0;
     if (!CoveredSize(width, height)) return;
     if (width != chosenWidth_ || height != chosenHeight_) ChooseMatching();
+    // The covered part changes only with the screen's shape: asleep until the watch sees it change.
+    if (ScreenShapeWatch::Sleepable(this)) engine::World::SleepLateUpdate(this);
 }

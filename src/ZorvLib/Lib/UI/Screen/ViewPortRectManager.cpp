@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZorvLib/Core/ZorvLog.h"
+#include "ZorvLib/Lib/UI/Screen/ScreenShapeWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +13,7 @@
 void ViewPortRectManager::Initialize() {
     CalculateViewPortRect(false);
     watching_ = true;
+    engine::World::WakeLateUpdate(this);
     engine::SceneManager::sceneLoaded.Remove(this);
     engine::SceneManager::sceneLoaded.Add(this, [this](int) { OnSceneLoaded(); });
 }
@@ -63,10 +65,17 @@ engine::Camera* ViewPortRectManager::MainCamera() const {
 }
 
 void ViewPortRectManager::LateUpdate() {
-    // A desktop window can change shape while the game runs: the bars follow it from the next frame on.
-    if (!watching_) return;
+    // A desktop window can change shape while the game runs: the bars follow it from the next frame on. Between
+    // changes the watch of the screen's shape keeps it asleep.
+    if (!watching_) {
+        engine::World::SleepLateUpdate(this);  // Initialize wakes it
+        return;
+    }
     const platform::Display::PixelSize screen = platform::Display::Current().Size();
-    if (screen.width == computedWidth_ && screen.height == computedHeight_) return;
+    if (screen.width == computedWidth_ && screen.height == computedHeight_) {
+        if (ScreenShapeWatch::Sleepable(this)) engine::World::SleepLateUpdate(this);
+        return;
+    }
     const bool hadBars = needAdjustment;
     CalculateViewPortRect(true);
     if (hadBars && !needAdjustment) {
@@ -89,16 +98,22 @@ void ViewPortRectManager::OnSceneLoaded() {
 
 void ViewPortRectManager::ApplyToCanvases() const {
     // The screens keep to the band the world is drawn in, so that no counter or button stands on a bar.
+    const engine::Rect before = engine::Canvas::screenViewport();
     if (needAdjustment && position && size) {
         engine::Canvas::SetScreenViewport({position->x, position->y, size->x, size->y});
     } else {
         engine::Canvas::SetScreenViewport({});
     }
+    // What fits itself to the band sees the new one now, as it would have looking every frame.
+    if (!(engine::Canvas::screenViewport() == before)) ScreenShapeWatch::Changed();
 }
 
 void ViewPortRectManager::OnDestroy() {
     // Only the manager that narrowed the screens gives them the whole screen back (never a double being removed).
-    if (needAdjustment) engine::Canvas::SetScreenViewport({});
+    if (needAdjustment) {
+        engine::Canvas::SetScreenViewport({});
+        ScreenShapeWatch::Changed();
+    }
 }
 
 void ViewPortRectManager::CreateBlackCamera(const engine::Camera* mainCamera) {

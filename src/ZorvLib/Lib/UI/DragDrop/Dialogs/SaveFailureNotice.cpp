@@ -8,6 +8,7 @@
 #include "ZorvLib/Lib/Localization/TextStrings.h"
 #include "ZorvLib/Lib/UI/DragDrop/Dialogs/ZorvDialog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
@@ -49,6 +50,7 @@ std::string SaveFailureNotice::Message(std::string_view languageCode) {
 }
 
 void SaveFailureNotice::Update() {
+    SleepUpdate(static_cast<double>(engine::Time::realtimeSinceStartup()) + CHECK_PERIOD);
     if (!engine::PlayerPrefs::SaveFailing()) return;
     InMemoryMap* session = InMemoryMap::Instance();
     if (session == nullptr || session->Get<bool>(SHOWN_KEY)) return;
