@@ -58,13 +58,13 @@ struct KeptSlot {
     int order = 0;
     DrawCommand command;
     std::vector<DrawVertex> vertices;  // a kept geometry command's
-    // Where it went in the last list recorded, for that list's comparison with the next.
-    uint64_t listSerial = 0;
-    uint32_t listIndex = 0;
 };
 
 struct KeptSlots {
     std::vector<KeptSlot> slots;
+    // Where each slot's command went in the last list recorded, for that list's comparison with the next: apart,
+    // so that recording writes to a small array.
+    std::vector<DrawHint> where;
     std::vector<uint32_t> free;
     uint64_t epoch = 1;
 };
@@ -91,6 +91,7 @@ uint32_t RenderQueue::NewKeptSlot() {
         return slot;
     }
     k.slots.emplace_back();
+    k.where.emplace_back();
     return static_cast<uint32_t>(k.slots.size() - 1);
 }
 
@@ -98,6 +99,7 @@ void RenderQueue::FreeKeptSlot(uint32_t slot) {
     KeptSlots& k = Kept();
     if (slot >= k.slots.size()) return;
     k.slots[slot] = KeptSlot{};
+    k.where[slot] = DrawHint{};
     k.free.push_back(slot);
 }
 
@@ -441,10 +443,9 @@ void RenderQueue::Record(DrawList& frame) {
         // A kept command says where it went in the last list: that list's comparison with this one pairs it there.
         DrawList::Hint hint;
         if (item.keep != NO_SLOT) {
-            KeptSlot& slot = kept.slots[item.keep];
-            hint = {slot.listSerial, slot.listIndex};
-            slot.listSerial = frame.Serial();
-            slot.listIndex = static_cast<uint32_t>(frame.Size());
+            DrawHint& where = kept.where[item.keep];
+            hint = where;
+            where = {frame.Serial(), static_cast<uint32_t>(frame.Size())};
         }
         c.textureSerial = c.texture ? c.texture->Serial() : 0;
         if (c.kind == DrawCommand::Kind::Quad && c.angle == 0.0f && !c.flipX && !c.flipY) {

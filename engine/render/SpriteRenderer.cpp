@@ -57,8 +57,11 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
     // A raster dropped by the library (a low-memory notice) must not be drawn from the pointer kept to it.
     const uint64_t epoch = SpriteLibrary::RasterEpoch();
-    if (raster_ == nullptr || rasterAsset_ != sprite_.get() || rasterNeeded_ != needed ||
-        rasterGeneration_ != generation || rasterEpoch_ != epoch) {
+    // A raster made again may sit where the dropped one did, holding another texture: what was kept from the
+    // dropped one is never queued again.
+    const bool rasterKept = raster_ != nullptr && rasterAsset_ == sprite_.get() && rasterNeeded_ == needed &&
+                            rasterGeneration_ == generation && rasterEpoch_ == epoch;
+    if (!rasterKept) {
         raster_ = &sprite_->At(needed);
         rasterAsset_ = sprite_.get();
         rasterNeeded_ = needed;
@@ -67,7 +70,7 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     }
     const KeptInputs inputs{poseSerial, camera.viewVersion(), raster_, color_, sortingLayerIndex(), sortingOrder(),
                             flipX_, flipY_};
-    if (keptSlot_ != RenderQueue::NO_SLOT && inputs == kept_) {
+    if (rasterKept && keptSlot_ != RenderQueue::NO_SLOT && inputs == kept_) {
         const int again = queue.SubmitKept(keptSlot_);
         if (again >= 0) return again;
     }
