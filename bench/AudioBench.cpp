@@ -103,8 +103,9 @@ double ThreadsCpuSeconds(const std::string& prefix) {
 }
 
 // The whole mixer thread on the dummy driver, which asks for its pieces in real time like a sound card: with
-// nothing playing (what the mixer itself costs), with the level's track, and with the level's track while the
-// map's track it faded out from goes on muted (as in a level entered from the map).
+// nothing playing (what the mixer itself costs), with the level's track, with the level's track while the
+// map's track it faded out from goes on muted (as in a level entered from the map), and (tracks:3) with the
+// level's track under a looping sound on the channel before it, which mixes the track at its own channel.
 void BM_MixerThread(benchmark::State& state) {
     engine::Log::SetConsole(false);
     engine::AudioSystem audio;
@@ -114,13 +115,20 @@ void BM_MixerThread(benchmark::State& state) {
     auto level = audio.LoadClip(MusicPath(kLevelTrack));
     auto map = audio.LoadClip(MusicPath(kMapTrack));
     if (!level || !map || !level->Streamed()) return state.SkipWithError("the tracks do not stream");
+    engine::Voice sound(audio);
     engine::Voice heard(audio);
     engine::Voice faded(audio);
     for (engine::Voice* voice : {&heard, &faded}) voice->SetLoop(true);
     heard.SetClip(level);
     faded.SetClip(map);
     const int tracks = static_cast<int>(state.range(0));
-    if (tracks >= 2) {
+    if (tracks == 3) {
+        sound.SetClip(audio.LoadClip(std::string(PLINKORY_SOURCE_DIR) + "/assets/Sounds/birdFlying.wav"));
+        sound.SetLoop(true);
+        sound.Play();
+        sound.SetVolume(0.5f);
+    }
+    if (tracks == 2) {
         faded.Play();
         faded.SetVolume(0.0f);
     }
@@ -142,6 +150,7 @@ BENCHMARK(BM_MixerThread)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);

@@ -107,6 +107,7 @@ bool AudioSystem::Init(const AudioConfig& config) {
         std::lock_guard lock(streamsLock_);
         streams_.clear();
         streams_.resize(channelOwner_.size());
+        streamsEnd_ = 0;
     }
     Mix_HookMusic(&AudioSystem::MixStreams, this);
     open_ = true;
@@ -125,6 +126,7 @@ void AudioSystem::Shutdown() {
         {
             std::lock_guard lock(streamsLock_);
             streams_.clear();  // halted and unhooked, so no longer fed by the mixer's thread
+            streamsEnd_ = 0;
         }
         if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
         carrier_ = nullptr;
@@ -279,6 +281,7 @@ void AudioSystem::DropStream(size_t slot) {
     std::unique_ptr<MusicStream> gone;
     std::lock_guard lock(streamsLock_);
     if (slot < streams_.size()) gone = std::move(streams_[slot].stream);
+    while (streamsEnd_ > 0 && !streams_[streamsEnd_ - 1].stream) --streamsEnd_;
 }
 
 void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume) {
@@ -319,6 +322,7 @@ void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop, int 
     }
     std::lock_guard lock(streamsLock_);
     streams_[slot] = Streaming{std::move(stream), false};
+    streamsEnd_ = std::max(streamsEnd_, slot + 1);
 }
 
 void AudioSystem::SetVolume(int channel, float volume) {
@@ -339,7 +343,8 @@ void AudioSystem::MixStreams(uint8_t* out, int bytes) {
     std::lock_guard lock(streamsLock_);
     bool silent = true;   // `out` holds nothing but the mixer's silence
     bool inOrder = true;  // nothing heard so far is left for the channels to mix
-    for (size_t slot = 0; slot < streams_.size(); ++slot) {
+    // Channels after the last stream's are the mixer's alone.
+    for (size_t slot = 0; slot < streamsEnd_; ++slot) {
         const int channel = static_cast<int>(slot);
         Streaming& s = streams_[slot];
         if (!s.stream) {

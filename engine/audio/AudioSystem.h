@@ -110,6 +110,7 @@ private:
     // call on the main thread: the mixer's thread holds SDL's lock while it takes this one.
     mutable std::mutex streamsLock_;
     std::vector<Streaming> streams_;
+    size_t streamsEnd_ = 0;  // one past the last slot holding a stream
     std::vector<uint8_t> scratch_;  // the mixer's thread's
 };
 

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -14,6 +18,32 @@ constexpr size_t kPieceBytes = 16 * 1024;
 constexpr double kBurstSeconds = 0.3;
 // A file whose every read yields nothing would spin a looping stream for ever inside the mixer's thread.
 constexpr int kMaxEmptyRewinds = 2;
+
+#if defined(__SSE2__)
+// ov_read's own conversion, sample for sample: the float times 32768, rounded to the nearest (as its
+// cvtsd2si does; float to double is exact) and clipped to 16 bits (packs saturates as its clamp does),
+// four frames at a time instead of one sample.
+int16_t ToS16(float sample) {
+    const int v = _mm_cvtss_si32(_mm_set_ss(sample * 32768.f));
+    return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
+
+void Interleave(float* const* pcm, int channels, long frames, int16_t* out) {
+    long i = 0;
+    if (channels == 2) {
+        const __m128 scale = _mm_set1_ps(32768.f);
+        for (; i + 4 <= frames; i += 4) {
+            const __m128i l = _mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(pcm[0] + i), scale));
+            const __m128i r = _mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(pcm[1] + i), scale));
+            const __m128i lr = _mm_unpacklo_epi16(_mm_packs_epi32(l, l), _mm_packs_epi32(r, r));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), lr);
+        }
+    }
+    for (; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) out[i * channels + c] = ToS16(pcm[c][i]);
+    }
+}
+#endif
 
 struct Reader {
     const std::vector<uint8_t>* bytes = nullptr;
@@ -54,6 +84,23 @@ struct MusicStream::Decoder {
     int channels = 0;
     ~Decoder() {
         if (open) ov_clear(&file);
+    }
+    /// The next samples as 16-bit host-order PCM: bytes written, 0 at the end, or the decoder's error. `own`
+    /// converts them here, which costs less than the decoder's per-sample loop.
+    long Read(char* into, int room, bool own) {
+        int section = 0;
+#if defined(__SSE2__)
+        if (own) {
+            float** pcm = nullptr;
+            const int frameBytes = 2 * channels;
+            const long frames = ov_read_float(&file, &pcm, room / frameBytes, &section);
+            if (frames <= 0) return frames;
+            Interleave(pcm, channels, frames, reinterpret_cast<int16_t*>(into));
+            return frames * frameBytes;
+        }
+#endif
+        (void)own;
+        return ov_read(&file, into, room, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
     }
     bool Open(const std::vector<uint8_t>* bytes) {
         reader = {bytes, 0};
@@ -127,11 +174,10 @@ void MusicStream::ClearBuffered() {
 
 bool MusicStream::DecodeMore() {
     for (int rewinds = 0; rewinds <= kMaxEmptyRewinds; ++rewinds) {
-        int section = 0;
         char* into = converter_ != nullptr ? piece_.data() : pcm_.data() + pcmTail_;
         const int room = converter_ != nullptr ? static_cast<int>(piece_.size())
                                                : std::min<int>(kPieceBytes, static_cast<int>(pcm_.size()) - pcmTail_);
-        const long got = ov_read(&decoder_->file, into, room, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        const long got = decoder_->Read(into, room, converter_ == nullptr);
         if (got > 0) {
             decodedFrames_.fetch_add(got / (2 * decoder_->channels), std::memory_order_relaxed);
             if (converter_ == nullptr) {

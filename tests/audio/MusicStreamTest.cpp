@@ -195,6 +195,33 @@ INSTANTIATE_TEST_SUITE_P(
                     RequestCase{"ResampledTo22kOddPieces", 999, 22050, false}),
     [](const testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
+// Every track of the game, as the mixer plays it, is the decoder's own 16-bit output to the last sample.
+class MusicStreamTracks : public testing::TestWithParam<const char*> {};
+
+TEST_P(MusicStreamTracks, PlayEveryDecodedSample) {
+    const std::vector<int16_t> track = WholeDecode(GetParam(), kRate);
+    ASSERT_FALSE(track.empty());
+    engine::MusicStream s(ReadAsset(GetParam()), kRate, AUDIO_S16SYS, kChannels, false);
+    ASSERT_TRUE(s.Ok());
+    std::vector<int16_t> played;
+    played.reserve(track.size() + kPiece);
+    while (!s.Finished() && played.size() < track.size() + kPiece) {
+        const std::vector<int16_t> piece = Take(s, 1024 * kFrameBytes);
+        played.insert(played.end(), piece.begin(), piece.end());
+    }
+    ASSERT_GE(played.size(), track.size());
+    EXPECT_EQ(FirstDifference(std::vector<int16_t>(played.begin(), played.begin() + static_cast<long long>(track.size())), track), -1);
+    EXPECT_TRUE(Silent(std::vector<int16_t>(played.begin() + static_cast<long long>(track.size()), played.end())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, MusicStreamTracks,
+                         testing::Values("Beach.ogg", "Candy.ogg", "Castle.ogg", "Farm12.ogg", "Forest.ogg", "Map.ogg",
+                                         "Menu.ogg", "Snow.ogg", "Win1.ogg", "Win2.ogg", "Win3.ogg", "Xmas.ogg"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
 struct MuteCase {
     const char* name;
     double heardSeconds;  // before the mute
