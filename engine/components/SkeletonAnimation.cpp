@@ -83,6 +83,8 @@ void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     heldKept_ = false;
     figureKept_ = false;
     extentKnown_ = false;
+    namedFor_ = nullptr;
+    named_ = false;
     completeSent_ = false;
     lastTime_ = 0.0f;
 }
@@ -111,7 +113,13 @@ const std::string& SkeletonAnimation::AnimationName() const {
 void SkeletonAnimation::Update() { Advance(unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void SkeletonAnimation::Advance(float deltaTime) {
-    if (!instance_ || AnimationName().empty()) return;
+    if (!instance_) return;
+    // An animation without a name does not play; its name is read once, not every frame.
+    if (instance_->CurrentAnimation() != namedFor_) {
+        namedFor_ = instance_->CurrentAnimation();
+        named_ = namedFor_ != nullptr && !namedFor_->name.empty();
+    }
+    if (!named_) return;
     instance_->SetTimeScale(timeScale_);
     events_.clear();
     instance_->Update(deltaTime, &events_);

@@ -80,6 +80,8 @@ private:
     Color color_;
     bool flipX_ = false;
     bool loop_ = true;
+    const RigAnimation* namedFor_ = nullptr;  // the animation `named_` was read for
+    bool named_ = false;
     bool completeSent_ = false;
     float lastTime_ = 0.0f;
     std::vector<const ClipEvent*> events_;
