@@ -33,7 +33,7 @@ RigInstance::RigInstance(std::shared_ptr<const RigDefinition> definition) : defi
 }
 
 const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out) {
-    const std::vector<RigKey>& keys = *c.keys;
+    const std::span<const RigKey> keys = c.keys;
     const RigKey* held = nullptr;
     if (!c.changes || !(t > keys.front().time)) {
         held = &keys.front();
@@ -91,7 +91,7 @@ bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
                 const std::vector<RigKey>& keys = *keyed[p];
                 if (keys.empty()) continue;
                 Channel c;
-                c.keys = &keys;
+                c.keys = keys;
                 c.property = static_cast<Property>(p);
                 for (const RigKey& k : keys) c.changes = c.changes || !SameValue(k, keys.front(), ValueCount(p));
                 changes_[part] = changes_[part] || c.changes;
@@ -263,7 +263,7 @@ const std::vector<RigPartReach>& RigInstance::Reach() {
         float stretch = std::max(std::fabs(scale.x), std::fabs(scale.y));
         for (uint32_t k = animated ? channelBegin_[i] : 0; animated && k < channelBegin_[i + 1]; ++k) {
             const Channel& c = channels_[k];
-            const std::vector<RigKey>& keys = *c.keys;
+            const std::span<const RigKey> keys = c.keys;
             // Between two keys a value lies between theirs, whatever the curve: the keys bound it.
             switch (c.property) {
                 case Property::Position: {

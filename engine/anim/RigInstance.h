@@ -3,6 +3,7 @@
 // gives every drawn part's world transform for the sprite renderers.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ private:
     enum class Property : uint8_t { Position, Rotation, Scale, Color, Sprite, Order };
     /// One keyed property of one part in the current animation.
     struct Channel {
-        const std::vector<RigKey>* keys = nullptr;  // never empty
+        std::span<const RigKey> keys;  // never empty; read where they lie, without the vector between
         Property property = Property::Position;
         bool changes = false;  // some key differs from the first: sampled at every time, else read once
         uint32_t at = 0;       // the key last sampled from: time moves on by a key or so a frame

@@ -6,6 +6,7 @@
 #include "engine/components/AnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/render/Camera.h"
@@ -83,6 +84,8 @@ void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     heldKept_ = false;
     figureKept_ = false;
     extentKnown_ = false;
+    namedFor_ = nullptr;
+    named_ = false;
     completeSent_ = false;
     lastTime_ = 0.0f;
 }
@@ -111,7 +114,13 @@ const std::string& SkeletonAnimation::AnimationName() const {
 void SkeletonAnimation::Update() { Advance(unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void SkeletonAnimation::Advance(float deltaTime) {
-    if (!instance_ || AnimationName().empty()) return;
+    if (!instance_) return;
+    // An animation without a name does not play; its name is read once, not every frame.
+    if (instance_->CurrentAnimation() != namedFor_) {
+        namedFor_ = instance_->CurrentAnimation();
+        named_ = namedFor_ != nullptr && !namedFor_->name.empty();
+    }
+    if (!named_) return;
     instance_->SetTimeScale(timeScale_);
     events_.clear();
     instance_->Update(deltaTime, &events_);
@@ -258,6 +267,35 @@ void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
     }
 }
 
+void SkeletonAnimation::ReadChain(const Transform* t) {
+    chain_.clear();
+    for (; t != nullptr; t = t->parent()) {
+        ChainLevel level;
+        const Vec3 scale = t->localScale();
+        const Vec3 position = t->localPosition();
+        const float degrees = t->localRotation();
+        level.scale = {scale.x, scale.y};
+        level.position = {position.x, position.y};
+        level.turned = degrees != 0.0f;
+        if (level.turned) {
+            const float r = degrees * Mathf::Deg2Rad;
+            level.cos = std::cos(r);
+            level.sin = std::sin(r);
+        }
+        chain_.push_back(level);
+    }
+}
+
+Vec2 SkeletonAnimation::Place(Vec2 v) const {
+    // Step for step what Transform::TransformPoint does, so that a part lands on the very same point.
+    for (const ChainLevel& level : chain_) {
+        Vec2 p{v.x * level.scale.x, v.y * level.scale.y};
+        if (level.turned) p = {p.x * level.cos - p.y * level.sin, p.x * level.sin + p.y * level.cos};
+        v = {p.x + level.position.x, p.y + level.position.y};
+    }
+    return v;
+}
+
 int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     if (!instance_ || color_.a <= 0.0f) return 0;
     if (!MayShow(camera)) {
@@ -285,9 +323,10 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     figure_ = figure;
     figureKept_ = true;
     submittedAt_ = Transform::PoseTick();
-    if (!still) {
+    if (!still || chain_.empty()) {
         keptScale_ = t->lossyScale();
         keptRotation_ = t->rotation();
+        ReadChain(t);
     }
     const Vec3 s = keptScale_;
     const float rotation = keptRotation_;
@@ -335,7 +374,7 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
             slot.sprite.pivot = pose.pivot;
         }
         if (!slot.sprite.Valid()) continue;
-        const Vec3 at = t->TransformPoint({pose.position.x * mirror, pose.position.y, 0.0f});
+        const Vec2 at = Place({pose.position.x * mirror, pose.position.y});
         WorldSpriteDraw d;
         d.position = {at.x, at.y};
         d.rotation = rotation + pose.rotation * mirror;

@@ -80,6 +80,8 @@ private:
     Color color_;
     bool flipX_ = false;
     bool loop_ = true;
+    const RigAnimation* namedFor_ = nullptr;  // the animation `named_` was read for
+    bool named_ = false;
     bool completeSent_ = false;
     float lastTime_ = 0.0f;
     std::vector<const ClipEvent*> events_;
@@ -148,6 +150,16 @@ private:
     uint64_t submittedAt_ = 0;  // Transform::PoseTick() of the last Submit
     Vec3 keptScale_;
     float keptRotation_ = 0.0f;
+    // The object's transforms from itself up, read once a Submit instead of once a part.
+    struct ChainLevel {
+        Vec2 scale, position;
+        bool turned = false;
+        float cos = 1.0f, sin = 0.0f;
+    };
+    std::vector<ChainLevel> chain_;
+    void ReadChain(const Transform* t);
+    /// A point of the object's local space in the world, as Transform::TransformPoint places it.
+    Vec2 Place(Vec2 local) const;
 
     // The rig-space box the current animation keeps every drawn part's origin in, and how far a picture can
     // reach beyond its origin (rig units), for the animation they were worked out for.
