@@ -93,7 +93,10 @@ IntRect DrawList::ComputeCover(size_t i) const {
         case DrawCommand::Kind::Clear: opaque = true; break;
         case DrawCommand::Kind::Fill: opaque = c.rgba[3] == 255; break;
         case DrawCommand::Kind::Quad:
-            opaque = c.texture != nullptr && c.texture->Opaque() && c.rgba[3] == 255 && c.angle == 0.0f;
+            // A mirrored quad is placed from its truncated corner, not its rounded edges: it may leave the last
+            // column or row of those edges to what lies beneath, so it covers nothing for sure.
+            opaque = c.texture != nullptr && c.texture->Opaque() && c.rgba[3] == 255 && c.angle == 0.0f &&
+                     !c.flipX && !c.flipY;
             break;
         case DrawCommand::Kind::Geometry: break;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/OrthoCamera.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/SortingLayers.h"
@@ -237,6 +238,47 @@ TEST_F(RenderQueueTest, PiecesThatMeetAtFractionalEdgesLeaveNoSeam) {
     for (int x = 11; x < 82; ++x) EXPECT_TRUE(Near(target.Pixel(x, 50), {255, 255, 255, 255})) << "column " << x;
     EXPECT_TRUE(Near(target.Pixel(9, 50), kBlack));
     EXPECT_TRUE(Near(target.Pixel(83, 50), kBlack));
+}
+
+TEST(RenderQueueAreaDraw, AFlippedOpaquePictureAtAFractionalPlaceHidesOnlyWhatItPaints) {
+    // Mirrored, it is drawn from its truncated corner, a column short of its rounded edges on the right: drawn
+    // again within a rectangle over stale pixels, that column must still come from what lies beneath.
+    constexpr int kW = 48, kH = 24;
+    SoftwareTarget target(kW, kH);
+    TextureCache cache(target.Renderer());
+    const auto texture = cache.FromBitmap(Bitmap(20, 10, Rgba8{200, 30, 30, 255}));
+    for (bool flipX : {true, false}) {
+        SCOPED_TRACE(flipX ? "mirrored" : "flipped");
+        RenderQueue queue;
+        DrawList frame;
+        DrawCommand black;
+        black.kind = DrawCommand::Kind::Clear;
+        black.dst = {0.0f, 0.0f, static_cast<float>(kW), static_cast<float>(kH)};
+        black.rgba[0] = black.rgba[1] = black.rgba[2] = 0;
+        frame.Add(black);
+        ScreenQuadDraw quad;
+        quad.texture = texture.get();
+        quad.dst = {10.6f, 5.2f, 20.0f, 10.0f};
+        quad.flipX = flipX;
+        quad.flipY = !flipX;
+        queue.SubmitQuad(quad);
+        queue.Record(frame);
+        SDL_Surface* surface = target.Surface();
+        queue.Draw(target.Renderer(), surface, frame);
+        SDL_RenderFlush(target.Renderer());
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        const int stride = surface->pitch / 4;
+        const std::vector<Uint32> whole(p, p + static_cast<size_t>(stride) * kH);
+        SDL_FillRect(surface, nullptr, 0xFF00FF00u);
+        const IntRect area{11, 5, 20, 10};
+        queue.Draw(target.Renderer(), surface, frame, &area);
+        SDL_RenderFlush(target.Renderer());
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                ASSERT_EQ(p[y * stride + x], whole[static_cast<size_t>(y * stride + x)]) << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace
