@@ -18,26 +18,16 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Host.h"
+#include "support/FrameCompare.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec3;
 
-std::vector<uint32_t> Screen() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(engine::App::Renderer(), &w, &h);
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_RenderReadPixels(engine::App::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-    return pixels;
-}
+using testsupport::Differing;
 
-size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    if (a.size() != b.size()) return a.size() + b.size();
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-    return n;
-}
+std::vector<uint32_t> Screen() { return testsupport::ReadFrame(); }
 
 // A camera; a parent carrying two overlapping sprites (a tinted row over a bubble); a star on its own that
 // overlaps the row, below it in order; a bubble in the "Animals" layer above everything.

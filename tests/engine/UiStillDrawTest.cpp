@@ -14,6 +14,7 @@
 #include "engine/app/App.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/testing/Host.h"
+#include "support/FrameCompare.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -28,20 +29,9 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-std::vector<uint32_t> Screen() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(engine::App::Renderer(), &w, &h);
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_RenderReadPixels(engine::App::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-    return pixels;
-}
+using testsupport::Differing;
 
-size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    if (a.size() != b.size()) return a.size() + b.size();
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-    return n;
-}
+std::vector<uint32_t> Screen() { return testsupport::ReadFrame(); }
 
 // A panel holding a stretched red picture and a label, a green picture filling from the left, a textured
 // picture, and a holder object carrying a nested canvas that sorts on its own with a blue picture in it.
@@ -187,7 +177,7 @@ TEST(UiStillDrawTweenTest, EveryFrameOfAColourTweenShows) {
     SDL_GetRendererOutputSize(engine::App::Renderer(), &w, &h);
     auto red = [&] {
         const uint32_t px = Screen()[static_cast<size_t>(h - 500) * static_cast<size_t>(w) + 300];
-        return static_cast<int>(px & 0xFF);  // RGBA32 is R first in memory
+        return static_cast<int>((px >> 16) & 0xFF);  // ARGB
     };
     for (int frame = 0; frame <= 8; ++frame) {
         const float r = 1.0f - frame / 8.0f;

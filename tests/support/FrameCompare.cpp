@@ -27,6 +27,18 @@ std::vector<uint32_t> ReadFrame(int& width, int& height) {
     return pixels;
 }
 
+std::vector<uint32_t> ReadFrame() {
+    int w = 0, h = 0;
+    return ReadFrame(w, h);
+}
+
+size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return a.size() + b.size();
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
 FrameDifference CompareKeptWithWholeRedraw() {
     FrameDifference d;
     int w = 0, h = 0, w2 = 0, h2 = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Whether the picture the presentation keeps in the window (drawn again only where the frame changed) is the
 // picture a whole redraw of the same frame gives: the proof that drawing changed rectangles shows nothing else.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct FrameDifference {
 
 /// The running App's current pixels (ARGB8888, row by row).
 std::vector<uint32_t> ReadFrame(int& width, int& height);
+std::vector<uint32_t> ReadFrame();
+/// How many pixels two frames differ in (all of both when their sizes differ).
+size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 /// Reads the kept picture, draws the current frame whole (without advancing time) and compares the two.
 /// Between frames the world may have changed after the last one drew (destroys, scene loads): compare then
 /// only when nothing did, or use KeptFrameChecker.
