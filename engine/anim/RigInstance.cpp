@@ -32,13 +32,29 @@ RigInstance::RigInstance(std::shared_ptr<const RigDefinition> definition) : defi
     }
 }
 
+const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out, Steady& steady) {
+    if (!(t >= c.from && t < c.until)) c.key = &Sample(c, t, count, c.value);
+    std::copy(c.value, c.value + count, out);
+    steady.from = std::max(steady.from, c.from);
+    steady.until = std::min(steady.until, c.until);
+    return *c.key;
+}
+
 const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out) {
     const std::span<const RigKey> keys = c.keys;
     const RigKey* held = nullptr;
-    if (!c.changes || !(t > keys.front().time)) {
+    // Times after the first key's: up to it the first key holds, exactly.
+    const float inside = c.inside;
+    c.from = -INFINITY;
+    c.until = INFINITY;
+    if (!c.changes) {
         held = &keys.front();
+    } else if (!(t > keys.front().time)) {
+        held = &keys.front();
+        c.until = inside;
     } else if (t >= keys.back().time) {
         held = &keys.back();
+        c.from = std::max(keys.back().time, inside);
     }
     if (held != nullptr) {
         std::copy(held->v, held->v + count, out);
@@ -49,6 +65,20 @@ const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out) {
     while (keys[c.at + 1].time <= t) ++c.at;
     const RigKey& a = keys[c.at];
     const RigKey& b = keys[c.at + 1];
+    // Between two keys of one value (or a step) every time gives the very same value: it holds all through
+    // that stretch.
+    bool level = a.curve == RigCurve::Step;
+    if (!level) {
+        level = true;
+        for (int k = 0; k < count; ++k) level = level && a.v[k] == b.v[k];
+    }
+    if (level) {
+        c.from = std::max(a.time, inside);
+        c.until = b.time;
+    } else {
+        c.from = INFINITY;
+        c.until = -INFINITY;
+    }
     float f = (b.time > a.time) ? (t - a.time) / (b.time - a.time) : 1.0f;
     switch (a.curve) {
         case RigCurve::Linear: break;
@@ -79,7 +109,6 @@ bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
     // The animation's keyed properties, grouped by part, each told whether it changes at all.
     const size_t partCount = definition_->parts.size();
     channelBegin_.assign(partCount + 1, 0);
-    changes_.assign(partCount, 0);
     channels_.clear();
     for (size_t part = 0; part < partCount; ++part) {
         channelBegin_[part] = static_cast<uint32_t>(channels_.size());
@@ -93,8 +122,8 @@ bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
                 Channel c;
                 c.keys = keys;
                 c.property = static_cast<Property>(p);
+                c.inside = std::nextafter(keys.front().time, INFINITY);
                 for (const RigKey& k : keys) c.changes = c.changes || !SameValue(k, keys.front(), ValueCount(p));
-                changes_[part] = changes_[part] || c.changes;
                 channels_.push_back(c);
             }
         }
@@ -143,6 +172,8 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     if (!definition_) {
         all_.clear();
         drawn_.clear();
+        drawnPart_.clear();
+        drawnStamp_.clear();
         return drawn_;
     }
     float local = 0.0f;
@@ -153,23 +184,32 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     // A paused or finished figure, or one drawn twice in a frame, has the pose it had.
     if (evaluated_ && evaluatedAnimation_ == animation_ && evaluatedAt_ == local) return drawn_;
     const auto& parts = definition_->parts;
-    // A part whose keys do not change, under a parent that did not move, keeps the pose it had.
-    const bool again = evaluated_ && evaluatedAnimation_ == animation_ && all_.size() == parts.size();
+    // A part whose keys hold their values over this stretch of time, under a parent that did not move, keeps
+    // the pose it had.
+    const bool again = evaluated_ && evaluatedAnimation_ == animation_ && all_.size() == parts.size() &&
+                       steady_.size() == parts.size();
     evaluated_ = true;
     evaluatedAnimation_ = animation_;
     evaluatedAt_ = local;
-    drawn_.clear();
+    ++evaluations_;
     // Every field of every pose is written below: no need to make them afresh each time.
     if (all_.size() != parts.size()) all_.resize(parts.size());
+    steady_.resize(parts.size());
     moved_.assign(parts.size(), 1);
+    // Whether some part shows or hides, or changes its order: the draw order is then worked out again.
+    bool reorder = !again;
     const bool animated = animation_ != nullptr && channelBegin_.size() == parts.size() + 1;
     for (size_t i = 0; i < parts.size(); ++i) {
         const RigPartDef& def = parts[i];
         RigPartPose& pose = all_[i];
-        if (again && (!animated || changes_[i] == 0) && (def.parent < 0 || moved_[static_cast<size_t>(def.parent)] == 0)) {
+        const Steady& held = steady_[i];
+        if (again && held.from <= local && local < held.until &&
+            (def.parent < 0 || moved_[static_cast<size_t>(def.parent)] == 0)) {
             moved_[i] = 0;
             continue;
         }
+        const bool shown = again && !pose.sprite->empty();
+        const int order = pose.order;
         pose.part = static_cast<int>(i);
         pose.name = &def.name;
         pose.sprite = &def.sprite;
@@ -179,35 +219,38 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         Vec2 position = def.position;
         float rotation = def.rotation;
         Vec2 scale = def.scale;
+        Steady steady;
         if (animated) {
             for (uint32_t k = channelBegin_[i]; k < channelBegin_[i + 1]; ++k) {
                 Channel& c = channels_[k];
                 float v[4];
                 switch (c.property) {
                     case Property::Position:
-                        Sample(c, local, 2, v);
+                        Sample(c, local, 2, v, steady);
                         position = {position.x + v[0], position.y + v[1]};
                         break;
                     case Property::Rotation:
-                        Sample(c, local, 1, v);
+                        Sample(c, local, 1, v, steady);
                         rotation += v[0];
                         break;
                     case Property::Scale:
-                        Sample(c, local, 2, v);
+                        Sample(c, local, 2, v, steady);
                         scale = {scale.x * v[0], scale.y * v[1]};
                         break;
                     case Property::Color:
-                        Sample(c, local, 4, v);
+                        Sample(c, local, 4, v, steady);
                         pose.color = {pose.color.r * v[0], pose.color.g * v[1], pose.color.b * v[2], pose.color.a * v[3]};
                         break;
-                    case Property::Sprite: pose.sprite = &Sample(c, local, 0, v).text; break;
+                    case Property::Sprite: pose.sprite = &Sample(c, local, 0, v, steady).text; break;
                     case Property::Order:
-                        Sample(c, local, 1, v);
+                        Sample(c, local, 1, v, steady);
                         pose.order = static_cast<int>(std::lround(v[0]));
                         break;
                 }
             }
         }
+        steady_[i] = steady;
+        reorder = reorder || shown == pose.sprite->empty() || order != pose.order;
         // A hidden part that carries nothing is not drawn: where it would be is of no use to anyone.
         if (again && pose.sprite->empty() && carries_[i] == 0) continue;
         const float r = rotation * kDegToRad;
@@ -226,17 +269,37 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         pose.rotation = std::atan2(m[1], m[0]) * kRadToDeg;
         pose.scale = {sx, sx > 0.0f ? (m[0] * m[3] - m[1] * m[2]) / sx : 0.0f};
     }
+    if (!reorder) {
+        // The same parts in the same order: only those worked out anew are copied.
+        for (size_t j = 0; j < drawn_.size(); ++j) {
+            const uint32_t part = drawnPart_[j];
+            if (moved_[part] == 0) continue;
+            drawn_[j] = all_[part];
+            drawnStamp_[j] = evaluations_;
+        }
+        return drawn_;
+    }
+    drawn_.clear();
+    drawnPart_.clear();
     for (const auto& pose : all_) {
-        if (!pose.sprite->empty()) drawn_.push_back(pose);
+        if (pose.sprite->empty()) continue;
+        drawn_.push_back(pose);
+        drawnPart_.push_back(static_cast<uint32_t>(pose.part));
     }
     // Stable by order. The parts are nearly in order already, and an insertion sort needs no buffer each frame.
     for (size_t i = 1; i < drawn_.size(); ++i) {
         if (!(drawn_[i].order < drawn_[i - 1].order)) continue;
         RigPartPose moving = drawn_[i];
+        const uint32_t part = drawnPart_[i];
         size_t j = i;
-        for (; j > 0 && moving.order < drawn_[j - 1].order; --j) drawn_[j] = drawn_[j - 1];
+        for (; j > 0 && moving.order < drawn_[j - 1].order; --j) {
+            drawn_[j] = drawn_[j - 1];
+            drawnPart_[j] = drawnPart_[j - 1];
+        }
         drawn_[j] = moving;
+        drawnPart_[j] = part;
     }
+    drawnStamp_.assign(drawn_.size(), evaluations_);
     return drawn_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One playing figure of a rig: track 0 plays a named animation (looping or once) at a time scale; Evaluate
 // gives every drawn part's world transform for the sprite renderers.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -56,6 +57,9 @@ public:
     /// The parts that draw, in draw order, at the current time (the last result again while the animation's
     /// time has not moved).
     const std::vector<RigPartPose>& Evaluate();
+    /// For each entry of Evaluate's result: a stamp that stays the same while that entry stays as it was
+    /// (the same part, worked out from the same keys). Never 0.
+    const std::vector<uint64_t>& DrawnStamps() const { return drawnStamp_; }
     /// Every part (bones included) in rig order, as last evaluated. A hidden part that carries no other keeps
     /// the place it was last worked out at.
     const std::vector<RigPartPose>& AllParts() const { return all_; }
@@ -70,9 +74,23 @@ private:
         std::span<const RigKey> keys;  // never empty; read where they lie, without the vector between
         Property property = Property::Position;
         bool changes = false;  // some key differs from the first: sampled at every time, else read once
+        float inside = 0.0f;   // the first time after the first key's
         uint32_t at = 0;       // the key last sampled from: time moves on by a key or so a frame
+        // The value last sampled, and the local times [from, until) it holds over.
+        float from = INFINITY, until = -INFINITY;
+        float value[4] = {0, 0, 0, 0};
+        const RigKey* key = nullptr;
     };
-    /// The value of `c` at local time t in `out`; the key it holds (sprite keys).
+    /// Local times [from, until) over which a value stays what it is now.
+    struct Steady {
+        float from = -INFINITY;
+        float until = INFINITY;
+    };
+    /// The value of `c` at local time t in `out`; the key it holds (sprite keys). Narrows `steady` to the
+    /// stretch of time around t over which that value stays exactly the same, and reads no key while t stays
+    /// in the stretch it last found.
+    static const RigKey& Sample(Channel& c, float t, int count, float* out, Steady& steady);
+    /// Works the value out from the keys, and the stretch it holds over into `c`.
     static const RigKey& Sample(Channel& c, float t, int count, float* out);
 
     std::shared_ptr<const RigDefinition> definition_;
@@ -86,9 +104,13 @@ private:
     /// The channels of part i are channels_[channelBegin_[i] .. channelBegin_[i + 1]), in the animation's order.
     std::vector<Channel> channels_;
     std::vector<uint32_t> channelBegin_;
-    std::vector<uint8_t> changes_;  // by part: some channel of it changes over the animation
     std::vector<uint8_t> carries_;  // by part: some part hangs from it
     std::vector<uint8_t> moved_;    // by part: whether the last Evaluate worked its pose out anew
+    std::vector<Steady> steady_;    // by part: while the local time stays in it, no key of the part changes it
+    // drawn_[j] is all_[drawnPart_[j]] as of the Evaluate stamped drawnStamp_[j].
+    std::vector<uint32_t> drawnPart_;
+    std::vector<uint64_t> drawnStamp_;
+    uint64_t evaluations_ = 0;
     // What all_ and drawn_ were evaluated for.
     bool evaluated_ = false;
     const RigAnimation* evaluatedAnimation_ = nullptr;

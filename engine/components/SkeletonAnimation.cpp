@@ -55,7 +55,20 @@ const std::string& NoName() {
 SkeletonAnimation::SkeletonAnimation() = default;
 
 void SkeletonAnimation::ClearRigCache() { RigCache().clear(); }
-SkeletonAnimation::~SkeletonAnimation() = default;
+SkeletonAnimation::~SkeletonAnimation() { ReleaseKept(); }
+
+void SkeletonAnimation::SetKeepingDraws(bool on) {
+    keeping_ = on;
+    if (!on) ReleaseKept();
+}
+
+void SkeletonAnimation::ReleaseKept() {
+    for (Slot& slot : slots_) {
+        if (slot.keep != RenderQueue::NO_SLOT) RenderQueue::FreeKeptSlot(slot.keep);
+        slot.keep = RenderQueue::NO_SLOT;
+        slot.queued = false;
+    }
+}
 
 bool SkeletonAnimation::SetRig(std::string_view name) {
     std::shared_ptr<const RigDefinition> rig;
@@ -80,6 +93,7 @@ void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     rig_ = std::move(rig);
     instance_ = rig_ ? std::make_unique<RigInstance>(rig_) : nullptr;
     rigName_ = rig_ ? rig_->name : std::string();
+    ReleaseKept();
     slots_.clear();
     heldKept_ = false;
     figureKept_ = false;
@@ -124,17 +138,20 @@ void SkeletonAnimation::Advance(float deltaTime) {
     instance_->SetTimeScale(timeScale_);
     events_.clear();
     instance_->Update(deltaTime, &events_);
-    Ref<SkeletonAnimation> self(this);
-    for (const ClipEvent* e : events_) {
-        if (!self) return;
-        for (Component* c : gameObject()->GetComponents<Component>()) {
-            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r != nullptr && c->isActiveAndEnabled()) {
-                r->OnAnimationEvent(*e);
+    // Only a listener can destroy the figure or take its rig away: a frame without events needs no watch on it.
+    if (!events_.empty()) {
+        Ref<SkeletonAnimation> self(this);
+        for (const ClipEvent* e : events_) {
+            if (!self) return;
+            for (Component* c : gameObject()->GetComponents<Component>()) {
+                if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r != nullptr && c->isActiveAndEnabled()) {
+                    r->OnAnimationEvent(*e);
+                }
             }
+            onEvent.Invoke(*e);
         }
-        onEvent.Invoke(*e);
+        if (!self || !instance_) return;
     }
-    if (!self || !instance_) return;
     const float t = instance_->Time();
     // The name is copied for the listeners: one of them may set another rig.
     if (!loop_) {
@@ -255,6 +272,7 @@ void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
         for (Slot& s : slots_) {
             s.held = s.now;
             s.heldDrawn = s.drawn;
+            s.queued = false;
         }
         return;
     }
@@ -263,7 +281,10 @@ void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
     for (Slot& s : slots_) {
         // The same pose as the last Submit's here was held or taken then, and would be again.
         if (!s.drawn || s.still) continue;
-        if (!Holds(s.now, s.held, s.sprite, reach)) s.held = s.now;
+        if (!Holds(s.now, s.held, s.sprite, reach)) {
+            s.held = s.now;
+            s.queued = false;
+        }
     }
 }
 
@@ -305,6 +326,7 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const RigDefinition* rig = instance_->Definition();
     const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
     const std::vector<RigPartPose>& poses = instance_->Evaluate();
+    const std::vector<uint64_t>& stamps = instance_->DrawnStamps();
     const Transform* t = transform();
     const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
     const size_t before = queue.Size();
@@ -333,18 +355,25 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const uint64_t generation = figure.generation;
     const float mirror = flipX_ ? -1.0f : 1.0f;
     if (slots_.size() != poses.size()) {
+        for (size_t i = poses.size(); i < slots_.size(); ++i) {
+            if (slots_[i].keep != RenderQueue::NO_SLOT) RenderQueue::FreeKeptSlot(slots_[i].keep);
+        }
         slots_.resize(poses.size());
         Forget();
     }
     for (size_t i = 0; i < poses.size(); ++i) {
         const RigPartPose& pose = poses[i];
         Slot& slot = slots_[i];
-        if (still && slot.made && slot.part == pose.part && slot.name == pose.sprite && slot.pivot == pose.pivot &&
-            slot.position == pose.position && slot.rotation == pose.rotation && slot.scale == pose.scale &&
-            slot.color == pose.color) {
+        // A pose the rig did not work out again is the one this slot was made from.
+        if (still && slot.made && (slot.stamp == stamps[i] ||
+                                   (slot.part == pose.part && slot.name == pose.sprite && slot.pivot == pose.pivot &&
+                                    slot.position == pose.position && slot.rotation == pose.rotation &&
+                                    slot.scale == pose.scale && slot.color == pose.color))) {
             slot.still = true;
+            slot.stamp = stamps[i];
             continue;
         }
+        slot.stamp = stamps[i];
         slot.still = false;
         slot.made = true;
         slot.drawn = false;
@@ -370,8 +399,10 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
             slot.source = &raster;
             slot.sprite = raster;
             slot.sprite.pivot = pose.pivot;
+            slot.queued = false;
         } else if (slot.sprite.pivot.x != pose.pivot.x || slot.sprite.pivot.y != pose.pivot.y) {
             slot.sprite.pivot = pose.pivot;
+            slot.queued = false;
         }
         if (!slot.sprite.Valid()) continue;
         const Vec2 at = Place({pose.position.x * mirror, pose.position.y});
@@ -383,13 +414,31 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
         d.layer = figure.layer;
         d.order = figure.order;
         slot.drawn = true;
-        slot.now = {pose.part, slot.source, d, Bytes(d.color)};
+        // Field by field: the corners are worked out only when asked for, and need no clearing.
+        slot.now.part = pose.part;
+        slot.now.source = slot.source;
+        slot.now.draw = d;
+        slot.now.rgba = Bytes(d.color);
+        slot.now.cornered = false;
     }
     const uint64_t cameraId = camera.GetInstanceID();
     Hold(camera.ortho().PixelsPerUnit(), queue.exactFrame() || cameraId != heldCamera_);
     heldCamera_ = cameraId;
-    for (const Slot& slot : slots_) {
-        if (slot.heldDrawn) queue.SubmitSprite(slot.sprite, slot.held.draw, camera.ortho());
+    const OrthoCamera& ortho = camera.ortho();
+    const ViewKey view{ortho.orthographicSize, ortho.position, ortho.viewport, ortho.ScreenWidth(), ortho.ScreenHeight()};
+    const bool sameView = view == keptView_;
+    keptView_ = view;
+    // A part drawn as it was last drawn, through the same view, is queued again as the queue kept it.
+    for (Slot& slot : slots_) {
+        if (!slot.heldDrawn) continue;
+        if (!keeping_) {
+            queue.SubmitSprite(slot.sprite, slot.held.draw, ortho);
+            continue;
+        }
+        if (slot.queued && sameView && queue.SubmitKept(slot.keep) >= 0) continue;
+        if (slot.keep == RenderQueue::NO_SLOT) slot.keep = RenderQueue::NewKeptSlot();
+        queue.SubmitSprite(slot.sprite, slot.held.draw, ortho, slot.keep);
+        slot.queued = true;
     }
     return static_cast<int>(queue.Size() - before);
 }

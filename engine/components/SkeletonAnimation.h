@@ -60,6 +60,11 @@ public:
     bool flipX() const { return flipX_; }
     void SetFlipX(bool on) { flipX_ = on; }
 
+    /// Whether parts drawn as they were last drawn are queued again from what the queue kept of them (on by
+    /// default; the pixels are the same either way).
+    void SetKeepingDraws(bool on);
+    bool keepingDraws() const { return keeping_; }
+
     /// Advances by `deltaTime` (already scaled by the caller's clock; timeScale applies on top).
     void Advance(float deltaTime);
     /// Queues the parts for `camera`.
@@ -107,6 +112,9 @@ private:
         bool drawn = false;      // and draws (its picture is there)
         bool still = false;      // made from the same pose as the last Submit's
         bool heldDrawn = false;  // `held` is a draw
+        bool queued = false;     // `keep` holds what `held` queued through the view `keptView_`
+        uint32_t keep = RenderQueue::NO_SLOT;  // the queue's kept command for this place in the draw order
+        uint64_t stamp = 0;      // of the evaluated pose `now` was made from (RigInstance::DrawnStamps)
         int part = -1;
         const std::string* name = nullptr;  // the rig's own text of the picture posed
         Vec2 pivot, position, scale;
@@ -132,6 +140,19 @@ private:
     std::vector<Slot> slots_;
     bool heldKept_ = false;  // the slots' held draws are what the last Submit drew
     uint64_t heldCamera_ = 0;
+    bool keeping_ = true;
+    /// Hands the slots' kept commands back to the queue.
+    void ReleaseKept();
+
+    // What places a draw on the screen: a kept command was placed through the view it was queued through.
+    struct ViewKey {
+        float size = 0.0f;
+        Vec2 position;
+        Rect viewport;
+        int width = 0, height = 0;
+        bool operator==(const ViewKey&) const = default;
+    };
+    ViewKey keptView_;
 
     // What every part's draw is made from besides its own pose, as of the last Submit.
     struct FigureKey {

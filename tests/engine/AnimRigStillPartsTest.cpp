@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/RigDefinition.h"
@@ -159,6 +160,71 @@ TEST(AnimRigStillParts, KeptKeysGiveWhatAFreshLookGives) {
     }
 }
 
+
+// A drop that falls, hangs still from 0.5 s to 1 s and springs back, under a root that never moves, beside a
+// wing that flaps all the time.
+constexpr const char* kHangRig = R"({
+  "name": "Hang",
+  "pixelsPerUnit": 100,
+  "parts": [
+    { "name": "root" },
+    { "name": "drop", "parent": "root", "sprite": "Test/Eye", "order": 1 },
+    { "name": "wing", "parent": "root", "sprite": "Test/Wing", "order": 0 }
+  ],
+  "animations": {
+    "Drip": {
+      "duration": 1.5,
+      "tracks": {
+        "drop": { "position": [ { "time": 0, "value": [0, 0], "curve": "smooth" }, { "time": 0.5, "value": [0, -0.2] },
+                                { "time": 1.0, "value": [0, -0.2], "curve": "step" }, { "time": 1.2, "value": [0, 0] } ] },
+        "wing": { "rotation": [ { "time": 0, "value": 0 }, { "time": 1.5, "value": 30 } ] }
+      }
+    }
+  }
+})";
+
+// An entry of the drawn parts keeps its stamp exactly while it stays as it was: a stamp seen before means the
+// very same pose, and a part that hangs still is not worked out again while it hangs.
+TEST(AnimRigStillParts, AStampStaysWhileItsPoseStays) {
+    for (const auto& [json, animation] : {std::pair{kHangRig, "Drip"}, std::pair{kKeyedRig, "Busy"}}) {
+        SCOPED_TRACE(animation);
+        const auto rig = engine::RigDefinition::Parse(json, animation);
+        ASSERT_NE(rig, nullptr);
+        engine::RigInstance playing(rig);
+        ASSERT_TRUE(playing.SetAnimation(0, animation, true));
+        std::vector<engine::RigPartPose> before = playing.Evaluate();
+        std::vector<uint64_t> stamps = playing.DrawnStamps();
+        int kept = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            playing.Update(1.0f / 60.0f);
+            const std::vector<engine::RigPartPose>& now = playing.Evaluate();
+            const std::vector<uint64_t>& nowStamps = playing.DrawnStamps();
+            ASSERT_EQ(nowStamps.size(), now.size());
+            for (size_t j = 0; j < now.size() && j < before.size(); ++j) {
+                if (nowStamps[j] != stamps[j]) continue;
+                ++kept;
+                SCOPED_TRACE("frame " + std::to_string(frame) + ", entry " + std::to_string(j));
+                EXPECT_EQ(now[j].part, before[j].part);
+                EXPECT_EQ(now[j].sprite, before[j].sprite);
+                EXPECT_EQ(now[j].order, before[j].order);
+                EXPECT_EQ(now[j].color, before[j].color);
+                for (int k = 0; k < 6; ++k) EXPECT_EQ(now[j].matrix[k], before[j].matrix[k]);
+            }
+            if (std::string(animation) == "Drip") {
+                // The drop (drawn last) between its hanging keys, after the frame that first reached them.
+                const float t = playing.Time() - 1.5f * std::floor(playing.Time() / 1.5f);
+                ASSERT_EQ(now.size(), 2u);
+                if (t > 0.52f && t < 0.98f) {
+                    EXPECT_EQ(nowStamps[1], stamps[1]) << "at " << t;
+                }
+                EXPECT_NE(nowStamps[0], stamps[0]) << "the wing flaps at " << t;
+            }
+            before = now;
+            stamps = nowStamps;
+        }
+        EXPECT_GT(kept, 0);
+    }
+}
 
 // Where an animation can take a part bounds where the part is at every time of it, turned or not.
 TEST(AnimRigReach, EveryPartStaysWithinItsReach) {
