@@ -60,7 +60,7 @@ void DrawList::Clear() {
     serial_ = ++serialClock_;
 }
 
-void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint) {
+void DrawList::Append(const DrawCommand& command, const DrawVertex* vertices, Hint hint) {
     DrawCommand& c = commands_.emplace_back(command);
     if (c.kind == DrawCommand::Kind::Geometry && vertices != nullptr) {
         c.geometryStart = static_cast<int>(geometry_.size());
@@ -69,11 +69,22 @@ void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint 
         c.geometryStart = 0;
         if (c.kind != DrawCommand::Kind::Geometry) c.geometryCount = 0;
     }
+    hints_.push_back(hint);
+}
+
+void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint) {
+    Append(command, vertices, hint);
     const size_t i = commands_.size() - 1;
     hashes_.push_back(ComputeHash(i));
     bounds_.push_back(ComputeBounds(i));
     covers_.push_back(ComputeCover(i));
-    hints_.push_back(hint);
+}
+
+void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, const Known& known) {
+    Append(command, vertices, hint);
+    hashes_.push_back(known.hash);
+    bounds_.push_back(known.bounds);
+    covers_.push_back(known.cover);
 }
 
 void DrawList::Swap(DrawList& other) noexcept {

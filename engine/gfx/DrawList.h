@@ -51,8 +51,18 @@ public:
     DrawList() : serial_(++serialClock_) {}
     /// Empties the list; it becomes a list of its own (a new Serial).
     void Clear();
+    /// What Add works out about a command: for a command added again unchanged, it holds again.
+    struct Known {
+        uint64_t hash = 0;
+        IntRect bounds;
+        IntRect cover;
+    };
     /// Appends a command (its geometry, when it has some, follows from `vertices`).
     void Add(const DrawCommand& command, const DrawVertex* vertices = nullptr, Hint hint = {});
+    /// Appends a command whose Known was taken from an earlier Add of the very same command and geometry.
+    void Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, const Known& known);
+    /// What was worked out for command `i`.
+    Known KnownOf(size_t i) const { return {hashes_[i], bounds_[i], covers_[i]}; }
     /// Names this list's contents since its last Clear (never 0; moves with Swap).
     uint64_t Serial() const { return serial_; }
     size_t Size() const { return commands_.size(); }
@@ -76,6 +86,8 @@ public:
     void Swap(DrawList& other) noexcept;
 
 private:
+    /// The command, its geometry and its hint, without what is worked out about it.
+    void Append(const DrawCommand& command, const DrawVertex* vertices, Hint hint);
     uint64_t ComputeHash(size_t i) const;
     IntRect ComputeBounds(size_t i) const;
     IntRect ComputeCover(size_t i) const;

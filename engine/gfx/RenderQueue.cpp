@@ -52,11 +52,14 @@ uint64_t SortKey(int layer, int order) {
 // What one submitter queued last time. Only sprites keep theirs here: one command, or none when culled.
 struct KeptSlot {
     uint64_t epoch = 0;  // the ForgetKept epoch it was filled in; 0: empty
+    uint64_t fill = 0;   // names this filling among all (KeptSlots::fills): what a queued copy came from
     bool queued = false;
     bool culled = false;
+    bool recorded = false;  // `command` is as Record leaves it, and `known` is what the list worked out for it
     int layer = 0;
     int order = 0;
     DrawCommand command;
+    DrawList::Known known;
     std::vector<DrawVertex> vertices;  // a kept geometry command's
 };
 
@@ -67,7 +70,15 @@ struct KeptSlots {
     std::vector<DrawHint> where;
     std::vector<uint32_t> free;
     uint64_t epoch = 1;
+    uint64_t fills = 0;
 };
+
+// A slot about to hold something new: what was recorded of its last contents no longer holds.
+void Refill(KeptSlots& k, KeptSlot& slot) {
+    slot.epoch = k.epoch;
+    slot.fill = ++k.fills;
+    slot.recorded = false;
+}
 
 // Never destroyed: submitters that outlive static teardown still hand their slots back.
 KeptSlots& Kept() {
@@ -137,7 +148,7 @@ void RenderQueue::KeepSince(size_t from, KeptBatch& batch) {
         Item& item = items_[from + i];
         const uint32_t slot = batch.slots_[i];
         KeptSlot& kept = k.slots[slot];
-        kept.epoch = k.epoch;
+        Refill(k, kept);
         kept.queued = true;
         kept.culled = false;
         kept.layer = item.layer;
@@ -149,6 +160,7 @@ void RenderQueue::KeepSince(size_t from, KeptBatch& batch) {
             kept.vertices.assign(first, first + item.command.geometryCount);
         }
         item.keep = slot;
+        item.fill = kept.fill;
     }
     batch.count_ = n;
     batch.epoch_ = k.epoch;
@@ -162,6 +174,7 @@ int RenderQueue::SubmitBatch(const KeptBatch& batch) {
         const KeptSlot& kept = k.slots[slot];
         Item& item = PushItem(kept.layer, kept.order);
         item.keep = slot;
+        item.fill = kept.fill;
         item.command = kept.command;
         if (item.command.kind == DrawCommand::Kind::Geometry) {
             item.command.geometryStart = static_cast<int>(geometry_.size());
@@ -181,6 +194,7 @@ int RenderQueue::SubmitKept(uint32_t slot) {
     }
     Item& item = PushItem(kept.layer, kept.order);
     item.keep = slot;
+    item.fill = kept.fill;
     item.command = kept.command;
     return 1;
 }
@@ -191,6 +205,7 @@ RenderQueue::Item& RenderQueue::PushItem(int layer, int order) {
     item.order = order;
     item.seq = nextSeq_++;
     item.keep = NO_SLOT;
+    item.fill = 0;
     keys_.push_back(SortKey(layer, order));
     return item;
 }
@@ -219,7 +234,7 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
     KeptSlot* kept = nullptr;
     if (keepIn != NO_SLOT && keepIn < Kept().slots.size()) {
         kept = &Kept().slots[keepIn];
-        kept->epoch = Kept().epoch;
+        Refill(Kept(), *kept);
         kept->queued = false;
         kept->culled = false;
     }
@@ -266,6 +281,7 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
         kept->order = draw.order;
         kept->command = item;
         items_.back().keep = keepIn;
+        items_.back().fill = kept->fill;
     }
 }
 
@@ -447,6 +463,16 @@ void RenderQueue::Record(DrawList& frame) {
             hint = where;
             where = {frame.Serial(), static_cast<uint32_t>(frame.Size())};
         }
+        const bool geometry = c.kind == DrawCommand::Kind::Geometry;
+        const DrawVertex* vertices = geometry ? geometry_.data() + c.geometryStart : nullptr;
+        // Queued again from what its slot still holds: what was worked out when it was recorded holds too.
+        KeptSlot* slot = item.keep != NO_SLOT && item.fill != 0 && kept.slots[item.keep].fill == item.fill
+                             ? &kept.slots[item.keep]
+                             : nullptr;
+        if (slot != nullptr && slot->recorded) {
+            frame.Add(c, vertices, hint, slot->known);
+            continue;
+        }
         c.textureSerial = c.texture ? c.texture->Serial() : 0;
         if (c.kind == DrawCommand::Kind::Quad && c.angle == 0.0f && !c.flipX && !c.flipY) {
             // A straight quad is drawn between its rounded edges: a move that rounds to the same pixels is no
@@ -455,8 +481,12 @@ void RenderQueue::Record(DrawList& frame) {
             c.dst = {static_cast<float>(edges.x), static_cast<float>(edges.y), static_cast<float>(edges.w),
                      static_cast<float>(edges.h)};
         }
-        const bool geometry = c.kind == DrawCommand::Kind::Geometry;
-        frame.Add(c, geometry ? geometry_.data() + c.geometryStart : nullptr, hint);
+        frame.Add(c, vertices, hint);
+        if (slot != nullptr) {
+            slot->command = c;
+            slot->known = frame.KnownOf(frame.Size() - 1);
+            slot->recorded = true;
+        }
     }
     Clear();
 }
@@ -527,7 +557,7 @@ bool DrawsFromScaled(const DrawCommand& c, const SDL_FRect& dst) {
 }  // namespace
 
 bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawCommand& item, const SDL_Rect& src,
-                                  const SDL_FRect& dst, const SDL_Rect& clip, SDL_Surface* target) {
+                                  const SDL_FRect& dst, const SDL_Rect& clip, size_t drawnArea, SDL_Surface* target) {
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     static constexpr uint8_t kPlain[4] = {255, 255, 255, 255};
     const bool plain = std::memcmp(item.rgba, kPlain, 4) == 0;
@@ -545,7 +575,7 @@ bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawC
                                               clip.h, item.rgba);
     }
     if (ready != nullptr && plain && keepTurns_) {
-        if (const TurnedPicture* kept = turned_.Find(*ready, item.angle, item.centre, item.flipX, item.flipY)) {
+        if (const TurnedPicture* kept = turned_.Find(*ready, item.angle, item.centre, item.flipX, item.flipY, drawnArea)) {
             return SoftwareBlitter::BlendTurned(*kept, target, x, y, clip.x, clip.y, clip.w, clip.h);
         }
     }
@@ -566,7 +596,18 @@ bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawC
 }
 
 int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area) {
-    if (!renderer || frame.Empty()) return 0;
+    return area != nullptr ? Draw(renderer, target, frame, std::span<const IntRect>(area, 1))
+                           : DrawIn(renderer, target, frame, {}, true);
+}
+
+int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame,
+                      std::span<const IntRect> areas) {
+    return DrawIn(renderer, target, frame, areas, false);
+}
+
+int RenderQueue::DrawIn(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame,
+                        std::span<const IntRect> areas, bool whole) {
+    if (!renderer || frame.Empty() || (!whole && areas.empty())) return 0;
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
                           SDL_GetRenderTarget(renderer) == nullptr;
@@ -584,31 +625,40 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                  sx == 1.0f && sy == 1.0f && outW == target->w && outH == target->h;
     }
     const SDL_Rect screen{0, 0, std::max(0, outW), std::max(0, outH)};
-    const SDL_Rect limit = area ? Intersect(screen, SDL_Rect{area->x, area->y, area->w, area->h}) : screen;
-    if (limit.w <= 0 || limit.h <= 0) return 0;
-    const IntRect limitRect{limit.x, limit.y, limit.w, limit.h};
-    size_t first = 0;
-    if (area) {
-        // Whatever lies under the last opaque cover of the area is painted over anyway.
-        for (size_t i = frame.Size(); i-- > 0;) {
-            const IntRect& cover = frame.Cover(i);
-            if (cover.x <= limit.x && cover.y <= limit.y && cover.x + cover.w >= limit.x + limit.w &&
-                cover.y + cover.h >= limit.y + limit.h) {
-                first = i;
-                break;
+    // Each area starts from the last command that covers it opaquely: whatever lies beneath is painted over.
+    areas_.clear();
+    size_t first = frame.Size();
+    if (whole) {
+        if (screen.w > 0 && screen.h > 0) areas_.push_back({{0, 0, screen.w, screen.h}, 0});
+    } else {
+        for (const IntRect& a : areas) {
+            const SDL_Rect limit = Intersect(screen, SDL_Rect{a.x, a.y, a.w, a.h});
+            if (limit.w <= 0 || limit.h <= 0) continue;
+            size_t from = 0;
+            for (size_t i = frame.Size(); i-- > 0;) {
+                const IntRect& cover = frame.Cover(i);
+                if (cover.x <= limit.x && cover.y <= limit.y && cover.x + cover.w >= limit.x + limit.w &&
+                    cover.y + cover.h >= limit.y + limit.h) {
+                    from = i;
+                    break;
+                }
             }
+            areas_.push_back({{limit.x, limit.y, limit.w, limit.h}, from});
         }
     }
+    if (areas_.empty()) return 0;
+    for (const Area& a : areas_) first = std::min(first, a.first);
 
     bool sdlPending = true;  // commands the caller queued before this draw must land first
     int drawn = 0;
     bool clipSet = false;
     SDL_Rect currentClip{0, 0, -1, -1};
     // A turned picture straight into the target, from its kept turn when it has been drawn so before.
-    auto blendTurned = [&](const Texture& source, const DrawCommand& c, const SDL_FRect& at, const SDL_Rect& within) {
+    auto blendTurned = [&](const Texture& source, const DrawCommand& c, const SDL_FRect& at, const SDL_Rect& within,
+                           size_t drawnArea) {
         const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
         if (keepTurns_) {
-            if (const TurnedPicture* kept = turned_.Find(source, c.angle, c.centre, c.flipX, c.flipY)) {
+            if (const TurnedPicture* kept = turned_.Find(source, c.angle, c.centre, c.flipX, c.flipY, drawnArea)) {
                 return SoftwareBlitter::BlendTurned(*kept, target, x, y, within.x, within.y, within.w, within.h);
             }
         }
@@ -618,19 +668,9 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
     // Kept between draws: a frame with shapes in it allocates nothing for them.
     thread_local std::vector<SDL_Vertex> vertices;
     thread_local std::vector<int> indices;
-    for (size_t index = first; index < frame.Size(); ++index) {
-        const DrawCommand& item = frame[index];
-        if (area) {
-            const IntRect b = frame.Bounds(index, limitRect);
-            if (b.w <= 0 || b.h <= 0) continue;
-        }
-        // The command's own clip, within the area drawn.
-        SDL_Rect clip = limit;
-        if (item.hasClip) {
-            clip = Intersect(RoundRect(item.clip), limit);
-            if (clip.w <= 0 || clip.h <= 0) continue;  // nothing of it can show
-        }
-        const bool wantClip = item.hasClip || area != nullptr;
+    // Command by command, each drawn into every area it reaches: the areas do not overlap, so this paints what
+    // drawing them one after another does, and each command is read once.
+    auto drawOne = [&](const DrawCommand& item, const SDL_Rect& clip, bool wantClip, size_t drawnArea) {
         // SDL's clip matters only to what SDL draws: commands blended straight in never set it.
         auto sdlClip = [&] {
             if (wantClip != clipSet || (wantClip && !SDL_RectEquals(&clip, &currentClip))) {
@@ -695,7 +735,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     // Turned at its own size and untinted: SDL would turn a copy of the picture on every draw.
                     if (sdlPending) SDL_RenderFlush(renderer);
                     sdlPending = false;
-                    if (blendTurned(*item.texture, item, dst, clip)) {
+                    if (blendTurned(*item.texture, item, dst, clip, drawnArea)) {
                         ++drawn;
                         break;
                     }
@@ -709,7 +749,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                     }
                     if (sdlPending) SDL_RenderFlush(renderer);
                     sdlPending = false;
-                    if (BlendFromScaled(renderer, bake, item, src, dst, clip, target)) return true;
+                    if (BlendFromScaled(renderer, bake, item, src, dst, clip, drawnArea, target)) return true;
                     sdlPending = true;
                     return false;
                 };
@@ -727,7 +767,7 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                         ready && ready->Handle()) {
                         if (direct && ready->Pixels() != nullptr) {
                             if (sdlPending) SDL_RenderFlush(renderer);
-                            if (blendTurned(*ready, item, dst, clip)) {
+                            if (blendTurned(*ready, item, dst, clip, drawnArea)) {
                                 sdlPending = false;
                                 ++drawn;
                                 break;
@@ -803,6 +843,25 @@ int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawLis
                 ++drawn;
                 break;
             }
+        }
+    };
+    for (size_t index = first; index < frame.Size(); ++index) {
+        const DrawCommand& item = frame[index];
+        for (const Area& a : areas_) {
+            if (index < a.first) continue;
+            const IntRect b = frame.Bounds(index, a.limit);
+            if (!whole && (b.w <= 0 || b.h <= 0)) continue;
+            // The command's own clip, within the area drawn.
+            const SDL_Rect limit{a.limit.x, a.limit.y, a.limit.w, a.limit.h};
+            SDL_Rect clip = limit;
+            if (item.hasClip) {
+                clip = Intersect(RoundRect(item.clip), limit);
+                if (clip.w <= 0 || clip.h <= 0) continue;  // nothing of it can show
+            }
+            // How many pixels this draw may touch: what a kept turn would spare.
+            const SDL_Rect reach = Intersect(SDL_Rect{b.x, b.y, b.w, b.h}, clip);
+            drawOne(item, clip, item.hasClip || !whole,
+                    static_cast<size_t>(reach.w) * static_cast<size_t>(reach.h));
         }
     }
     if (clipSet) SDL_RenderSetClipRect(renderer, nullptr);

@@ -135,6 +135,9 @@ public:
     /// what falls inside it, clipped to it, starting from the last command that covers it opaquely: the same
     /// pixels there as drawing everything. Returns the number of commands drawn.
     int Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area = nullptr);
+    /// Draws `frame` into each of `areas`, which must not overlap: the same pixels as one Draw per area, with
+    /// each command read once. Returns the number of commands drawn, once for each area they were drawn in.
+    int Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, std::span<const IntRect> areas);
     /// Ends a frame's drawing (however many Draw calls it took): the baked quads age by one frame.
     void EndFrame();
     /// Sorts without drawing and empties the queue (CPU cost measurement).
@@ -167,6 +170,7 @@ private:
         int order;
         uint32_t seq;
         uint32_t keep;  // the kept slot it came from or was kept in (NO_SLOT: none)
+        uint64_t fill;  // which filling of that slot it is (0: none)
         DrawCommand command;
     };
 
@@ -181,8 +185,17 @@ private:
     /// Draws a mirrored or turned quad (see DrawsFromScaled) from a scaled copy of it (baked when `bake` and it
     /// repeats) straight into `target`. False when it cannot, and nothing was drawn.
     bool BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawCommand& item, const SDL_Rect& src,
-                         const SDL_FRect& dst, const SDL_Rect& clip, SDL_Surface* target);
+                         const SDL_FRect& dst, const SDL_Rect& clip, size_t drawnArea, SDL_Surface* target);
 
+    /// `areas` clipped to the screen, or the whole screen unclipped when `whole`.
+    int DrawIn(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, std::span<const IntRect> areas,
+               bool whole);
+
+    struct Area {
+        IntRect limit;
+        size_t first;  // the last command that covers it opaquely
+    };
+    std::vector<Area> areas_;
     std::vector<Item> items_;
     // (layer, order) of each item in one number, so that ordering reads a small array instead of the items.
     std::vector<uint64_t> keys_;

@@ -1,5 +1,6 @@
 #include "engine/gfx/TurnCache.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/gfx/Texture.h"
@@ -10,7 +11,17 @@ namespace {
 constexpr uint32_t kSweepEvery = 16;
 constexpr uint32_t kKeepFrames = 120;  // about two seconds at 60 frames a second
 
+// What a turn costs: every pixel of the picture's content.
+uint64_t Price(const Texture& texture) {
+    const IntRect& content = texture.ContentBounds();
+    return static_cast<uint64_t>(std::max(0, content.w)) * static_cast<uint64_t>(std::max(0, content.h));
+}
+
 }  // namespace
+
+uint32_t TurnCache::Gathered(uint32_t sum, size_t drawn) {
+    return static_cast<uint32_t>(std::min<size_t>(static_cast<size_t>(sum) + drawn, kMaxGathered));
+}
 
 uint32_t TurnCache::Slot::LastUsed() const {
     if (!ways[1].asked) return ways[0].lastUsed;
@@ -34,7 +45,8 @@ size_t TurnCache::Count() const {
 
 void TurnCache::Forget(const Slot& slot) { bytes_ -= slot.bytes[0] + slot.bytes[1]; }
 
-const TurnedPicture* TurnCache::Find(const Texture& texture, float angle, Vec2 centre, bool flipX, bool flipY) {
+const TurnedPicture* TurnCache::Find(const Texture& texture, float angle, Vec2 centre, bool flipX, bool flipY,
+                                     size_t drawn) {
     const uint32_t angleBits = std::bit_cast<uint32_t>(angle), xBits = std::bit_cast<uint32_t>(centre.x),
                    yBits = std::bit_cast<uint32_t>(centre.y);
     const auto flips = static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0));
@@ -51,14 +63,19 @@ const TurnedPicture* TurnCache::Find(const Texture& texture, float angle, Vec2 c
         const bool second = slot->ways[0].asked && (!slot->ways[1].asked ||
                                                     Age(slot->ways[1].lastUsed) > Age(slot->ways[0].lastUsed));
         Way& way = slot->ways[second ? 1 : 0];
-        way = Way{angleBits, xBits, yBits, flips, true, false, false, frame_, frame_};
+        way = Way{angleBits, xBits, yBits, flips, 1, 0, 0, Gathered(0, drawn), frame_, frame_};
         return nullptr;
     }
     Way& way = slot->ways[found];
     way.lastUsed = frame_;
     TurnedPicture& picture = slot->pictures[found];
     if (way.kept) return &picture;
-    if (way.refused || way.firstSeen == frame_) return nullptr;  // seen twice in one frame is not yet "again"
+    // Seen twice in one frame is not yet "again"; and until what was drawn without it adds up to the picture,
+    // drawing without it is the cheaper way.
+    if (way.refused || way.firstSeen == frame_ || way.gathered < Price(texture)) {
+        way.gathered = Gathered(way.gathered, drawn);
+        return nullptr;
+    }
     const bool turned = SoftwareBlitter::Turn(texture.Pixels(), angle, centre.x, centre.y, flipX, flipY,
                                               &texture.ContentBounds(), picture);
     // The storage is counted whether or not it holds a kept turn.
@@ -70,13 +87,13 @@ const TurnedPicture* TurnCache::Find(const Texture& texture, float angle, Vec2 c
         const bool room = Evict(0, serial);
         slot = slots_.Find(serial);
         if (room) {
-            slot->ways[found].kept = true;
+            slot->ways[found].kept = 1;
             return &slot->pictures[found];
         }
     }
     // Not a turn BlendTurned draws, too large, or this frame's own pictures fill the budget: drawn the normal
     // way, and not turned again to be thrown away while it stays in use.
-    slot->ways[found].refused = true;
+    slot->ways[found].refused = 1;
     bytes_ -= slot->bytes[found];
     slot->bytes[found] = 0;
     slot->pictures[found] = {};

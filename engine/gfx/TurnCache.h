@@ -2,8 +2,11 @@
 // Turned pictures kept for the software renderer. A character's parts hold still for most frames, yet get drawn
 // again whenever something next to them changes; turning a picture means gathering every pixel through the
 // turn, while a kept turn is only blended. Each picture keeps its last two turns (a picture drawn twice a frame,
-// mirrored or turned otherwise, keeps both); a turn must be asked for in two frames before it is kept, so a part
-// that turns every frame only costs a look-up. The least recently drawn pictures go once the budget is spent.
+// mirrored or turned otherwise, keeps both). Turning costs the whole picture while drawing without a kept turn
+// costs only the pixels drawn, and a part mostly holds a turn for a few frames and shows a sliver of itself in
+// each: a turn is kept only once the pixels drawn without it, in earlier frames, add up to the picture's own size,
+// so a part that turns every frame only costs a look-up. The least recently drawn pictures go once the budget is
+// spent.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +26,9 @@ public:
     static constexpr size_t BUDGET_BYTES = 512u * 1024u;
 
     /// `texture` turned by `angle` (SDL degrees) about `centre` and mirrored as asked, or null when that turn
-    /// is not (yet) kept and must be drawn the normal way. Textures never change their pixels, so the texture's
-    /// serial stands for its pixels.
-    const TurnedPicture* Find(const Texture& texture, float angle, Vec2 centre, bool flipX, bool flipY);
+    /// is not (yet) kept and must be drawn the normal way; `drawn` is how many pixels this draw covers. Textures
+    /// never change their pixels, so the texture's serial stands for its pixels.
+    const TurnedPicture* Find(const Texture& texture, float angle, Vec2 centre, bool flipX, bool flipY, size_t drawn);
     /// Ends a frame: pictures not drawn for a while are forgotten.
     void EndFrame();
     void Clear();
@@ -36,13 +39,15 @@ public:
 private:
     struct Way {
         uint32_t angle = 0, centreX = 0, centreY = 0;  // the exact bits: a hair's difference turns other pixels
-        uint8_t flips = 0;
-        bool asked = false;    // a turn was asked for
-        bool kept = false;     // `pictures[way]` holds it
-        bool refused = false;  // too large, or not a turn BlendTurned draws: never kept
+        uint32_t flips : 2 = 0;
+        uint32_t asked : 1 = 0;      // a turn was asked for
+        uint32_t kept : 1 = 0;       // `pictures[way]` holds it
+        uint32_t refused : 1 = 0;    // too large, or not a turn BlendTurned draws: never kept
+        uint32_t gathered : 27 = 0;  // pixels drawn at this turn while it was not kept, up to kMaxGathered
         uint32_t firstSeen = 0;
         uint32_t lastUsed = 0;  // frames, counted modulo 2^32: only their differences are used
     };
+    static constexpr uint32_t kMaxGathered = (1u << 27) - 1;
     /// What a look-up reads comes first, in one cache line; the pictures follow.
     struct alignas(64) Slot {
         uint64_t key = 0;  // the texture's serial
@@ -56,6 +61,8 @@ private:
     struct SerialHash {
         uint64_t operator()(uint64_t serial) const { return serial; }
     };
+    /// `sum` with `drawn` more pixels, held at kMaxGathered.
+    static uint32_t Gathered(uint32_t sum, size_t drawn);
     /// Frames since `frame` (wrapping with the count).
     uint32_t Age(uint32_t frame) const { return frame_ - frame; }
     /// Takes a slot's storage off the count, before the slot goes.

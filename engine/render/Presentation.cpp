@@ -319,7 +319,7 @@ void Presentation::Show() {
             for (const IntRect& r : changed_) region_.Add(r);
             region_.Finish();
         }
-        for (const IntRect& r : region_.Rects()) stats_.drawn += queue_->Draw(renderer_, target, frame_, &r);
+        stats_.drawn += queue_->Draw(renderer_, target, frame_, std::span<const IntRect>(region_.Rects()));
         stats_.dirtyRects = static_cast<int>(region_.Rects().size());
         stats_.dirtyPixels = region_.Area();
         SDL_RenderFlush(renderer_);

@@ -103,6 +103,7 @@ struct WalkPlan {
     std::vector<PlanNode> nodes;
     std::vector<CanvasGroup*> groups;
     std::vector<Graphic*> graphics;
+    std::vector<const Mask*> masks;  // of the nodes that have one, in node order: what an unchanged frame reads
     std::vector<WalkState> states;  // per node, refilled each frame
     // What the last drawing walk queued, while nothing it was made from changed since.
     RenderQueue::KeptBatch kept;
@@ -153,6 +154,7 @@ void Build(Transform* t, const Canvas& root, int parent, WalkPlan& plan) {
     node.graphicCount = static_cast<uint32_t>(plan.graphics.size()) - node.firstGraphic;
     node.transform = t;
     node.rect = RectTransform::Of(go);
+    if (node.mask != nullptr) plan.masks.push_back(node.mask);
     const int index = static_cast<int>(plan.nodes.size());
     plan.nodes.push_back(node);
     const auto& children = t->children();
@@ -202,6 +204,7 @@ WalkPlan& PlanOf(Canvas& canvas) {
         plan.nodes.clear();
         plan.groups.clear();
         plan.graphics.clear();
+        plan.masks.clear();
         Build(canvas.transform(), canvas, -1, plan);
         plan.builtVersion = version;
         // Forget the plans of canvases that stopped drawing (gone, or hidden for a while).
@@ -237,9 +240,7 @@ void ReadLive(const WalkPlan& plan, std::vector<float>& alphas, std::vector<uint
     alphas.clear();
     for (const CanvasGroup* g : plan.groups) alphas.push_back(g->alpha());
     maskShows.clear();
-    for (const PlanNode& node : plan.nodes) {
-        if (node.mask != nullptr) maskShows.push_back(node.mask->showMaskGraphic() ? 1 : 0);
-    }
+    for (const Mask* mask : plan.masks) maskShows.push_back(mask->showMaskGraphic() ? 1 : 0);
 }
 
 bool LiveUnchanged(const WalkPlan& plan) {
@@ -248,9 +249,8 @@ bool LiveUnchanged(const WalkPlan& plan) {
         if (g >= plan.keptAlphas.size() || group->alpha() != plan.keptAlphas[g++]) return false;
     }
     size_t m = 0;
-    for (const PlanNode& node : plan.nodes) {
-        if (node.mask == nullptr) continue;
-        if (m >= plan.keptMaskShows.size() || (node.mask->showMaskGraphic() ? 1 : 0) != plan.keptMaskShows[m++]) {
+    for (const Mask* mask : plan.masks) {
+        if (m >= plan.keptMaskShows.size() || (mask->showMaskGraphic() ? 1 : 0) != plan.keptMaskShows[m++]) {
             return false;
         }
     }
@@ -289,15 +289,26 @@ RaycastResult HitAt(Graphic& g, const Canvas& canvas, Vec2 screenPoint, int dept
     return r;
 }
 
+// Every probe that hits `g`, the graphic `depth` of the walk.
+void Probe(Graphic& g, const WalkState& state, const Canvas& canvas, std::span<UiProbe> probes, int depth) {
+    for (UiProbe& probe : probes) {
+        if (Hits(g, state, probe.screenPoint)) probe.hits.push_back(HitAt(g, canvas, probe.screenPoint, depth));
+    }
+}
+
 }  // namespace
 
 int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span<UiProbe> probes) {
     WalkPlan& plan = PlanOf(canvas);
     const CanvasKey key = KeyOf(canvas, plan, screenHeight);
-    // A canvas none of whose graphics changed, that nothing moved and nothing faded queues what it queued.
-    // A walk that probes for the pointer looks at every graphic anyway.
-    if (probes.empty() && plan.kept.Holds() && key == plan.keptKey && StillSince(canvas, plan.keptTick) &&
-        LiveUnchanged(plan)) {
+    // A canvas none of whose graphics changed, that nothing moved and nothing faded queues what it queued;
+    // a resting pointer is still probed graphic by graphic, but nothing is worked out again for drawing.
+    if (plan.kept.Holds() && key == plan.keptKey && StillSince(canvas, plan.keptTick) && LiveUnchanged(plan)) {
+        if (!probes.empty()) {
+            int depth = 0;
+            auto probe = [&](Graphic& g, const WalkState& state, bool) { Probe(g, state, canvas, probes, ++depth); };
+            Replay(plan, canvas, probe);
+        }
         queue.SubmitBatch(plan.kept);
         return plan.keptSubmitted;
     }
@@ -311,12 +322,7 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span
     ctx.screenHeight = screenHeight;
     int depth = 0;
     auto visit = [&](Graphic& g, const WalkState& state, bool hidden) {
-        if (!probes.empty()) {
-            ++depth;
-            for (UiProbe& probe : probes) {
-                if (Hits(g, state, probe.screenPoint)) probe.hits.push_back(HitAt(g, canvas, probe.screenPoint, depth));
-            }
-        }
+        if (!probes.empty()) Probe(g, state, canvas, probes, ++depth);
         if (hidden || state.alpha <= 0.0f) return;
         ctx.alpha = state.alpha;
         ctx.movedAt = state.movedAt;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <random>
 #include <utility>
 #include <vector>
@@ -240,6 +242,15 @@ TEST_F(RenderQueueTest, PiecesThatMeetAtFractionalEdgesLeaveNoSeam) {
     EXPECT_TRUE(Near(target.Pixel(83, 50), kBlack));
 }
 
+// An opaque black clear of the whole w x h screen, as a frame's list starts.
+DrawCommand BlackScreen(int w, int h) {
+    DrawCommand black;
+    black.kind = DrawCommand::Kind::Clear;
+    black.dst = {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+    black.rgba[0] = black.rgba[1] = black.rgba[2] = 0;
+    return black;
+}
+
 TEST(RenderQueueAreaDraw, AFlippedOpaquePictureAtAFractionalPlaceHidesOnlyWhatItPaints) {
     // Mirrored, it is drawn from its truncated corner, a column short of its rounded edges on the right: drawn
     // again within a rectangle over stale pixels, that column must still come from what lies beneath.
@@ -251,11 +262,7 @@ TEST(RenderQueueAreaDraw, AFlippedOpaquePictureAtAFractionalPlaceHidesOnlyWhatIt
         SCOPED_TRACE(flipX ? "mirrored" : "flipped");
         RenderQueue queue;
         DrawList frame;
-        DrawCommand black;
-        black.kind = DrawCommand::Kind::Clear;
-        black.dst = {0.0f, 0.0f, static_cast<float>(kW), static_cast<float>(kH)};
-        black.rgba[0] = black.rgba[1] = black.rgba[2] = 0;
-        frame.Add(black);
+        frame.Add(BlackScreen(kW, kH));
         ScreenQuadDraw quad;
         quad.texture = texture.get();
         quad.dst = {10.6f, 5.2f, 20.0f, 10.0f};
@@ -279,6 +286,127 @@ TEST(RenderQueueAreaDraw, AFlippedOpaquePictureAtAFractionalPlaceHidesOnlyWhatIt
             }
         }
     }
+}
+
+TEST(RenderQueueAreaDraw, SeveralAreasInOneDrawPaintWhatOneDrawPerAreaPaints) {
+    // Straight, scaled, tinted, mirrored, turned and clipped pictures over an opaque backdrop that covers some
+    // areas and not others: one draw over all the areas and one draw per area leave the same pixels everywhere.
+    constexpr int kW = 120, kH = 90;
+    SoftwareTarget target(kW, kH);
+    TextureCache cache(target.Renderer());
+    Bitmap picture(24, 18, Rgba8{0, 0, 0, 0});
+    for (int y = 2; y < 16; ++y) {
+        for (int x = 3; x < 21; ++x) {
+            picture.Set(x, y, Rgba8{static_cast<uint8_t>(x * 11), static_cast<uint8_t>(y * 13), 90,
+                                    static_cast<uint8_t>((x + y) % 3 == 0 ? 255 : 140)});
+        }
+    }
+    const auto texture = cache.FromBitmap(picture);
+    const auto backdrop = cache.FromBitmap(Bitmap(60, 40, Rgba8{20, 200, 40, 255}));
+    DrawList frame;
+    frame.Add(BlackScreen(kW, kH));
+    RenderQueue queue;
+    auto quad = [&](const Texture* t, Rect dst, float rotation, bool flipX, uint8_t alpha, std::optional<Rect> clip) {
+        ScreenQuadDraw q;
+        q.texture = t;
+        q.dst = dst;
+        q.rotation = rotation;
+        q.flipX = flipX;
+        q.color = Color{1.0f, 1.0f, 1.0f, alpha / 255.0f};
+        q.clip = clip;
+        queue.SubmitQuad(q);
+    };
+    quad(backdrop.get(), {50.0f, 40.0f, 60.0f, 40.0f}, 0.0f, false, 255, std::nullopt);
+    quad(texture.get(), {10.4f, 8.0f, 24.0f, 18.0f}, 0.0f, false, 255, std::nullopt);
+    quad(texture.get(), {30.0f, 30.0f, 40.0f, 30.0f}, 0.0f, false, 180, std::nullopt);
+    quad(texture.get(), {60.0f, 10.0f, 24.0f, 18.0f}, 0.0f, true, 255, std::nullopt);
+    quad(texture.get(), {70.0f, 45.0f, 24.0f, 18.0f}, 37.0f, false, 255, std::nullopt);
+    quad(texture.get(), {20.0f, 55.0f, 30.0f, 20.0f}, -21.0f, true, 200, Rect{22.0f, 50.0f, 20.0f, 30.0f});
+    queue.SubmitRect({5.0f, 60.0f, 100.0f, 6.0f}, Color{0.9f, 0.2f, 0.7f, 0.5f}, 1, 0);
+    queue.Record(frame);
+    const std::vector<IntRect> areas = {{0, 0, 30, 25}, {55, 42, 50, 30}, {15, 50, 40, 30}, {100, 0, 20, 20}};
+    SDL_Surface* surface = target.Surface();
+    const auto* p = static_cast<const Uint32*>(surface->pixels);
+    const size_t count = static_cast<size_t>(surface->pitch / 4) * kH;
+    // Stale pixels outside and inside the areas, which a missed area would show.
+    SDL_FillRect(surface, nullptr, 0xFF00FFFFu);
+    for (const IntRect& a : areas) queue.Draw(target.Renderer(), surface, frame, &a);
+    SDL_RenderFlush(target.Renderer());
+    const std::vector<Uint32> apart(p, p + count);
+    SDL_FillRect(surface, nullptr, 0xFF00FFFFu);
+    const int drawn = queue.Draw(target.Renderer(), surface, frame, std::span<const IntRect>(areas));
+    SDL_RenderFlush(target.Renderer());
+    EXPECT_GT(drawn, static_cast<int>(areas.size()));
+    for (size_t i = 0; i < count; ++i) ASSERT_EQ(p[i], apart[i]) << "pixel " << i % (surface->pitch / 4) << "," << i / (surface->pitch / 4);
+    EXPECT_EQ(queue.Draw(target.Renderer(), surface, frame, std::span<const IntRect>{}), 0);
+}
+
+TEST(RenderQueueKept, ACommandQueuedAgainRecordsWhatItsSlotHoldsNow) {
+    // A sprite's slot queued again, filled anew, and both in one frame: each recorded list equals the list a
+    // fresh submit of the same draw records, down to what the list worked out for it.
+    SoftwareTarget target(100, 100);
+    TextureCache cache(target.Renderer());
+    Sprite sprite;
+    sprite.texture = cache.FromBitmap(Bitmap(20, 10, Rgba8{200, 30, 30, 255}));
+    sprite.region = {0, 0, 20, 10};
+    sprite.pixelsPerUnit = 10.0f;
+    OrthoCamera camera;
+    camera.SetScreenSize(100, 100);
+    camera.orthographicSize = 5.0f;
+    RenderQueue queue;
+    const uint32_t slot = RenderQueue::NewKeptSlot();
+    auto at = [](float x, float rotation) {
+        WorldSpriteDraw d;
+        d.position = {x, 0.3f};
+        d.rotation = rotation;
+        return d;
+    };
+    auto fresh = [&](const WorldSpriteDraw& d) {
+        DrawList list;
+        queue.SubmitSprite(sprite, d, camera);
+        queue.Record(list);
+        return list;
+    };
+    auto expectSame = [&](const DrawList& got, const DrawList& want, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(got.Size(), want.Size());
+        EXPECT_TRUE(got.Equals(want));
+        const IntRect screen{0, 0, 100, 100};
+        for (size_t i = 0; i < got.Size(); ++i) {
+            const IntRect a = got.Bounds(i, screen), b = want.Bounds(i, screen);
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h);
+            const IntRect& ca = got.Cover(i);
+            const IntRect& cb = want.Cover(i);
+            EXPECT_TRUE(ca.x == cb.x && ca.y == cb.y && ca.w == cb.w && ca.h == cb.h);
+        }
+    };
+    DrawList list;
+    queue.SubmitSprite(sprite, at(0.35f, 0.0f), camera, slot);
+    queue.Record(list);
+    expectSame(list, fresh(at(0.35f, 0.0f)), "filled");
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Clear();
+        EXPECT_EQ(queue.SubmitKept(slot), 1);
+        queue.Record(list);
+        expectSame(list, fresh(at(0.35f, 0.0f)), "queued again");
+    }
+    list.Clear();
+    queue.SubmitSprite(sprite, at(-1.2f, 30.0f), camera, slot);
+    queue.Record(list);
+    list.Clear();
+    EXPECT_EQ(queue.SubmitKept(slot), 1);
+    queue.Record(list);
+    expectSame(list, fresh(at(-1.2f, 30.0f)), "filled anew");
+    // Queued again and then filled anew before the list is recorded: the next frame queues the new filling.
+    list.Clear();
+    EXPECT_EQ(queue.SubmitKept(slot), 1);
+    queue.SubmitSprite(sprite, at(2.0f, 0.0f), camera, slot);
+    queue.Record(list);
+    list.Clear();
+    EXPECT_EQ(queue.SubmitKept(slot), 1);
+    queue.Record(list);
+    expectSame(list, fresh(at(2.0f, 0.0f)), "filled anew after being queued again");
+    RenderQueue::FreeKeptSlot(slot);
 }
 
 }  // namespace

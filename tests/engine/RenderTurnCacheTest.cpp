@@ -237,24 +237,26 @@ protected:
         SDL_FreeSurface(s);
         return texture;
     }
+    // A draw of the whole picture, at least.
+    static constexpr size_t kWhole = 1u << 20;
     SoftwareTarget owner_{8, 8};
     TextureCache cache_{owner_.Renderer()};
     TurnCache turns_;
 };
 
-TEST_F(TurnCacheTest, KeepsATurnAskedForInTwoFramesAndTwoTurnsAPicture) {
+TEST_F(TurnCacheTest, KeepsATurnDrawnWholeInTwoFramesAndTwoTurnsAPicture) {
     auto texture = Picture(3);
     // A new turn every frame: never kept.
     for (int frame = 0; frame < 10; ++frame) {
-        EXPECT_EQ(turns_.Find(*texture, 10.0f + frame, {30, 30}, false, false), nullptr);
-        EXPECT_EQ(turns_.Find(*texture, 10.0f + frame, {30, 30}, false, false), nullptr) << "twice in one frame";
+        EXPECT_EQ(turns_.Find(*texture, 10.0f + frame, {30, 30}, false, false, kWhole), nullptr);
+        EXPECT_EQ(turns_.Find(*texture, 10.0f + frame, {30, 30}, false, false, kWhole), nullptr) << "twice in one frame";
         turns_.EndFrame();
     }
     EXPECT_EQ(turns_.Count(), 0u);
     // The same picture at two turns every frame (a pair of mirrored parts): both kept from the second frame on.
     for (int frame = 0; frame < 3; ++frame) {
-        const TurnedPicture* left = turns_.Find(*texture, 5.0f, {30, 30}, false, false);
-        const TurnedPicture* right = turns_.Find(*texture, 5.0f, {30, 30}, true, false);
+        const TurnedPicture* left = turns_.Find(*texture, 5.0f, {30, 30}, false, false, kWhole);
+        const TurnedPicture* right = turns_.Find(*texture, 5.0f, {30, 30}, true, false, kWhole);
         EXPECT_EQ(left != nullptr, frame > 0);
         EXPECT_EQ(right != nullptr, frame > 0);
         EXPECT_NE(left == right, frame > 0);
@@ -262,15 +264,15 @@ TEST_F(TurnCacheTest, KeepsATurnAskedForInTwoFramesAndTwoTurnsAPicture) {
     }
     EXPECT_EQ(turns_.Count(), 2u);
     // A third turn takes the place of the one drawn longest ago; the other stays.
-    turns_.Find(*texture, 5.0f, {30, 30}, true, false);
-    turns_.Find(*texture, 6.0f, {30, 30}, false, false);
+    turns_.Find(*texture, 5.0f, {30, 30}, true, false, kWhole);
+    turns_.Find(*texture, 6.0f, {30, 30}, false, false, kWhole);
     turns_.EndFrame();
     EXPECT_EQ(turns_.Count(), 1u);
-    EXPECT_NE(turns_.Find(*texture, 5.0f, {30, 30}, true, false), nullptr);
-    EXPECT_NE(turns_.Find(*texture, 6.0f, {30, 30}, false, false), nullptr);
+    EXPECT_NE(turns_.Find(*texture, 5.0f, {30, 30}, true, false, kWhole), nullptr);
+    EXPECT_NE(turns_.Find(*texture, 6.0f, {30, 30}, false, false, kWhole), nullptr);
     // Quarter turns are drawn by another rule and never kept.
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(turns_.Find(*texture, 90.0f, {30, 30}, false, false), nullptr);
+        EXPECT_EQ(turns_.Find(*texture, 90.0f, {30, 30}, false, false, kWhole), nullptr);
         turns_.EndFrame();
     }
 }
@@ -280,25 +282,49 @@ TEST_F(TurnCacheTest, StaysWithinItsBudgetDroppingThePicturesDrawnLongestAgo) {
     for (unsigned i = 0; i < 40; ++i) pictures.push_back(Picture(100 + i, 120));
     for (size_t i = 1; i < pictures.size(); ++i) {
         // Each picture asked for in two frames running.
-        turns_.Find(*pictures[i - 1], 17.0f, {60, 60}, false, false);
-        turns_.Find(*pictures[i], 17.0f, {60, 60}, false, false);
+        turns_.Find(*pictures[i - 1], 17.0f, {60, 60}, false, false, kWhole);
+        turns_.Find(*pictures[i], 17.0f, {60, 60}, false, false, kWhole);
         turns_.EndFrame();
         EXPECT_LE(turns_.Bytes(), TurnCache::BUDGET_BYTES);
     }
     EXPECT_GT(turns_.Count(), 4u);
     EXPECT_LT(turns_.Count(), 39u);
-    EXPECT_NE(turns_.Find(*pictures.back(), 17.0f, {60, 60}, false, false), nullptr);
-    EXPECT_EQ(turns_.Find(*pictures[1], 17.0f, {60, 60}, false, false), nullptr);  // the first kept
+    EXPECT_NE(turns_.Find(*pictures.back(), 17.0f, {60, 60}, false, false, kWhole), nullptr);
+    EXPECT_EQ(turns_.Find(*pictures[1], 17.0f, {60, 60}, false, false, kWhole), nullptr);  // the first kept
     // A picture too large for a quarter of the budget is drawn afresh every time.
     auto huge = Picture(5, 400);
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(turns_.Find(*huge, 17.0f, {200, 200}, false, false), nullptr);
+        EXPECT_EQ(turns_.Find(*huge, 17.0f, {200, 200}, false, false, kWhole), nullptr);
         turns_.EndFrame();
     }
     EXPECT_LE(turns_.Bytes(), TurnCache::BUDGET_BYTES);
     turns_.Clear();
     EXPECT_EQ(turns_.Bytes(), 0u);
     EXPECT_EQ(turns_.Count(), 0u);
+}
+
+TEST_F(TurnCacheTest, KeepsATurnDrawnInSliversOnlyOnceTheSliversAddUpToThePicture) {
+    auto texture = Picture(11);
+    const IntRect& content = texture->ContentBounds();
+    const size_t picture = static_cast<size_t>(content.w) * static_cast<size_t>(content.h);
+    const size_t sliver = picture / 4 + 1;
+    // Four slivers drawn in four frames pay for the picture: the fifth frame is drawn from a kept turn.
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_EQ(turns_.Find(*texture, 21.0f, {30, 30}, false, false, sliver), nullptr) << "frame " << frame;
+        turns_.EndFrame();
+    }
+    EXPECT_EQ(turns_.Count(), 0u);
+    EXPECT_NE(turns_.Find(*texture, 21.0f, {30, 30}, false, false, sliver), nullptr);
+    // What was drawn at one turn does not pay for another: a new turn starts its own count.
+    turns_.EndFrame();
+    EXPECT_EQ(turns_.Find(*texture, 22.0f, {30, 30}, true, false, sliver), nullptr);
+    turns_.EndFrame();
+    EXPECT_EQ(turns_.Find(*texture, 22.0f, {30, 30}, true, false, sliver), nullptr);
+    // Nothing drawn (wholly clipped away) pays nothing.
+    for (int frame = 0; frame < 5; ++frame) {
+        turns_.EndFrame();
+        EXPECT_EQ(turns_.Find(*texture, 23.0f, {30, 30}, false, true, 0), nullptr);
+    }
 }
 
 }  // namespace
