@@ -48,6 +48,9 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A level's track plays at half volume: the mixer scales it as it copies it out.
+constexpr int kLevelVolume = 64;
+
 void BM_MusicStreamAsTheMixerAsks(benchmark::State& state) {
     const auto pause = std::chrono::milliseconds(state.range(0));
     const auto bytes = ReadTrack(kLevelTrack);
@@ -59,7 +62,7 @@ void BM_MusicStreamAsTheMixerAsks(benchmark::State& state) {
         double spent = 0.0;
         for (int i = 0; i < kRequestsPerSecond; ++i) {
             const double before = ThreadCpuSeconds();
-            stream.Fill(out.data(), static_cast<int>(out.size()));
+            stream.FillScaled(out.data(), static_cast<int>(out.size()), kLevelVolume);
             const double took = ThreadCpuSeconds() - before;
             spent += took;
             worst = std::max(worst, took);

@@ -31,13 +31,6 @@ void StreamEffect(int, void* buffer, int bytes, void* stream) {
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-// What SDL_MixAudioFormat adds to silence for 16-bit samples: each scaled by volume/128, truncated.
-void ScaleS16(uint8_t* bytes, int count, int volume) {
-    if (volume >= MIX_MAX_VOLUME) return;
-    auto* samples = reinterpret_cast<int16_t*>(bytes);
-    for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * volume / MIX_MAX_VOLUME);
-}
-
 bool IsOgg(SDL_RWops* rw) {
     char magic[4] = {};
     const Sint64 at = SDL_RWtell(rw);
@@ -321,7 +314,7 @@ void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop, int 
         return;
     }
     std::lock_guard lock(streamsLock_);
-    streams_[slot] = Streaming{std::move(stream), false};
+    streams_[slot] = Streaming{std::move(stream), false, 0};
     streamsEnd_ = std::max(streamsEnd_, slot + 1);
 }
 
@@ -360,20 +353,23 @@ void AudioSystem::MixStreams(uint8_t* out, int bytes) {
             Mix_UnregisterEffect(channel, StreamEffect);
             s.onChannel = false;
         }
-        Mix_Volume(channel, s.onChannel ? volume : 0);
+        // Each Mix_ call takes SDL's lock once more: the volume is set only when it changes.
+        const int channelVolume = s.onChannel ? volume : 0;
+        if (s.channelVolume != channelVolume) {
+            Mix_Volume(channel, channelVolume);
+            s.channelVolume = channelVolume;
+        }
         if (s.onChannel || Mix_Paused(channel)) continue;
         if (volume <= 0) {
             stream.Skip(bytes);
             continue;
         }
         if (stream.Finished()) continue;
+        // Over the mixer's silence the samples are scaled as they are copied out of the stream, in one pass.
         if (silent && format_ == AUDIO_S16SYS) {
-            stream.Fill(out, bytes);
-            ScaleS16(out, bytes / 2, volume);
+            stream.FillScaled(out, bytes, volume);
         } else {
-            if (scratch_.size() < static_cast<size_t>(bytes)) scratch_.resize(static_cast<size_t>(bytes));
-            stream.Fill(scratch_.data(), bytes);
-            SDL_MixAudioFormat(out, scratch_.data(), format_, static_cast<Uint32>(bytes), volume);
+            stream.MixInto(out, bytes, volume);
         }
         silent = false;
     }

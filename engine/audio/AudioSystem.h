@@ -103,6 +103,7 @@ private:
     struct Streaming {
         std::unique_ptr<MusicStream> stream;
         bool onChannel = false;  // its effect is registered; the mixer's thread's alone
+        int channelVolume = 0;   // what the mixer's channel was last set to; the mixer's thread's alone
     };
     std::vector<uint8_t> silence_;
     Mix_Chunk* carrier_ = nullptr;
@@ -111,7 +112,6 @@ private:
     mutable std::mutex streamsLock_;
     std::vector<Streaming> streams_;
     size_t streamsEnd_ = 0;  // one past the last slot holding a stream
-    std::vector<uint8_t> scratch_;  // the mixer's thread's
 };
 
 }  // namespace engine

@@ -5,17 +5,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
 #endif
 
 namespace engine {
 namespace {
 
 constexpr size_t kPieceBytes = 16 * 1024;
-// How far a burst decodes ahead: 0.3 s of stereo 16-bit sound is 53 KB per playing stream.
-constexpr double kBurstSeconds = 0.3;
 // A file whose every read yields nothing would spin a looping stream for ever inside the mixer's thread.
 constexpr int kMaxEmptyRewinds = 2;
 
@@ -43,6 +45,43 @@ void Interleave(float* const* pcm, int channels, long frames, int16_t* out) {
         for (int c = 0; c < channels; ++c) out[i * channels + c] = ToS16(pcm[c][i]);
     }
 }
+#endif
+
+// What SDL_MixAudioFormat adds to silence for 16-bit samples: each scaled by volume/128, truncated toward zero.
+void CopyScaledS16(const char* from, uint8_t* to, int count, int volume) {
+    const auto* in = reinterpret_cast<const int16_t*>(from);
+    auto* out = reinterpret_cast<int16_t*>(to);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi16(static_cast<int16_t>(volume));
+    const __m128i towardZero = _mm_set1_epi32(127);
+    // The 32-bit products of eight samples, rounded toward zero as C's division does, before the shift.
+    auto scaled = [&](__m128i p) { return _mm_srai_epi32(_mm_add_epi32(p, _mm_and_si128(_mm_srai_epi32(p, 31), towardZero)), 7); };
+    for (; i + 8 <= count; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i lo = _mm_mullo_epi16(x, v);
+        const __m128i hi = _mm_mulhi_epi16(x, v);
+        const __m128i q = _mm_packs_epi32(scaled(_mm_unpacklo_epi16(lo, hi)), scaled(_mm_unpackhi_epi16(lo, hi)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), q);
+    }
+#endif
+    for (; i < count; ++i) out[i] = static_cast<int16_t>(in[i] * volume / 128);
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+char* MapPages(size_t bytes) {
+    void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return at == MAP_FAILED ? nullptr : static_cast<char*>(at);
+}
+void UnmapPages(char* at, size_t bytes) {
+    if (at != nullptr) munmap(at, bytes);
+}
+// The pages read as zeros again and count for nothing until written.
+void DropPages(char* at, size_t bytes) { madvise(at, bytes, MADV_DONTNEED); }
+#else
+char* MapPages(size_t bytes) { return new (std::nothrow) char[bytes]; }
+void UnmapPages(char* at, size_t) { delete[] at; }
+void DropPages(char*, size_t) {}
 #endif
 
 struct Reader {
@@ -124,14 +163,17 @@ double MusicStream::Length(const std::vector<uint8_t>& encoded) {
 MusicStream::MusicStream(Bytes encoded, int frequency, uint16_t format, int channels, bool loop)
     : encoded_(std::move(encoded)), decoder_(std::make_unique<Decoder>()), loop_(loop) {
     if (!encoded_ || !decoder_->Open(encoded_.get())) return;
+    outFormat_ = format;
     outFrameBytes_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, channels));
     outFrequency_ = std::max(1, frequency);
-    burstBytes_ = static_cast<int>(static_cast<double>(outFrequency_) * kBurstSeconds) * outFrameBytes_;
+    burstBytes_ = static_cast<int>(static_cast<double>(outFrequency_) * BURST_SECONDS) * outFrameBytes_;
     // The game's tracks are stored as the mixer plays: a converter would only copy them once more.
     const bool asPlayed =
         format == AUDIO_S16SYS && channels == decoder_->channels && frequency == decoder_->frequency;
     if (asPlayed) {
-        pcm_.resize(static_cast<size_t>(burstBytes_) + kPieceBytes);
+        pcm_ = MapPages(static_cast<size_t>(burstBytes_) + kPieceBytes);
+        if (pcm_ == nullptr) return;
+        pcmSize_ = burstBytes_ + static_cast<int>(kPieceBytes);
     } else {
         converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(decoder_->channels), decoder_->frequency,
                                         format, static_cast<Uint8>(channels), frequency);
@@ -143,25 +185,44 @@ MusicStream::MusicStream(Bytes encoded, int frequency, uint16_t format, int chan
 
 MusicStream::~MusicStream() {
     if (converter_ != nullptr) SDL_FreeAudioStream(converter_);
+    UnmapPages(pcm_, static_cast<size_t>(pcmSize_));
 }
 
 int MusicStream::Buffered() const {
     return converter_ != nullptr ? SDL_AudioStreamAvailable(converter_) : pcmTail_ - pcmHead_;
 }
 
-int MusicStream::TakeBuffered(uint8_t* out, int bytes) {
+int MusicStream::TakeBuffered(uint8_t* out, int bytes, Into into, int volume) {
+    if (into == Into::Scale && volume >= 128) into = Into::Copy;
     if (converter_ != nullptr) {
-        if (out != nullptr) return std::max(0, SDL_AudioStreamGet(converter_, out, bytes));
-        int dropped = 0;
-        while (dropped < bytes) {
-            const int got = SDL_AudioStreamGet(converter_, piece_.data(), std::min(bytes - dropped, static_cast<int>(piece_.size())));
-            if (got <= 0) break;
-            dropped += got;
+        if (out != nullptr && into != Into::Mix) {
+            const int got = std::max(0, SDL_AudioStreamGet(converter_, out, bytes));
+            if (into == Into::Scale) CopyScaledS16(reinterpret_cast<const char*>(out), out, got / 2, volume);
+            return got;
         }
-        return dropped;
+        int taken = 0;
+        while (taken < bytes) {
+            const int got = SDL_AudioStreamGet(converter_, piece_.data(), std::min(bytes - taken, static_cast<int>(piece_.size())));
+            if (got <= 0) break;
+            if (out != nullptr) {
+                SDL_MixAudioFormat(out + taken, reinterpret_cast<const Uint8*>(piece_.data()), outFormat_,
+                                   static_cast<Uint32>(got), volume);
+            }
+            taken += got;
+        }
+        return taken;
     }
     const int n = std::min(bytes, pcmTail_ - pcmHead_);
-    if (out != nullptr && n > 0) std::memcpy(out, pcm_.data() + pcmHead_, static_cast<size_t>(n));
+    if (out != nullptr && n > 0) {
+        const char* from = pcm_ + pcmHead_;
+        switch (into) {
+            case Into::Copy: std::memcpy(out, from, static_cast<size_t>(n)); break;
+            case Into::Scale: CopyScaledS16(from, out, n / 2, volume); break;
+            case Into::Mix:
+                SDL_MixAudioFormat(out, reinterpret_cast<const Uint8*>(from), outFormat_, static_cast<Uint32>(n), volume);
+                break;
+        }
+    }
     pcmHead_ += n;
     if (pcmHead_ == pcmTail_) pcmHead_ = pcmTail_ = 0;
     return n;
@@ -174,9 +235,9 @@ void MusicStream::ClearBuffered() {
 
 bool MusicStream::DecodeMore() {
     for (int rewinds = 0; rewinds <= kMaxEmptyRewinds; ++rewinds) {
-        char* into = converter_ != nullptr ? piece_.data() : pcm_.data() + pcmTail_;
+        char* into = converter_ != nullptr ? piece_.data() : pcm_ + pcmTail_;
         const int room = converter_ != nullptr ? static_cast<int>(piece_.size())
-                                               : std::min<int>(kPieceBytes, static_cast<int>(pcm_.size()) - pcmTail_);
+                                               : std::min<int>(kPieceBytes, pcmSize_ - pcmTail_);
         const long got = decoder_->Read(into, room, converter_ == nullptr);
         if (got > 0) {
             decodedFrames_.fetch_add(got / (2 * decoder_->channels), std::memory_order_relaxed);
@@ -195,13 +256,26 @@ bool MusicStream::DecodeMore() {
 
 void MusicStream::DecodeAhead(int bytes) {
     if (converter_ == nullptr) {
+        pagesDropped_ = false;
         // What still waits moves to the front (less than one request), so that a burst decodes into one run.
         const int waiting = pcmTail_ - pcmHead_;
-        if (pcmHead_ > 0 && waiting > 0) std::memmove(pcm_.data(), pcm_.data() + pcmHead_, static_cast<size_t>(waiting));
+        // Requests larger than a burst (never the mixer's) need the room.
+        const int needed = bytes + static_cast<int>(kPieceBytes);
+        if (pcmSize_ < needed) {
+            char* grown = MapPages(static_cast<size_t>(needed));
+            if (grown == nullptr) {
+                drained_ = true;
+                return;
+            }
+            if (waiting > 0) std::memcpy(grown, pcm_ + pcmHead_, static_cast<size_t>(waiting));
+            UnmapPages(pcm_, static_cast<size_t>(pcmSize_));
+            pcm_ = grown;
+            pcmSize_ = needed;
+        } else if (pcmHead_ > 0 && waiting > 0) {
+            std::memmove(pcm_, pcm_ + pcmHead_, static_cast<size_t>(waiting));
+        }
         pcmHead_ = 0;
         pcmTail_ = waiting;
-        // Requests larger than a burst (never the mixer's) need the room.
-        if (pcm_.size() < static_cast<size_t>(bytes) + kPieceBytes) pcm_.resize(static_cast<size_t>(bytes) + kPieceBytes);
     }
     while (Buffered() < bytes) {
         if (!DecodeMore()) {
@@ -245,22 +319,38 @@ void MusicStream::CatchUp() {
     if (ov_pcm_seek(&decoder_->file, to) != 0) ov_raw_seek(&decoder_->file, 0);
 }
 
-void MusicStream::Fill(uint8_t* out, int bytes) {
+void MusicStream::Skip(int bytes) {
+    skippedOutFrames_ += bytes / outFrameBytes_;
+    // A mute longer than what waits has made all of it stale: its memory goes back until the stream is heard.
+    const int waiting = pcmTail_ - pcmHead_;
+    if (!pagesDropped_ && pcm_ != nullptr && converter_ == nullptr && skippedOutFrames_ * outFrameBytes_ >= waiting) {
+        skippedOutFrames_ -= waiting / outFrameBytes_;
+        pcmHead_ = pcmTail_ = 0;
+        DropPages(pcm_, static_cast<size_t>(pcmSize_));
+        pagesDropped_ = true;
+    }
+}
+
+void MusicStream::Deliver(uint8_t* out, int bytes, Into into, int volume) {
+    // Silence adds nothing to a mix.
+    const auto silenceFrom = [&](int at) {
+        if (into != Into::Mix && at < bytes) std::memset(out + at, 0, static_cast<size_t>(bytes - at));
+    };
     if (muted_) {
         Skip(bytes);
-        std::memset(out, 0, static_cast<size_t>(bytes));
+        silenceFrom(0);
         return;
     }
     if (skippedOutFrames_ > 0 && open_ && !finished_) CatchUp();
     int written = 0;
     if (open_ && !finished_) {
-        // Decoding many pieces in one go runs the decoder with its tables warm, a few times a second, instead
-        // of once a request with everything it touches cold again.
+        // Decoding many pieces in one go runs the decoder with its tables warm, once a second, instead of once
+        // a request with everything it touches cold again.
         if (!drained_ && Buffered() < bytes) DecodeAhead(std::max(burstBytes_, bytes));
-        written = TakeBuffered(out, bytes);
+        written = TakeBuffered(out, bytes, into, volume);
         if (drained_ && Buffered() == 0) finished_ = true;
     }
-    if (written < bytes) std::memset(out + written, 0, static_cast<size_t>(bytes - written));
+    silenceFrom(written);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// One playing stream of a long OGG clip, decoded a few tenths of a second ahead of the mixer's requests
+// One playing stream of a long OGG clip, decoded a second ahead of the mixer's requests
 // instead of whole into memory (a minute of music is 11 MB decoded, under 1 MB as it is stored). It holds a
 // mixer channel, so a stream has the channel's volume, pause and halt like any other sound, and two of them
 // can play at once: SDL_mixer's own music player has a single stream, which could not cross-fade one track
@@ -29,7 +29,11 @@ public:
 
     bool Ok() const { return open_; }
     /// Writes `bytes` of the next samples into `out`; silence after the end of a stream that does not loop.
-    void Fill(uint8_t* out, int bytes);
+    void Fill(uint8_t* out, int bytes) { Deliver(out, bytes, Into::Copy, 128); }
+    /// Fill with each sample scaled by `volume`/128 as SDL's mixer scales a sound over silence, in the same pass.
+    void FillScaled(uint8_t* out, int bytes, int volume) { Deliver(out, bytes, Into::Scale, volume); }
+    /// Adds the next samples at `volume` over what `out` holds, as SDL_MixAudioFormat does (with its clipping).
+    void MixInto(uint8_t* out, int bytes, int volume) { Deliver(out, bytes, Into::Mix, volume); }
     /// Whether a stream that does not loop has delivered its last sample.
     bool Finished() const { return finished_; }
     /// A muted stream (its channel at volume 0, a track faded out) keeps its place in the music without
@@ -42,16 +46,24 @@ public:
     }
     int Volume() const { return volume_; }
     /// What Fill does while muted, without writing the silence: the mixer adds nothing for a muted stream.
-    void Skip(int bytes) { skippedOutFrames_ += bytes / outFrameBytes_; }
+    /// Once the mute outlasts what was decoded ahead, that memory is given back until the stream is heard.
+    void Skip(int bytes);
     /// Frames the decoder has produced so far. Any thread.
     long long DecodedFrames() const { return decodedFrames_.load(std::memory_order_relaxed); }
 
     /// Play time in seconds of an OGG file, or a negative number when `encoded` is not one.
     static double Length(const std::vector<uint8_t>& encoded);
 
+    /// How far a burst decodes ahead, and what one stream holds at most: a second of 44.1 kHz stereo sound
+    /// is 172 KB. Decoding it in one go once a second costs less than in pieces several times a second, each
+    /// with the decoder's tables cold again; a burst still takes a small share of a request's 23 ms.
+    static constexpr double BURST_SECONDS = 1.0;
+
     struct Decoder;
 
 private:
+    enum class Into { Copy, Scale, Mix };
+    void Deliver(uint8_t* out, int bytes, Into into, int volume);
     /// Decodes the next piece into the converter; false at the end (after a loop's rewind, true again).
     bool DecodeMore();
     /// Decodes until the converter holds `bytes` or the stream has no more.
@@ -60,8 +72,8 @@ private:
     void CatchUp();
     /// Bytes decoded and converted, waiting to be heard.
     int Buffered() const;
-    /// Moves up to `bytes` of what waits into `out` (null: drops them); returns how many.
-    int TakeBuffered(uint8_t* out, int bytes);
+    /// Moves up to `bytes` of what waits into `out` as `into` says (null: drops them); returns how many.
+    int TakeBuffered(uint8_t* out, int bytes, Into into = Into::Copy, int volume = 128);
     void ClearBuffered();
 
     Bytes encoded_;
@@ -69,7 +81,12 @@ private:
     // Null when the file is already in the mixer's format: the decoder then writes straight into pcm_.
     _SDL_AudioStream* converter_ = nullptr;
     std::vector<char> piece_;
-    std::vector<char> pcm_;
+    // Pages of its own rather than the heap's: those nobody decodes into (a stream muted from its start) are
+    // never touched, a long mute hands them back to the system, and freeing a buffer this size on the mixer's
+    // thread would teach the allocator to keep every block up to its size on the heap.
+    char* pcm_ = nullptr;
+    int pcmSize_ = 0;
+    bool pagesDropped_ = false;  // by a mute, since the last burst
     int pcmHead_ = 0;
     int pcmTail_ = 0;
     bool loop_ = false;
@@ -78,6 +95,7 @@ private:
     std::atomic<int> volume_{128};
     std::atomic<long long> decodedFrames_{0};
     long long skippedOutFrames_ = 0;
+    uint16_t outFormat_ = 0;
     int outFrameBytes_ = 4;
     int outFrequency_ = 44100;
     int burstBytes_ = 0;

@@ -7,17 +7,22 @@
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
 
@@ -160,14 +165,14 @@ TEST_F(MusicMix, ATrackAloneIsItsDecodedSamplesAtItsVolume) {
         Voice voice(audio);
         voice.SetClip(music);
         voice.SetVolume(volume);
-        const std::vector<int16_t> caught = Play({&voice}, 1.0);
+        const std::vector<int16_t> caught = Play({&voice}, 2.5 * MusicStream::BURST_SECONDS);
         const std::vector<int16_t> expected = Mixed({}, track, static_cast<int>(std::lround(volume * 128)));
         const long long start = Start(caught, expected);
         ASSERT_GE(start, 0) << "volume " << volume;
         long long compared = 0;
         EXPECT_EQ(FirstDifference(caught, start, expected, &compared), -1) << "volume " << volume;
         // The capture holds well over a burst of decoding ahead.
-        EXPECT_GT(compared, kRate) << "volume " << volume;
+        EXPECT_GT(compared, 3 * kRate * MusicStream::BURST_SECONDS) << "volume " << volume;
     }
 }
 
@@ -246,8 +251,172 @@ TEST_F(MusicMix, NothingDecodesWhileTheTrackIsMutedOrPaused) {
     Wait(0.5);
     EXPECT_EQ(audio.DecodedFrames(song.Channel()), paused) << "paused";
     audio.SetPaused(false);
-    Wait(0.5);
+    // What was decoded ahead before the pause plays out first.
+    Wait(MusicStream::BURST_SECONDS + 0.5);
     EXPECT_GT(audio.DecodedFrames(song.Channel()), paused) << "resumed";
+}
+
+// The mixer's output in its requests' pieces (1,024 stereo frames each).
+constexpr size_t kPieceSamples = 2048;
+
+std::vector<std::vector<int16_t>> Pieces(const std::vector<int16_t>& caught) {
+    std::vector<std::vector<int16_t>> pieces;
+    for (size_t at = 0; at + kPieceSamples <= caught.size(); at += kPieceSamples) {
+        pieces.emplace_back(caught.begin() + static_cast<long long>(at), caught.begin() + static_cast<long long>(at + kPieceSamples));
+    }
+    return pieces;
+}
+
+bool IsSilence(const std::vector<int16_t>& piece) {
+    return std::all_of(piece.begin(), piece.end(), [](int16_t v) { return v == 0; });
+}
+
+// Whether `piece` is the looping track's samples from `at`, scaled as the mixer scales a sound over silence.
+bool IsTrackAt(const std::vector<int16_t>& piece, const std::vector<int16_t>& track, long long at, int volume) {
+    const auto size = static_cast<long long>(track.size());
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const int sample = track[static_cast<size_t>((at + static_cast<long long>(i)) % size)];
+        if (piece[i] != static_cast<int16_t>(sample * volume / MIX_MAX_VOLUME)) return false;
+    }
+    return true;
+}
+
+struct Followed {
+    size_t stopped = 0;      // the first piece that does not go on with the track; all pieces when none
+    long long heard = 0;     // pieces of the track heard
+    long long silent = 0;    // pieces of silence between them
+    std::set<int> volumes;   // the volumes it was heard at
+};
+
+// Follows a looping track through the mixer's pieces from `from` on: each piece is silence (paused, or muted
+// with the track going on when `silenceGoesOn`) or the track from where it should be at one of `volumes`,
+// sample for sample. The first piece heard finds its place in the track when `at` is negative.
+Followed FollowTrack(const std::vector<std::vector<int16_t>>& pieces, size_t from, const std::vector<int16_t>& track,
+                     long long at, const std::vector<int>& volumes, bool silenceGoesOn) {
+    Followed f;
+    const auto size = static_cast<long long>(track.size());
+    auto heardAt = [&](const std::vector<int16_t>& piece, long long where) {
+        for (const int v : volumes) {
+            if (v > 0 && IsTrackAt(piece, track, where, v)) return v;
+        }
+        return 0;
+    };
+    for (f.stopped = from; f.stopped < pieces.size(); ++f.stopped) {
+        const std::vector<int16_t>& piece = pieces[f.stopped];
+        if (IsSilence(piece)) {
+            if (f.heard > 0) ++f.silent;
+            if (f.heard > 0 && silenceGoesOn) at = (at + static_cast<long long>(kPieceSamples)) % size;
+            continue;
+        }
+        if (at < 0) {
+            for (long long where = 0; where < size && at < 0; where += 2) {
+                if (heardAt(piece, where) > 0) at = where;
+            }
+            if (at < 0) return f;
+        }
+        const int volume = heardAt(piece, at);
+        if (volume == 0) return f;
+        f.volumes.insert(volume);
+        ++f.heard;
+        at = (at + static_cast<long long>(kPieceSamples)) % size;
+    }
+    return f;
+}
+
+TEST_F(MusicMix, AFadeThroughSilenceAndTheLoopsSeamPlaysEverySampleAtItsVolume) {
+    Voice song(audio);
+    song.SetClip(music);
+    song.SetLoop(true);
+    // Down step by step, muted for longer than a burst decodes ahead, back up, and on across the loop's seam.
+    const std::vector<std::pair<float, double>> steps{{1.0f, 0.6}, {0.8f, 0.2}, {0.5f, 0.3}, {0.25f, 0.3},
+                                                      {0.0f, MusicStream::BURST_SECONDS + 0.3}, {0.6f, 0.4},
+                                                      {0.3f, 0.2}, {1.0f, 0.0}};
+    std::vector<int> volumes;
+    double played = 0.0;
+    for (const auto& [volume, seconds] : steps) {
+        volumes.push_back(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+        played += seconds;
+    }
+    const double length = static_cast<double>(track.size()) / (2.0 * kRate);
+    audio.SetPaused(true);
+    song.Play();
+    Tap tap;
+    audio.SetPaused(false);
+    for (const auto& [volume, seconds] : steps) {
+        song.SetVolume(volume);
+        Wait(seconds);
+    }
+    Wait(length + 0.5 - played);
+    const auto pieces = Pieces(tap.Take());
+    const Followed f = FollowTrack(pieces, 0, track, -1, volumes, true);
+    EXPECT_EQ(f.stopped, pieces.size()) << "piece " << f.stopped << " of " << pieces.size() << " is not the track";
+    EXPECT_EQ(f.volumes.size(), volumes.size() - 2) << "heard at every volume but silence (full volume twice)";
+    EXPECT_GT(f.silent * kPieceSamples, 2 * kRate * MusicStream::BURST_SECONDS) << "muted for longer than a burst";
+    EXPECT_GT((f.heard + f.silent) * kPieceSamples, track.size()) << "across the seam";
+}
+
+TEST_F(MusicMix, APausedTrackResumesAtTheSampleItStoppedAt) {
+    Voice song(audio), sound(audio);
+    song.SetClip(music);
+    song.SetLoop(true);
+    song.SetVolume(0.7f);
+    Tap tap;
+    song.Play();
+    Wait(0.7);
+    audio.SetPaused(true);
+    Wait(0.4);
+    audio.SetPaused(false);
+    Wait(0.6);
+    const auto pieces = Pieces(tap.Take());
+    const Followed f = FollowTrack(pieces, 0, track, -1, {90}, false);
+    EXPECT_EQ(f.stopped, pieces.size()) << "piece " << f.stopped << " of " << pieces.size() << " is not the track";
+    EXPECT_GT(f.silent, 10) << "the pause is heard";
+    EXPECT_GT(f.heard, 40);
+}
+
+TEST_F(MusicMix, ANewTrackInTheMiddleOfABurstStartsAtItsFirstSample) {
+    const std::string otherPath = std::string(PLINKORY_SOURCE_DIR) + "/assets/Music/Win2.ogg";
+    const std::vector<int16_t> other = Decoded(otherPath);
+    auto next = audio.LoadClip(otherPath);
+    ASSERT_TRUE(next && next->Streamed());
+    Voice song(audio);
+    song.SetClip(music);
+    song.SetVolume(0.5f);
+    Tap tap;
+    song.Play();
+    Wait(MusicStream::BURST_SECONDS / 2);
+    song.SetClip(next);
+    song.Play();
+    Wait(1.0);
+    const auto pieces = Pieces(tap.Take());
+    const Followed first = FollowTrack(pieces, 0, track, -1, {64}, false);
+    ASSERT_GT(first.heard, 5);
+    ASSERT_LT(first.stopped, pieces.size()) << "the second track never came";
+    const Followed second = FollowTrack(pieces, first.stopped, other, 0, {64}, false);
+    EXPECT_EQ(second.stopped, pieces.size()) << "piece " << second.stopped << " of " << pieces.size()
+                                             << " is not the second track from its start";
+    EXPECT_GT(second.heard, 30);
+}
+
+TEST_F(MusicMix, TwoTracksHeardAtOnceSumAsTheMixerSumsThem) {
+    const std::string otherPath = std::string(PLINKORY_SOURCE_DIR) + "/assets/Music/Win2.ogg";
+    const std::vector<int16_t> other = Decoded(otherPath);
+    auto second = audio.LoadClip(otherPath);
+    ASSERT_TRUE(second && second->Streamed());
+    Voice a(audio), b(audio);
+    a.SetClip(music);
+    a.SetVolume(0.75f);
+    b.SetClip(second);
+    b.SetVolume(0.5f);
+    const std::vector<int16_t> caught = Play({&a, &b}, 2.5 * MusicStream::BURST_SECONDS);
+    ASSERT_LT(a.Channel(), b.Channel());
+    std::vector<int16_t> first(track.begin(), track.begin() + static_cast<long long>(std::min(track.size(), other.size())));
+    const std::vector<int16_t> expected = Mixed(Mixed({}, first, 96), other, 64);
+    const long long start = Start(caught, expected);
+    ASSERT_GE(start, 0);
+    long long compared = 0;
+    EXPECT_EQ(FirstDifference(caught, start, expected, &compared), -1);
+    EXPECT_GT(compared, 3 * kRate * MusicStream::BURST_SECONDS);
 }
 
 }  // namespace

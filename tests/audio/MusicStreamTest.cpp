@@ -262,7 +262,7 @@ TEST_P(MusicStreamMutes, ResumeWhereTheTrackWouldBe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mutes, MusicStreamMutes,
-    testing::Values(MuteCase{"ShorterThanWhatWasDecodedAhead", 1.0, 0.05, true},
+    testing::Values(MuteCase{"ShorterThanWhatWasDecodedAhead", 0.5, 0.05, true},
                     MuteCase{"LongerThanWhatWasDecodedAhead", 1.0, 3.0, true},
                     MuteCase{"AcrossTheLoop", 1.0, 6.2, true},
                     MuteCase{"InTheLastSamplesDecoded", 6.5, 0.05, false},
@@ -270,3 +270,88 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MuteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// What the mixer's thread asks of a stream in one pass (scaled over silence, or mixed over other sound) is what
+// a plain fill then SDL's own mixing make of the same samples: through the loop's seam, the end of a track that
+// does not loop, and the resampling converter.
+struct DeliveryCase {
+    const char* name;
+    bool mixOver;  // over other sound rather than over silence
+    int volume;
+    int rate;
+    int requestFrames;
+    bool loop;
+};
+
+class MusicStreamDeliveries : public testing::TestWithParam<DeliveryCase> {};
+
+TEST_P(MusicStreamDeliveries, MatchAPlainFillMixedBySdl) {
+    const DeliveryCase& c = GetParam();
+    const auto bytes = ReadAsset("Win1.ogg");
+    engine::MusicStream plain(bytes, c.rate, AUDIO_S16SYS, kChannels, c.loop);
+    engine::MusicStream oneTouch(bytes, c.rate, AUDIO_S16SYS, kChannels, c.loop);
+    ASSERT_TRUE(plain.Ok() && oneTouch.Ok());
+    const int request = c.requestFrames * kFrameBytes;
+    // Loud enough under the track that SDL's sum clips in places.
+    std::vector<int16_t> under(static_cast<size_t>(request) / 2);
+    for (size_t i = 0; i < under.size(); ++i) under[i] = static_cast<int16_t>((i * 7919) % 60000 - 30000);
+    const long long rounds = static_cast<long long>(engine::MusicStream::Length(*bytes) * c.rate * 5 / 2);
+    long long mismatches = 0, first = -1, at = 0;
+    for (long long frames = 0; frames < rounds; frames += c.requestFrames) {
+        std::vector<int16_t> expected = c.mixOver ? under : std::vector<int16_t>(under.size(), 0);
+        const std::vector<int16_t> samples = Take(plain, request);
+        SDL_MixAudioFormat(reinterpret_cast<Uint8*>(expected.data()), reinterpret_cast<const Uint8*>(samples.data()),
+                           AUDIO_S16SYS, static_cast<Uint32>(request), c.volume);
+        // Garbage where the one-pass fill writes over silence: it must write every byte.
+        std::vector<int16_t> got = c.mixOver ? under : std::vector<int16_t>(under.size(), 0x5A5A);
+        auto* out = reinterpret_cast<uint8_t*>(got.data());
+        if (c.mixOver) {
+            oneTouch.MixInto(out, request, c.volume);
+        } else {
+            oneTouch.FillScaled(out, request, c.volume);
+        }
+        const long long d = FirstDifference(got, expected);
+        if (d >= 0) {
+            ++mismatches;
+            if (first < 0) first = at + d;
+        }
+        at += static_cast<long long>(got.size());
+    }
+    EXPECT_EQ(mismatches, 0) << "first at sample " << first;
+    EXPECT_EQ(oneTouch.Finished(), plain.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, MusicStreamDeliveries,
+    testing::Values(DeliveryCase{"ScaledFullVolume", false, 128, kRate, 1024, true},
+                    DeliveryCase{"ScaledHalf", false, 64, kRate, 1024, true},
+                    DeliveryCase{"ScaledOddVolumeOddPieces", false, 77, kRate, 999, false},
+                    DeliveryCase{"ScaledQuietest", false, 1, kRate, 1024, true},
+                    DeliveryCase{"ScaledToZero", false, 0, kRate, 1024, false},
+                    DeliveryCase{"ScaledResampled", false, 90, 48000, 1024, false},
+                    DeliveryCase{"MixedFullVolume", true, 128, kRate, 1024, true},
+                    DeliveryCase{"MixedOddVolumeOddPieces", true, 77, kRate, 999, false},
+                    DeliveryCase{"MixedResampled", true, 100, 22050, 1024, true}),
+    [](const testing::TestParamInfo<DeliveryCase>& info) { return std::string(info.param.name); });
+
+// A stream muted for longer than it had decoded ahead gives that memory back; heard again, it decodes afresh
+// from where the track would be, through a second long mute as well.
+TEST(MusicStream, AStreamHeardAgainAfterLongMutesPlaysOnWhereTheTrackWouldBe) {
+    const std::vector<int16_t> track = WholeDecode("Map.ogg", kRate);
+    engine::MusicStream s(ReadAsset("Map.ogg"), kRate, AUDIO_S16SYS, kChannels, true);
+    ASSERT_TRUE(s.Ok());
+    constexpr int kRequest = 1024 * kFrameBytes;
+    long long at = 0;
+    for (const int mutedRequests : {100, 7, 250}) {
+        for (int i = 0; i < 20; ++i) {
+            const std::vector<int16_t> piece = Take(s, kRequest);
+            ASSERT_EQ(FirstDifference(piece, Expected(track, at, static_cast<long long>(piece.size()), true)), -1)
+                << "at sample " << at << " before a mute of " << mutedRequests;
+            at += static_cast<long long>(piece.size());
+        }
+        for (int i = 0; i < mutedRequests; ++i) s.Skip(kRequest);
+        at += static_cast<long long>(mutedRequests) * kRequest / 2;
+    }
+    const std::vector<int16_t> after = Take(s, kRequest * 8);
+    EXPECT_EQ(FirstDifference(after, Expected(track, at, static_cast<long long>(after.size()), true)), -1);
+}
