@@ -97,6 +97,35 @@ private:
     bool walking_ = false;
 };
 
+struct TimedSleeper {
+    double wakeAt;
+    Component* c;
+};
+struct FrameSleeper {
+    uint64_t frame;
+    Component* c;
+};
+constexpr uint64_t kNoFrame = ~uint64_t{0};
+// Sleepers until one number changes, all of one probe together (they went to sleep at the same value: any change
+// wakes them all at once).
+struct VersionSleepers {
+    uint64_t (*probe)();
+    uint64_t seen;
+    std::vector<Component*> members;
+};
+
+// Takes `c` out of a sleepers' array, when it is there.
+template <class Sleeper>
+bool Drop(std::vector<Sleeper>& list, const Component* c) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].c != c) continue;
+        list[i] = list.back();
+        list.pop_back();
+        return true;
+    }
+    return false;
+}
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;  // owning; GameObject::worldSlot_ indexes it
     std::vector<Transform*> roots;
@@ -105,9 +134,20 @@ struct WorldState {
     uint64_t nextRunOrder = 1;
     RunList updates;
     RunList lateUpdates;
-    // Behaviours off the Update walk until a time or a wake (Component::SleepUpdate); the earliest time they wake.
-    std::vector<Component*> sleepers;
+    // Behaviours off the Update walk until a time (Component::SleepUpdate) or a frame, kept with their due
+    // moment so that looking for the due ones reads these arrays, not the sleepers themselves; one that only a
+    // wake ends is on neither. The earliest of each, so that a frame with nothing due costs two compares.
+    std::vector<TimedSleeper> timedSleepers;
     double nextWake = Component::kSleepForever;
+    std::vector<FrameSleeper> frameSleepers;
+    uint64_t nextWakeFrame = kNoFrame;
+    std::vector<VersionSleepers> versionSleepers;
+    // Frames begun (a frame begins with its Start phase), and where this frame's Update walk stands: not begun,
+    // calling the behaviour of order walkOrder (the ones from walkLimit on wait for the next frame), or done.
+    uint64_t frame = 0;
+    enum class Walk : uint8_t { Before, During, After } walk = Walk::After;
+    uint64_t walkOrder = 0;
+    uint64_t walkLimit = 0;
     // Behaviours off the LateUpdate walk until woken (SleepLateUpdate); no time ends their sleep.
     std::unordered_set<const Component*> lateSleepers;
     std::vector<Component*> pendingStart;
@@ -217,7 +257,7 @@ void World::RefreshRuns(Component* c) {
     if (c->sleeping_ && !live) {
         // Disabled or gone: whatever it slept for is over; enabled again, it looks for itself.
         c->sleeping_ = false;
-        std::erase(S().sleepers, c);
+        ForgetSleep(c);
     }
     auto& lateSleepers = S().lateSleepers;
     if (!live && !lateSleepers.empty()) lateSleepers.erase(c);
@@ -240,40 +280,130 @@ void World::WakeLateUpdate(Component* c) {
 
 bool World::LateUpdateSleeping(const Component* c) { return S().lateSleepers.contains(c); }
 
-void World::Sleep(Component* c, double wakeAt) {
-    if (!c->sleeping_) {
-        c->sleeping_ = true;
-        S().sleepers.push_back(c);
+void World::ForgetSleep(const Component* c) {
+    if (!S().timedSleepers.empty()) Drop(S().timedSleepers, c);
+    if (!S().frameSleepers.empty()) Drop(S().frameSleepers, c);
+    for (VersionSleepers& group : S().versionSleepers) {
+        if (std::erase(group.members, c) > 0) break;
     }
+}
+
+void World::Sleep(Component* c, double wakeAt) {
+    c->sleeping_ = true;
     c->wakeAt_ = wakeAt;
-    S().nextWake = std::min(S().nextWake, wakeAt);
+    ForgetSleep(c);  // the last call holds
+    if (wakeAt < Component::kSleepForever) {
+        S().timedSleepers.push_back({wakeAt, c});
+        S().nextWake = std::min(S().nextWake, wakeAt);
+    }
     RefreshRuns(c);
+}
+
+void World::SleepUpdateUntilFrame(Component* c, uint64_t frame) {
+    if (c == nullptr || c->IsDestroyed() || c->behaviourSlot_ < 0 || !c->enableCalled_) return;
+    c->sleeping_ = true;
+    c->wakeAt_ = Component::kSleepForever;
+    ForgetSleep(c);
+    S().frameSleepers.push_back({frame, c});
+    S().nextWakeFrame = std::min(S().nextWakeFrame, frame);
+    RefreshRuns(c);
+}
+
+void World::SleepUpdateUntilChanged(Component* c, uint64_t (*version)()) {
+    if (c == nullptr || version == nullptr || c->IsDestroyed() || c->behaviourSlot_ < 0 || !c->enableCalled_) return;
+    c->sleeping_ = true;
+    c->wakeAt_ = Component::kSleepForever;
+    ForgetSleep(c);
+    const uint64_t now = version();
+    auto& groups = S().versionSleepers;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const VersionSleepers& g) { return g.probe == version; });
+    if (it == groups.end()) {
+        groups.push_back({version, now, {}});
+        it = groups.end() - 1;
+    } else if (it->seen != now) {
+        // A change the group has not been looked at for yet: they wake for it, the newcomer has seen it.
+        WakeAll(it->members);
+        it->seen = now;
+    }
+    it->members.push_back(c);
+    RefreshRuns(c);
+}
+
+void World::WakeAll(std::vector<Component*>& sleepers) {
+    // Awake, none of them leaves the list under the loop (only a sleeper that goes does).
+    for (Component* c : sleepers) {
+        c->sleeping_ = false;
+        RefreshRuns(c);
+    }
+    sleepers.clear();
+}
+
+void World::WakeChanged() {
+    for (VersionSleepers& group : S().versionSleepers) {
+        if (group.members.empty()) continue;
+        const uint64_t now = group.probe();
+        if (now == group.seen) continue;
+        group.seen = now;
+        WakeAll(group.members);
+    }
+}
+
+uint64_t World::Frame() { return S().frame; }
+
+uint64_t World::NextUpdateFrameFor(const Component* c) {
+    const WorldState& s = S();
+    bool toCome = false;
+    switch (s.walk) {
+        case WorldState::Walk::Before: toCome = true; break;
+        case WorldState::Walk::During: toCome = c->runOrder_ > s.walkOrder && c->runOrder_ < s.walkLimit; break;
+        case WorldState::Walk::After: break;
+    }
+    return toCome ? s.frame : s.frame + 1;
 }
 
 void World::Wake(Component* c) {
     c->sleeping_ = false;
-    std::erase(S().sleepers, c);
+    ForgetSleep(c);
     RefreshRuns(c);
 }
 
 void World::WakeDue() {
     const double now = Time::realtimeSinceStartup();
     if (now < S().nextWake) return;
-    auto& sleepers = S().sleepers;
+    auto& sleepers = S().timedSleepers;
     double next = Component::kSleepForever;
     for (size_t i = 0; i < sleepers.size();) {
-        Component* c = sleepers[i];
-        if (c->wakeAt_ <= now) {
-            c->sleeping_ = false;
+        if (sleepers[i].wakeAt <= now) {
+            Component* c = sleepers[i].c;
             sleepers[i] = sleepers.back();
             sleepers.pop_back();
+            c->sleeping_ = false;
             RefreshRuns(c);
         } else {
-            next = std::min(next, c->wakeAt_);
+            next = std::min(next, sleepers[i].wakeAt);
             ++i;
         }
     }
     S().nextWake = next;
+}
+
+void World::WakeDueFrames() {
+    const uint64_t frame = S().frame;
+    auto& sleepers = S().frameSleepers;
+    uint64_t next = kNoFrame;
+    for (size_t i = 0; i < sleepers.size();) {
+        if (sleepers[i].frame <= frame) {
+            Component* c = sleepers[i].c;
+            sleepers[i] = sleepers.back();
+            sleepers.pop_back();
+            c->sleeping_ = false;
+            RefreshRuns(c);
+        } else {
+            next = std::min(next, sleepers[i].frame);
+            ++i;
+        }
+    }
+    S().nextWakeFrame = next;
 }
 
 int World::UpdateRunCount() { return S().updates.Count(); }
@@ -371,6 +501,8 @@ void World::EndBuild() {
 // ---- frame phases -------------------------------------------------------------------------------------------
 
 void World::RunStart() {
+    ++S().frame;
+    S().walk = WorldState::Walk::Before;
     // Components enabled by another's Start join this phase; a cap guards against a Start that always adds one.
     for (int round = 0; round < 64 && !S().pendingStart.empty(); ++round) {
         std::vector<Component*> batch;
@@ -385,11 +517,21 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    if (S().nextWake < Component::kSleepForever) WakeDue();
-    S().updates.Walk(S().nextRunOrder, [](Component* c) {
+    WorldState& s = S();
+    if (s.frame >= s.nextWakeFrame) WakeDueFrames();
+    if (s.nextWake < Component::kSleepForever) WakeDue();
+    if (!s.versionSleepers.empty()) WakeChanged();
+    s.walk = WorldState::Walk::During;
+    s.walkOrder = 0;
+    s.walkLimit = s.nextRunOrder;
+    s.updates.Walk(s.walkLimit, [](Component* c) {
+        S().walkOrder = c->runOrder_;
         Guarded(c, "Update", [&] { c->Update(); });
         if (c->noUpdate_) RefreshRuns(c);  // the base Update: nothing to call again
+        // What this Update changed reaches the sleepers whose place is still to come in this frame.
+        if (!S().versionSleepers.empty()) WakeChanged();
     });
+    s.walk = WorldState::Walk::After;
 }
 
 void World::RunLateUpdate() {
@@ -626,9 +768,13 @@ void World::Clear() {
     S().behaviourHoles = 0;
     S().updates.Clear();
     S().lateUpdates.Clear();
-    S().sleepers.clear();
+    S().timedSleepers.clear();
+    S().frameSleepers.clear();
+    S().versionSleepers.clear();
     S().lateSleepers.clear();
     S().nextWake = Component::kSleepForever;
+    S().nextWakeFrame = kNoFrame;
+    S().walk = WorldState::Walk::After;
     S().buildDepth = 0;
     S().componentCount = 0;
 }

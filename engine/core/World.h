@@ -32,7 +32,20 @@ public:
     /// its place is still to come, else from the next frame.
     static void WakeLateUpdate(Component* c);
     static bool LateUpdateSleeping(const Component* c);
-    /// How many components RunUpdate / RunLateUpdate would call now (those with their own Update).
+    /// Takes `c` off the Update walk until frame number `frame` (see Frame), in whose Update phase it runs in its
+    /// usual place; a wake, a disable or another sleep ends it sooner. For a behaviour that counts frames rather
+    /// than seconds. Main thread.
+    static void SleepUpdateUntilFrame(Component* c, uint64_t frame);
+    /// Takes `c` off the Update walk until `version` answers other than it does now: asked when the Update phase
+    /// begins and after every Update the walk calls, so that a change made before `c`'s place reaches it in this
+    /// frame, as the walk would have. A wake, a disable or another sleep ends it sooner. Sleepers of one probe are
+    /// asked together. For a behaviour that follows a state it cannot be told about.
+    static void SleepUpdateUntilChanged(Component* c, uint64_t (*version)());
+    /// Frames begun: each begins with its Start phase.
+    static uint64_t Frame();
+    /// The frame in whose Update phase `c` would next be called were it awake now: this one until the walk has
+    /// passed its place, else the next. A sleeper that counts frames learns from it how many it missed.
+    static uint64_t NextUpdateFrameFor(const Component* c);
     static int UpdateRunCount();
     static int LateUpdateRunCount();
     /// The destroy phase: everything Destroy()ed this frame (and whatever their OnDestroy destroys) is torn down
@@ -93,8 +106,14 @@ private:
     /// A behaviour's sleep (Component::SleepUpdate / WakeUpdate).
     static void Sleep(Component* c, double wakeAt);
     static void Wake(Component* c);
-    /// Wakes the sleepers whose time came.
+    /// Wakes the sleepers whose time came, or whose frame.
     static void WakeDue();
+    static void WakeDueFrames();
+    static void WakeChanged();
+    /// Wakes every one of `sleepers` (emptying it).
+    static void WakeAll(std::vector<Component*>& sleepers);
+    /// Takes `c` out of the sleepers' arrays.
+    static void ForgetSleep(const Component* c);
     /// Brings one component in line with its state.
     static void SyncComponent(Component* c);
     /// Puts `c` on (or takes it off) the Update and LateUpdate lists to match its state.

@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// What decides interactability from outside: the structure (groups added, moved, switched on or off) and the
+// groups' interactable switches. Both only grow, so their sum changes exactly when one does.
+uint64_t OutsideStamp() { return World::StructureVersion() + CanvasGroup::InteractionVersion(); }
+
 Color Scaled(Color c, float multiplier) {
     return {std::min(1.0f, c.r * multiplier), std::min(1.0f, c.g * multiplier), std::min(1.0f, c.b * multiplier),
             std::min(1.0f, c.a * multiplier)};
@@ -83,6 +87,7 @@ void Selectable::ApplyState(bool instant) {
             fadeTo_ = to;
             fadeTime_ = 0.0f;
             fadeLength_ = colors_.fadeDuration;
+            WakeUpdate();  // the fade runs in the frames to come
         }
     } else if (transition_ == Transition::Scale) {
         const bool down = state == SelectionState::Pressed;
@@ -100,10 +105,11 @@ void Selectable::ApplyState(bool instant) {
 void Selectable::Update() {
     // Interactability can change from outside (a canvas group); follow it.
     if (currentSelectionState() != appliedState_) ApplyState(false);
-    if (fadeLength_ <= 0.0f) return;
     Graphic* g = target_.get();
-    if (g == nullptr) {
-        fadeLength_ = 0.0f;
+    if (fadeLength_ > 0.0f && g == nullptr) fadeLength_ = 0.0f;
+    if (fadeLength_ <= 0.0f) {
+        // Nothing to fade: only a change from outside, or a pointer (its handlers apply it), gives work again.
+        World::SleepUpdateUntilChanged(this, &OutsideStamp);
         return;
     }
     fadeTime_ += Time::unscaledDeltaTime();

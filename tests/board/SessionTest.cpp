@@ -3,6 +3,7 @@
 // for look-ahead, and a flight without allocations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "BoardTestSupport.h"
@@ -96,6 +97,93 @@ TEST(InstantMode, PlaysALevelExactlyAsFrameSteppingDoes) {
     for (size_t i = 0; i < framed.events.size(); ++i)
         ASSERT_EQ(instant.events[i], framed.events[i]) << "event " << i << " kind "
                                                        << static_cast<int>(framed.events[i].kind);
+}
+
+// Between shots the player waits a while; a wait of the rules' own (a reward step added for the test) falls in
+// one of those pauses. The scene leaves the frames RestingFrames counts unstepped and hands them over at once.
+struct IdleOutcome {
+    Outcome outcome;
+    std::vector<int> waitsRanAt;
+    int shotsAtEnd;
+};
+
+IdleOutcome PlayWithPauses(bool rest) {
+    engine::Random::Seed(12345);
+    GameplayController session(Def(MixedBoard(), 16));
+    session.Start();
+    std::vector<int> ranAt;
+    auto idle = [&](int frames) {
+        while (frames > 0) {
+            const int skip = rest ? std::min(session.RestingFrames(), frames) : 0;
+            if (skip > 0) {
+                session.SkipRestingFrames(skip);
+                frames -= skip;
+            } else {
+                session.StepFrame();
+                --frames;
+            }
+        }
+    };
+    EXPECT_TRUE(session.RunUntilStill(false));
+    int shot = 0;
+    for (const ScriptedShot& s : kScript) {
+        if (shot % 3 == 1) {
+            session.timeline.AfterFrames(37, LevelTimeline::Tag::Level, [&ranAt](GameplayController& c) {
+                ranAt.push_back(c.frame());
+                c.AddMoreBall(1);
+            });
+        }
+        idle(90 + 7 * shot);
+        if (!session.Shoot(s.target, s.code)) break;
+        EXPECT_TRUE(session.RunUntilStill(false));
+        ++shot;
+    }
+    return {{session.board().Events(), session.result(), session.frame(), session.CurrentScore,
+             session.futureCurrentSquirrel, session.ShotCounter(), session.board().stats,
+             static_cast<int>(session.board().getBubbleList()->size())},
+            ranAt,
+            session.RemainBubbleShoot};
+}
+
+TEST(RestingFrames, LeftUnsteppedTheyEndAsSteppingThemDoes) {
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    const IdleOutcome framed = PlayWithPauses(false);
+    const IdleOutcome rested = PlayWithPauses(true);
+    engine::Log::SetMinLevel(engine::LogLevel::Info);
+    EXPECT_GE(framed.outcome.stats.shotsLanded, 6);
+    ASSERT_GE(framed.waitsRanAt.size(), 2u);
+    EXPECT_EQ(rested.waitsRanAt, framed.waitsRanAt);
+    EXPECT_EQ(rested.shotsAtEnd, framed.shotsAtEnd);
+    EXPECT_EQ(rested.outcome.result, framed.outcome.result);
+    EXPECT_EQ(rested.outcome.frame, framed.outcome.frame);
+    EXPECT_EQ(rested.outcome.score, framed.outcome.score);
+    EXPECT_EQ(rested.outcome.shotsLeft, framed.outcome.shotsLeft);
+    ASSERT_EQ(rested.outcome.events.size(), framed.outcome.events.size());
+    for (size_t i = 0; i < framed.outcome.events.size(); ++i)
+        ASSERT_EQ(rested.outcome.events[i], framed.outcome.events[i]) << "event " << i;
+}
+
+TEST(RestingFrames, NoneWhileAShotFliesTimeStandsOrPlayIsPaused) {
+    engine::Random::Seed(12345);
+    GameplayController session(Def(MixedBoard(), 16));
+    session.Start();
+    ASSERT_TRUE(session.RunUntilStill(false));
+    const int still = session.RestingFrames();
+    EXPECT_GT(still, 10) << "the level's own next wait is further off";
+    session.timeline.AfterFrames(10, LevelTimeline::Tag::Level, [](GameplayController&) {});
+    EXPECT_EQ(session.RestingFrames(), 9) << "up to the frame before the wait falls due";
+    session.SetTimeStopped(true);
+    EXPECT_EQ(session.RestingFrames(), 0);
+    session.SetTimeStopped(false);
+    session.SetPaused(true);
+    EXPECT_EQ(session.RestingFrames(), 0);
+    session.SetPaused(false);
+    ASSERT_TRUE(session.Shoot(kScript[0].target, kScript[0].code));
+    EXPECT_EQ(session.RestingFrames(), 0) << "a scripted shot is pending";
+    session.StepFrame();
+    session.StepFrame();
+    EXPECT_FALSE(session.FlyingBubbles().empty());
+    EXPECT_EQ(session.RestingFrames(), 0);
 }
 
 TEST(Queue, DealsBoardColoursCountsShotsAndRecoloursAVanishedColour) {

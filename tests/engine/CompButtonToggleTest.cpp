@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CompTestSupport.h"
+#include "Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Host.h"
 #include "engine/testing/InputDriver.h"
@@ -104,6 +105,48 @@ TEST_F(CompButtonToggle, TheColourTintFollowsHoverPressAndDisabledWithoutTouchin
     group->SetInteractable(false);
     host.Step();
     EXPECT_FALSE(button->IsInteractable());
+}
+
+// An idle button is off the frame's walk, yet a group switched by a behaviour before it in the walk still
+// disables it in that frame, and one switched after it from the next, as when it looked every frame.
+TEST_F(CompButtonToggle, AnIdleButtonSleepsYetFollowsAGroupSwitchedEarlierInTheFrame) {
+    engine::ColorBlock colors;
+    colors.fadeDuration = 0.0f;
+    colors.disabledColor = Color{0.3f, 0.3f, 0.3f, 0.5f};
+    auto* before = engine::GameObject::Create("Before")->AddComponent<enginetest::Recorder>("Before");
+    engine::Image* second = MakeImage("Second", canvas->transform(), {270, 200}, {200, 100});
+    auto* button2 = second->gameObject()->AddComponent<engine::Button>();
+    button2->SetColors(colors);
+    auto* after = engine::GameObject::Create("After")->AddComponent<enginetest::Recorder>("After");
+    auto* group = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
+    host.Step(3);
+    EXPECT_TRUE(button2->updateSleeping());
+    EXPECT_TRUE(button->updateSleeping());
+
+    before->onUpdate = [&](enginetest::Recorder& self) {
+        group->SetInteractable(false);
+        self.onUpdate = nullptr;  // last: it frees this closure
+    };
+    host.Step();
+    EXPECT_EQ(second->tint(), colors.disabledColor) << "switched before its place: this frame";
+    after->onUpdate = [&](enginetest::Recorder& self) {
+        group->SetInteractable(true);
+        self.onUpdate = nullptr;
+    };
+    host.Step();
+    EXPECT_EQ(second->tint(), colors.disabledColor) << "switched after its place: not yet";
+    host.Step();
+    EXPECT_EQ(second->tint(), colors.normalColor);
+
+    // A fade keeps it on the walk until it has ended.
+    colors.fadeDuration = 0.1f;
+    button2->SetColors(colors);
+    input.MouseMove({270, 200});
+    host.Step();
+    EXPECT_FALSE(button2->updateSleeping());
+    host.Step(10);
+    EXPECT_EQ(second->tint(), colors.highlightedColor);
+    EXPECT_TRUE(button2->updateSleeping());
 }
 
 TEST_F(CompButtonToggle, TheTintFadesOverItsDurationInRealTime) {

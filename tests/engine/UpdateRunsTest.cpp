@@ -3,6 +3,7 @@
 // lists say the same as the full state would on every frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -252,6 +253,133 @@ TEST_F(UpdateRunsListTest, TheEarliestOfSeveralSleepersWakesFirstAndASleepCanBeM
         Journal::Clear();
     }
     EXPECT_EQ(updates, ".B.B.B.B.B.B.B.AB.AB.");
+}
+
+// Sleeps that count frames: where the walk stands decides which frame a sleeper would next run in.
+TEST_F(UpdateRunsListTest, AFrameSleeperRunsInItsPlaceInTheFrameItAskedFor) {
+    auto* a = GameObject::Create("A")->AddComponent<Sleepy>("A");
+    auto* b = GameObject::Create("B")->AddComponent<Sleepy>("B");
+    auto* c = GameObject::Create("C")->AddComponent<Sleepy>("C");
+    host.Step();
+    uint64_t asked = 0;
+    std::vector<uint64_t> next;
+    b->onUpdate = [&](Recorder&) {
+        if (asked != 0) return;
+        asked = engine::World::Frame();
+        next = {engine::World::NextUpdateFrameFor(a), engine::World::NextUpdateFrameFor(b),
+                engine::World::NextUpdateFrameFor(c)};
+        engine::World::SleepUpdateUntilFrame(b, asked + 3);
+    };
+    Journal::Clear();
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        host.Step();
+        frames.push_back(Frame());
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"A B C | A B C", "A C | A B C", "A C | A B C", "A B C | A B C",
+                                                "A B C | A B C"}));
+    EXPECT_EQ(next, (std::vector<uint64_t>{asked + 1, asked + 1, asked})) << "A has run, C is still to come";
+    EXPECT_EQ(engine::World::NextUpdateFrameFor(c), engine::World::Frame() + 1) << "between frames: the next";
+
+    // A Start runs before the walk: everyone is still to come in its frame.
+    uint64_t inStart = 0;
+    GameObject::Create("D")->AddComponent<Recorder>("D")->onStart = [&](Recorder&) {
+        inStart = engine::World::NextUpdateFrameFor(a);
+    };
+    host.Step();
+    EXPECT_EQ(inStart, engine::World::Frame());
+}
+
+TEST_F(UpdateRunsListTest, AWakeOrADisableEndsAFrameSleepEarly) {
+    auto* s = GameObject::Create("S")->AddComponent<Sleepy>("S");
+    host.Step();
+    engine::World::SleepUpdateUntilFrame(s, engine::World::Frame() + 100);
+    host.Step();
+    EXPECT_TRUE(s->updateSleeping());
+    s->WakeUpdate();
+    Journal::Clear();
+    host.Step();
+    EXPECT_EQ(Frame(), "S | S");
+    engine::World::SleepUpdateUntilFrame(s, engine::World::Frame() + 2);
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    Journal::Clear();
+    host.Step();
+    EXPECT_EQ(Frame(), "S | S") << "enabled again, it looks for itself";
+}
+
+// A number the version sleepers follow.
+uint64_t gStamp = 0;
+uint64_t Stamp() { return gStamp; }
+
+struct ChangeCase {
+    const char* name;
+    const char* changer;  // whose Update bumps the number once, or "" for between frames
+    const char* sleeper;
+    const char* frame;    // the frame of the change
+    const char* next;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class UpdateRunsChangeTest : public ::testing::TestWithParam<ChangeCase> {
+protected:
+    void SetUp() override { Journal::Clear(); }
+    engine::testing::Host host;
+};
+
+TEST_P(UpdateRunsChangeTest, AVersionSleeperWakesWhereTheWalkWouldHaveSeenTheChange) {
+    const ChangeCase& test = GetParam();
+    std::vector<Sleepy*> trio{GameObject::Create("A")->AddComponent<Sleepy>("A"),
+                              GameObject::Create("B")->AddComponent<Sleepy>("B"),
+                              GameObject::Create("C")->AddComponent<Sleepy>("C")};
+    auto find = [&](const std::string& label) -> Sleepy* {
+        for (Sleepy* s : trio)
+            if (s->label == label) return s;
+        return nullptr;
+    };
+    host.Step();
+    Sleepy* sleeper = find(test.sleeper);
+    engine::World::SleepUpdateUntilChanged(sleeper, &Stamp);
+    host.Step();
+    EXPECT_TRUE(sleeper->updateSleeping()) << "nothing changed";
+    if (Sleepy* changer = find(test.changer)) {
+        changer->onUpdate = [](Recorder& self) {
+            self.onUpdate = nullptr;
+            ++gStamp;
+        };
+    } else {
+        ++gStamp;
+    }
+    Journal::Clear();
+    host.Step();
+    EXPECT_EQ(Frame(), test.frame);
+    host.Step();
+    EXPECT_EQ(Frame(), test.next);
+}
+
+const ChangeCase kChangeCases[] = {
+    {"MadeBeforeItsPlace", "A", "C", "A B C | A B C", "A B C | A B C"},
+    {"MadeAfterItsPlace", "C", "A", "B C | A B C", "A B C | A B C"},
+    {"MadeBetweenFrames", "", "B", "A B C | A B C", "A B C | A B C"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, UpdateRunsChangeTest, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateRunsListTest, VersionSleepersOfOneProbeWakeTogetherAndAWakeTakesOneOut) {
+    auto* a = GameObject::Create("A")->AddComponent<Sleepy>("A");
+    auto* b = GameObject::Create("B")->AddComponent<Sleepy>("B");
+    host.Step();
+    engine::World::SleepUpdateUntilChanged(a, &Stamp);
+    engine::World::SleepUpdateUntilChanged(b, &Stamp);
+    a->WakeUpdate();
+    a->SleepUpdate();  // another sleep: only a wake ends it now
+    ++gStamp;
+    Journal::Clear();
+    host.Step();
+    EXPECT_EQ(Frame(), "B | A B");
+    EXPECT_TRUE(a->updateSleeping());
 }
 
 }  // namespace

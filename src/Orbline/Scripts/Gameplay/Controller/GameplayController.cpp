@@ -247,6 +247,29 @@ void GameplayController::SkipIdleFrames(int limit) {
     }
 }
 
+int GameplayController::RestingFrames() const {
+    // Only plain play rests: the start phases and the end run on answers from outside (hooks, ads, menus).
+    if (phase_ != LevelPhase::Play || !PlayRuns() || IsGameAboutToWin_ || !OnlyWaiting()) return 0;
+    if (_bubbleBoard->needUpdateMoving || needUpdateBullet || !resolver.Idle() || scoring.Pending()) return 0;
+    if (pendingBirdLandings > 0 || timeline.HasConditions()) return 0;
+    const int next = std::min(resolver.NextDue(), timeline.NextDue());
+    if (next == std::numeric_limits<int>::max()) return next;
+    return std::max(0, next - 1 - timeline.frame());
+}
+
+void GameplayController::SkipRestingFrames(int frames) {
+    if (frames <= 0) return;
+    frameCount += frames;
+    timeline.Skip(frames);
+    needUpdateHUD_ = false;
+    if (!def.keepEvents) {
+        events.clear();
+        _bubbleBoard->Events().clear();
+    }
+    // What the board reports from outside before the next step carries the frame it came in.
+    _bubbleBoard->eventFrame = frameCount;
+}
+
 bool GameplayController::RunUntilStill(bool instant, int maxFrames) {
     engine::Random::Scope rules(random);
     const int limit = frameCount + maxFrames;

@@ -307,6 +307,13 @@ public:
     /// frames in which only waits run down (and the board scrolls), ending in exactly the state, frame numbers
     /// and events included, that stepping every frame reaches.
     bool RunUntilStill(bool instant, int maxFrames = 100000);
+    /// How many frames from the next one on would, as things stand, only run waits down: plain play with nothing
+    /// flying, loading, moving, listed or pending, time running, no pointer, no event unread. The scene may leave
+    /// them unstepped and hand them over with SkipRestingFrames (INT_MAX: until something from outside comes;
+    /// 0: the next frame has work of its own). Anything that changes the controller meanwhile ends the rest.
+    int RestingFrames() const;
+    /// Takes `frames` frames (no more than RestingFrames said) as stepped: the state that stepping them reaches.
+    void SkipRestingFrames(int frames);
     /// The destruction step: a pending life refund is granted.
     void OnDestroy();
     /// Game time stands still (the engine's time scale 0): no wait runs down, no queue move advances.

@@ -79,6 +79,12 @@ int LevelTimeline::NextDue() const {
     return next;
 }
 
+bool LevelTimeline::HasConditions() const {
+    for (const Entry& e : entries)
+        if (!e.done && e.pred) return true;
+    return false;
+}
+
 bool LevelTimeline::AnyConditionHolds() const {
     for (const Entry& e : entries) {
         if (e.done || !e.pred || owner == nullptr) continue;

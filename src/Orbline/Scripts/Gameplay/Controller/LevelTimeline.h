@@ -59,6 +59,8 @@ public:
     int NextDue() const;
     /// Whether a condition wait would run if checked now.
     bool AnyConditionHolds() const;
+    /// Whether a condition wait is pending at all.
+    bool HasConditions() const;
     int frame() const { return now; }
 
 private:

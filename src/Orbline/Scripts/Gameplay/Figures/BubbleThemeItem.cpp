@@ -1,6 +1,7 @@
 #include "Orbline/Scripts/Gameplay/Figures/BubbleThemeItem.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
 #include "ZorvLib/Core/ZorvEnum.h"
@@ -35,7 +36,7 @@ std::string BubbleThemeItem::ThemedName(BabyBirdTheme theme, const std::string& 
 BabyBirdTheme BubbleThemeItem::SelectedBird() {
     LevelFiguresView* view = Figures();
     if (view == nullptr || !view->bound()) return BabyBirdTheme::None;
-    return view->figures().manager().selectedBabyBird;
+    return std::as_const(*view).figures().manager().selectedBabyBird;
 }
 
 engine::SpritePtr BubbleThemeItem::GetSprite(const engine::SpritePtr& current) const {

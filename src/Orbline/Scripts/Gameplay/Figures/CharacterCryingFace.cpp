@@ -1,5 +1,7 @@
 #include "Orbline/Scripts/Gameplay/Figures/CharacterCryingFace.h"
 
+#include <utility>
+
 #include "Orbline/Scripts/Gameplay/Figures/LevelFiguresView.h"
 #include "Scripts/SpriteLoader.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +9,7 @@
 std::optional<CharacterTheme> CharacterCryingFace::LevelCharacter() {
     auto* view = engine::FindObjectOfType<LevelFiguresView>();
     if (view == nullptr || !view->bound()) return std::nullopt;
-    const CharacterItem* character = view->figures().manager().selectedCharacter();
+    const CharacterItem* character = std::as_const(*view).figures().manager().selectedCharacter();
     if (character == nullptr || character->me == CharacterTheme::None) return std::nullopt;
     return character->me;
 }

@@ -31,6 +31,12 @@ void CharacterItem::Step(float dt) {
     }
 }
 
+float CharacterItem::UntilChange() const {
+    // A walk or a throw moves every frame; the bonus clock's tension is looked at every frame.
+    if (walkLeft > 0.0f || isThrow || BonusLevelManager::IsBonusLevelActive) return 0.0f;
+    return timer.UntilNext();
+}
+
 void CharacterItem::PlayAnim(const std::string& name, float timeScale, bool loop) {
     bodyPoses.push_back({name, loop, timeScale, timer.Now()});
     if (handVisible_) {

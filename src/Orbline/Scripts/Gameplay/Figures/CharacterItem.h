@@ -57,6 +57,9 @@ public:
     const std::vector<FigurePose>& handPoses() const { return handPoses_; }
     const FigurePose& current() const { return bodyPoses.back(); }
     float Now() const { return timer.Now(); }
+    /// Seconds of game time before a Step could change anything (0: the next one does; infinity: none will
+    /// until told).
+    float UntilChange() const;
 
 private:
     const GameplayAnimReporter* reporter;

@@ -56,6 +56,8 @@ public:
     /// The sounds asked for, by clip name.
     const std::vector<std::string>& sounds() const { return sounds_; }
     float Now() const { return timer.Now(); }
+    /// Seconds of game time before a Step could change anything (0: the next one does).
+    float UntilChange() const { return moveLeft > 0.0f || isHit ? 0.0f : timer.UntilNext(); }
 
 private:
     FigureTimer timer;

@@ -1,5 +1,8 @@
 #include "Orbline/Scripts/Gameplay/Figures/LevelFigures.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Orbline/Scripts/Gameplay/Controller/GameplayController.h"
 
 void LevelFigures::FillHooks(GameplayHooks& hooks) {
@@ -63,6 +66,17 @@ void LevelFigures::Consume(const GameplayEvent& e) {
 
 BabyBirdController* LevelFigures::SpawnBabyBirdAt(BoardVec2 pos, BoardVec2 pathOffset) {
     return manager_ ? manager_->SpawnBabyBirdAt(pos, pathOffset) : nullptr;
+}
+
+float LevelFigures::UntilChange() const {
+    if (!manager_) return std::numeric_limits<float>::infinity();
+    for (const auto& bird : manager_->birds()) {
+        if (bird->active() && !bird->destroyed()) return 0.0f;
+    }
+    float until = std::numeric_limits<float>::infinity();
+    if (const CharacterItem* c = manager_->selectedCharacter()) until = std::min(until, c->UntilChange());
+    if (const DragonItem* d = manager_->selectedDragon()) until = std::min(until, d->UntilChange());
+    return until;
 }
 
 void LevelFigures::Step(float dt, float realDt) {

@@ -37,9 +37,13 @@ public:
     /// (the freed birds' waits for their idle pose).
     void Step(float dt, float realDt);
     void Step(float dt) { Step(dt, dt); }
+    /// Seconds of game time before a Step could change anything: 0 while a figure moves or a freed bird is
+    /// about; infinity when only an event will.
+    float UntilChange() const;
 
     GameplayAnimReporter& reporter() { return reporter_; }
     LevelCharacterManager& manager() { return *manager_; }
+    const LevelCharacterManager& manager() const { return *manager_; }
     /// The dragon-death hook has been called (the controller waits for the dragon).
     bool deathAsked() const { return deathAsked_; }
 

@@ -7,6 +7,9 @@
 #include "ZorvLib/Core/ZorvEnum.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <cmath>
 
 namespace {
 
@@ -57,13 +60,16 @@ void LevelFiguresView::Attach(GameplayControllerComponent* level, BoardView* boa
         if (!self || !self->level_ || self->level_->rules() == nullptr) return;
         // The final bird may be counted before the figures' first frame: they bind now rather than not at all.
         self->BindIfReady();
+        self->EndRest();
         // Without a dragon to die the death cannot wait for it.
         if (!self->figures_.AskDragonDeath()) self->level_->rules()->SetBossDeathAnimationStart();
     };
     level->onEvent.Add(this, [self](const GameplayEvent& e) {
         if (!self) return;
         self->BindIfReady();
-        if (self->bound_) self->figures_.Consume(e);
+        if (!self->bound_) return;
+        self->EndRest();
+        self->figures_.Consume(e);
     });
 }
 
@@ -92,6 +98,7 @@ BoardVec2 LevelFiguresView::RigOffset() const {
 
 void LevelFiguresView::ReleaseBird(engine::Vec2 position) {
     BindIfReady();
+    EndRest();
     if (!bound_) return;
     // Landing places and exits are on the screen, which moves with the camera.
     const BoardVec2 offset = RigOffset();
@@ -127,13 +134,48 @@ void LevelFiguresView::Apply(FigureView& view, const std::vector<FigurePose>& po
     view.skeleton->SetTimeScale(pose.timeScale);
 }
 
+void LevelFiguresView::OnEnable() { skipped_.Forget(); }
+
 void LevelFiguresView::Update() {
     BindIfReady();
     if (!bound_) return;
-    figures_.Step(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    const float dt = engine::Time::deltaTime();
+    // No bird was about while the view rested: game time alone moved the figures' clocks.
+    skipped_.CatchUp(engine::Time::timeAsDouble(), dt, [this](float d) { figures_.Step(d, d); });
+    figures_.Step(dt, engine::Time::unscaledDeltaTime());
+    skipped_.Stepped(dt, engine::Time::timeAsDouble());
     SyncCharacter();
     SyncDragon();
     SyncBirds();
+    RestUntilDue();
+}
+
+void LevelFiguresView::EndRest() {
+    if (!updateSleeping()) return;
+    const float dt = engine::Time::deltaTime();
+    skipped_.CatchUp(engine::Time::timeAsDouble(), dt, [this](float d) { figures_.Step(d, d); });
+    if (engine::World::NextUpdateFrameFor(this) > engine::World::Frame()) {
+        // This frame's step came before whatever wakes the view now, as it did awake.
+        figures_.Step(dt, engine::Time::unscaledDeltaTime());
+        skipped_.Stepped(dt, engine::Time::timeAsDouble());
+        SyncCharacter();
+        SyncDragon();
+        SyncBirds();
+    }
+    WakeUpdate();
+}
+
+void LevelFiguresView::RestUntilDue() {
+    // Scaled time runs no faster than real time at a scale up to 1: the wait in real seconds is at most this.
+    if (engine::Time::timeScale() > 1.0f) return;
+    const float until = figures_.UntilChange();
+    if (until <= 0.0f) return;
+    skipped_.Asleep();
+    if (!std::isfinite(until)) {
+        SleepUpdate();
+        return;
+    }
+    SleepUpdate(static_cast<double>(engine::Time::realtimeSinceStartup()) + until - WAKE_EARLY);
 }
 
 void LevelFiguresView::SyncCharacter() {

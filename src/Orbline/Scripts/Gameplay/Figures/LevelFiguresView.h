@@ -2,13 +2,15 @@
 // The level's figures on screen: the character beside the launcher, the dragon boss over the board and the freed
 // birds, each a skeletal animation that follows its figure's poses. It listens to the level controller
 // component's events, gives the board's released birds their flight, and answers the dragon-death hook with the
-// dragon's own final hit.
+// dragon's own final hit. While no figure moves and no freed bird is about, it sleeps until a figure's next
+// delayed call (or an event) and takes up the frames in between on waking.
 #include <memory>
 #include <vector>
 
 #include "Orbline/Scripts/Gameplay/Figures/BirdPlacement.h"
 #include "Orbline/Scripts/Gameplay/Figures/DragonPlacement.h"
 #include "Orbline/Scripts/Gameplay/Figures/LevelFigures.h"
+#include "Orbline/Scripts/Gameplay/Scene/SkippedFrames.h"
 #include "engine/components/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -38,7 +40,15 @@ public:
     void Attach(GameplayControllerComponent* level, BoardView* board, engine::Transform* characterAnchor,
                 engine::Transform* cameraRig);
 
-    LevelFigures& figures() { return figures_; }
+    /// The figures (whoever takes them may change them: a resting view steps again from the next frame).
+    LevelFigures& figures() {
+        EndRest();
+        return figures_;
+    }
+    /// To read them (a read does not end a rest).
+    const LevelFigures& figures() const { return figures_; }
+    /// Seconds of real time a rest ends early by, so that the figures' own clock decides.
+    static constexpr double WAKE_EARLY = 0.05;
     bool bound() const { return bound_; }
     BabyBirdTheme look() const { return look_; }
     /// The view of a freed bird (null when it is gone).
@@ -47,6 +57,7 @@ public:
     engine::SkeletonAnimation* CharacterView() const { return character_.skeleton.get(); }
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -63,6 +74,10 @@ private:
     void SyncCharacter();
     void SyncDragon();
     void SyncBirds();
+    void RestUntilDue();
+    /// Before anything changes the figures: a resting view first steps the frames it rested through, as it
+    /// would have stepped them before the change, and is called again from its next frame.
+    void EndRest();
     BoardVec2 RigOffset() const;
     static void Apply(FigureView& view, const std::vector<FigurePose>& poses);
 
@@ -78,4 +93,5 @@ private:
     int dragonShown_ = -1;
     std::vector<FigureView> birds_;
     bool bound_ = false;
+    SkippedFrames skipped_;
 };

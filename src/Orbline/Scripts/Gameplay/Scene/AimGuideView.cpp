@@ -48,13 +48,15 @@ int AimGuideView::Apply(std::vector<engine::Ref<engine::SpriteRenderer>>& pool,
     return on;
 }
 
+bool AimGuideView::AtRest(const ArrowController& guide) const {
+    return shownDots_ == 0 && dots_.size() >= guide.ArrowParts.size() &&
+           extender_.size() >= guide.extenderParts.size();
+}
+
 void AimGuideView::Sync(const ArrowController& guide, bool shown) {
     spriteIndex_ = guide.DotSpriteIndex();
     // Hidden and already all off, with every dot made: nothing to lay out.
-    if (!shown && shownDots_ == 0 && dots_.size() >= guide.ArrowParts.size() &&
-        extender_.size() >= guide.extenderParts.size()) {
-        return;
-    }
+    if (!shown && AtRest(guide)) return;
     shownDots_ = Apply(dots_, guide.ArrowParts, shown, "Dot") +
                  Apply(extender_, guide.extenderParts, shown && guide.extenderActive, "ExtenderDot");
     if (shownDots_ > 0) WakeUpdate();

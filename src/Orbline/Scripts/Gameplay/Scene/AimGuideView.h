@@ -20,6 +20,8 @@ public:
 
     /// Mirrors `guide`: `shown` is whether the guide is displayed this frame.
     void Sync(const ArrowController& guide, bool shown);
+    /// A hidden guide's Sync would change nothing (every dot off, every dot made).
+    bool AtRest(const ArrowController& guide) const;
     /// Dots drawn now (straight part, extender).
     int ActiveDots() const;
     int ActiveExtenderDots() const;

@@ -92,6 +92,11 @@ BoardView::Shown BoardView::Reading(const BubbleView* view, const Bubble& b, Boa
             boardPosition};
 }
 
+bool BoardView::Settled(const BubbleBoard& board) const {
+    return board_ == &board && !walkAgain_ && board.bubblesVersion() == syncedVersion_ &&
+           board.position == syncedPosition_;
+}
+
 void BoardView::Sync(const BubbleBoard& board) {
     if (board_ != &board) {
         // A new board: the old pool's bubbles are gone with it.

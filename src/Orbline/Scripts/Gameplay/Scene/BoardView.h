@@ -34,6 +34,8 @@ public:
     /// Brings the views in line with `board` after a frame: makes missing views, drops removed ones, refreshes
     /// looks and poses.
     void Sync(const BubbleBoard& board);
+    /// Sync would change nothing: the same board, no bubble touched, nothing left playing out, not moved.
+    bool Settled(const BubbleBoard& board) const;
     /// Plays the board's events of the frame (call before Sync).
     void Apply(const BubbleBoard& board, const std::vector<BoardEvent>& events);
     /// Plays the level controller's events that concern bubbles.

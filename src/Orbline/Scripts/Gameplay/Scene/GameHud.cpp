@@ -57,7 +57,24 @@ void GameHud::Pop(engine::GameObject* go, float to, float seconds) {
     engine::Tween::Scale(go, {to, to, 1.0f}, seconds).Ease(engine::Ease::BackOut).Unscaled();
 }
 
+bool GameHud::Settled(const GameplayController& rules) const {
+    if (rules.isBonusLevel() || !flagsLaid_ || rules.scoreBoard.prevScore != rules.CurrentScore) return false;
+    if (levelText && shownLevel_ != rules.level()) return false;
+    if (shownScore_ != rules.CurrentScore || (scoreText && writtenScore_ != shownScore_)) return false;
+    if (shotsText && !MapHandOver::UsingLevelUp && shownShots_ != rules.ShotCounter()) return false;
+    const std::pair<int, int> birds{rules.CurrentSquirrel, rules.RequiredSquirrel()};
+    if (birdsText && (!writtenBirds_ || *writtenBirds_ != birds)) return false;
+    return !dragonBar || dragonBar->activeSelf() == rules.isDragonLevel();
+}
+
 void GameHud::Sync(GameplayController& rules) {
+    const float dt = engine::Time::unscaledDeltaTime();
+    // While the level rested the score stood still: its ticks found nothing to show, but they kept their beat.
+    skipped_.CatchUp(engine::Time::unscaledTimeAsDouble(), dt, [this](float d) {
+        tickTimer_ -= d;
+        if (tickTimer_ <= 0.0f) tickTimer_ = SCORE_TICK;
+    });
+    skipped_.Stepped(dt, engine::Time::unscaledTimeAsDouble());
     if (levelText && shownLevel_ != rules.level()) {
         shownLevel_ = rules.level();
         // A bonus level has no number of its own on the map.
@@ -80,7 +97,7 @@ void GameHud::Sync(GameplayController& rules) {
         scoreText->SetText(Grouped(shownScore_));
     }
 
-    tickTimer_ -= engine::Time::unscaledDeltaTime();
+    tickTimer_ -= dt;
     if (tickTimer_ <= 0.0f || !flagsLaid_) {
         tickTimer_ = SCORE_TICK;
         std::array<bool, 3> newlyLit{};

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "Orbline/Scripts/Gameplay/Scene/SkippedFrames.h"
 #include "ZorvLib/Lib/Helper/ZorvUILib.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -54,8 +55,12 @@ public:
     engine::Ref<engine::GameObject> toastPanel;
     engine::Ref<engine::Text> toastText;
 
-    /// Reads the rules' counters (every frame).
+    /// Reads the rules' counters (every frame the level steps).
     void Sync(GameplayController& rules);
+    /// Sync would show nothing new: every number shown is the rules' and the score board has ticked it.
+    bool Settled(const GameplayController& rules) const;
+    /// The level rests after this frame's Sync: the next Sync first takes up the frames in between.
+    void Rest() { skipped_.Asleep(); }
     /// "Ready", then "Go!".
     void ShowReadyGo();
     /// The panels of play appear: the top panel (unless a bonus level), the launcher's decoration, the shots.
@@ -95,6 +100,7 @@ private:
     std::optional<std::pair<int, int>> writtenBirds_;  // what the birds label holds
     int targetScore_ = 0;
     float tickTimer_ = 0.0f;
+    SkippedFrames skipped_;  // the frames the level rested through, for the score board's tick
     int shownShots_ = -1;
     int shownLevel_ = -1;
     int toastTween_ = 0;

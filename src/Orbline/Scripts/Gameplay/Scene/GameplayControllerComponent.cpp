@@ -30,12 +30,42 @@
 #include "ZorvLib/Core/ZorvReachability.h"
 #include "ZorvLib/Setting/ZorvLibSetting.h"
 #include "engine/components/Tween.h"
+#include "ZorvLib/Lib/Singletons/TimeScalor.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "platform/rate/RatePrompt.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A completion handed to the scene that first wakes a resting level: it changes the rules.
+GameplayHooks::Done Waking(engine::Ref<GameplayControllerComponent> level, GameplayHooks::Done done) {
+    return [level, done = std::move(done)] {
+        if (level) (void)level->rules();
+        if (done) done();
+    };
+}
+
+bool IsPress(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
 
 void GameplayControllerComponent::Awake() {
     ZorvSingletonScene::Awake();
@@ -86,6 +116,19 @@ GameplayHooks GameplayControllerComponent::MakeHooks() {
     };
     PiggyBankHooks::Install(hooks);
     Subscriptions::VipContinueHooks::Install(hooks);
+    if (auto flight = hooks.plusBallsFlight) {
+        hooks.plusBallsFlight = [self, flight](int count, GameplayHooks::Done addOne) {
+            flight(count, Waking(self, std::move(addOne)));
+        };
+    }
+    for (auto* hook : {&hooks.lifeIconFlight, &hooks.gameOverText, &hooks.continueMenuClose}) {
+        if (auto inner = *hook) *hook = [self, inner](GameplayHooks::Done done) { inner(Waking(self, std::move(done))); };
+    }
+    if (auto effect = hooks.piggyBankCoinEffect) {
+        hooks.piggyBankCoinEffect = [self, effect](bool full, GameplayHooks::Done done) {
+            effect(full, Waking(self, std::move(done)));
+        };
+    }
     hooks.isReachable = [] { return Zorv::ZorvReachability::IsReachable(); };
     hooks.rateShouldAsk = [] { return platform::RatePrompt::Current().ShouldPromptRate(); };
     hooks.rateAnyVersionRated = [] { return platform::RatePrompt::Current().RatedThisVersion(); };
@@ -100,6 +143,14 @@ void GameplayControllerComponent::Start() {
     settings.isAmazon = Zorv::ZorvLibSetting::IsAmazon();
     rules_ = std::make_unique<GameplayController>(settings, MakeHooks());
     started_ = true;
+    steppedFrame_ = engine::World::Frame();
+    engine::Ref<GameplayControllerComponent> self = this;
+    pointerHook_ = engine::FrameHooks::AddEvent([self](const SDL_Event& e) {
+        if (self && IsPress(e)) self->EndRest();
+    });
+    Zorv::TimeScalor::ScaleChanged().Add(this, [self] {
+        if (self) self->EndRest();
+    });
     if (!rules_->Start()) {
         DispatchEvents();
         return;
@@ -109,19 +160,27 @@ void GameplayControllerComponent::Start() {
     SyncViews();
 }
 
+void GameplayControllerComponent::OnDisable() {
+    // Disabled, it steps no frame: the rest ends where the frames it would have stepped end.
+    if (resting_) TakeUpRest(engine::World::NextUpdateFrameFor(this) - 1);
+}
+
 void GameplayControllerComponent::OnDestroy() {
+    if (pointerHook_ != 0) engine::FrameHooks::Remove(pointerHook_);
+    pointerHook_ = 0;
+    Zorv::TimeScalor::ScaleChanged().Remove(this);
     if (rules_) rules_->OnDestroy();
     ZorvSingletonScene::OnDestroy();
 }
 
 void GameplayControllerComponent::SetPaused(bool paused) {
-    if (rules_) rules_->SetPaused(paused);
+    if (GameplayController* r = rules()) r->SetPaused(paused);
 }
 
 bool GameplayControllerComponent::IsPaused() const { return rules_ && rules_->gamePaused; }
 
 bool GameplayControllerComponent::CheckSwapAt(BoardVec2 world) {
-    if (!rules_) return false;
+    if (rules() == nullptr) return false;
     const bool swapped = rules_->CheckSwap(rules_->AreaAt(world));
     DispatchEvents();
     return swapped;
@@ -151,12 +210,57 @@ PointerInput GameplayControllerComponent::ReadPointer() {
 
 void GameplayControllerComponent::Update() {
     if (!rules_ || !started_) return;
+    // Woken by the due wait: the frames before this one only ran waits down.
+    if (resting_) TakeUpRest(engine::World::Frame() - 1);
     DispatchEvents();
     rules_->SetTimeStopped(engine::Time::timeScale() <= 0.0f);
     rules_->SetPointer(ReadPointer());
     rules_->StepFrame();
     DispatchEvents();
     SyncViews();
+    steppedFrame_ = engine::World::Frame();
+    RestIfStill();
+}
+
+bool GameplayControllerComponent::ViewsSettled() const {
+    if (boardView && !boardView->Settled(rules_->board())) return false;
+    if (aimGuide && !aimGuide->AtRest(rules_->_shootArrow)) return false;
+    return !hud || hud->Settled(*rules_);
+}
+
+void GameplayControllerComponent::RestIfStill() {
+    if (pointerHook_ == 0 || engine::Time::timeScale() <= 0.0f) return;
+    if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonUp(0))
+        return;
+    // Every report played: nothing waits for the next frame's dispatch.
+    if (!rules_->Events().empty() || !rules_->board().Events().empty()) return;
+    const int frames = rules_->RestingFrames();
+    if (frames <= 0 || !ViewsSettled()) return;
+    resting_ = true;
+    restFrames_ = frames;
+    if (hud) hud->Rest();
+    if (frames == std::numeric_limits<int>::max()) {
+        SleepUpdate();
+    } else {
+        // Up again in the frame the wait falls due in, to run it in its place.
+        engine::World::SleepUpdateUntilFrame(this, steppedFrame_ + static_cast<uint64_t>(frames) + 1);
+    }
+}
+
+void GameplayControllerComponent::TakeUpRest(uint64_t upTo) {
+    resting_ = false;
+    if (upTo <= steppedFrame_) return;
+    // Never more than the rules said they could skip: the due wait wakes the level in its frame.
+    const uint64_t frames = std::min<uint64_t>(upTo - steppedFrame_, static_cast<uint64_t>(restFrames_));
+    rules_->SkipRestingFrames(static_cast<int>(frames));
+    steppedFrame_ = upTo;
+}
+
+void GameplayControllerComponent::EndRest() const {
+    if (!resting_) return;
+    auto* self = const_cast<GameplayControllerComponent*>(this);
+    self->TakeUpRest(engine::World::NextUpdateFrameFor(this) - 1);
+    self->WakeUpdate();
 }
 
 void GameplayControllerComponent::SyncViews() {
@@ -167,7 +271,7 @@ void GameplayControllerComponent::SyncViews() {
 }
 
 void GameplayControllerComponent::DispatchEvents() {
-    if (!rules_) return;
+    if (rules() == nullptr) return;
     // Playing an event may make the rules report more (a button pressed by a panel that opened): go on until
     // nothing is left.
     for (int round = 0; round < 8; ++round) {

@@ -5,9 +5,15 @@
 // panels, the texts, the tutorials, the sounds and the camera. The rules never wait for the scene except through
 // their hooks, which this component answers with the scene's animations.
 //
+// While the board rests (nothing flying, falling or pending, no pointer, time running, every view showing what
+// the rules say) the component sleeps until the next wait of the rules falls due, and hands the frames it slept
+// through to the rules on waking, as stepping them would have ended. A press or release, a change of the time
+// scale, a hook's completion and anyone who asks for the rules (they may change them) end the rest first.
+//
 // The level's animation events (GameStarting, Throw, BirdLanded, ...) are raised on onAnim for the character,
 // the dragon and the landed birds (GameplayAnimReporter listens there); every event of the rules is also raised
 // on onEvent after the scene's own parts have played it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -48,7 +54,12 @@ public:
     engine::Ref<ContinueMenuView> continueMenu;
     engine::Ref<LoseMenuView> loseMenu;
 
-    /// The level's animation events, in the rules' order: the event and, for BirdLanded, whether it was the final
+    /// While the board rests (nothing flying, falling or pending, no pointer, time running, every view showing what
+// the rules say) the component sleeps until the next wait of the rules falls due, and hands the frames it slept
+// through to the rules on waking, as stepping them would have ended. A press or release, a change of the time
+// scale, a hook's completion and anyone who asks for the rules (they may change them) end the rest first.
+//
+// The level's animation events, in the rules' order: the event and, for BirdLanded, whether it was the final
     /// bird.
     engine::Event<GameplayAnim, bool> onAnim;
     /// Every event of the rules, after the scene's own parts played it.
@@ -59,8 +70,14 @@ public:
     /// rules()->SetBossDeathAnimationStart() when the animation begins; unset, it begins at once.
     std::function<void()> dragonDeath;
 
-    /// The rules of the running level (null before the scene start).
-    GameplayController* rules() const { return rules_.get(); }
+    /// The rules of the running level (null before the scene start). A resting level takes up the frames it
+    /// rested through first, and steps again from its next frame: whoever asks may change them.
+    GameplayController* rules() const {
+        if (resting_) EndRest();
+        return rules_.get();
+    }
+    /// Asleep until the board moves again (tests).
+    bool resting() const { return resting_; }
     /// The world point and area the rules were given for the last pointer press or release.
     BoardVec2 lastPointerWorld() const { return lastPointerWorld_; }
     /// Pauses or resumes play (the rules' gamePaused); touches are ignored while paused.
@@ -76,6 +93,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -84,8 +102,19 @@ private:
     void Play(const GameplayEvent& e);
     void PlaySound(GameplaySound sound, float volume);
     void SyncViews();
+    /// Sleeps when the board rests after this frame's step.
+    void RestIfStill();
+    bool ViewsSettled() const;
+    /// Ends a rest: the rules take the frames up to `upTo` (World::Frame) as stepped.
+    void TakeUpRest(uint64_t upTo);
+    void EndRest() const;
 
     std::unique_ptr<GameplayController> rules_;
     BoardVec2 lastPointerWorld_{};
     bool started_ = false;
+    // The rest: the world's frame the rules last stepped in (or were brought up to), and the frames they may skip.
+    mutable bool resting_ = false;
+    uint64_t steppedFrame_ = 0;
+    int restFrames_ = 0;
+    int pointerHook_ = 0;
 };
