@@ -169,12 +169,18 @@ void RigInstance::Update(float deltaTime, std::vector<const ClipEvent*>* events)
 }
 
 const std::vector<RigPartPose>& RigInstance::Evaluate() {
+    Pose();
+    drawn_.resize(drawnPart_.size());
+    for (size_t j = 0; j < drawnPart_.size(); ++j) drawn_[j] = all_[drawnPart_[j]];
+    return drawn_;
+}
+
+void RigInstance::Pose() {
     if (!definition_) {
         all_.clear();
-        drawn_.clear();
         drawnPart_.clear();
         drawnStamp_.clear();
-        return drawn_;
+        return;
     }
     float local = 0.0f;
     if (animation_) {
@@ -182,7 +188,7 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         local = loop_ && duration > 0.0f ? std::fmod(time_, duration) : std::min(time_, duration);
     }
     // A paused or finished figure, or one drawn twice in a frame, has the pose it had.
-    if (evaluated_ && evaluatedAnimation_ == animation_ && evaluatedAt_ == local) return drawn_;
+    if (evaluated_ && evaluatedAnimation_ == animation_ && evaluatedAt_ == local) return;
     const auto& parts = definition_->parts;
     // A part whose keys hold their values over this stretch of time, under a parent that did not move, keeps
     // the pose it had.
@@ -255,52 +261,46 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
         if (again && pose.sprite->empty() && carries_[i] == 0) continue;
         const float r = rotation * kDegToRad;
         const float cs = std::cos(r), sn = std::sin(r);
-        float m[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+        const float own[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+        // Written straight into the pose: a copy through a local array reads back what was just stored.
+        float* m = pose.matrix;
         if (def.parent >= 0) {
             const float* p = all_[static_cast<size_t>(def.parent)].matrix;
-            const float w[6] = {p[0] * m[0] + p[2] * m[1], p[1] * m[0] + p[3] * m[1],
-                                p[0] * m[2] + p[2] * m[3], p[1] * m[2] + p[3] * m[3],
-                                p[0] * m[4] + p[2] * m[5] + p[4], p[1] * m[4] + p[3] * m[5] + p[5]};
-            std::copy(w, w + 6, m);
+            m[0] = p[0] * own[0] + p[2] * own[1];
+            m[1] = p[1] * own[0] + p[3] * own[1];
+            m[2] = p[0] * own[2] + p[2] * own[3];
+            m[3] = p[1] * own[2] + p[3] * own[3];
+            m[4] = p[0] * own[4] + p[2] * own[5] + p[4];
+            m[5] = p[1] * own[4] + p[3] * own[5] + p[5];
+        } else {
+            std::copy(own, own + 6, m);
         }
-        std::copy(m, m + 6, pose.matrix);
         pose.position = {m[4], m[5]};
         const float sx = std::sqrt(m[0] * m[0] + m[1] * m[1]);
         pose.rotation = std::atan2(m[1], m[0]) * kRadToDeg;
         pose.scale = {sx, sx > 0.0f ? (m[0] * m[3] - m[1] * m[2]) / sx : 0.0f};
     }
     if (!reorder) {
-        // The same parts in the same order: only those worked out anew are copied.
-        for (size_t j = 0; j < drawn_.size(); ++j) {
-            const uint32_t part = drawnPart_[j];
-            if (moved_[part] == 0) continue;
-            drawn_[j] = all_[part];
-            drawnStamp_[j] = evaluations_;
+        // The same parts in the same order: only those worked out anew take a new stamp.
+        for (size_t j = 0; j < drawnPart_.size(); ++j) {
+            if (moved_[drawnPart_[j]] != 0) drawnStamp_[j] = evaluations_;
         }
-        return drawn_;
+        return;
     }
-    drawn_.clear();
     drawnPart_.clear();
     for (const auto& pose : all_) {
-        if (pose.sprite->empty()) continue;
-        drawn_.push_back(pose);
-        drawnPart_.push_back(static_cast<uint32_t>(pose.part));
+        if (!pose.sprite->empty()) drawnPart_.push_back(static_cast<uint32_t>(pose.part));
     }
     // Stable by order. The parts are nearly in order already, and an insertion sort needs no buffer each frame.
-    for (size_t i = 1; i < drawn_.size(); ++i) {
-        if (!(drawn_[i].order < drawn_[i - 1].order)) continue;
-        RigPartPose moving = drawn_[i];
-        const uint32_t part = drawnPart_[i];
+    for (size_t i = 1; i < drawnPart_.size(); ++i) {
+        const uint32_t moving = drawnPart_[i];
+        const int order = all_[moving].order;
+        if (!(order < all_[drawnPart_[i - 1]].order)) continue;
         size_t j = i;
-        for (; j > 0 && moving.order < drawn_[j - 1].order; --j) {
-            drawn_[j] = drawn_[j - 1];
-            drawnPart_[j] = drawnPart_[j - 1];
-        }
-        drawn_[j] = moving;
-        drawnPart_[j] = part;
+        for (; j > 0 && order < all_[drawnPart_[j - 1]].order; --j) drawnPart_[j] = drawnPart_[j - 1];
+        drawnPart_[j] = moving;
     }
-    drawnStamp_.assign(drawn_.size(), evaluations_);
-    return drawn_;
+    drawnStamp_.assign(drawnPart_.size(), evaluations_);
 }
 
 const std::vector<RigPartReach>& RigInstance::Reach() {

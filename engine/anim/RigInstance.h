@@ -57,8 +57,13 @@ public:
     /// The parts that draw, in draw order, at the current time (the last result again while the animation's
     /// time has not moved).
     const std::vector<RigPartPose>& Evaluate();
-    /// For each entry of Evaluate's result: a stamp that stays the same while that entry stays as it was
-    /// (the same part, worked out from the same keys). Never 0.
+    /// Brings every part to the current time, as Evaluate does, without copying the drawn ones out of
+    /// AllParts(): DrawnParts() says which they are.
+    void Pose();
+    /// The drawn parts in draw order, as indices into AllParts() (as of the last Pose or Evaluate).
+    const std::vector<uint32_t>& DrawnParts() const { return drawnPart_; }
+    /// For each drawn part, in draw order: a stamp that stays the same while that entry stays as it was (the
+    /// same part, worked out from the same keys). Never 0.
     const std::vector<uint64_t>& DrawnStamps() const { return drawnStamp_; }
     /// Every part (bones included) in rig order, as last evaluated. A hidden part that carries no other keeps
     /// the place it was last worked out at.
@@ -100,18 +105,18 @@ private:
     bool justStarted_ = false;
     float timeScale_ = 1.0f;
     std::vector<RigPartPose> all_;
-    std::vector<RigPartPose> drawn_;
+    std::vector<RigPartPose> drawn_;  // Evaluate's copy of the drawn parts
     /// The channels of part i are channels_[channelBegin_[i] .. channelBegin_[i + 1]), in the animation's order.
     std::vector<Channel> channels_;
     std::vector<uint32_t> channelBegin_;
     std::vector<uint8_t> carries_;  // by part: some part hangs from it
-    std::vector<uint8_t> moved_;    // by part: whether the last Evaluate worked its pose out anew
+    std::vector<uint8_t> moved_;    // by part: whether the last Pose worked it out anew
     std::vector<Steady> steady_;    // by part: while the local time stays in it, no key of the part changes it
-    // drawn_[j] is all_[drawnPart_[j]] as of the Evaluate stamped drawnStamp_[j].
+    // The j-th drawn part is all_[drawnPart_[j]], as it was when stamped drawnStamp_[j].
     std::vector<uint32_t> drawnPart_;
     std::vector<uint64_t> drawnStamp_;
     uint64_t evaluations_ = 0;
-    // What all_ and drawn_ were evaluated for.
+    // What all_ was posed for.
     bool evaluated_ = false;
     const RigAnimation* evaluatedAnimation_ = nullptr;
     float evaluatedAt_ = 0.0f;

@@ -325,7 +325,10 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     }
     const RigDefinition* rig = instance_->Definition();
     const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
-    const std::vector<RigPartPose>& poses = instance_->Evaluate();
+    // The drawn parts are read where the rig posed them, not from a copy.
+    instance_->Pose();
+    const std::vector<RigPartPose>& parts = instance_->AllParts();
+    const std::vector<uint32_t>& drawn = instance_->DrawnParts();
     const std::vector<uint64_t>& stamps = instance_->DrawnStamps();
     const Transform* t = transform();
     const float needed = camera.ortho().PixelsPerUnit() / rigPpu;
@@ -354,15 +357,15 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     const float rotation = keptRotation_;
     const uint64_t generation = figure.generation;
     const float mirror = flipX_ ? -1.0f : 1.0f;
-    if (slots_.size() != poses.size()) {
-        for (size_t i = poses.size(); i < slots_.size(); ++i) {
+    if (slots_.size() != drawn.size()) {
+        for (size_t i = drawn.size(); i < slots_.size(); ++i) {
             if (slots_[i].keep != RenderQueue::NO_SLOT) RenderQueue::FreeKeptSlot(slots_[i].keep);
         }
-        slots_.resize(poses.size());
+        slots_.resize(drawn.size());
         Forget();
     }
-    for (size_t i = 0; i < poses.size(); ++i) {
-        const RigPartPose& pose = poses[i];
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const RigPartPose& pose = parts[drawn[i]];
         Slot& slot = slots_[i];
         // A pose the rig did not work out again is the one this slot was made from.
         if (still && slot.made && (slot.stamp == stamps[i] ||
