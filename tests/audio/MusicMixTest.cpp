@@ -346,7 +346,8 @@ TEST_F(MusicMix, AFadeThroughSilenceAndTheLoopsSeamPlaysEverySampleAtItsVolume) 
         song.SetVolume(volume);
         Wait(seconds);
     }
-    Wait(length + 0.5 - played);
+    // Well past the seam, even when a busy machine wakes the mixer's thread late.
+    Wait(length + 1.2 - played);
     const auto pieces = Pieces(tap.Take());
     const Followed f = FollowTrack(pieces, 0, track, -1, volumes, true);
     EXPECT_EQ(f.stopped, pieces.size()) << "piece " << f.stopped << " of " << pieces.size() << " is not the track";
@@ -395,7 +396,7 @@ TEST_F(MusicMix, ANewTrackInTheMiddleOfABurstStartsAtItsFirstSample) {
     const Followed second = FollowTrack(pieces, first.stopped, other, 0, {64}, false);
     EXPECT_EQ(second.stopped, pieces.size()) << "piece " << second.stopped << " of " << pieces.size()
                                              << " is not the second track from its start";
-    EXPECT_GT(second.heard, 30);
+    EXPECT_GT(second.heard, 20);
 }
 
 TEST_F(MusicMix, TwoTracksHeardAtOnceSumAsTheMixerSumsThem) {

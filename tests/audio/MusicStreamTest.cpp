@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RequestCase{"MixerPieces", 1024, kRate, false},
                     RequestCase{"MixerPiecesLooping", 1024, kRate, true},
                     RequestCase{"OddPiecesLooping", 999, kRate, true},
-                    RequestCase{"PiecesLargerThanABurstLooping", 32768, kRate, true},
+                    RequestCase{"PiecesLargerThanABurstLooping",
+                                static_cast<int>(kRate * engine::MusicStream::BURST_SECONDS * 3 / 2), kRate, true},
                     RequestCase{"ResampledTo48k", 1024, 48000, false},
                     RequestCase{"ResampledTo22kOddPieces", 999, 22050, false}),
     [](const testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
