@@ -46,6 +46,7 @@ public:
     /// The frame in whose Update phase `c` would next be called were it awake now: this one until the walk has
     /// passed its place, else the next. A sleeper that counts frames learns from it how many it missed.
     static uint64_t NextUpdateFrameFor(const Component* c);
+    /// How many components RunUpdate / RunLateUpdate would call now (those with their own Update).
     static int UpdateRunCount();
     static int LateUpdateRunCount();
     /// The destroy phase: everything Destroy()ed this frame (and whatever their OnDestroy destroys) is torn down

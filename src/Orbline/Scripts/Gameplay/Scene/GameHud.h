@@ -2,7 +2,7 @@
 // The level's heads-up display: the top panel (the level, the score with its star bar, the birds freed of the
 // birds required, the shots left), the dragon bar of dragon levels, the ready-go banner, the "+1" and "-1" of
 // the shot-count bubbles, the double-score badge, the bottom bar with the pause button, and the launcher's
-// decoration. It reads the rules every frame (Sync) and plays the moments the rules report.
+// decoration. It reads the rules every frame the level steps (Sync) and plays the moments the rules report.
 //
 // The top panel is as tall as the screen needs for its lower edge to lie on the board's ceiling line.
 #include <array>

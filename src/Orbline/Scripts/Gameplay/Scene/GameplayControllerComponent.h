@@ -54,12 +54,7 @@ public:
     engine::Ref<ContinueMenuView> continueMenu;
     engine::Ref<LoseMenuView> loseMenu;
 
-    /// While the board rests (nothing flying, falling or pending, no pointer, time running, every view showing what
-// the rules say) the component sleeps until the next wait of the rules falls due, and hands the frames it slept
-// through to the rules on waking, as stepping them would have ended. A press or release, a change of the time
-// scale, a hook's completion and anyone who asks for the rules (they may change them) end the rest first.
-//
-// The level's animation events, in the rules' order: the event and, for BirdLanded, whether it was the final
+    /// The level's animation events, in the rules' order: the event and, for BirdLanded, whether it was the final
     /// bird.
     engine::Event<GameplayAnim, bool> onAnim;
     /// Every event of the rules, after the scene's own parts played it.
