@@ -126,6 +126,25 @@ bool Drop(std::vector<Sleeper>& list, const Component* c) {
     return false;
 }
 
+// Takes every sleeper whose due point (`at`) has come out of `list`, handing each to `wake`; gives the earliest
+// due point left (`none` when no sleeper is left).
+template <class Sleeper, class Key, class Wake>
+Key WakeSleepers(std::vector<Sleeper>& list, Key Sleeper::*at, Key now, Key none, Wake wake) {
+    Key next = none;
+    for (size_t i = 0; i < list.size();) {
+        if (list[i].*at <= now) {
+            Component* c = list[i].c;
+            list[i] = list.back();
+            list.pop_back();
+            wake(c);
+        } else {
+            next = std::min(next, list[i].*at);
+            ++i;
+        }
+    }
+    return next;
+}
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;  // owning; GameObject::worldSlot_ indexes it
     std::vector<Transform*> roots;
@@ -370,40 +389,18 @@ void World::Wake(Component* c) {
 void World::WakeDue() {
     const double now = Time::realtimeSinceStartup();
     if (now < S().nextWake) return;
-    auto& sleepers = S().timedSleepers;
-    double next = Component::kSleepForever;
-    for (size_t i = 0; i < sleepers.size();) {
-        if (sleepers[i].wakeAt <= now) {
-            Component* c = sleepers[i].c;
-            sleepers[i] = sleepers.back();
-            sleepers.pop_back();
-            c->sleeping_ = false;
-            RefreshRuns(c);
-        } else {
-            next = std::min(next, sleepers[i].wakeAt);
-            ++i;
-        }
-    }
-    S().nextWake = next;
+    S().nextWake = WakeSleepers(S().timedSleepers, &TimedSleeper::wakeAt, now, Component::kSleepForever,
+                                [](Component* c) {
+                                    c->sleeping_ = false;
+                                    RefreshRuns(c);
+                                });
 }
 
 void World::WakeDueFrames() {
-    const uint64_t frame = S().frame;
-    auto& sleepers = S().frameSleepers;
-    uint64_t next = kNoFrame;
-    for (size_t i = 0; i < sleepers.size();) {
-        if (sleepers[i].frame <= frame) {
-            Component* c = sleepers[i].c;
-            sleepers[i] = sleepers.back();
-            sleepers.pop_back();
-            c->sleeping_ = false;
-            RefreshRuns(c);
-        } else {
-            next = std::min(next, sleepers[i].frame);
-            ++i;
-        }
-    }
-    S().nextWakeFrame = next;
+    S().nextWakeFrame = WakeSleepers(S().frameSleepers, &FrameSleeper::frame, S().frame, kNoFrame, [](Component* c) {
+        c->sleeping_ = false;
+        RefreshRuns(c);
+    });
 }
 
 int World::UpdateRunCount() { return S().updates.Count(); }

@@ -226,24 +226,28 @@ void GameplayController::SkipIdleFrames(int limit) {
         if (PlayRuns() && _bubbleBoard->needUpdateMoving) {
             // The board scrolls one step a frame: those frames are stepped, but only the board moves in them.
             ++frameCount;
-            if (!def.keepEvents) {
-                events.clear();
-                _bubbleBoard->Events().clear();
-            }
+            ClearFrameEvents();
             _bubbleBoard->eventFrame = frameCount;
             timeline.Advance();
             needUpdateHUD_ = false;
             _bubbleBoard->FrameStep();
             continue;
         }
-        const int frames = std::min(idle, limit - frameCount);
-        frameCount += frames;
-        timeline.Skip(frames);
-        needUpdateHUD_ = false;
-        if (!def.keepEvents) {
-            events.clear();
-            _bubbleBoard->Events().clear();
-        }
+        SkipFrames(std::min(idle, limit - frameCount));
+    }
+}
+
+void GameplayController::SkipFrames(int frames) {
+    frameCount += frames;
+    timeline.Skip(frames);
+    needUpdateHUD_ = false;
+    ClearFrameEvents();
+}
+
+void GameplayController::ClearFrameEvents() {
+    if (!def.keepEvents) {
+        events.clear();
+        _bubbleBoard->Events().clear();
     }
 }
 
@@ -259,13 +263,7 @@ int GameplayController::RestingFrames() const {
 
 void GameplayController::SkipRestingFrames(int frames) {
     if (frames <= 0) return;
-    frameCount += frames;
-    timeline.Skip(frames);
-    needUpdateHUD_ = false;
-    if (!def.keepEvents) {
-        events.clear();
-        _bubbleBoard->Events().clear();
-    }
+    SkipFrames(frames);
     // What the board reports from outside before the next step carries the frame it came in.
     _bubbleBoard->eventFrame = frameCount;
 }
@@ -501,10 +499,7 @@ void GameplayController::RestartQuenfordSecondAttack() {
 void GameplayController::StepFrame() {
     engine::Random::Scope rules(random);
     ++frameCount;
-    if (!def.keepEvents) {
-        events.clear();
-        _bubbleBoard->Events().clear();
-    }
+    ClearFrameEvents();
     _bubbleBoard->eventFrame = frameCount;
     if (!timeStopped) timeline.Advance();
     aim.BeginFrame();

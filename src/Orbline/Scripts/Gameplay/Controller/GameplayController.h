@@ -542,6 +542,10 @@ private:
     bool OnlyWaiting() const;
     /// Jumps over the frames before the next wait ends in which nothing else happens (the board may scroll).
     void SkipIdleFrames(int limit);
+    /// Jumps `frames` frames ahead at once: the waits run down, nothing else happens in them.
+    void SkipFrames(int frames);
+    /// A new frame's reports start empty, unless the level keeps them for its caller.
+    void ClearFrameEvents();
     /// Whether the level is handed over whole (LevelSetup): no game state is read or written.
     bool Standalone() const { return def.setup.has_value(); }
     int CurrentLevel() const;
