@@ -5,6 +5,7 @@
 namespace engine {
 
 struct ClipEvent;
+class GameObject;
 
 class IAnimationEventReceiver {
 public:
@@ -12,5 +13,8 @@ public:
     /// `event.name` says which; parameters ride along. Called during the animator's update.
     virtual void OnAnimationEvent(const ClipEvent& event) = 0;
 };
+
+/// Hands `event` to every active and enabled receiver among `object`'s components, in their order.
+void SendToReceivers(GameObject& object, const ClipEvent& event);
 
 }  // namespace engine

@@ -108,11 +108,7 @@ void Animator::Dispatch(const std::vector<AnimatorEvent>& events) {
     Ref<Animator> self(this);
     for (const AnimatorEvent& e : events) {
         if (!self || e.event == nullptr) return;
-        for (Component* c : gameObject()->GetComponents<Component>()) {
-            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r != nullptr && c->isActiveAndEnabled()) {
-                r->OnAnimationEvent(*e.event);
-            }
-        }
+        SendToReceivers(*gameObject(), *e.event);
         onEvent.Invoke(*e.event);
     }
 }

@@ -143,11 +143,7 @@ void SkeletonAnimation::Advance(float deltaTime) {
         Ref<SkeletonAnimation> self(this);
         for (const ClipEvent* e : events_) {
             if (!self) return;
-            for (Component* c : gameObject()->GetComponents<Component>()) {
-                if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r != nullptr && c->isActiveAndEnabled()) {
-                    r->OnAnimationEvent(*e);
-                }
-            }
+            SendToReceivers(*gameObject(), *e);
             onEvent.Invoke(*e);
         }
         if (!self || !instance_) return;

@@ -127,18 +127,10 @@ void DecorativeAnimalsView::Update() {
 }
 
 void DecorativeAnimalsView::SleepUntilDue() {
-    // Only a resting or waiting animal lets the view sleep: one on its way moves every frame. Scaled time runs no
-    // faster than real time at a scale up to 1, so the wait in real seconds is at most the wait in the animals'.
-    const float scale = engine::Time::timeScale();
-    if (scale > 1.0f) return;
-    const float until = std::min(flyer_.UntilChange(), walker_.UntilChange());
-    if (until <= 0.0f) return;
-    skipped_.Asleep();
-    if (!std::isfinite(until)) {
-        SleepUpdate();
-        return;
+    // Only a resting or waiting animal lets the view sleep: one on its way moves every frame.
+    if (const auto wake = skipped_.SleepUntilChange(std::min(flyer_.UntilChange(), walker_.UntilChange()))) {
+        SleepUpdate(*wake);
     }
-    SleepUpdate(static_cast<double>(engine::Time::realtimeSinceStartup()) + until - WAKE_EARLY);
 }
 
 void DecorativeAnimalsView::OnDestroy() {

@@ -25,9 +25,6 @@ public:
     static constexpr float WALKER_SCALE = 0.5f;
     /// How high the flyer's path bows above the straight line between its points.
     static constexpr float FLY_ARC = 0.35f;
-    /// While neither animal moves, the view sleeps until the next one is due; it wakes this early (seconds), so
-    /// that the uneven frames of a real clock never make it late.
-    static constexpr double WAKE_EARLY = 0.05;
 
     /// Scene settings, in world units at camera height 0: the flyer's loop from off screen left, over its rest
     /// point, to off screen right; the walker's line on the sand between its two corners (both off screen).

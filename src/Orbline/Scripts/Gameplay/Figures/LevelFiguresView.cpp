@@ -142,11 +142,7 @@ void LevelFiguresView::Update() {
     const float dt = engine::Time::deltaTime();
     // No bird was about while the view rested: game time alone moved the figures' clocks.
     skipped_.CatchUp(engine::Time::timeAsDouble(), dt, [this](float d) { figures_.Step(d, d); });
-    figures_.Step(dt, engine::Time::unscaledDeltaTime());
-    skipped_.Stepped(dt, engine::Time::timeAsDouble());
-    SyncCharacter();
-    SyncDragon();
-    SyncBirds();
+    StepAwake(dt);
     RestUntilDue();
 }
 
@@ -156,26 +152,21 @@ void LevelFiguresView::EndRest() {
     skipped_.CatchUp(engine::Time::timeAsDouble(), dt, [this](float d) { figures_.Step(d, d); });
     if (engine::World::NextUpdateFrameFor(this) > engine::World::Frame()) {
         // This frame's step came before whatever wakes the view now, as it did awake.
-        figures_.Step(dt, engine::Time::unscaledDeltaTime());
-        skipped_.Stepped(dt, engine::Time::timeAsDouble());
-        SyncCharacter();
-        SyncDragon();
-        SyncBirds();
+        StepAwake(dt);
     }
     WakeUpdate();
 }
 
+void LevelFiguresView::StepAwake(float dt) {
+    figures_.Step(dt, engine::Time::unscaledDeltaTime());
+    skipped_.Stepped(dt, engine::Time::timeAsDouble());
+    SyncCharacter();
+    SyncDragon();
+    SyncBirds();
+}
+
 void LevelFiguresView::RestUntilDue() {
-    // Scaled time runs no faster than real time at a scale up to 1: the wait in real seconds is at most this.
-    if (engine::Time::timeScale() > 1.0f) return;
-    const float until = figures_.UntilChange();
-    if (until <= 0.0f) return;
-    skipped_.Asleep();
-    if (!std::isfinite(until)) {
-        SleepUpdate();
-        return;
-    }
-    SleepUpdate(static_cast<double>(engine::Time::realtimeSinceStartup()) + until - WAKE_EARLY);
+    if (const auto wake = skipped_.SleepUntilChange(figures_.UntilChange())) SleepUpdate(*wake);
 }
 
 void LevelFiguresView::SyncCharacter() {

@@ -47,8 +47,6 @@ public:
     }
     /// To read them (a read does not end a rest).
     const LevelFigures& figures() const { return figures_; }
-    /// Seconds of real time a rest ends early by, so that the figures' own clock decides.
-    static constexpr double WAKE_EARLY = 0.05;
     bool bound() const { return bound_; }
     BabyBirdTheme look() const { return look_; }
     /// The view of a freed bird (null when it is gone).
@@ -74,6 +72,8 @@ private:
     void SyncCharacter();
     void SyncDragon();
     void SyncBirds();
+    /// The figures' step of an awake frame, and what shows them.
+    void StepAwake(float dt);
     void RestUntilDue();
     /// Before anything changes the figures: a resting view first steps the frames it rested through, as it
     /// would have stepped them before the change, and is called again from its next frame.

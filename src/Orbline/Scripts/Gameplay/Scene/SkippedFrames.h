@@ -4,13 +4,18 @@
 // at once. The behaviour notes each frame it stepped, and that it went to sleep.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 
 class SkippedFrames {
 public:
     /// Frames taken one by one at most; a longer sleep is taken in one step.
     static constexpr uint64_t ONE_BY_ONE = 100000;
+    /// Seconds of real time a sleep ends early by, so that the uneven frames of a real clock never make the
+    /// behaviour late: its own clock decides.
+    static constexpr double WAKE_EARLY = 0.05;
 
     /// This frame was stepped with `delta` on a clock that reads `clock` now (Time's scaled or unscaled time).
     void Stepped(float delta, double clock) {
@@ -20,6 +25,16 @@ public:
     }
     /// The behaviour went to sleep after its step.
     void Asleep() { asleep_ = true; }
+    /// After its step, for a behaviour whose next change is `until` seconds of game time away: the real time to
+    /// wake it at (Component::kSleepForever: only a wake ends the sleep), noting the sleep; nothing when it must
+    /// stay awake. Scaled time runs no faster than real time at a scale up to 1, so the wait in real seconds is
+    /// at most `until`.
+    std::optional<double> SleepUntilChange(float until) {
+        if (engine::Time::timeScale() > 1.0f || until <= 0.0f) return std::nullopt;
+        Asleep();
+        if (!std::isfinite(until)) return engine::Component::kSleepForever;
+        return static_cast<double>(engine::Time::realtimeSinceStartup()) + until - WAKE_EARLY;
+    }
     /// Nothing was skipped (the behaviour was disabled, and its clock stood still meanwhile).
     void Forget() { asleep_ = false; }
 
