@@ -102,6 +102,8 @@ def run_game(args, env):
         if window is None:
             print("  the game showed no window", flush=True)
             return results
+        # With no window manager the window opens centred; at the left edge it leaves room for the peer beside it.
+        xdotool(env, "windowmove", window, "0", "0")
         time.sleep(args.launch)
         share, peak = measure(proc.pid, args.window)
         report("Plinkory, home", share, peak)
