@@ -1,7 +1,9 @@
 #include "engine/anim/RigInstance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -201,6 +203,7 @@ void RigInstance::Pose() {
     // Every field of every pose is written below: no need to make them afresh each time.
     if (all_.size() != parts.size()) all_.resize(parts.size());
     steady_.resize(parts.size());
+    turn_.resize(parts.size());
     moved_.assign(parts.size(), 1);
     // Whether some part shows or hides, or changes its order: the draw order is then worked out again.
     bool reorder = !again;
@@ -259,11 +262,15 @@ void RigInstance::Pose() {
         reorder = reorder || shown == pose.sprite->empty() || order != pose.order;
         // A hidden part that carries nothing is not drawn: where it would be is of no use to anyone.
         if (again && pose.sprite->empty() && carries_[i] == 0) continue;
-        const float r = rotation * kDegToRad;
-        const float cs = std::cos(r), sn = std::sin(r);
+        Turn& turn = turn_[i];
+        // Bit for bit: -0 and 0 have sines of their own sign.
+        if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(turn.degrees)) {
+            const float r = rotation * kDegToRad;
+            turn = {rotation, std::cos(r), std::sin(r)};
+        }
+        const float cs = turn.cos, sn = turn.sin;
         const float own[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
-        // Written straight into the pose: a copy through a local array reads back what was just stored.
-        float* m = pose.matrix;
+        float m[6];
         if (def.parent >= 0) {
             const float* p = all_[static_cast<size_t>(def.parent)].matrix;
             m[0] = p[0] * own[0] + p[2] * own[1];
@@ -275,7 +282,13 @@ void RigInstance::Pose() {
         } else {
             std::copy(own, own + 6, m);
         }
+        float* kept = pose.matrix;
+        // The turn and scale follow from the linear part alone, and were worked out from it last time: a part
+        // that only slides keeps them. The pose's fields and its matrix are only ever written together here.
+        const bool sameLinear = std::memcmp(kept, m, 4 * sizeof(float)) == 0;
+        std::copy(m, m + 6, kept);
         pose.position = {m[4], m[5]};
+        if (sameLinear) continue;
         const float sx = std::sqrt(m[0] * m[0] + m[1] * m[1]);
         pose.rotation = std::atan2(m[1], m[0]) * kRadToDeg;
         pose.scale = {sx, sx > 0.0f ? (m[0] * m[3] - m[1] * m[2]) / sx : 0.0f};

@@ -112,6 +112,12 @@ private:
     std::vector<uint8_t> carries_;  // by part: some part hangs from it
     std::vector<uint8_t> moved_;    // by part: whether the last Pose worked it out anew
     std::vector<Steady> steady_;    // by part: while the local time stays in it, no key of the part changes it
+    /// By part: the turn its own matrix was last made with. A part that moves without turning keeps it.
+    struct Turn {
+        float degrees = 0.0f;
+        float cos = 1.0f, sin = 0.0f;
+    };
+    std::vector<Turn> turn_;
     // The j-th drawn part is all_[drawnPart_[j]], as it was when stamped drawnStamp_[j].
     std::vector<uint32_t> drawnPart_;
     std::vector<uint64_t> drawnStamp_;

@@ -45,6 +45,12 @@ uint32_t Bytes(const Color& c) {
            static_cast<uint32_t>(ToByte(c.b)) << 16 | static_cast<uint32_t>(ToByte(c.a)) << 24;
 }
 
+// Whether the transform kept its world pose since `tick`: without a walk up its parents while no transform at
+// all has changed since.
+bool UnmovedSince(const Transform& t, uint64_t tick) {
+    return tick == Transform::PoseTick() || t.PoseUnchangedSince(tick);
+}
+
 const std::string& NoName() {
     static const std::string empty;
     return empty;
@@ -210,7 +216,7 @@ bool SkeletonAnimation::MayShow(const Camera& camera) {
     if (!drawsSomething_) return false;
     const Transform* t = transform();
     // A figure waiting where it waited has the world box it had.
-    if (!boxKept_ || boxFlipX_ != flipX_ || !t->PoseUnchangedSince(boxAt_)) {
+    if (!boxKept_ || boxFlipX_ != flipX_ || !UnmovedSince(*t, boxAt_)) {
         boxKept_ = true;
         boxFlipX_ = flipX_;
         boxAt_ = Transform::PoseTick();
@@ -261,12 +267,13 @@ void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
     bool sameParts = !exact && heldKept_ && pixelsPerUnit > 0.0f;
     for (size_t i = 0; sameParts && i < slots_.size(); ++i) {
         const Slot& s = slots_[i];
-        sameParts = s.drawn == s.heldDrawn && (!s.drawn || s.now.part == s.held.part);
+        sameParts = s.drawn == s.heldDrawn && (!s.drawn || s.part == s.heldPart);
     }
     heldKept_ = true;
     if (!sameParts) {
         for (Slot& s : slots_) {
             s.held = s.now;
+            s.heldPart = s.now.part;
             s.heldDrawn = s.drawn;
             s.queued = false;
         }
@@ -279,6 +286,7 @@ void SkeletonAnimation::Hold(float pixelsPerUnit, bool exact) {
         if (!s.drawn || s.still) continue;
         if (!Holds(s.now, s.held, s.sprite, reach)) {
             s.held = s.now;
+            s.heldPart = s.now.part;
             s.queued = false;
         }
     }
@@ -340,7 +348,7 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     figure.layer = sortingLayerIndex();
     figure.order = sortingOrder();
     // A figure standing where it stood, drawn as it was, needs only the parts whose own pose moved.
-    const bool still = figureKept_ && figure == figure_ && t->PoseUnchangedSince(submittedAt_);
+    const bool still = figureKept_ && figure == figure_ && UnmovedSince(*t, submittedAt_);
     figure_ = figure;
     figureKept_ = true;
     submittedAt_ = Transform::PoseTick();

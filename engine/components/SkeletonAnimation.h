@@ -115,7 +115,8 @@ private:
         bool queued = false;     // `keep` holds what `held` queued through the view `keptView_`
         uint32_t keep = RenderQueue::NO_SLOT;  // the queue's kept command for this place in the draw order
         uint64_t stamp = 0;      // of the evaluated pose `now` was made from (RigInstance::DrawnStamps)
-        int part = -1;
+        int part = -1;           // `now.part` too while `drawn`
+        int heldPart = -1;       // `held.part`, here so that a frame's look at the order reads one line a slot
         const std::string* name = nullptr;  // the rig's own text of the picture posed
         Vec2 pivot, position, scale;
         float rotation = 0.0f;

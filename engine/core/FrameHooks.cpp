@@ -53,24 +53,43 @@ int Insert(HookList& list, std::shared_ptr<Hook> hook) {
     return id;
 }
 
+// How deep list walks are nested (a hook may run a list itself), and the hooks removed while one is under way:
+// they stay alive until the outermost walk ends, so that a walk's raw pointers never dangle, not even to a hook
+// that removed itself and is still running.
+size_t walkDepth = 0;
+HookList& Removed() {
+    static HookList removed;
+    return removed;
+}
+
+// Takes a hook off a list; while a walk is under way it lives on until the walk ends.
+void Retire(std::shared_ptr<Hook>&& hook) {
+    hook->live = false;
+    if (walkDepth > 0) Removed().push_back(std::move(hook));
+}
+
 template <class F>
 void RunList(const HookList& list, const char* what, F&& call) {
-    // A snapshot: hooks may add or remove hooks while the list runs. Its storage is kept for the next frame (one
-    // per depth, for a hook that runs a list itself), so a frame's phases allocate nothing.
-    static std::deque<HookList> snapshots;
-    static size_t depth = 0;
-    if (depth == snapshots.size()) snapshots.emplace_back();
-    HookList& snapshot = snapshots[depth];
-    snapshot.assign(list.begin(), list.end());
-    ++depth;
+    // The walk goes over a copy of plain pointers (hooks may add or remove hooks while the list runs): no count
+    // is touched per hook. Its storage is kept for the next frame, one per depth, so a frame allocates nothing.
+    static std::deque<std::vector<Hook*>> snapshots;
+    if (walkDepth == snapshots.size()) snapshots.emplace_back();
+    std::vector<Hook*>& snapshot = snapshots[walkDepth];
+    snapshot.clear();
+    for (const auto& hook : list) snapshot.push_back(hook.get());
+    ++walkDepth;
     struct Leave {
-        HookList& snapshot;
+        std::vector<Hook*>& snapshot;
         ~Leave() {
-            snapshot.clear();  // lets go of hooks removed meanwhile
-            --depth;
+            snapshot.clear();
+            // The last walk out lets go of the hooks removed meanwhile.
+            if (--walkDepth == 0 && !Removed().empty()) {
+                HookList gone;
+                gone.swap(Removed());
+            }
         }
     } leave{snapshot};
-    for (auto& hook : snapshot) {
+    for (Hook* hook : snapshot) {
         if (!hook->live) continue;
         try {
             call(*hook);
@@ -138,21 +157,24 @@ int FrameHooks::AddQuit(std::function<void()> fn, int order) {
 
 void FrameHooks::Remove(int id) {
     auto drop = [id](HookList& list) {
-        for (auto& h : list) {
-            if (h->id == id) h->live = false;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)->id != id) continue;
+            Retire(std::move(*it));
+            list.erase(it);
+            return true;
         }
-        std::erase_if(list, [](const std::shared_ptr<Hook>& h) { return !h->live; });
+        return false;
     };
-    for (auto& list : S().phases) drop(list);
-    drop(S().events);
-    drop(S().filters);
-    drop(S().pauses);
+    for (auto& list : S().phases) {
+        if (drop(list)) return;
+    }
+    if (drop(S().events) || drop(S().filters) || drop(S().pauses)) return;
     drop(S().quits);
 }
 
 void FrameHooks::Clear() {
     auto drop = [](HookList& list) {
-        for (auto& h : list) h->live = false;
+        for (auto& h : list) Retire(std::move(h));
         list.clear();
     };
     for (auto& list : S().phases) drop(list);

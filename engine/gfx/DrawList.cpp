@@ -57,10 +57,11 @@ void DrawList::Clear() {
     bounds_.clear();
     covers_.clear();
     hints_.clear();
+    fills_.clear();
     serial_ = ++serialClock_;
 }
 
-void DrawList::Append(const DrawCommand& command, const DrawVertex* vertices, Hint hint) {
+void DrawList::Append(const DrawCommand& command, const DrawVertex* vertices, Hint hint, uint64_t fill) {
     DrawCommand& c = commands_.emplace_back(command);
     if (c.kind == DrawCommand::Kind::Geometry && vertices != nullptr) {
         c.geometryStart = static_cast<int>(geometry_.size());
@@ -70,18 +71,20 @@ void DrawList::Append(const DrawCommand& command, const DrawVertex* vertices, Hi
         if (c.kind != DrawCommand::Kind::Geometry) c.geometryCount = 0;
     }
     hints_.push_back(hint);
+    fills_.push_back(fill);
 }
 
-void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint) {
-    Append(command, vertices, hint);
+void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, uint64_t fill) {
+    Append(command, vertices, hint, fill);
     const size_t i = commands_.size() - 1;
     hashes_.push_back(ComputeHash(i));
     bounds_.push_back(ComputeBounds(i));
     covers_.push_back(ComputeCover(i));
 }
 
-void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, const Known& known) {
-    Append(command, vertices, hint);
+void DrawList::Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, const Known& known,
+                   uint64_t fill) {
+    Append(command, vertices, hint, fill);
     hashes_.push_back(known.hash);
     bounds_.push_back(known.bounds);
     covers_.push_back(known.cover);
@@ -94,6 +97,7 @@ void DrawList::Swap(DrawList& other) noexcept {
     bounds_.swap(other.bounds_);
     covers_.swap(other.covers_);
     hints_.swap(other.hints_);
+    fills_.swap(other.fills_);
     std::swap(serial_, other.serial_);
 }
 
@@ -160,6 +164,8 @@ IntRect DrawList::ComputeBounds(size_t i) const {
 }
 
 bool DrawList::Same(size_t i, const DrawList& other, size_t j) const {
+    // Copies of one kept command need no look at the commands: in a frame that repeats the last, that is most.
+    if (fills_[i] != 0 && fills_[i] == other.fills_[j]) return true;
     if (hashes_[i] != other.hashes_[j]) return false;
     const DrawCommand& a = commands_[i];
     const DrawCommand& b = other.commands_[j];
@@ -185,8 +191,8 @@ bool DrawList::Same(size_t i, const DrawList& other, size_t j) const {
 
 bool DrawList::Equals(const DrawList& other) const {
     if (commands_.size() != other.commands_.size()) return false;
-    // The hashes first: a frame that differs usually differs there, without touching the commands.
-    if (hashes_ != other.hashes_) return false;
+    // Same looks at the fills, then the hashes, and only then at the commands: a frame that differs usually
+    // differs in a hash, and a frame that repeats the last is mostly copies of the same kept commands.
     for (size_t i = 0; i < commands_.size(); ++i) {
         if (!Same(i, other, i)) return false;
     }

@@ -57,10 +57,12 @@ public:
         IntRect bounds;
         IntRect cover;
     };
-    /// Appends a command (its geometry, when it has some, follows from `vertices`).
-    void Add(const DrawCommand& command, const DrawVertex* vertices = nullptr, Hint hint = {});
+    /// Appends a command (its geometry, when it has some, follows from `vertices`). A nonzero `fill` names where
+    /// the command was copied from: every command added with the same fill, in any list, must be the very same
+    /// command and geometry, so that comparing two of them needs no look at either.
+    void Add(const DrawCommand& command, const DrawVertex* vertices = nullptr, Hint hint = {}, uint64_t fill = 0);
     /// Appends a command whose Known was taken from an earlier Add of the very same command and geometry.
-    void Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, const Known& known);
+    void Add(const DrawCommand& command, const DrawVertex* vertices, Hint hint, const Known& known, uint64_t fill = 0);
     /// What was worked out for command `i`.
     Known KnownOf(size_t i) const { return {hashes_[i], bounds_[i], covers_[i]}; }
     /// Names this list's contents since its last Clear (never 0; moves with Swap).
@@ -87,7 +89,7 @@ public:
 
 private:
     /// The command, its geometry and its hint, without what is worked out about it.
-    void Append(const DrawCommand& command, const DrawVertex* vertices, Hint hint);
+    void Append(const DrawCommand& command, const DrawVertex* vertices, Hint hint, uint64_t fill);
     uint64_t ComputeHash(size_t i) const;
     IntRect ComputeBounds(size_t i) const;
     IntRect ComputeCover(size_t i) const;
@@ -99,6 +101,7 @@ private:
     std::vector<IntRect> bounds_;  // clip applied, not yet the screen
     std::vector<IntRect> covers_;
     std::vector<Hint> hints_;
+    std::vector<uint64_t> fills_;  // 0: a command of its own
     uint64_t serial_;
     static inline uint64_t serialClock_ = 0;
     // ChangedSince's working space, kept so that a frame allocates nothing.

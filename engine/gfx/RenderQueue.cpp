@@ -56,6 +56,8 @@ struct KeptSlot {
     bool queued = false;
     bool culled = false;
     bool recorded = false;  // `command` is as Record leaves it, and `known` is what the list worked out for it
+    uint32_t readByItem = 0;            // the item of `readBy` that reads `command` from here
+    RenderQueue* readBy = nullptr;      // a queue whose item reads `command` from here, until it records it
     int layer = 0;
     int order = 0;
     DrawCommand command;
@@ -106,9 +108,26 @@ uint32_t RenderQueue::NewKeptSlot() {
     return static_cast<uint32_t>(k.slots.size() - 1);
 }
 
+void RenderQueue::TakeOutOfSlot(uint32_t slot) {
+    KeptSlot& kept = Kept().slots[slot];
+    if (kept.readBy == nullptr) return;
+    Item& item = kept.readBy->items_[kept.readByItem];
+    item.command = kept.command;
+    item.inSlot = false;
+    kept.readBy = nullptr;
+}
+
+void RenderQueue::ReleaseSlots() {
+    KeptSlots& k = Kept();
+    for (const Item& item : items_) {
+        if (item.inSlot) k.slots[item.keep].readBy = nullptr;
+    }
+}
+
 void RenderQueue::FreeKeptSlot(uint32_t slot) {
     KeptSlots& k = Kept();
     if (slot >= k.slots.size()) return;
+    TakeOutOfSlot(slot);
     k.slots[slot] = KeptSlot{};
     k.where[slot] = DrawHint{};
     k.free.push_back(slot);
@@ -146,8 +165,10 @@ void RenderQueue::KeepSince(size_t from, KeptBatch& batch) {
     KeptSlots& k = Kept();
     for (size_t i = 0; i < n; ++i) {
         Item& item = items_[from + i];
+        if (item.inSlot) TakeOutOfSlot(item.keep);  // it goes on as a command of the batch's own
         const uint32_t slot = batch.slots_[i];
         KeptSlot& kept = k.slots[slot];
+        TakeOutOfSlot(slot);
         Refill(k, kept);
         kept.queued = true;
         kept.culled = false;
@@ -187,7 +208,7 @@ int RenderQueue::SubmitBatch(const KeptBatch& batch) {
 int RenderQueue::SubmitKept(uint32_t slot) {
     KeptSlots& k = Kept();
     if (slot >= k.slots.size() || k.slots[slot].epoch != k.epoch) return -1;
-    const KeptSlot& kept = k.slots[slot];
+    KeptSlot& kept = k.slots[slot];
     if (!kept.queued) {
         if (kept.culled) ++culled_;
         return 0;
@@ -195,7 +216,14 @@ int RenderQueue::SubmitKept(uint32_t slot) {
     Item& item = PushItem(kept.layer, kept.order);
     item.keep = slot;
     item.fill = kept.fill;
-    item.command = kept.command;
+    // A command recorded before is recorded again from the slot: the item need not carry a copy of it.
+    if (kept.recorded && kept.readBy == nullptr && kept.command.kind != DrawCommand::Kind::Geometry) {
+        item.inSlot = true;
+        kept.readBy = this;
+        kept.readByItem = static_cast<uint32_t>(items_.size() - 1);
+    } else {
+        item.command = kept.command;
+    }
     return 1;
 }
 
@@ -206,11 +234,13 @@ RenderQueue::Item& RenderQueue::PushItem(int layer, int order) {
     item.seq = nextSeq_++;
     item.keep = NO_SLOT;
     item.fill = 0;
+    item.inSlot = false;
     keys_.push_back(SortKey(layer, order));
     return item;
 }
 
 RenderQueue::~RenderQueue() {
+    ReleaseSlots();
     if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
 }
 
@@ -234,6 +264,7 @@ void RenderQueue::SubmitSprite(const Sprite& sprite, const WorldSpriteDraw& draw
     KeptSlot* kept = nullptr;
     if (keepIn != NO_SLOT && keepIn < Kept().slots.size()) {
         kept = &Kept().slots[keepIn];
+        TakeOutOfSlot(keepIn);
         Refill(Kept(), *kept);
         kept->queued = false;
         kept->culled = false;
@@ -439,6 +470,7 @@ std::span<const uint32_t> RenderQueue::SortItems() {
 }
 
 void RenderQueue::Clear() {
+    ReleaseSlots();
     items_.clear();
     keys_.clear();
     geometry_.clear();
@@ -455,7 +487,6 @@ void RenderQueue::Record(DrawList& frame) {
     KeptSlots& kept = Kept();
     for (uint32_t index : SortItems()) {
         Item& item = items_[index];
-        DrawCommand& c = item.command;
         // A kept command says where it went in the last list: that list's comparison with this one pairs it there.
         DrawList::Hint hint;
         if (item.keep != NO_SLOT) {
@@ -463,6 +494,14 @@ void RenderQueue::Record(DrawList& frame) {
             hint = where;
             where = {frame.Serial(), static_cast<uint32_t>(frame.Size())};
         }
+        if (item.inSlot) {
+            KeptSlot& from = kept.slots[item.keep];
+            frame.Add(from.command, nullptr, hint, from.known, from.fill);
+            from.readBy = nullptr;
+            item.inSlot = false;
+            continue;
+        }
+        DrawCommand& c = item.command;
         const bool geometry = c.kind == DrawCommand::Kind::Geometry;
         const DrawVertex* vertices = geometry ? geometry_.data() + c.geometryStart : nullptr;
         // Queued again from what its slot still holds: what was worked out when it was recorded holds too.
@@ -470,7 +509,7 @@ void RenderQueue::Record(DrawList& frame) {
                              ? &kept.slots[item.keep]
                              : nullptr;
         if (slot != nullptr && slot->recorded) {
-            frame.Add(c, vertices, hint, slot->known);
+            frame.Add(c, vertices, hint, slot->known, slot->fill);
             continue;
         }
         c.textureSerial = c.texture ? c.texture->Serial() : 0;
@@ -481,7 +520,8 @@ void RenderQueue::Record(DrawList& frame) {
             c.dst = {static_cast<float>(edges.x), static_cast<float>(edges.y), static_cast<float>(edges.w),
                      static_cast<float>(edges.h)};
         }
-        frame.Add(c, vertices, hint);
+        // What the slot keeps from here on is this very command: its fill names it in every list.
+        frame.Add(c, vertices, hint, slot != nullptr ? slot->fill : 0);
         if (slot != nullptr) {
             slot->command = c;
             slot->known = frame.KnownOf(frame.Size() - 1);

@@ -171,8 +171,15 @@ private:
         uint32_t seq;
         uint32_t keep;  // the kept slot it came from or was kept in (NO_SLOT: none)
         uint64_t fill;  // which filling of that slot it is (0: none)
+        // `command` was not copied: the slot holds it, finished as Record finishes it, until Record or until
+        // the slot is filled anew (which copies it here first).
+        bool inSlot;
         DrawCommand command;
     };
+    /// Copies into its item the command a queue still reads from `slot`, which is about to change.
+    static void TakeOutOfSlot(uint32_t slot);
+    /// Lets go of the slots the items still read from (the items are about to go).
+    void ReleaseSlots();
 
     DrawCommand& Push(DrawCommand::Kind kind, int layer, int order, const Color& color, const std::optional<Rect>& clip);
     Item& PushItem(int layer, int order);

@@ -16,7 +16,7 @@ SpriteRenderer::~SpriteRenderer() {
 }
 
 void SpriteRenderer::SetSprite(std::string_view resourceName) {
-    sprite_ = resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName);
+    SetSprite(resourceName.empty() ? nullptr : SpriteLibrary::Load(resourceName));
 }
 
 bool SpriteRenderer::isVisible() const { return sprite_ != nullptr && isActiveAndEnabled() && color_.a > 0.0f; }
@@ -50,21 +50,26 @@ Rect SpriteRenderer::bounds() const {
 
 int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     if (!sprite_ || color_.a <= 0.0f) return 0;
-    const Transform* t = transform();
-    const uint64_t poseSerial = t->worldPoseSerial();
+    const uint64_t tick = Transform::PoseTick();
+    if (poseReadAt_ != tick || poseReadAt_ == 0) {
+        poseRead_ = transform()->worldPoseSerial();
+        poseReadAt_ = tick;
+    }
+    const uint64_t poseSerial = poseRead_;
     // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
-    const float needed = camera.ortho().PixelsPerUnit() / sprite_->pixelsPerUnit();
+    const float cameraDensity = camera.ortho().PixelsPerUnit();
     const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
     // A raster dropped by the library (a low-memory notice) must not be drawn from the pointer kept to it.
     const uint64_t epoch = SpriteLibrary::RasterEpoch();
     // A raster made again may sit where the dropped one did, holding another texture: what was kept from the
     // dropped one is never queued again.
-    const bool rasterKept = raster_ != nullptr && rasterAsset_ == sprite_.get() && rasterNeeded_ == needed &&
-                            rasterGeneration_ == generation && rasterEpoch_ == epoch;
+    const bool rasterKept = raster_ != nullptr && rasterAsset_ == sprite_.get() &&
+                            rasterCameraDensity_ == cameraDensity && rasterGeneration_ == generation &&
+                            rasterEpoch_ == epoch;
     if (!rasterKept) {
-        raster_ = &sprite_->At(needed);
+        raster_ = &sprite_->At(cameraDensity / sprite_->pixelsPerUnit());
         rasterAsset_ = sprite_.get();
-        rasterNeeded_ = needed;
+        rasterCameraDensity_ = cameraDensity;
         rasterGeneration_ = generation;
         rasterEpoch_ = epoch;
     }
@@ -81,7 +86,7 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
         queue.SubmitSprite(sprite, WorldSpriteDraw{}, camera.ortho(), keptSlot_);  // keeps "nothing to draw"
         return 0;
     }
-    const Transform::WorldPose pose = t->worldPose();
+    const Transform::WorldPose pose = transform()->worldPose();
     const Vec3 s = pose.scale;
     WorldSpriteDraw d;
     d.position = {pose.position.x, pose.position.y};

@@ -22,7 +22,11 @@ public:
 
     /// The sprite drawn; null draws nothing.
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) {
+        // Once let go of, an asset's place may be taken by another: the raster kept from it would be stale.
+        if (sprite.get() != sprite_.get()) rasterAsset_ = nullptr;
+        sprite_ = std::move(sprite);
+    }
     /// By resource name (see SpriteLibrary); an empty name clears the sprite.
     void SetSprite(std::string_view resourceName);
 
@@ -46,10 +50,11 @@ public:
     int Submit(RenderQueue& queue, const Camera& camera) override;
 
 private:
-    // The raster last drawn, for as long as the asset, the density and the texture generation stay the same.
+    // The raster last drawn, for as long as the asset, the camera's density and the texture generation stay the
+    // same (an asset's own density never changes: the asset need not be read to know the raster holds).
     const Sprite* raster_ = nullptr;
     const SpriteAsset* rasterAsset_ = nullptr;
-    float rasterNeeded_ = 0.0f;
+    float rasterCameraDensity_ = 0.0f;
     uint64_t rasterGeneration_ = 0;
     uint64_t rasterEpoch_ = 0;
 
@@ -73,6 +78,10 @@ private:
     };
     KeptInputs kept_;
     uint32_t keptSlot_ = UINT32_MAX;
+    // The world pose serial as read at Transform::PoseTick() `poseReadAt_`: while no transform anywhere has
+    // changed since, it holds without a look at the object or its transform.
+    uint64_t poseReadAt_ = 0;
+    uint64_t poseRead_ = 0;
 };
 
 }  // namespace engine

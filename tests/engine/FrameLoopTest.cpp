@@ -139,6 +139,25 @@ TEST_F(FrameLoopTest, AHookThatRunsAPhaseItselfLeavesItsOwnWalkWhole) {
     FrameHooks::Remove(nesting);
 }
 
+TEST_F(FrameLoopTest, HooksAddedOrRemovedDuringAWalkTakeEffectFromTheNextHookOnAndStayValid) {
+    // A hook that removes itself goes on using what it captured; one added during the walk waits for the next
+    // frame; one removed before it came round never runs.
+    int selfId = 0;
+    int victim = 0;
+    const std::string label = "a label long enough to live on the heap, not inside the string";
+    selfId = FrameHooks::Add(FramePhase::AfterFrame, [&, label] {
+        FrameHooks::Remove(selfId);
+        FrameHooks::Remove(victim);
+        FrameHooks::Add(FramePhase::AfterFrame, [this] { lines.push_back("added"); }, 50);
+        lines.push_back(label);
+    }, 40);
+    victim = FrameHooks::Add(FramePhase::AfterFrame, [this] { lines.push_back("victim"); }, 45);
+    host.Step(1);
+    EXPECT_EQ(lines, (Lines{label}));
+    host.Step(1);
+    EXPECT_EQ(lines, (Lines{label, "added"}));
+}
+
 TEST_F(FrameLoopTest, ScreenshotIsTheRenderedFrameAtTheWindowSize) {
     FrameHooks::Add(FramePhase::Render, [] {
         SDL_SetRenderDrawColor(engine::App::Renderer(), 10, 200, 30, 255);

@@ -341,18 +341,27 @@ TEST(RenderQueueAreaDraw, SeveralAreasInOneDrawPaintWhatOneDrawPerAreaPaints) {
     EXPECT_EQ(queue.Draw(target.Renderer(), surface, frame, std::span<const IntRect>{}), 0);
 }
 
+// A red 20x10 picture and a camera over a 100x100 screen, for the kept commands' cases.
+struct KeptFixture {
+    KeptFixture() {
+        sprite.texture = cache.FromBitmap(Bitmap(20, 10, Rgba8{200, 30, 30, 255}));
+        sprite.region = {0, 0, 20, 10};
+        sprite.pixelsPerUnit = 10.0f;
+        camera.SetScreenSize(100, 100);
+        camera.orthographicSize = 5.0f;
+    }
+    SoftwareTarget target{100, 100};
+    TextureCache cache{target.Renderer()};
+    Sprite sprite;
+    OrthoCamera camera;
+};
+
 TEST(RenderQueueKept, ACommandQueuedAgainRecordsWhatItsSlotHoldsNow) {
     // A sprite's slot queued again, filled anew, and both in one frame: each recorded list equals the list a
     // fresh submit of the same draw records, down to what the list worked out for it.
-    SoftwareTarget target(100, 100);
-    TextureCache cache(target.Renderer());
-    Sprite sprite;
-    sprite.texture = cache.FromBitmap(Bitmap(20, 10, Rgba8{200, 30, 30, 255}));
-    sprite.region = {0, 0, 20, 10};
-    sprite.pixelsPerUnit = 10.0f;
-    OrthoCamera camera;
-    camera.SetScreenSize(100, 100);
-    camera.orthographicSize = 5.0f;
+    KeptFixture fixture;
+    const Sprite& sprite = fixture.sprite;
+    const OrthoCamera& camera = fixture.camera;
     RenderQueue queue;
     const uint32_t slot = RenderQueue::NewKeptSlot();
     auto at = [](float x, float rotation) {
@@ -407,6 +416,74 @@ TEST(RenderQueueKept, ACommandQueuedAgainRecordsWhatItsSlotHoldsNow) {
     queue.Record(list);
     expectSame(list, fresh(at(2.0f, 0.0f)), "filled anew after being queued again");
     RenderQueue::FreeKeptSlot(slot);
+}
+
+TEST(RenderQueueKept, ACommandQueuedAgainSurvivesItsSlotChangingBeforeTheRecord) {
+    // What was queued again from a slot is recorded as it was queued, whatever becomes of the slot before the
+    // list is recorded: filled anew, let go of, or taken into a batch.
+    KeptFixture fixture;
+    const Sprite& sprite = fixture.sprite;
+    const OrthoCamera& camera = fixture.camera;
+    auto at = [](float x) {
+        WorldSpriteDraw d;
+        d.position = {x, 0.3f};
+        return d;
+    };
+    enum class Change { FilledAnew, LetGo, TakenIntoABatch };
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {{"filled anew", Change::FilledAnew}, {"let go", Change::LetGo},
+                          {"taken into a batch", Change::TakenIntoABatch}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderQueue queue;
+        uint32_t slot = RenderQueue::NewKeptSlot();
+        DrawList list;
+        queue.SubmitSprite(sprite, at(0.35f), camera, slot);
+        queue.Record(list);
+        list.Clear();
+        queue.Record(list);  // a frame that queued nothing
+        ASSERT_EQ(queue.SubmitKept(slot), 1);
+        RenderQueue::KeptBatch batch;
+        // The same draws submitted afresh, to another queue.
+        RenderQueue freshQueue;
+        DrawList want;
+        freshQueue.SubmitSprite(sprite, at(0.35f), camera);
+        switch (test.change) {
+            case Change::FilledAnew:
+                queue.SubmitSprite(sprite, at(-1.5f), camera, slot);
+                queue.Record(list);
+                freshQueue.SubmitSprite(sprite, at(-1.5f), camera);
+                break;
+            case Change::LetGo:
+                RenderQueue::FreeKeptSlot(slot);
+                slot = RenderQueue::NO_SLOT;
+                queue.Record(list);
+                break;
+            case Change::TakenIntoABatch:
+                queue.KeepSince(0, batch);
+                queue.Record(list);
+                break;
+        }
+        freshQueue.Record(want);
+        ASSERT_EQ(list.Size(), want.Size());
+        EXPECT_TRUE(list.Equals(want));
+        for (size_t i = 0; i < list.Size(); ++i) {
+            EXPECT_EQ(list[i].dst.x, want[i].dst.x);
+            EXPECT_EQ(list[i].dst.y, want[i].dst.y);
+        }
+        if (test.change == Change::TakenIntoABatch) {
+            // The batch keeps the command too.
+            list.Clear();
+            EXPECT_EQ(queue.SubmitBatch(batch), 1);
+            queue.Record(list);
+            ASSERT_EQ(list.Size(), 1u);
+            EXPECT_TRUE(list.Same(0, want, 0));
+        }
+        if (slot != RenderQueue::NO_SLOT) RenderQueue::FreeKeptSlot(slot);
+    }
 }
 
 }  // namespace
