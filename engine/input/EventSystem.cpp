@@ -39,12 +39,7 @@ void ExecuteEvents::LogHandlerFailure(const char* what) {
     Log::Error(std::string("A pointer handler failed: ") + what);
 }
 
-bool EventSystem::CanvasRaycasts(Canvas* c) {
-    if (auto* r = c->raycaster()) return r->enabled();
-    // A nested canvas sorting on its own without a raycaster of its own answers to its root's.
-    Canvas* root = c->rootCanvas();
-    return root != c && root->raycasterEnabled();
-}
+bool EventSystem::CanvasRaycasts(Canvas* c) { return c->takesRaycasts(); }
 
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
@@ -117,15 +112,23 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const {
 }
 
 std::span<UiProbe> EventSystem::BeginHoverProbes() {
-    probes_.clear();
     probeIds_.clear();
     probesReady_ = false;
-    if (!enabled_) return {};
+    if (!enabled_) {
+        probes_.clear();
+        return {};
+    }
+    // The probes and their lists of hits are kept from frame to frame: a resting mouse allocates nothing.
+    size_t count = 0;
     for (const auto& rec : pointers_) {
         if (!rec->isMouse || rec->pressed) continue;
-        probes_.push_back({rec->data.position, {}});
+        if (count == probes_.size()) probes_.emplace_back();
+        probes_[count].screenPoint = rec->data.position;
+        probes_[count].hits.clear();
         probeIds_.push_back(rec->id);
+        ++count;
     }
+    probes_.resize(count);
     return probes_;
 }
 
@@ -149,8 +152,9 @@ void EventSystem::Process() {
         return;
     }
     for (auto& rec : pointers_) rec->seen = false;
-    const std::vector<Input::PointerState> pointers = Input::Pointers();
-    for (const Input::PointerState& p : pointers) {
+    // A copy (handlers may settle input anew), into a kept buffer: a resting frame allocates nothing.
+    pointersSeen_.assign(Input::Pointers().begin(), Input::Pointers().end());
+    for (const Input::PointerState& p : pointersSeen_) {
         PointerRecord& rec = Record(p.id);
         rec.seen = true;
         rec.isMouse = p.isMouse;

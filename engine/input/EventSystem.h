@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/UiPass.h"
 
@@ -74,6 +75,7 @@ private:
     /// The hits drawn for this pointer at the last frame, when they still hold; null otherwise.
     const std::vector<RaycastResult>* DrawnHover(const PointerRecord& rec, Vec2 position) const;
 
+    std::vector<Input::PointerState> pointersSeen_;  // this frame's pointers, as Process walks them
     std::vector<UiProbe> probes_;
     std::vector<int> probeIds_;
     uint64_t probeVersion_ = 0;

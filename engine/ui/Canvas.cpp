@@ -23,7 +23,21 @@ struct CanvasList {
     // drop them here.
     std::vector<Canvas*> sorted;
     std::vector<Canvas*> roots;
+    std::vector<const Transform*> rootTransforms;  // of the roots, side by side for the check below
     uint64_t listedAt = UINT64_MAX;
+    // What the last PrepareAll saw once every root was fitted: while the screen, the viewport, the structure,
+    // the scalers and every scale factor stay, and no root moved, another one would fit nothing.
+    struct Prepared {
+        int screenWidth = -1, screenHeight = -1;
+        Rect viewport;
+        uint64_t structure = UINT64_MAX;
+        uint64_t scalers = 0;
+        uint64_t scales = 0;
+        uint64_t tick = 0;
+        bool operator==(const Prepared&) const = default;
+    };
+    Prepared prepared;
+    uint64_t scales = 1;  // grows with every scale factor set
 };
 
 CanvasList& L() {
@@ -68,10 +82,14 @@ void Canvas::Relist() {
     if (l.listedAt == World::StructureVersion()) return;
     l.sorted.clear();
     l.roots.clear();
+    l.rootTransforms.clear();
     for (Canvas* c : l.enabled) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->sortingCanvas() == c) l.sorted.push_back(c);
-        if (c->isRootCanvas()) l.roots.push_back(c);
+        if (c->isRootCanvas()) {
+            l.roots.push_back(c);
+            l.rootTransforms.push_back(c->transform());
+        }
     }
     std::stable_sort(l.sorted.begin(), l.sorted.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
@@ -90,16 +108,39 @@ const std::vector<Canvas*>& Canvas::DrawOrder() {
 
 void Canvas::PrepareAll(int screenWidth, int screenHeight) {
     Relist();
-    for (size_t i = 0; i < L().roots.size(); ++i) {
-        Canvas* c = L().roots[i];
+    CanvasList& l = L();
+    auto seen = [&](uint64_t tick) {
+        return CanvasList::Prepared{screenWidth,         screenHeight,        l.viewport, World::StructureVersion(),
+                                    CanvasScaler::SettingsVersion(), l.scales, tick};
+    };
+    // The input phase and the drawing both prepare, and in a still frame the second finds what the first left.
+    if (l.prepared == seen(l.prepared.tick) &&
+        std::all_of(l.rootTransforms.begin(), l.rootTransforms.end(),
+                    [&](const Transform* t) { return t->PoseUnchangedSince(l.prepared.tick); })) {
+        return;
+    }
+    for (size_t i = 0; i < l.roots.size(); ++i) {
+        Canvas* c = l.roots[i];
         if (!c->IsDestroyed()) c->FitToScreen(screenWidth, screenHeight);
         // A canvas came or went in what the fit set off: go on with the live list, never a stale pointer.
-        if (L().listedAt == UINT64_MAX) Relist();
+        if (l.listedAt == UINT64_MAX) Relist();
     }
+    l.prepared = l.listedAt == World::StructureVersion() ? seen(Transform::PoseTick()) : CanvasList::Prepared{};
 }
 
 Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
-void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+// A hit names the camera of its canvas: what a resting pointer found before must be found again.
+void Canvas::SetWorldCamera(Camera* camera) {
+    if (worldCamera_.get() == camera) return;
+    worldCamera_ = camera;
+    World::NoteStructureChange();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (renderMode_ == mode) return;
+    renderMode_ = mode;
+    World::NoteStructureChange();
+}
 
 void Canvas::SetSortingLayerName(std::string name) {
     sortingLayer_ = SortingLayers::IndexOf(name);
@@ -128,15 +169,16 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::SetScaleFactor(float scale) {
-    if (scale > 0.0f) scaleFactor_ = scale;
+    if (!(scale > 0.0f) || scale == scaleFactor_) return;
+    scaleFactor_ = scale;
+    ++L().scales;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() const {
-    const Canvas* c = this;
-    while (Canvas* p = ParentCanvas(c)) c = p;
-    return const_cast<Canvas*>(c);
+    LookUpHelpers();
+    return root_;
 }
 
 Canvas* Canvas::sortingCanvas() const {
@@ -153,12 +195,26 @@ void Canvas::LookUpHelpers() const {
     if (lookedUpAt_ == World::StructureVersion()) return;
     scaler_ = GetComponent<CanvasScaler>();
     raycaster_ = GetComponent<GraphicRaycaster>();
+    const Canvas* c = this;
+    while (Canvas* p = ParentCanvas(c)) c = p;
+    root_ = const_cast<Canvas*>(c);
     lookedUpAt_ = World::StructureVersion();
+    // A raycaster switched on or off, come or gone, moves the structure version too.
+    if (auto* r = static_cast<GraphicRaycaster*>(raycaster_.get())) {
+        takesRaycasts_ = r->enabled();
+    } else {
+        takesRaycasts_ = root_ != this && root_->raycasterEnabled();
+    }
 }
 
 GraphicRaycaster* Canvas::raycaster() const {
     LookUpHelpers();
     return static_cast<GraphicRaycaster*>(raycaster_.get());
+}
+
+bool Canvas::takesRaycasts() const {
+    LookUpHelpers();
+    return takesRaycasts_;
 }
 
 bool Canvas::raycasterEnabled() const {

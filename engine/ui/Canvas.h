@@ -39,7 +39,7 @@ public:
     static const std::vector<Canvas*>& DrawOrder();
 
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode);
     /// The camera of a ScreenSpaceCamera canvas (the event camera of its pointer events); may be null.
     Camera* worldCamera() const;
     void SetWorldCamera(Camera* camera);
@@ -68,6 +68,8 @@ public:
     void SetRaycasterEnabled(bool on);
     /// This canvas's own GraphicRaycaster (null when it has none).
     GraphicRaycaster* raycaster() const;
+    /// Whether pointers hit-test this canvas: its raycaster is on, or its root's for a nested canvas without one.
+    bool takesRaycasts() const;
 
     RectTransform* rectTransform() const;
     /// The part of the screen every root canvas covers, as fractions of the screen with the origin at the bottom
@@ -108,9 +110,12 @@ private:
         uint64_t tick = 0;
     };
     FitSeen fitSeen_;
-    // The scaler and raycaster as found at a structure version of the world (looked up each frame otherwise).
+    // The scaler, the raycaster and the topmost canvas above as found at a structure version of the world
+    // (looked up each frame otherwise: the canvas above is a walk over the parents' components).
     mutable Ref<Component> scaler_;
     mutable Ref<Component> raycaster_;
+    mutable Canvas* root_ = nullptr;
+    mutable bool takesRaycasts_ = false;
     mutable uint64_t lookedUpAt_ = UINT64_MAX;
     void LookUpHelpers() const;
     void Fit(int screenWidth, int screenHeight);

@@ -27,7 +27,12 @@ void ForGroups(const GameObject* go, F&& visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    const float clamped = Mathf::Clamp01(a);
+    if (clamped == alpha_) return;
+    alpha_ = clamped;
+    ++alphaVersion_;
+}
 
 void CanvasGroup::SetBlocksRaycasts(bool on) {
     if (blocksRaycasts_ == on) return;

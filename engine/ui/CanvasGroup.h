@@ -15,6 +15,8 @@ public:
     float alpha() const { return alpha_; }
     /// Clamped to 0..1.
     void SetAlpha(float a);
+    /// Grows whenever any group's alpha changes: while it holds, every alpha read before still holds.
+    static uint64_t AlphaVersion() { return alphaVersion_; }
     /// Whether buttons, toggles and scroll views below react.
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) {
@@ -44,6 +46,7 @@ private:
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
     static inline uint64_t interactionVersion_ = 1;
+    static inline uint64_t alphaVersion_ = 1;
 };
 
 }  // namespace engine

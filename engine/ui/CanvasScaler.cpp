@@ -5,18 +5,23 @@
 
 namespace engine {
 
+// Each setter moves the version only when it changes something: every canvas fits again when it moves.
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
-    if (resolution.x > 0.0f && resolution.y > 0.0f) reference_ = resolution;
+    if (!(resolution.x > 0.0f && resolution.y > 0.0f) || resolution == reference_) return;
+    reference_ = resolution;
     ++settingsVersion_;
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    match_ = Mathf::Clamp01(match);
+    const float clamped = Mathf::Clamp01(match);
+    if (clamped == match_) return;
+    match_ = clamped;
     ++settingsVersion_;
 }
 
 void CanvasScaler::SetScaleFactor(float scale) {
-    if (scale > 0.0f) constantScale_ = scale;
+    if (!(scale > 0.0f) || scale == constantScale_) return;
+    constantScale_ = scale;
     ++settingsVersion_;
 }
 

@@ -112,6 +112,14 @@ struct WalkPlan {
     CanvasKey keptKey;
     std::vector<float> keptAlphas;       // of the groups
     std::vector<uint8_t> keptMaskShows;  // of the masks, node by node
+    uint64_t keptAlphaVersion = 0;       // CanvasGroup::AlphaVersion() when they were read
+    uint64_t keptMaskVersion = 0;        // Mask::SettingsVersion() likewise
+    // What the probes found on this canvas in the kept walk, point by point in draw order: while the canvas
+    // holds still (nothing moved, the structure and the raycast switches with it) the same points hit the same.
+    std::vector<Vec2> keptProbePoints;
+    std::vector<std::vector<RaycastResult>> keptProbeHits;
+    std::vector<size_t> probeStarts;  // scratch: where this canvas's hits begin in each probe
+    bool probesKept = false;
 };
 
 std::unordered_map<const Canvas*, WalkPlan>& Plans() {
@@ -234,16 +242,18 @@ CanvasKey KeyOf(const Canvas& canvas, const WalkPlan& plan, int screenHeight) {
     return k;
 }
 
-// Group alphas and mask switches are set without telling anyone: they are read, which is a short walk over
-// the plan, not over the objects.
-void ReadLive(const WalkPlan& plan, std::vector<float>& alphas, std::vector<uint8_t>& maskShows) {
+// Group alphas and mask switches tell no canvas when they change (only a count of all such changes moves): the
+// values the kept walk was made from are written down, to be read again once that count moved.
+void ReadLive(WalkPlan& plan, std::vector<float>& alphas, std::vector<uint8_t>& maskShows) {
+    plan.keptAlphaVersion = CanvasGroup::AlphaVersion();
+    plan.keptMaskVersion = Mask::SettingsVersion();
     alphas.clear();
     for (const CanvasGroup* g : plan.groups) alphas.push_back(g->alpha());
     maskShows.clear();
     for (const Mask* mask : plan.masks) maskShows.push_back(mask->showMaskGraphic() ? 1 : 0);
 }
 
-bool LiveUnchanged(const WalkPlan& plan) {
+bool LiveReadsAsKept(const WalkPlan& plan) {
     size_t g = 0;
     for (const CanvasGroup* group : plan.groups) {
         if (g >= plan.keptAlphas.size() || group->alpha() != plan.keptAlphas[g++]) return false;
@@ -255,6 +265,18 @@ bool LiveUnchanged(const WalkPlan& plan) {
         }
     }
     return g == plan.keptAlphas.size() && m == plan.keptMaskShows.size();
+}
+
+// Whether the groups' alphas and the masks' switches read as they did for the kept walk. While no group and
+// no mask anywhere was set since, they do without reading them (they lie all over the heap).
+bool LiveUnchanged(WalkPlan& plan) {
+    const uint64_t alphas = CanvasGroup::AlphaVersion();
+    const uint64_t masks = Mask::SettingsVersion();
+    if (alphas == plan.keptAlphaVersion && masks == plan.keptMaskVersion) return true;
+    if (!LiveReadsAsKept(plan)) return false;
+    plan.keptAlphaVersion = alphas;
+    plan.keptMaskVersion = masks;
+    return true;
 }
 
 // Whether nothing at the canvas, below it or above it moved or was laid out since `tick`.
@@ -296,22 +318,63 @@ void Probe(Graphic& g, const WalkState& state, const Canvas& canvas, std::span<U
     }
 }
 
+// Where this canvas's hits will begin in each probe: the canvases drawn before it appended theirs.
+void NoteProbeStarts(WalkPlan& plan, std::span<const UiProbe> probes) {
+    plan.probeStarts.resize(probes.size());
+    for (size_t i = 0; i < probes.size(); ++i) plan.probeStarts[i] = probes[i].hits.size();
+}
+
+// Keeps what this canvas's walk added to each probe, for the still frames after it.
+void KeepProbes(WalkPlan& plan, std::span<const UiProbe> probes) {
+    plan.keptProbePoints.resize(probes.size());
+    plan.keptProbeHits.resize(probes.size());
+    for (size_t i = 0; i < probes.size(); ++i) {
+        const auto& hits = probes[i].hits;
+        plan.keptProbePoints[i] = probes[i].screenPoint;
+        plan.keptProbeHits[i].assign(hits.begin() + static_cast<std::ptrdiff_t>(plan.probeStarts[i]), hits.end());
+    }
+    plan.probesKept = !probes.empty();
+}
+
+bool SameProbePoints(const WalkPlan& plan, std::span<const UiProbe> probes) {
+    if (!plan.probesKept || plan.keptProbePoints.size() != probes.size()) return false;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (!(plan.keptProbePoints[i] == probes[i].screenPoint)) return false;
+    }
+    return true;
+}
+
+// The probes of a canvas that holds still: the points it was last probed at take the hits they took then;
+// any other point is worked out on the kept plan and kept in turn.
+void ProbeStill(WalkPlan& plan, const Canvas& canvas, std::span<UiProbe> probes) {
+    if (SameProbePoints(plan, probes)) {
+        for (size_t i = 0; i < probes.size(); ++i) {
+            const auto& kept = plan.keptProbeHits[i];
+            probes[i].hits.insert(probes[i].hits.end(), kept.begin(), kept.end());
+        }
+        return;
+    }
+    NoteProbeStarts(plan, probes);
+    int depth = 0;
+    auto probe = [&](Graphic& g, const WalkState& state, bool) { Probe(g, state, canvas, probes, ++depth); };
+    Replay(plan, canvas, probe);
+    KeepProbes(plan, probes);
+}
+
 }  // namespace
 
 int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span<UiProbe> probes) {
     WalkPlan& plan = PlanOf(canvas);
     const CanvasKey key = KeyOf(canvas, plan, screenHeight);
-    // A canvas none of whose graphics changed, that nothing moved and nothing faded queues what it queued;
-    // a resting pointer is still probed graphic by graphic, but nothing is worked out again for drawing.
+    // A canvas none of whose graphics changed, that nothing moved and nothing faded queues what it queued,
+    // and a pointer resting where it was probed then finds what it found then.
     if (plan.kept.Holds() && key == plan.keptKey && StillSince(canvas, plan.keptTick) && LiveUnchanged(plan)) {
-        if (!probes.empty()) {
-            int depth = 0;
-            auto probe = [&](Graphic& g, const WalkState& state, bool) { Probe(g, state, canvas, probes, ++depth); };
-            Replay(plan, canvas, probe);
-        }
+        if (!probes.empty()) ProbeStill(plan, canvas, probes);
         queue.SubmitBatch(plan.kept);
         return plan.keptSubmitted;
     }
+    plan.probesKept = false;
+    NoteProbeStarts(plan, probes);
     const size_t from = queue.Size();
     const uint64_t tick = Transform::PoseTick();
     UiDrawContext ctx;
@@ -343,6 +406,7 @@ int UiPass::Draw(Canvas& canvas, RenderQueue& queue, int screenHeight, std::span
         plan.keptTick = tick;
         plan.keptKey = key;
         ReadLive(plan, plan.keptAlphas, plan.keptMaskShows);
+        KeepProbes(plan, probes);
     } else {
         plan.kept.Drop();
     }

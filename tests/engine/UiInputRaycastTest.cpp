@@ -277,6 +277,72 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Panel:exit"}, {}}),
     [](const ::testing::TestParamInfo<StillMouseCase>& info) { return std::string(info.param.name); });
 
+// A canvas that sits still keeps what lay under a resting mouse; a change of layout, clipping or order that
+// leaves the structure as it was must still bring the mouse (and its click) to what lies there now.
+struct StillCanvasUi {
+    engine::Canvas* lower = nullptr;  // sorts below the mouse's canvas
+    engine::Canvas* upper = nullptr;
+    engine::Image* side = nullptr;
+    engine::RectTransform* window = nullptr;  // a mask too narrow to reach the mouse, holding a wide picture
+};
+
+struct StillCanvasCase {
+    const char* name;
+    void (*change)(StillCanvasUi& ui);
+    std::vector<std::string> expected;
+    std::vector<std::string> clicked;
+    int frames = 2;  // a layout changed after the frame was drawn shows a frame later
+};
+
+class StillCanvas : public UiInputRaycast, public ::testing::WithParamInterface<StillCanvasCase> {};
+
+TEST_P(StillCanvas, WhatMovesUnderARestingMouseWithoutNewObjectsReachesIt) {
+    StillCanvasUi ui;
+    ui.lower = MakeCanvas("Lower", -1);
+    Probe(MakeImage("Below", ui.lower->transform(), {270, 480}, {60, 60}));
+    ui.upper = MakeCanvas();
+    Probe(MakeImage("Panel", ui.upper->transform(), {270, 480}, {200, 200}));
+    ui.side = MakeImage("Side", ui.upper->transform(), {420, 480}, {100, 100});
+    Probe(ui.side);
+    engine::Image* window = MakeImage("Window", ui.upper->transform(), {370, 480}, {100, 300});
+    window->SetRaycastTarget(false);
+    window->gameObject()->AddComponent<engine::Mask>();
+    ui.window = window->rectTransform();
+    engine::Image* inner = MakeImage("Inner", ui.window, {0, 0}, {400, 400});
+    inner->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    inner->rectTransform()->SetAnchoredPosition({0, 0});
+    Probe(inner);
+    host.Step();
+    input.MouseMove({270, 480});
+    host.Step(4);
+    ASSERT_EQ(log, std::vector<std::string>{"Panel:enter"});
+    log.clear();
+
+    GetParam().change(ui);
+    host.Step(GetParam().frames);
+    EXPECT_EQ(log, GetParam().expected);
+    host.Step(3);
+    EXPECT_EQ(log, GetParam().expected);
+    log.clear();
+    input.Tap({270, 480});
+    EXPECT_EQ(comp_test::Only(log, "click"), GetParam().clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UiInputRaycast, StillCanvas,
+    ::testing::Values(
+        StillCanvasCase{"APictureGrowsUnderIt",
+                        [](StillCanvasUi& ui) { ui.side->rectTransform()->SetSizeDelta({400, 100}); },
+                        {"Panel:exit", "Side:enter"}, {"Side:click"}},
+        StillCanvasCase{"AMaskWidensOverIt", [](StillCanvasUi& ui) { ui.window->SetSizeDelta({300, 300}); },
+                        {"Panel:exit", "Inner:enter"}, {"Inner:click"}},
+        StillCanvasCase{"ACanvasBelowRisesOverIt", [](StillCanvasUi& ui) { ui.lower->SetSortingOrder(5); },
+                        {"Panel:exit", "Below:enter"}, {"Below:click"}, 1},
+        StillCanvasCase{"TheCanvasStopsTakingRaycasts",
+                        [](StillCanvasUi& ui) { ui.upper->SetRaycasterEnabled(false); },
+                        {"Panel:exit", "Below:enter"}, {"Below:click"}, 1}),
+    [](const ::testing::TestParamInfo<StillCanvasCase>& info) { return std::string(info.param.name); });
+
 TEST_F(UiInputRaycast, APanelMovedAfterTheFrameWasDrawnReachesAStillMouseOneFrameLater) {
     engine::Canvas* canvas = MakeCanvas();
     engine::Image* panel = MakeImage("Panel", canvas->transform(), {270, 900}, {200, 200});

@@ -17,6 +17,7 @@
 #include "support/FrameCompare.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
@@ -151,6 +152,15 @@ const Case kCases[] = {
          ui.canvas->GetComponent<engine::CanvasScaler>()->SetReferenceResolution({720.0f, 1280.0f});
      }},
     {"TheScreenIsLetterboxed", [](Ui&) { engine::Canvas::SetScreenViewport({0.0f, 0.1f, 1.0f, 0.8f}); }},
+    {"TheScalerKeepsAConstantSize", [](Ui& ui) {
+         auto* scaler = ui.canvas->GetComponent<engine::CanvasScaler>();
+         scaler->SetUiScaleMode(engine::ScaleMode::ConstantPixelSize);
+         scaler->SetScaleFactor(0.75f);
+     }},
+    {"TheCanvasIsScaledByHand", [](Ui& ui) {
+         ui.canvas->GetComponent<engine::CanvasScaler>()->SetEnabled(false);
+         ui.canvas->SetScaleFactor(0.5f);
+     }},
     {"TheCanvasSortsBehindTheNestedOne", [](Ui& ui) {
          ui.blue->rectTransform()->SetAnchoredPosition({-150, -150});
          ui.canvas->SetSortingOrder(9);
@@ -163,6 +173,20 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Changes, UiStillDrawTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A root canvas always covers the screen: moved by hand after still frames, it is laid over it again.
+TEST(UiStillFitTest, ARootCanvasMovedByHandIsFittedBackOverTheScreen) {
+    comp_test::CompAssetsHost assets;
+    engine::testing::Host host{assets.options};
+    Ui ui = Build();
+    host.Step(4);
+    const std::vector<uint32_t> before = Screen();
+    const Vec3 fitted = ui.canvas->transform()->position();
+    ui.canvas->transform()->SetPosition(Vec3{fitted.x + 120.0f, fitted.y - 80.0f, fitted.z});
+    host.Step();
+    EXPECT_EQ(ui.canvas->transform()->position(), fitted);
+    EXPECT_EQ(Differing(Screen(), before), 0u);
+}
 
 // A colour tween on a canvas that otherwise sits still: every frame of it shows its own colour, and the frame
 // after it ends the last one.
