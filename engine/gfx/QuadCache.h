@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/gfx/FlatTable.h"
+#include "engine/gfx/GfxMath.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,6 +51,10 @@ public:
     /// w x h of `out` (ARGB8888), exactly as a bake does. False without in-memory pixels.
     static bool ScaleInto(const Texture& texture, const SDL_Rect& src, int w, int h, const uint8_t rgba[4],
                           SDL_Surface* out);
+    /// Writes only `part` (within the w x h) of what ScaleInto writes untinted, at the same place in `out`,
+    /// leaving the rest of `out` as it was. False without in-memory pixels, or when SDL's scaling could not be read.
+    static bool ScalePartInto(const Texture& texture, const SDL_Rect& src, int w, int h, const IntRect& part,
+                              SDL_Surface* out);
     void Clear();
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return entries_.Size(); }

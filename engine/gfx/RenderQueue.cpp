@@ -604,12 +604,27 @@ bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawC
     // The scaled copy, untinted as SDL makes it: baked when it repeats, else made afresh in the scratch surface.
     const Texture* ready = bake ? baked_.Find(renderer, *item.texture, src.x, src.y, src.w, src.h, w, h, kPlain) : nullptr;
     const SDL_Surface* scaled = ready != nullptr ? ready->Pixels() : nullptr;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    IntRect part{0, 0, w, h};  // the scaled pixels this draw may read
     if (scaled == nullptr) {
+        // Made for this draw alone: only the pixels the clip lets it read are scaled.
+        if (item.angle == 0.0f) {
+            const int c0 = std::max(x, clip.x) - x, c1 = std::min(x + w, clip.x + clip.w) - x;
+            const int r0 = std::max(y, clip.y) - y, r1 = std::min(y + h, clip.y + clip.h) - y;
+            part = {item.flipX ? w - c1 : c0, item.flipY ? h - r1 : r0, c1 - c0, r1 - r0};
+        } else if (!SoftwareBlitter::TurnedSourceArea(w, h, item.angle, item.centre.x, item.centre.y, item.flipX,
+                                                      item.flipY, x, y, clip.x, clip.y, clip.w, clip.h, part)) {
+            part = {0, 0, w, h};
+        }
+        if (part.w <= 0 || part.h <= 0) return true;  // nothing of it shows in the clip
         SDL_Surface* scratch = Scratch(w, h);
-        if (scratch == nullptr || !QuadCache::ScaleInto(*item.texture, src, w, h, kPlain, scratch)) return false;
+        if (scratch == nullptr) return false;
+        if (!QuadCache::ScalePartInto(*item.texture, src, w, h, part, scratch)) {
+            part = {0, 0, w, h};
+            if (!QuadCache::ScaleInto(*item.texture, src, w, h, kPlain, scratch)) return false;
+        }
         scaled = scratch;
     }
-    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     if (item.angle == 0.0f) {
         return SoftwareBlitter::BlendMirrored(scaled, w, h, item.flipX, item.flipY, target, x, y, clip.x, clip.y, clip.w,
                                               clip.h, item.rgba);
@@ -619,20 +634,10 @@ bool RenderQueue::BlendFromScaled(SDL_Renderer* renderer, bool bake, const DrawC
             return SoftwareBlitter::BlendTurned(*kept, target, x, y, clip.x, clip.y, clip.w, clip.h);
         }
     }
-    // The turn reads the whole surface it is given: a view of just the scaled picture.
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(scaled->pixels, w, h, 32, scaled->pitch,
-                                                           SDL_PIXELFORMAT_ARGB8888);
-    if (view == nullptr) return false;
-    bool drawn = false;
-    if (plain) {
-        drawn = SoftwareBlitter::BlendTurned(view, target, x, y, item.angle, item.centre.x, item.centre.y, item.flipX,
-                                             item.flipY, clip.x, clip.y, clip.w, clip.h);
-    } else if (SoftwareBlitter::Turn(view, item.angle, item.centre.x, item.centre.y, item.flipX, item.flipY, nullptr,
-                                     turnScratch_)) {
-        drawn = SoftwareBlitter::BlendTurned(turnScratch_, target, x, y, clip.x, clip.y, clip.w, clip.h, item.rgba);
-    }
-    SDL_FreeSurface(view);
-    return drawn;
+    // Only the scaled picture's own w x h of the surface is turned; a tint applies as the turned pixels blend.
+    return SoftwareBlitter::BlendTurned(scaled, w, h, target, x, y, item.angle, item.centre.x, item.centre.y,
+                                        item.flipX, item.flipY, clip.x, clip.y, clip.w, clip.h, &part,
+                                        plain ? nullptr : item.rgba);
 }
 
 int RenderQueue::Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, const IntRect* area) {
@@ -885,7 +890,21 @@ int RenderQueue::DrawIn(SDL_Renderer* renderer, SDL_Surface* target, const DrawL
             }
         }
     };
+    // The smallest rectangle around every area: a command outside it reaches none of them, in one test.
+    IntRect around = areas_[0].limit;
+    for (const Area& a : areas_) {
+        const int x1 = std::max(around.x + around.w, a.limit.x + a.limit.w);
+        const int y1 = std::max(around.y + around.h, a.limit.y + a.limit.h);
+        around.x = std::min(around.x, a.limit.x);
+        around.y = std::min(around.y, a.limit.y);
+        around.w = x1 - around.x;
+        around.h = y1 - around.y;
+    }
     for (size_t index = first; index < frame.Size(); ++index) {
+        if (!whole) {
+            const IntRect b = frame.Bounds(index, around);
+            if (b.w <= 0 || b.h <= 0) continue;
+        }
         const DrawCommand& item = frame[index];
         for (const Area& a : areas_) {
             if (index < a.first) continue;

@@ -221,7 +221,6 @@ private:
     bool keepTurns_ = true;
     DrawList flushList_;
     SDL_Surface* scratch_ = nullptr;
-    TurnedPicture turnScratch_;  // a turn tinted as it is blended, kept so that drawing one allocates nothing
 };
 
 }  // namespace engine

@@ -305,18 +305,17 @@ struct TurnPlan {
     const uint32_t* pixels = nullptr;
 };
 
-bool PlanTurn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX, bool flipY,
-              const IntRect* content, TurnPlan& plan) {
-    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(src) || src->w <= 0 || src->h <= 0) {
-        return false;
-    }
+// Plans the turn of a w x h picture, all but where its pixels are.
+bool PlanGeometry(int w, int h, double angle, float centreX, float centreY, bool flipX, bool flipY,
+                  const IntRect* content, TurnPlan& plan) {
+    if (w <= 0 || h <= 0) return false;
     const int quarter = static_cast<int>(angle / 90);
     if (quarter == angle / 90) return false;
     // The turned picture's box, as SDL sizes it: the four corner pixels' centres turned about the centre.
     const double rad = angle * (M_PI / 180.0);
     const double sine = std::sin(rad), cosine = std::cos(rad);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    const double corners[4][2] = {{0.5, 0.5}, {src->w - 0.5, 0.5}, {0.5, src->h - 0.5}, {src->w - 0.5, src->h - 0.5}};
+    const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
     for (int i = 0; i < 4; ++i) {
         const double sx = corners[i][0] - centreX, sy = corners[i][1] - centreY;
         const double px = cosine * sx - sine * sy + centreX, py = sine * sx + cosine * sy + centreY;
@@ -343,23 +342,33 @@ bool PlanTurn(const SDL_Surface* src, double angle, float centreX, float centreY
     plan.fixedCy = static_cast<int>(centreY * 65536.0);
     // Outside the content every pixel is transparent and would leave the screen as it is.
     plan.fromU = 0;
-    plan.toU = src->w;
+    plan.toU = w;
     plan.fromV = 0;
-    plan.toV = src->h;
+    plan.toV = h;
     if (content != nullptr) {
-        const int c0 = std::clamp(content->x, 0, src->w), c1 = std::clamp(content->x + content->w, c0, src->w);
-        const int r0 = std::clamp(content->y, 0, src->h), r1 = std::clamp(content->y + content->h, r0, src->h);
+        const int c0 = std::clamp(content->x, 0, w), c1 = std::clamp(content->x + content->w, c0, w);
+        const int r0 = std::clamp(content->y, 0, h), r1 = std::clamp(content->y + content->h, r0, h);
         plan.nothing = c0 >= c1 || r0 >= r1;
-        plan.fromU = flipX ? src->w - c1 : c0;
-        plan.toU = flipX ? src->w - c0 : c1;
-        plan.fromV = flipY ? src->h - r1 : r0;
-        plan.toV = flipY ? src->h - r0 : r1;
+        plan.fromU = flipX ? w - c1 : c0;
+        plan.toU = flipX ? w - c0 : c1;
+        plan.fromV = flipY ? h - r1 : r0;
+        plan.toV = flipY ? h - r0 : r1;
     }
-    plan.sw = src->w - 1;
-    plan.sh = src->h - 1;
-    plan.pitch = src->pitch / 4;
+    plan.sw = w - 1;
+    plan.sh = h - 1;
     plan.flipX = flipX;
     plan.flipY = flipY;
+    return true;
+}
+
+// Plans the turn of the top-left w x h of `src`.
+bool PlanTurn(const SDL_Surface* src, int w, int h, double angle, float centreX, float centreY, bool flipX,
+              bool flipY, const IntRect* content, TurnPlan& plan) {
+    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(src) || w > src->w || h > src->h ||
+        !PlanGeometry(w, h, angle, centreX, centreY, flipX, flipY, content, plan)) {
+        return false;
+    }
+    plan.pitch = src->pitch / 4;
     plan.pixels = static_cast<const uint32_t*>(src->pixels);
     return true;
 }
@@ -394,10 +403,11 @@ void RowStretch(const TurnPlan& plan, int boxRow, int skip, int span, Stretch& o
     out.sdy += out.first * plan.isin;
 }
 
-// Asks for the source rows under the screen rectangle [left, right) x [top, bottom) of a turn placed with its box
-// at (boxLeft, boxTop), all at once: a turned row reads across many source rows, which the next rows read
-// again. Clamped to the picture's content, so only its own pixels are asked for.
-void PrefetchSource(const TurnPlan& plan, int boxLeft, int boxTop, int left, int top, int right, int bottom) {
+// The picture's pixels (its own columns and rows, before mirroring) that the screen rectangle [left, right) x
+// [top, bottom) of a turn placed with its box at (boxLeft, boxTop) samples, clamped to the content and widened by
+// `margin` for rounding. False when there are none.
+bool SourceArea(const TurnPlan& plan, int boxLeft, int boxTop, int left, int top, int right, int bottom, int margin,
+                IntRect& out) {
     double minU = 0, maxU = 0, minV = 0, maxV = 0;
     for (int corner = 0; corner < 4; ++corner) {
         const double bx = (corner & 1 ? right : left) - boxLeft + plan.boxX + 0.5 - plan.centreX;
@@ -409,16 +419,25 @@ void PrefetchSource(const TurnPlan& plan, int boxLeft, int boxTop, int left, int
         minV = corner == 0 ? v : std::min(minV, v);
         maxV = corner == 0 ? v : std::max(maxV, v);
     }
-    // Sampled columns and rows before mirroring, widened by a pixel for rounding.
-    int u0 = std::max(plan.fromU, static_cast<int>(std::floor(minU)) - 1);
-    int u1 = std::min(plan.toU, static_cast<int>(std::ceil(maxU)) + 1);
-    int v0 = std::max(plan.fromV, static_cast<int>(std::floor(minV)) - 1);
-    int v1 = std::min(plan.toV, static_cast<int>(std::ceil(maxV)) + 1);
-    if (u0 >= u1 || v0 >= v1) return;
+    // Sampled columns and rows before mirroring.
+    int u0 = std::max(plan.fromU, static_cast<int>(std::floor(minU)) - margin);
+    int u1 = std::min(plan.toU, static_cast<int>(std::ceil(maxU)) + margin);
+    int v0 = std::max(plan.fromV, static_cast<int>(std::floor(minV)) - margin);
+    int v1 = std::min(plan.toV, static_cast<int>(std::ceil(maxV)) + margin);
+    if (u0 >= u1 || v0 >= v1) return false;
     if (plan.flipX) std::tie(u0, u1) = std::pair(plan.sw + 1 - u1, plan.sw + 1 - u0);
     if (plan.flipY) std::tie(v0, v1) = std::pair(plan.sh + 1 - v1, plan.sh + 1 - v0);
-    for (int v = v0; v < v1; ++v) {
-        PrefetchSpan(plan.pixels + static_cast<size_t>(v) * plan.pitch + u0, static_cast<size_t>(u1 - u0) * 4);
+    out = {u0, v0, u1 - u0, v1 - v0};
+    return true;
+}
+
+// Asks for the source rows under a screen rectangle of a turn (as SourceArea takes it) all at once: a turned row
+// reads across many source rows, which the next rows read again. Only the picture's own content is asked for.
+void PrefetchSource(const TurnPlan& plan, int boxLeft, int boxTop, int left, int top, int right, int bottom) {
+    IntRect area;
+    if (!SourceArea(plan, boxLeft, boxTop, left, top, right, bottom, 1, area)) return;
+    for (int v = area.y; v < area.y + area.h; ++v) {
+        PrefetchSpan(plan.pixels + static_cast<size_t>(v) * plan.pitch + area.x, static_cast<size_t>(area.w) * 4);
     }
 }
 
@@ -457,8 +476,15 @@ bool Blendable(const SDL_Surface* dst) {
 bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle,
                                   float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
                                   int ch, const IntRect* content) {
+    return src != nullptr && BlendTurned(src, src->w, src->h, dst, x, y, angle, centreX, centreY, flipX, flipY, cx, cy,
+                                         cw, ch, content, nullptr);
+}
+
+bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y, double angle,
+                                  float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw,
+                                  int ch, const IntRect* content, const uint8_t* tint) {
     TurnPlan plan;
-    if (!Blendable(dst) || !PlanTurn(src, angle, centreX, centreY, flipX, flipY, content, plan)) return false;
+    if (!Blendable(dst) || !PlanTurn(src, w, h, angle, centreX, centreY, flipX, flipY, content, plan)) return false;
     const int left = std::max({x + plan.boxX, cx, 0});
     const int top = std::max({y + plan.boxY, cy, 0});
     const int right = std::min({x + plan.boxX + plan.boxW, cx + cw, dst->w});
@@ -482,15 +508,32 @@ bool SoftwareBlitter::BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int 
         RowStretch(plan, screenY - (y + plan.boxY), skip, spanW, st);
         if (st.Count() <= 0) continue;
         Gather(plan, st, row.data());
-        BlendRow(row.data(), dstRow(screenY) + st.first, st.Count());
+        // A tint applies to the turned pixels as they are blended, as it does to a kept turn's.
+        if (tint != nullptr) {
+            BlendTintedRow(row.data(), 1, dstRow(screenY) + st.first, st.Count(), tint);
+        } else {
+            BlendRow(row.data(), dstRow(screenY) + st.first, st.Count());
+        }
     }
+    return true;
+}
+
+bool SoftwareBlitter::TurnedSourceArea(int w, int h, double angle, float centreX, float centreY, bool flipX,
+                                       bool flipY, int x, int y, int cx, int cy, int cw, int ch, IntRect& area) {
+    TurnPlan plan;
+    area = {};
+    if (!PlanGeometry(w, h, angle, centreX, centreY, flipX, flipY, nullptr, plan)) return false;
+    const int left = std::max(x + plan.boxX, cx), top = std::max(y + plan.boxY, cy);
+    const int right = std::min(x + plan.boxX + plan.boxW, cx + cw), bottom = std::min(y + plan.boxY + plan.boxH, cy + ch);
+    // Two pixels more all round than the corners' samples: the fixed-point steps drift by far less.
+    if (left < right && top < bottom) SourceArea(plan, x + plan.boxX, y + plan.boxY, left, top, right, bottom, 2, area);
     return true;
 }
 
 bool SoftwareBlitter::Turn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX,
                            bool flipY, const IntRect* content, TurnedPicture& out) {
     TurnPlan plan;
-    if (!PlanTurn(src, angle, centreX, centreY, flipX, flipY, content, plan)) return false;
+    if (!src || !PlanTurn(src, src->w, src->h, angle, centreX, centreY, flipX, flipY, content, plan)) return false;
     out.rows.clear();
     out.x = plan.boxX;
     out.y = plan.boxY;

@@ -41,6 +41,17 @@ public:
     static bool BlendTurned(const SDL_Surface* src, SDL_Surface* dst, int x, int y, double angle, float centreX,
                             float centreY, bool flipX, bool flipY, int cx, int cy, int cw, int ch,
                             const IntRect* content = nullptr);
+    /// The same for the top-left w x h of `src` alone, tinted by `tint` (r, g, b, a) when given, as a kept turn
+    /// is tinted (BlendTurned of a TurnedPicture).
+    static bool BlendTurned(const SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y, double angle,
+                            float centreX, float centreY, bool flipX, bool flipY, int cx, int cy, int cw, int ch,
+                            const IntRect* content, const uint8_t* tint);
+    /// The part of a w x h picture (its own pixels, before mirroring) that BlendTurned reads to draw it turned as
+    /// asked at (x, y) within the clip rectangle, a little widened: a picture whose pixels are known only there
+    /// draws the same, given that part as its content. Empty when nothing is read; false where BlendTurned
+    /// would be for the turn itself (a quarter turn).
+    static bool TurnedSourceArea(int w, int h, double angle, float centreX, float centreY, bool flipX, bool flipY,
+                                 int x, int y, int cx, int cy, int cw, int ch, IntRect& area);
     /// Turns `src` as BlendTurned would draw it, into `out` instead of onto a surface. False where BlendTurned
     /// would be.
     static bool Turn(const SDL_Surface* src, double angle, float centreX, float centreY, bool flipX, bool flipY,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/gfx/QuadCache.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/SoftwareBlitter.h"
 #include "engine/gfx/TextureCache.h"
@@ -337,8 +338,55 @@ INSTANTIATE_TEST_SUITE_P(
         ScratchQuad{"FadingAndTurned", {30.4f, 20.7f, 15.3f, 20.2f}, 3.2f, false, false, Color{1, 1, 1, 0.16f},
                     std::nullopt},
         ScratchQuad{"TintedTurnedAndMirrored", {40.0f, 30.0f, 40.0f, 30.0f}, -47.0f, true, false,
-                    Color{0.61f, 0.8f, 1, 0.9f}, Rect{45.0f, 25.0f, 30.0f, 40.0f}}),
+                    Color{0.61f, 0.8f, 1, 0.9f}, Rect{45.0f, 25.0f, 30.0f, 40.0f}},
+        // A clip across the turned box's first and last rows and its left corner, where a row's stretch is a
+        // pixel or two long.
+        ScratchQuad{"TintedTurnedCutAtItsTopRows", {40.0f, 30.0f, 40.0f, 30.0f}, 21.0f, false, false,
+                    Color{0.9f, 0.3f, 0.7f, 0.8f}, Rect{30.0f, 18.0f, 70.0f, 6.0f}},
+        ScratchQuad{"TintedTurnedCutAtItsBottomRows", {40.0f, 30.0f, 40.0f, 30.0f}, -33.0f, false, true,
+                    Color{0.5f, 1, 0.2f, 1}, Rect{30.0f, 64.0f, 70.0f, 20.0f}},
+        ScratchQuad{"GrowingTurnedCutAtItsLeftCorner", {40.0f, 30.0f, 33.0f, 24.0f}, 38.0f, false, false, Color{},
+                    Rect{25.0f, 20.0f, 14.0f, 60.0f}}),
     [](const ::testing::TestParamInfo<ScratchQuad>& info) { return std::string(info.param.name); });
+
+TEST(QuadCache, ScalesAPartAsItScalesTheWhole) {
+    // Part of a scaled picture, made on its own, against the same part of the whole: shrunk, grown, one side
+    // only, from a cut of the texture, and parts at every edge.
+    struct Scale {
+        SDL_Rect from;
+        int w, h;
+        IntRect part;
+    };
+    const Scale scales[] = {{{0, 0, 40, 30}, 27, 19, {0, 0, 27, 19}},   {{0, 0, 40, 30}, 61, 47, {13, 5, 30, 20}},
+                            {{0, 0, 40, 30}, 40, 23, {0, 17, 40, 6}},   {{0, 0, 40, 30}, 33, 30, {32, 0, 1, 30}},
+                            {{5, 3, 29, 21}, 50, 11, {20, 0, 30, 11}},  {{0, 0, 40, 30}, 7, 90, {2, 80, 5, 10}},
+                            {{0, 0, 40, 30}, 119, 3, {100, 1, 19, 2}}, {{9, 7, 1, 1}, 16, 12, {3, 3, 9, 6}}};
+    SoftwareTarget target(8, 8);
+    TextureCache cache(target.Renderer());
+    auto texture = RandomTexture(cache, 40, 30, 31);
+    const uint8_t plain[4] = {255, 255, 255, 255};
+    for (const Scale& c : scales) {
+        SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 128, 96, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, 128, 96, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(QuadCache::ScaleInto(*texture, c.from, c.w, c.h, plain, whole));
+        SDL_FillRect(part, nullptr, 0x12345678);
+        ASSERT_TRUE(QuadCache::ScalePartInto(*texture, c.from, c.w, c.h, c.part, part));
+        int differing = 0, outside = 0;
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const Uint32 a = static_cast<Uint32*>(whole->pixels)[y * (whole->pitch / 4) + x];
+                const Uint32 b = static_cast<Uint32*>(part->pixels)[y * (part->pitch / 4) + x];
+                const bool in = x >= c.part.x && x < c.part.x + c.part.w && y >= c.part.y && y < c.part.y + c.part.h;
+                if (in && a != b) ++differing;
+                if (!in && b != 0x12345678) ++outside;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.from.w << "x" << c.from.h << " to " << c.w << "x" << c.h;
+        EXPECT_EQ(outside, 0) << c.from.w << "x" << c.from.h << " to " << c.w << "x" << c.h;
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(part);
+    }
+}
 
 // Turned pictures with a transparent margin all round (as a rig's parts have), drawn straight into the surface
 // (at their own size, or from a baked scale) against SDL turning them itself.
