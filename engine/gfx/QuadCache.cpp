@@ -133,55 +133,13 @@ bool QuadCache::ScaleInto(const Texture& texture, const SDL_Rect& from, int w, i
 
 namespace {
 
-// Which source pixel each of `to` scaled pixels copies along one side, read from SDL's own nearest-pixel scaling
-// (the one ScaleInto's untinted copy uses) by scaling a line of numbered pixels: along each side the choice
-// depends only on the two lengths. The last few lengths asked for are kept.
-const std::vector<int>* ScaledSide(int from, int to, bool vertical) {
-    struct Side {
-        int from = 0, to = 0;
-        bool vertical = false;
-        std::vector<int> source;
-    };
-    thread_local std::vector<Side> sides(8);
-    thread_local size_t next = 0;
-    for (const Side& side : sides) {
-        if (side.from == from && side.to == to && side.vertical == vertical && !side.source.empty()) return &side.source;
-    }
-    const int fw = vertical ? 1 : from, fh = vertical ? from : 1, tw = vertical ? 1 : to, th = vertical ? to : 1;
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
-    const std::vector<int>* result = nullptr;
-    if (line != nullptr && scaled != nullptr) {
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        for (int i = 0; i < from; ++i) {
-            auto* at = static_cast<uint8_t*>(line->pixels) + (vertical ? static_cast<size_t>(i) * line->pitch : i * 4u);
-            *reinterpret_cast<uint32_t*>(at) = static_cast<uint32_t>(i);
-        }
-        SDL_Rect src{0, 0, fw, fh}, dst{0, 0, tw, th};
-        const int copied = fw == tw && fh == th ? SDL_BlitSurface(line, &src, scaled, &dst)
-                                                : SDL_BlitScaled(line, &src, scaled, &dst);
-        if (copied == 0) {
-            Side& side = sides[next];
-            next = (next + 1) % sides.size();
-            side = Side{from, to, vertical, std::vector<int>(static_cast<size_t>(to))};
-            bool inside = true;
-            for (int i = 0; i < to; ++i) {
-                const auto* at = static_cast<const uint8_t*>(scaled->pixels) +
-                                 (vertical ? static_cast<size_t>(i) * scaled->pitch : i * 4u);
-                const uint32_t v = *reinterpret_cast<const uint32_t*>(at);
-                inside = inside && v < static_cast<uint32_t>(from);
-                side.source[static_cast<size_t>(i)] = static_cast<int>(v);
-            }
-            if (inside) {
-                result = &side.source;
-            } else {
-                side = Side{};
-            }
-        }
-    }
-    if (line != nullptr) SDL_FreeSurface(line);
-    if (scaled != nullptr) SDL_FreeSurface(scaled);
-    return result;
+// Which source pixel each of `to` scaled pixels copies along one side, as SDL's nearest-pixel scaling (the one
+// ScaleInto's untinted copy uses) chooses: in 16.16 steps of from / to, from half a step on. Along each side the
+// choice depends only on the two lengths.
+void ScaledSide(int from, int to, int first, int last, std::vector<int>& out) {
+    const int64_t step = (static_cast<int64_t>(from) << 16) / to;
+    out.resize(static_cast<size_t>(last - first));
+    for (int i = first; i < last; ++i) out[static_cast<size_t>(i - first)] = static_cast<int>((step / 2 + step * i) >> 16);
 }
 
 }  // namespace
@@ -198,14 +156,9 @@ bool QuadCache::ScalePartInto(const Texture& texture, const SDL_Rect& src, int w
     const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
     const int x1 = std::min(part.x + part.w, w), y1 = std::min(part.y + part.h, h);
     if (x0 >= x1 || y0 >= y1) return true;
-    // Read apart: a second look-up may reuse the place the first was kept in.
     thread_local std::vector<int> columns, rows;
-    const std::vector<int>* side = ScaledSide(src.w, w, false);
-    if (side == nullptr) return false;
-    columns.assign(side->begin() + x0, side->begin() + x1);
-    side = ScaledSide(src.h, h, true);
-    if (side == nullptr) return false;
-    rows.assign(side->begin() + y0, side->begin() + y1);
+    ScaledSide(src.w, w, x0, x1, columns);
+    ScaledSide(src.h, h, y0, y1, rows);
     // An untinted, unblended copy: each scaled pixel is its source pixel as it is.
     for (int y = y0; y < y1; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +

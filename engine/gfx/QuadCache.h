@@ -52,7 +52,7 @@ public:
     static bool ScaleInto(const Texture& texture, const SDL_Rect& src, int w, int h, const uint8_t rgba[4],
                           SDL_Surface* out);
     /// Writes only `part` (within the w x h) of what ScaleInto writes untinted, at the same place in `out`,
-    /// leaving the rest of `out` as it was. False without in-memory pixels, or when SDL's scaling could not be read.
+    /// leaving the rest of `out` as it was. False without in-memory pixels in ARGB8888 or for a cut outside them.
     static bool ScalePartInto(const Texture& texture, const SDL_Rect& src, int w, int h, const IntRect& part,
                               SDL_Surface* out);
     void Clear();
