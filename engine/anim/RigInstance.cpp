@@ -31,6 +31,7 @@ RigInstance::RigInstance(std::shared_ptr<const RigDefinition> definition) : defi
     carries_.assign(definition_->parts.size(), 0);
     for (const auto& part : definition_->parts) {
         if (part.parent >= 0 && static_cast<size_t>(part.parent) < carries_.size()) carries_[part.parent] = 1;
+        parent_.push_back(part.parent);
     }
 }
 
@@ -209,14 +210,15 @@ void RigInstance::Pose() {
     bool reorder = !again;
     const bool animated = animation_ != nullptr && channelBegin_.size() == parts.size() + 1;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const RigPartDef& def = parts[i];
-        RigPartPose& pose = all_[i];
+        // A part that holds is known from small arrays alone: neither its definition nor its pose is read.
         const Steady& held = steady_[i];
         if (again && held.from <= local && local < held.until &&
-            (def.parent < 0 || moved_[static_cast<size_t>(def.parent)] == 0)) {
+            (parent_[i] < 0 || moved_[static_cast<size_t>(parent_[i])] == 0)) {
             moved_[i] = 0;
             continue;
         }
+        const RigPartDef& def = parts[i];
+        RigPartPose& pose = all_[i];
         const bool shown = again && !pose.sprite->empty();
         const int order = pose.order;
         pose.part = static_cast<int>(i);

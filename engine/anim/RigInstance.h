@@ -110,6 +110,7 @@ private:
     std::vector<Channel> channels_;
     std::vector<uint32_t> channelBegin_;
     std::vector<uint8_t> carries_;  // by part: some part hangs from it
+    std::vector<int> parent_;       // by part: its parent's index (-1: none), apart from the larger definitions
     std::vector<uint8_t> moved_;    // by part: whether the last Pose worked it out anew
     std::vector<Steady> steady_;    // by part: while the local time stays in it, no key of the part changes it
     /// By part: the turn its own matrix was last made with. A part that moves without turning keeps it.
