@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -122,9 +122,33 @@ struct WalkPlan {
     bool probesKept = false;
 };
 
-std::unordered_map<const Canvas*, WalkPlan>& Plans() {
-    static std::unordered_map<const Canvas*, WalkPlan> plans;
+// The plans side by side, each where it stays while the list grows. Canvases draw in the same order frame after
+// frame, so the one after the last found is looked at first: a still frame finds each at the first try.
+struct PlanSlot {
+    const Canvas* canvas = nullptr;
+    std::unique_ptr<WalkPlan> plan;
+};
+
+struct PlanList {
+    std::vector<PlanSlot> slots;
+    size_t next = 0;
+};
+
+PlanList& Plans() {
+    static PlanList plans;
     return plans;
+}
+
+WalkPlan& FindPlan(const Canvas& canvas) {
+    PlanList& list = Plans();
+    size_t i = list.next;
+    if (i >= list.slots.size() || list.slots[i].canvas != &canvas) {
+        i = 0;
+        while (i < list.slots.size() && list.slots[i].canvas != &canvas) ++i;
+        if (i == list.slots.size()) list.slots.push_back({&canvas, std::make_unique<WalkPlan>()});
+    }
+    list.next = i + 1;
+    return *list.slots[i].plan;
 }
 
 // Which objects of the sorting canvas `root` take part, and what each holds, written down in draw order.
@@ -198,10 +222,9 @@ void Replay(WalkPlan& plan, const Canvas& canvas, F& visit) {
 
 /// The plan of the sorting canvas, made again whenever the world's structure changed.
 WalkPlan& PlanOf(Canvas& canvas) {
-    auto& plans = Plans();
     const uint64_t version = World::StructureVersion();
     const uint64_t frame = Time::frameCount();
-    WalkPlan& plan = plans[&canvas];
+    WalkPlan& plan = FindPlan(canvas);
     if (plan.canvasId != canvas.GetInstanceID()) {
         plan = WalkPlan{};
         plan.canvasId = canvas.GetInstanceID();
@@ -216,7 +239,7 @@ WalkPlan& PlanOf(Canvas& canvas) {
         Build(canvas.transform(), canvas, -1, plan);
         plan.builtVersion = version;
         // Forget the plans of canvases that stopped drawing (gone, or hidden for a while).
-        std::erase_if(plans, [frame](const auto& entry) { return entry.second.lastFrame + 600 < frame; });
+        std::erase_if(Plans().slots, [frame](const PlanSlot& slot) { return slot.plan->lastFrame + 600 < frame; });
     }
     return plan;
 }
