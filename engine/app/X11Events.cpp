@@ -11,7 +11,6 @@
 #define PLINKORY_X11_EVENTS 1
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XShm.h>
 #endif
 
 namespace engine {
@@ -20,26 +19,12 @@ namespace engine {
 
 struct X11Events::Impl {
     Display* display = nullptr;
-    int completionType = -1;  // the server's note that it has read a shared image; -1 without MIT-SHM
 
-    // Events for SDL now queued, after one read of the connection and with the completion notes taken off.
+    // Events for SDL now queued. The server's notes that it has read our picture never reach the queue (the
+    // present drops them as they are read), so whatever is queued is news.
     int Queued() {
-        bool read = false;
-        for (;;) {
-            int queued = XEventsQueued(display, QueuedAlready);
-            if (queued == 0) {
-                // Xlib reads until the socket is empty; once a frame is the least that still finds a click.
-                if (read) return 0;
-                read = true;
-                queued = XEventsQueued(display, QueuedAfterReading);
-                if (queued == 0) return 0;
-            }
-            // The queue is not empty, so neither of these reads the connection.
-            XEvent event;
-            XPeekEvent(display, &event);
-            if (event.type != completionType) return queued;
-            XNextEvent(display, &event);
-        }
+        // Xlib reads until the socket is empty; once a frame is the least that still finds a click.
+        return XEventsQueued(display, QueuedAfterReading);
     }
 };
 
@@ -58,7 +43,6 @@ std::unique_ptr<X11Events> X11Events::Create(SDL_Window* window, std::string& wh
     }
     auto impl = std::make_unique<Impl>();
     impl->display = wm.info.x11.display;
-    if (XShmQueryExtension(impl->display) == True) impl->completionType = XShmGetEventBase(impl->display) + ShmCompletion;
     why = "X11 connection " + std::to_string(ConnectionNumber(impl->display));
     return std::unique_ptr<X11Events>(new X11Events(std::move(impl)));
 }

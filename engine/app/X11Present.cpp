@@ -40,6 +40,11 @@ int NoteAttachError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// The server's note that it has read a picture matters only for the request number it carries, which Xlib
+// records as it reads the note; queued, it would cost every frame's event check a look at the queue and a
+// dequeue, and SDL's pump a dispatch. So it goes at once.
+Bool DropCompletion(Display*, XEvent*, xEvent*) { return False; }
+
 // The image keeps a pointer to its segment's info, so the info stays where it was made.
 struct Segment {
     XImage* image = nullptr;
@@ -115,6 +120,8 @@ struct X11Present::Impl {
     Visual* visual = nullptr;
     int depth = 0;
     GC gc = nullptr;
+    int completionType = -1;
+    Bool (*queueCompletion)(Display*, XEvent*, xEvent*) = nullptr;  // Xlib's own, given back at the end
     Segment segment;
     SDL_Surface* surface = nullptr;
     bool pending = false;
@@ -130,6 +137,7 @@ struct X11Present::Impl {
         FreeSegment(display, segment, true);
         if (gc != nullptr) XFreeGC(display, gc);
         XFlush(display);
+        if (completionType >= 0) XESetWireToEvent(display, completionType, queueCompletion);
     }
 
     bool Known() const { return LastKnownRequestProcessed(display) >= lastSerial; }
@@ -239,6 +247,8 @@ X11Present::Choice X11Present::Create(SDL_Window* window) {
     impl->window = wm.info.x11.window;
     impl->visual = attributes.visual;
     impl->depth = attributes.depth;
+    impl->completionType = XShmGetEventBase(display) + ShmCompletion;
+    impl->queueCompletion = XESetWireToEvent(display, impl->completionType, DropCompletion);
     XGCValues values;
     values.graphics_exposures = False;
     impl->gc = XCreateGC(display, impl->window, GCGraphicsExposures, &values);

@@ -101,6 +101,7 @@ bool AudioSystem::Init(const AudioConfig& config) {
         streams_.clear();
         streams_.resize(channelOwner_.size());
         streamsEnd_ = 0;
+        mixPaused_ = false;
     }
     Mix_HookMusic(&AudioSystem::MixStreams, this);
     open_ = true;
@@ -230,6 +231,10 @@ void AudioSystem::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     if (!open_) return;
+    {
+        std::lock_guard lock(streamsLock_);
+        mixPaused_ = paused;
+    }
     if (paused) {
         Mix_Pause(-1);
     } else {
@@ -263,9 +268,18 @@ int AudioSystem::AcquireChannel(Voice* voice) {
 
 void AudioSystem::ReleaseChannel(int channel) {
     if (channel < 0 || static_cast<size_t>(channel) >= channelOwner_.size()) return;
-    if (open_) Mix_HaltChannel(channel);
-    DropStream(static_cast<size_t>(channel));
+    if (open_) Halt(channel);
     channelOwner_[static_cast<size_t>(channel)] = nullptr;
+}
+
+void AudioSystem::Halt(int channel) {
+    const auto slot = static_cast<size_t>(channel);
+    {
+        std::lock_guard lock(streamsLock_);
+        if (slot < streams_.size() && streams_[slot].stream) streams_[slot].halted = true;
+    }
+    Mix_HaltChannel(channel);
+    DropStream(slot);
 }
 
 void AudioSystem::DropStream(size_t slot) {
@@ -284,8 +298,7 @@ void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, f
     } else {
         if (static_cast<size_t>(channel) < streams_.size() && streams_[static_cast<size_t>(channel)].stream) {
             // A clip in place of a stream that held the channel: the stream must not be mixed over it.
-            Mix_HaltChannel(channel);
-            DropStream(static_cast<size_t>(channel));
+            Halt(channel);
         }
         SetVolume(channel, volume);
         if (Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0) < 0) {
@@ -306,8 +319,7 @@ void AudioSystem::PlayStream(int channel, const AudioClip& clip, bool loop, int 
     }
     // The old stream goes once nothing can mix it any more: not its effect (the halt unhooks it), nor
     // MixStreams on a channel that plays again.
-    Mix_HaltChannel(channel);
-    DropStream(slot);
+    Halt(channel);
     Mix_Volume(channel, 0);
     if (Mix_PlayChannel(channel, carrier_, -1) < 0) {
         Log::Warning("Audio: cannot play " + clip.Name() + ": " + Mix_GetError());
@@ -341,10 +353,10 @@ void AudioSystem::MixStreams(uint8_t* out, int bytes) {
         const int channel = static_cast<int>(slot);
         Streaming& s = streams_[slot];
         if (!s.stream) {
-            if (inOrder && Mix_Playing(channel) && !Mix_Paused(channel) && Mix_Volume(channel, -1) > 0) inOrder = false;
+            if (inOrder && !mixPaused_ && Mix_Playing(channel) && Mix_Volume(channel, -1) > 0) inOrder = false;
             continue;
         }
-        if (!Mix_Playing(channel)) continue;  // halted: the main thread is about to drop it
+        if (s.halted) continue;
         MusicStream& stream = *s.stream;
         const int volume = stream.Volume();
         if (!inOrder && !s.onChannel) {
@@ -359,7 +371,7 @@ void AudioSystem::MixStreams(uint8_t* out, int bytes) {
             Mix_Volume(channel, channelVolume);
             s.channelVolume = channelVolume;
         }
-        if (s.onChannel || Mix_Paused(channel)) continue;
+        if (s.onChannel || mixPaused_) continue;
         if (volume <= 0) {
             stream.Skip(bytes);
             continue;

@@ -24,7 +24,9 @@ struct AudioConfig {
     std::string driver;      ///< SDL audio driver to try first; empty = SDL's own choice
     bool forceSilent = false;  ///< open no mixer at all
     int frequency = 44100;
-    int channels = 32;       ///< mixer channels to start with (grows up to 256 on demand)
+    /// Mixer channels to start with (grows up to 256 on demand): the mixer walks every channel on each request,
+    /// playing or not, and a level rarely has more than a few sounds at once.
+    int channels = 8;
 };
 
 class AudioSystem {
@@ -75,6 +77,8 @@ private:
     void PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume);
     void PlayStream(int channel, const AudioClip& clip, bool loop, int volume);
     void SetVolume(int channel, float volume);
+    /// Stops the channel and drops the stream it held, if any.
+    void Halt(int channel);
     /// Drops the stream of a halted channel.
     void DropStream(size_t slot);
     /// The mixer's thread, before the channels are mixed: the streams' music straight into `out`.
@@ -100,8 +104,12 @@ private:
     // time, so while nothing that is heard plays on a channel before it, MixStreams writes it before the
     // channels at the channel's volume (the mixer's channel volume stays 0). Otherwise, where the order of
     // the sums shows under clipping, a channel effect writes it over the silence at its own place.
+    // The mixer's thread learns a stream channel's halt and pause from these, set by the main thread just before
+    // it tells the mixer, instead of asking the mixer (under its lock) every request: such a channel only ever
+    // stops through Halt, and pauses with every channel.
     struct Streaming {
         std::unique_ptr<MusicStream> stream;
+        bool halted = false;     // its channel was halted; the main thread is about to drop it
         bool onChannel = false;  // its effect is registered; the mixer's thread's alone
         int channelVolume = 0;   // what the mixer's channel was last set to; the mixer's thread's alone
     };
@@ -112,6 +120,7 @@ private:
     mutable std::mutex streamsLock_;
     std::vector<Streaming> streams_;
     size_t streamsEnd_ = 0;  // one past the last slot holding a stream
+    bool mixPaused_ = false;  // every channel is paused (paused_ as the mixer's thread sees it)
 };
 
 }  // namespace engine

@@ -375,6 +375,35 @@ TEST_F(MusicMix, APausedTrackResumesAtTheSampleItStoppedAt) {
     EXPECT_GT(f.heard, 40);
 }
 
+// A sound played on the track's own channel (the same voice) halts the track there: from then on only the sound.
+TEST_F(MusicMix, ASoundInPlaceOfTheTrackOnItsChannelIsHeardAlone) {
+    constexpr int16_t kLevel = 1234;
+    const std::string tone = WriteWav("level.wav", kRate / 2, [](uint32_t) { return kLevel; });
+    Voice song(audio);
+    song.SetClip(music);
+    song.SetVolume(1.0f);
+    Tap tap;
+    song.Play();
+    Wait(0.5);
+    const int channel = song.Channel();
+    song.SetClip(audio.LoadClip(tone));
+    song.Play();
+    EXPECT_EQ(song.Channel(), channel);
+    Wait(0.8);
+    const auto pieces = Pieces(tap.Take());
+    const Followed f = FollowTrack(pieces, 0, track, -1, {MIX_MAX_VOLUME}, false);
+    ASSERT_GT(f.heard, 5);
+    ASSERT_LT(f.stopped, pieces.size()) << "the track never stopped";
+    long long level = 0;
+    for (size_t p = f.stopped; p < pieces.size(); ++p) {
+        for (const int16_t v : pieces[p]) {
+            ASSERT_TRUE(v == 0 || v == kLevel) << "piece " << p << " holds " << v;
+            level += v == kLevel ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(level, kRate) << "the whole sound, both channels";
+}
+
 TEST_F(MusicMix, ANewTrackInTheMiddleOfABurstStartsAtItsFirstSample) {
     const std::string otherPath = std::string(PLINKORY_SOURCE_DIR) + "/assets/Music/Win2.ogg";
     const std::vector<int16_t> other = Decoded(otherPath);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -137,6 +138,26 @@ TEST_F(AudioTest, OneShotsPlayOverTheClipOnTheirOwnChannels) {
     Run(16);
     EXPECT_FALSE(voice.IsPlaying());
     EXPECT_TRUE(voice.OneShotChannels().empty());
+}
+
+// The mixer starts with a few channels; a burst of sounds beyond them grows it, and each sound still gets a
+// channel of its own, playing at its volume.
+TEST_F(AudioTest, MoreSoundsAtOnceThanTheMixerStartsWithEachPlayOnAChannelOfTheirOwn) {
+    Voice voice(audio);
+    auto shot = audio.LoadClip(WriteWav("burst.wav", 0.5f));
+    ASSERT_TRUE(shot);
+    const int sounds = AudioConfig{}.channels * 2 + 3;
+    for (int i = 0; i < sounds; ++i) voice.PlayOneShot(shot, 0.5f);
+    const std::vector<int> channels = voice.OneShotChannels();
+    ASSERT_EQ(static_cast<int>(channels.size()), sounds);
+    std::set<int> distinct;
+    for (int channel : channels) {
+        ASSERT_GE(channel, 0);
+        distinct.insert(channel);
+        EXPECT_TRUE(audio.ChannelPlaying(channel)) << channel;
+        EXPECT_EQ(audio.ChannelVolume(channel), 64) << channel;
+    }
+    EXPECT_EQ(static_cast<int>(distinct.size()), sounds);
 }
 
 TEST_F(AudioTest, TwoMusicVoicesCrossFadeFrameByFrame) {

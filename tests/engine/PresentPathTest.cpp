@@ -281,6 +281,31 @@ TEST_F(OwnX11Present, WindowShowsEachFrameAndTheScreenshotReadsTheSame) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The server's note that it has read a picture is never queued for SDL, yet it still tells the next frame that the
+// image is free: no frame waits out the bound on the server's answer.
+TEST_F(OwnX11Present, PictureNotesNeverQueueAndNeverKeepTheNextFrameWaiting) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(engine::App::Window(), &wm), SDL_TRUE);
+    Display* display = wm.info.x11.display;
+    // What the window's mapping brought has been handed to SDL once its pump is left out.
+    for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
+        Frame();
+        SDL_Delay(10);
+    }
+    ASSERT_GT(app->pumpsSkipped(), 0);
+    LogRecorder log;
+    const engine::Color colours[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    for (int i = 0; i < 30; ++i) {
+        camera->SetBackgroundColor(colours[i % 3]);
+        app->RunFrame();
+        XSync(display, False);  // reads everything the server sent, the put's note with it
+        EXPECT_EQ(XEventsQueued(display, QueuedAlready), 0) << "frame " << i;
+    }
+    EXPECT_EQ(log.Count("did not confirm a picture"), 0);
+}
+
 TEST_F(OwnX11Present, ResizedWindowIsDrawnWholeAtItsNewSize) {
     ASSERT_TRUE(app->ownPresent()) << app->presentReason();
     WindowReader reader(server.name());
