@@ -16,8 +16,10 @@ namespace engine {
 
 class X11Events {
 public:
-    /// While nothing comes from the server, SDL's pump still runs this often.
-    static constexpr uint64_t kPumpPeriodMs = 250;
+    /// While nothing comes from the server, SDL's pump still runs this often. What it finds then is only what
+    /// SDL keeps on its own clock (a quit asked by a signal, the 30-second screen saver reset): a second's wait is
+    /// no wait to anyone, and each pump reads the empty connection twice more.
+    static constexpr uint64_t kPumpPeriodMs = 1000;
     /// After anything came from the server, SDL's pump runs every frame for this long.
     static constexpr uint64_t kAfterTrafficMs = 500;
 
