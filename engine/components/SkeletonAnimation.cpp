@@ -45,12 +45,6 @@ uint32_t Bytes(const Color& c) {
            static_cast<uint32_t>(ToByte(c.b)) << 16 | static_cast<uint32_t>(ToByte(c.a)) << 24;
 }
 
-// Whether the transform kept its world pose since `tick`: without a walk up its parents while no transform at
-// all has changed since.
-bool UnmovedSince(const Transform& t, uint64_t tick) {
-    return tick == Transform::PoseTick() || t.PoseUnchangedSince(tick);
-}
-
 const std::string& NoName() {
     static const std::string empty;
     return empty;
@@ -216,7 +210,7 @@ bool SkeletonAnimation::MayShow(const Camera& camera) {
     if (!drawsSomething_) return false;
     const Transform* t = transform();
     // A figure waiting where it waited has the world box it had.
-    if (!boxKept_ || boxFlipX_ != flipX_ || !UnmovedSince(*t, boxAt_)) {
+    if (!boxKept_ || boxFlipX_ != flipX_ || !t->PoseUnchangedSince(boxAt_)) {
         boxKept_ = true;
         boxFlipX_ = flipX_;
         boxAt_ = Transform::PoseTick();
@@ -348,7 +342,7 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
     figure.layer = sortingLayerIndex();
     figure.order = sortingOrder();
     // A figure standing where it stood, drawn as it was, needs only the parts whose own pose moved.
-    const bool still = figureKept_ && figure == figure_ && UnmovedSince(*t, submittedAt_);
+    const bool still = figureKept_ && figure == figure_ && t->PoseUnchangedSince(submittedAt_);
     figure_ = figure;
     figureKept_ = true;
     submittedAt_ = Transform::PoseTick();

@@ -104,6 +104,8 @@ public:
     uint64_t subtreeStamp() const { return subtreeStamp_; }
     /// Whether neither this transform nor one above it changed after `tick` (so its world pose is as it was).
     bool PoseUnchangedSince(uint64_t tick) const {
+        // No pose anywhere changed since: the walk up the parents (a walk of cache misses) is not needed.
+        if (tick == PoseTick()) return true;
         for (const Transform* t = this; t != nullptr; t = t->parent_) {
             if (t->poseStamp_ > tick) return false;
         }

@@ -116,9 +116,8 @@ void Canvas::PrepareAll(int screenWidth, int screenHeight) {
     // The input phase and the drawing both prepare, and in a still frame the second finds what the first left.
     // The roots' poses are read only when some pose changed since: they lie all over the heap.
     if (l.prepared == seen(l.prepared.tick) &&
-        (Transform::PoseTick() == l.prepared.tick ||
-         std::all_of(l.rootTransforms.begin(), l.rootTransforms.end(),
-                     [&](const Transform* t) { return t->PoseUnchangedSince(l.prepared.tick); }))) {
+        std::all_of(l.rootTransforms.begin(), l.rootTransforms.end(),
+                    [&](const Transform* t) { return t->PoseUnchangedSince(l.prepared.tick); })) {
         l.prepared.tick = Transform::PoseTick();  // none of them moved up to now
         return;
     }
