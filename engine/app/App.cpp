@@ -347,7 +347,6 @@ void App::RunFrameBody(double dt) {
 
     if (renderer_ != nullptr) {
         if (!frameKept_) {
-            WaitForWindowSystem();
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
         }
@@ -381,15 +380,8 @@ bool App::TakeFullRedraw() {
 
 SDL_Surface* App::DrawTarget() {
     if (window_ == nullptr || renderer_ == nullptr) return nullptr;
-    if (present_) {
-        present_->WaitIdle();
-        return present_->surface();
-    }
+    if (present_) return present_->surface();
     return SDL_GetWindowSurface(window_);
-}
-
-void App::WaitForWindowSystem() {
-    if (present_) present_->WaitIdle();
 }
 
 void App::PresentRects(const SDL_Rect* rects, int count) {
@@ -447,7 +439,6 @@ bool App::RenderAndSave(const std::string& path) {
         return false;
     }
     if (!frameKept_) {
-        WaitForWindowSystem();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }

@@ -75,8 +75,7 @@ public:
         overlayActive_ = active;
     }
     bool overlayActive() const { return overlayActive_; }
-    /// What the software renderer draws into: our own X11 image (returned once the X server has read the last
-    /// picture sent from it) or SDL's window surface. Null when there is no window or renderer.
+    /// What the software renderer draws into: our own X11 image or SDL's window surface. Null when there is no window or renderer.
     SDL_Surface* DrawTarget();
     /// Hands these rectangles of the software renderer's picture to the window.
     void PresentRects(const SDL_Rect* rects, int count);
@@ -114,8 +113,6 @@ private:
     bool SavePixels(const std::string& path);
     /// Shows the whole drawn frame (what SDL_RenderPresent does for a window's own renderer).
     void PresentWhole();
-    /// Before anything draws into our own image: the server must be done reading it.
-    void WaitForWindowSystem();
     static std::filesystem::path ResolveDataDir(const std::string& fromOptions);
 
     AppOptions options_;

@@ -20,8 +20,7 @@ namespace engine {
 struct X11Events::Impl {
     Display* display = nullptr;
 
-    // Events for SDL now queued. The server's notes that it has read our picture never reach the queue (the
-    // present drops them as they are read), so whatever is queued is news.
+    // Events for SDL now queued. The present asks the server for no notes, so whatever is queued is news.
     int Queued() {
         // Xlib reads until the socket is empty; once a frame is the least that still finds a click.
         return XEventsQueued(display, QueuedAfterReading);

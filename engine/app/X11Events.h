@@ -1,9 +1,8 @@
 #pragma once
 // engine::X11Events: decides, once a frame, whether SDL's event pump has anything to do on an X11 desktop.
 // SDL's pump reads the connection until it is empty, and every empty check is a read of the socket; on an idle
-// frame all it finds is the note that the server has read our last picture. Here the connection is read once
-// (the same read that would find a click or a key), those notes never reach the queue (X11Present drops them as
-// Xlib reads them), and SDL's pump runs only when something else came, for a while after anything came (SDL holds
+// frame it finds nothing. Here the connection is read once (the same read that would find a click or a key), and
+// SDL's pump runs only when something came, for a while after anything came (SDL holds
 // focus changes back a moment before it reports them), and on a short period for what SDL does on its own clock
 // (a quit asked by a signal, the screen saver, input methods).
 #include <cstdint>

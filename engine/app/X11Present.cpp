@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -16,7 +15,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 // Last: it defines min and max as macros.
@@ -30,20 +28,12 @@ namespace engine {
 #if defined(PLINKORY_X11_PRESENT)
 namespace {
 
-// Longest wait for the server to read a picture before asking it outright (a blocking round trip).
-constexpr int kIdleWaitMs = 500;
-
 // X errors are reported to a process-wide handler; while a segment is attached, ours notes them.
 bool attachFailed = false;
 int NoteAttachError(Display*, XErrorEvent*) {
     attachFailed = true;
     return 0;
 }
-
-// The server's note that it has read a picture matters only for the request number it carries, which Xlib
-// records as it reads the note; queued, it would cost every frame's event check a look at the queue and a
-// dequeue, and SDL's pump a dispatch. So it goes at once.
-Bool DropCompletion(Display*, XEvent*, xEvent*) { return False; }
 
 // The image keeps a pointer to its segment's info, so the info stays where it was made.
 struct Segment {
@@ -120,82 +110,49 @@ struct X11Present::Impl {
     Visual* visual = nullptr;
     int depth = 0;
     GC gc = nullptr;
-    int completionType = -1;
-    Bool (*queueCompletion)(Display*, XEvent*, xEvent*) = nullptr;  // Xlib's own, given back at the end
     Segment segment;
     SDL_Surface* surface = nullptr;
-    bool pending = false;
-    unsigned long lastSerial = 0;
+    bool unsynced = false;  // puts went out since the server last answered us
     long long puts = 0;
-    long long waits = 0;
-    bool warnedSlow = false;
+    long long syncs = 0;
 
     ~Impl() {
         if (display == nullptr) return;
-        WaitIdle();
+        Sync();
         if (surface != nullptr) SDL_FreeSurface(surface);
         FreeSegment(display, segment, true);
         if (gc != nullptr) XFreeGC(display, gc);
         XFlush(display);
-        if (completionType >= 0) XESetWireToEvent(display, completionType, queueCompletion);
     }
 
-    bool Known() const { return LastKnownRequestProcessed(display) >= lastSerial; }
-
-    void WaitIdle() {
-        if (!pending) return;
-        // The put's completion carries its request's number; once anything at or after it has been read (SDL's
-        // pump reads the connection every frame), the server is done with the picture.
-        if (Known()) {
-            pending = false;
-            return;
-        }
-        ++waits;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kIdleWaitMs);
-        for (;;) {
-            // Whatever is read here stays queued for SDL's pump.
-            XEventsQueued(display, QueuedAfterFlush);
-            if (Known()) break;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                if (!warnedSlow) {
-                    Log::Warning("Present: the X server did not confirm a picture in " +
-                                 std::to_string(kIdleWaitMs) + " ms; asking it outright");
-                    warnedSlow = true;
-                }
-                XSync(display, False);
-                break;
-            }
-            pollfd readable{ConnectionNumber(display), POLLIN, 0};
-            poll(&readable, 1, static_cast<int>(left.count()));
-        }
-        pending = false;
+    // Before the segment goes: the server must not read pixels that are no longer ours.
+    void Sync() {
+        if (!unsynced) return;
+        ++syncs;
+        XSync(display, False);
+        unsynced = false;
     }
 
     void Put(const SDL_Rect* rects, int count) {
         const int w = segment.image->width;
         const int h = segment.image->height;
-        int last = -1;
+        bool any = false;
         for (int i = 0; i < count; ++i) {
-            const SDL_Rect& r = rects[i];
-            if (r.w > 0 && r.h > 0 && r.x < w && r.y < h && r.x + r.w > 0 && r.y + r.h > 0) last = i;
-        }
-        if (last < 0) return;
-        for (int i = 0; i <= last; ++i) {
             const int x0 = std::max(0, rects[i].x);
             const int y0 = std::max(0, rects[i].y);
             const int x1 = std::min(w, rects[i].x + rects[i].w);
             const int y1 = std::min(h, rects[i].y + rects[i].h);
             if (x1 <= x0 || y1 <= y0) continue;
-            // The server handles requests in order: the last one's completion vouches for all of them.
-            const bool notify = i == last;
-            if (notify) lastSerial = NextRequest(display);
+            // No note back: each would cost every frame a read of the socket. The server copies the pixels as it
+            // handles the put; should it fall a frame behind and copy some of the next frame's early, that
+            // frame's own put, queued right behind, sends them again: the window always ends on the last frame.
             XShmPutImage(display, window, gc, segment.image, x0, y0, x0, y0, static_cast<unsigned>(x1 - x0),
-                         static_cast<unsigned>(y1 - y0), notify ? True : False);
+                         static_cast<unsigned>(y1 - y0), False);
             ++puts;
+            any = true;
         }
-        pending = true;
+        if (!any) return;
+        unsynced = true;
         Send();
     }
 
@@ -247,8 +204,6 @@ X11Present::Choice X11Present::Create(SDL_Window* window) {
     impl->window = wm.info.x11.window;
     impl->visual = attributes.visual;
     impl->depth = attributes.depth;
-    impl->completionType = XShmGetEventBase(display) + ShmCompletion;
-    impl->queueCompletion = XESetWireToEvent(display, impl->completionType, DropCompletion);
     XGCValues values;
     values.graphics_exposures = False;
     impl->gc = XCreateGC(display, impl->window, GCGraphicsExposures, &values);
@@ -269,14 +224,12 @@ X11Present::X11Present(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 X11Present::~X11Present() {
     if (impl_ && impl_->puts > 0) {
-        Log::Debug("Present: " + std::to_string(impl_->puts) + " rectangles sent, " + std::to_string(impl_->waits) +
+        Log::Debug("Present: " + std::to_string(impl_->puts) + " rectangles sent, " + std::to_string(impl_->syncs) +
                    " waits for the server");
     }
 }
 
 SDL_Surface* X11Present::surface() const { return impl_->surface; }
-
-void X11Present::WaitIdle() { impl_->WaitIdle(); }
 
 void X11Present::Present(const SDL_Rect* rects, int count) {
     if (rects == nullptr || count <= 0) return;
@@ -293,7 +246,7 @@ bool X11Present::Resize(int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     if (w == d.segment.image->width && h == d.segment.image->height) return true;
-    d.WaitIdle();
+    d.Sync();
     Segment fresh;
     std::string why;
     if (!MakeSegment(d.display, d.visual, d.depth, w, h, fresh, why)) {
@@ -315,7 +268,6 @@ bool X11Present::Resize(int w, int h) {
 }
 
 long long X11Present::puts() const { return impl_->puts; }
-long long X11Present::waits() const { return impl_->waits; }
 
 #else  // no X11 in this build
 
@@ -325,12 +277,10 @@ X11Present::Choice X11Present::Create(SDL_Window*) { return {nullptr, "this buil
 X11Present::X11Present(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 X11Present::~X11Present() = default;
 SDL_Surface* X11Present::surface() const { return nullptr; }
-void X11Present::WaitIdle() {}
 void X11Present::Present(const SDL_Rect*, int) {}
 void X11Present::PresentAll() {}
 bool X11Present::Resize(int, int) { return false; }
 long long X11Present::puts() const { return 0; }
-long long X11Present::waits() const { return 0; }
 
 #endif
 

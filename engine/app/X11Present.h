@@ -1,9 +1,10 @@
 #pragma once
 // engine::X11Present: the software renderer's picture in a shared-memory image of ours on an X11 desktop, handed
 // to the window without waiting for the X server. SDL's own window surface does the same put but then waits a
-// whole round trip to the server on every frame; here the put only goes out, and the server's note that it has
-// read the image (normally long arrived by the next frame, read by SDL's event pump) is looked for before the
-// image is drawn into again. Used only where it can work (the x11 video driver, a local server with MIT-SHM);
+// whole round trip to the server on every frame; here the put only goes out, asking for no note back (reading
+// one would cost every frame a read of the socket). The next frame draws into the image without waiting: the
+// server has long copied the last put by then, and if it ever has not, what it copies early is sent again by
+// the next put. Used only where it can work (the x11 video driver, a local server with MIT-SHM);
 // otherwise `Create` says why and the App keeps SDL's window surface.
 #include <memory>
 #include <string>
@@ -32,9 +33,6 @@ public:
     /// What the software renderer draws into: 32-bit ARGB over the shared pixels (the alpha is not shown).
     /// The same surface stays across resizes; its pixels, size and pitch change with the window.
     SDL_Surface* surface() const;
-    /// Returns once the server has read the last picture sent, so that drawing cannot tear it. Free when that is
-    /// already known (the usual case); otherwise it reads what the server has sent, waiting a bounded time.
-    void WaitIdle();
     /// Sends these rectangles of the image to the window (clipped to the image) and flushes, without a reply.
     void Present(const SDL_Rect* rects, int count);
     /// Sends the whole image.
@@ -42,9 +40,8 @@ public:
     /// The window is now `w` x `h`: a new image of that size (the picture must be drawn again whole). False,
     /// logged, when it cannot be made; the old image then stays in use.
     bool Resize(int w, int h);
-    /// Pictures sent, and the times WaitIdle had to read or wait (tests, the log at exit).
+    /// Rectangles sent (the log at exit).
     long long puts() const;
-    long long waits() const;
 
 private:
     struct Impl;

@@ -208,6 +208,7 @@ protected:
         SDL_VERSION(&wm.version);
         ASSERT_EQ(SDL_GetWindowWMInfo(engine::App::Window(), &wm), SDL_TRUE);
         window = wm.info.x11.window;
+        display = wm.info.x11.display;
         camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(4.8f);
     }
@@ -219,10 +220,10 @@ protected:
                                         ("plinkory-present-" + std::to_string(getpid())),
                                     ec);
     }
-    // Runs a frame and returns once the server has read what it sent.
+    // Runs a frame and returns once the server has handled what it sent.
     void Frame() {
         app->RunFrame();
-        app->DrawTarget();
+        XSync(display, False);
     }
     int CountNot(const std::vector<unsigned long>& pixels, unsigned long colour) {
         int n = 0;
@@ -234,6 +235,7 @@ protected:
     ScopedEnv env;
     std::unique_ptr<engine::App> app;
     unsigned long window = 0;
+    Display* display = nullptr;  // the game's own connection
     engine::Camera* camera = nullptr;
 };
 
@@ -281,29 +283,46 @@ TEST_F(OwnX11Present, WindowShowsEachFrameAndTheScreenshotReadsTheSame) {
     EXPECT_EQ(wrong, 0);
 }
 
-// The server's note that it has read a picture is never queued for SDL, yet it still tells the next frame that the
-// image is free: no frame waits out the bound on the server's answer.
-TEST_F(OwnX11Present, PictureNotesNeverQueueAndNeverKeepTheNextFrameWaiting) {
+// A put asks for no note back: an idle frame leaves nothing on the connection for the next frame to read.
+TEST_F(OwnX11Present, PutsLeaveNothingToRead) {
     ASSERT_TRUE(app->ownPresent()) << app->presentReason();
-    SDL_SysWMinfo wm;
-    SDL_VERSION(&wm.version);
-    ASSERT_EQ(SDL_GetWindowWMInfo(engine::App::Window(), &wm), SDL_TRUE);
-    Display* display = wm.info.x11.display;
     // What the window's mapping brought has been handed to SDL once its pump is left out.
     for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
         Frame();
         SDL_Delay(10);
     }
     ASSERT_GT(app->pumpsSkipped(), 0);
-    LogRecorder log;
     const engine::Color colours[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
     for (int i = 0; i < 30; ++i) {
         camera->SetBackgroundColor(colours[i % 3]);
         app->RunFrame();
-        XSync(display, False);  // reads everything the server sent, the put's note with it
+        XSync(display, False);  // reads everything the server sent
         EXPECT_EQ(XEventsQueued(display, QueuedAlready), 0) << "frame " << i;
     }
-    EXPECT_EQ(log.Count("did not confirm a picture"), 0);
+}
+
+// A server that falls frames behind (held here by another client's grab) copies the image only after later frames
+// drew into it; the window still ends on the last frame.
+TEST_F(OwnX11Present, ServerFallingBehindStillEndsOnTheLastFrame) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    WindowReader reader(server.name());
+    ASSERT_TRUE(reader.ok());
+    Display* holder = XOpenDisplay(server.name().c_str());
+    ASSERT_NE(holder, nullptr);
+    camera->SetBackgroundColor({1.0f, 1.0f, 1.0f, 1.0f});
+    Frame();
+    XGrabServer(holder);
+    XSync(holder, False);
+    const engine::Color colours[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    for (const engine::Color& c : colours) {
+        camera->SetBackgroundColor(c);
+        app->RunFrame();
+    }
+    XUngrabServer(holder);
+    XSync(holder, False);
+    XCloseDisplay(holder);
+    XSync(display, False);
+    EXPECT_EQ(CountNot(reader.Read(window, 0, 0, 160, 120), 0x0000FF), 0);
 }
 
 TEST_F(OwnX11Present, ResizedWindowIsDrawnWholeAtItsNewSize) {
