@@ -46,8 +46,12 @@ AudioSystem::AudioSystem() = default;
 AudioSystem::~AudioSystem() {
     Shutdown();
     clips_.clear();
-    for (Voice* voice : voices_) voice->system_ = nullptr;
+    for (Voice* voice : voices_) {
+        voice->system_ = nullptr;
+        voice->sounding_ = false;
+    }
     voices_.clear();
+    sounding_.clear();
 }
 
 bool AudioSystem::Init(const AudioConfig& config) {
@@ -143,6 +147,10 @@ void AudioSystem::Register(Voice* voice) { voices_.insert(voice); }
 
 void AudioSystem::Unregister(Voice* voice) {
     voices_.erase(voice);
+    if (voice->sounding_) {
+        sounding_.erase(std::find(sounding_.begin(), sounding_.end(), voice));
+        voice->sounding_ = false;
+    }
     for (auto& owner : channelOwner_) {
         if (owner == voice) owner = nullptr;
     }
@@ -220,11 +228,24 @@ void AudioSystem::ReleaseUnused() {
 
 void AudioSystem::Update(float unscaledDelta) {
     if (paused_ || !(unscaledDelta > 0.0f)) return;
-    // Voices may release channels while advancing; iterate over a copy.
-    const std::vector<Voice*> voices(voices_.begin(), voices_.end());
-    for (Voice* voice : voices) {
-        if (voices_.count(voice)) voice->Advance(unscaledDelta);
+    // Advancing only releases and takes mixer channels: no voice comes or goes meanwhile.
+    for (size_t i = 0; i < sounding_.size();) {
+        Voice* voice = sounding_[i];
+        voice->Advance(unscaledDelta);
+        if (voice->IsPlaying()) {
+            ++i;
+            continue;
+        }
+        voice->sounding_ = false;
+        sounding_[i] = sounding_.back();
+        sounding_.pop_back();
     }
+}
+
+void AudioSystem::NoteSounding(Voice* voice) {
+    if (voice->sounding_) return;
+    voice->sounding_ = true;
+    sounding_.push_back(voice);
 }
 
 void AudioSystem::SetPaused(bool paused) {

@@ -71,6 +71,8 @@ private:
     friend class Voice;
     void Register(Voice* voice);
     void Unregister(Voice* voice);
+    /// `voice` has started something: it advances every frame until it falls silent.
+    void NoteSounding(Voice* voice);
     /// A free mixer channel now owned by `voice`, or -1 (silent, or all 256 busy).
     int AcquireChannel(Voice* voice);
     void ReleaseChannel(int channel);
@@ -93,6 +95,8 @@ private:
     std::string driver_;
     std::vector<Voice*> channelOwner_;
     std::set<Voice*> voices_;
+    // The voices that play: most sources in a scene are silent, and a frame advances only these.
+    std::vector<Voice*> sounding_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::set<std::string> failed_;
     int frequency_ = 44100;

@@ -46,6 +46,7 @@ void Voice::Play() {
     time_ = 0.0f;
     channelLoops_ = loop_;
     if (!system_) return;
+    system_->NoteSounding(this);
     channel_ = system_->AcquireChannel(this);
     system_->PlayOnChannel(channel_, *clip_, loop_, volume_);
 }
@@ -57,6 +58,7 @@ void Voice::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (system_) system_->PlayOnChannel(channel, *clip, false, volume_ * scale);
     const float length = clip->Length();
     oneShots_.push_back({std::move(clip), channel, length, scale});
+    if (system_) system_->NoteSounding(this);
 }
 
 void Voice::Stop() {

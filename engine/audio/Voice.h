@@ -66,6 +66,7 @@ private:
     float time_ = 0.0f;
     int channel_ = -1;
     std::vector<OneShot> oneShots_;
+    bool sounding_ = false;  // in the system's list of voices that advance
 };
 
 }  // namespace engine

@@ -125,6 +125,40 @@ TEST_F(AudioTest, PlayStateAdvancesWithTimeAndEndsWithTheClip) {
     EXPECT_FALSE(voice.IsPlaying());
 }
 
+// Only the voices that play advance; one that goes while it plays, or falls silent and plays again, keeps the
+// others' time right.
+TEST_F(AudioTest, VoicesComingAndGoingWhilePlayingKeepEveryOthersTime) {
+    auto half = audio.LoadClip(WriteWav("half.wav", 0.5f));
+    Voice kept(audio), silent(audio);
+    kept.SetClip(half);
+    silent.SetClip(half);
+    auto gone = std::make_unique<Voice>(audio);
+    gone->SetClip(half);
+    kept.Play();
+    gone->Play();
+    gone->PlayOneShot(half);
+    Run(10);
+    gone.reset();
+    Run(10);
+    EXPECT_NEAR(kept.Time(), 20 * kFrame, 1e-4f);
+    EXPECT_FALSE(silent.IsPlaying());
+    EXPECT_EQ(silent.Time(), 0.0f);
+    // Ended, then a one-shot alone: it plays out and ends too.
+    Run(15);
+    EXPECT_FALSE(kept.IsPlaying());
+    kept.PlayOneShot(half);
+    EXPECT_TRUE(kept.IsPlaying());
+    Run(35);
+    EXPECT_FALSE(kept.IsPlaying());
+    EXPECT_TRUE(kept.OneShotChannels().empty());
+    // Stopped and played again before a frame ran: listed once, advanced once a frame.
+    kept.Play();
+    kept.Stop();
+    kept.Play();
+    Run(6);
+    EXPECT_NEAR(kept.Time(), 6 * kFrame, 1e-4f);
+}
+
 TEST_F(AudioTest, OneShotsPlayOverTheClipOnTheirOwnChannels) {
     Voice voice(audio);
     voice.SetVolume(0.5f);
