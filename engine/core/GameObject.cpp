@@ -87,6 +87,8 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     old->children_.clear();
     for (Transform* child : next->children_) child->parent_ = next;
     next->ForgetChildrenPoses();
+    // Whoever watched the old transform's pose now reads another's.
+    old->ForgetKeptPoses();
 
     transform_ = next;
     for (auto& owned : components_) {

@@ -21,7 +21,27 @@ float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 }  // namespace
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (watch_ == NO_WATCH) return;
+    WatchTable& w = Watches();
+    w.values[watch_] = ++w.clock;
+    w.free.push_back(watch_);
+}
+
+uint32_t Transform::PoseWatch() {
+    if (watch_ != NO_WATCH) return watch_;
+    WatchTable& w = Watches();
+    if (!w.free.empty()) {
+        watch_ = w.free.back();
+        w.free.pop_back();
+    } else {
+        watch_ = static_cast<uint32_t>(w.values.size());
+        w.values.push_back(0);
+    }
+    // A fresh number: one read by an earlier holder of the place no longer matches.
+    w.values[watch_] = ++w.clock;
+    return watch_;
+}
 
 void Transform::TakeOver(const Transform& previous) {
     localPosition_ = previous.localPosition_;
@@ -197,6 +217,10 @@ Transform::WorldPose Transform::worldPose() const {
 
 void Transform::ForgetKeptPoses() {
     poseKept_ = false;
+    if (watch_ != NO_WATCH) {
+        WatchTable& w = Watches();
+        w.values[watch_] = ++w.clock;
+    }
     ForgetChildrenPoses();
 }
 

@@ -112,6 +112,14 @@ public:
         return true;
     }
 
+    /// A place in one shared array whose number changes whenever the world pose kept here is dropped (this
+    /// transform or one above it moved or changed parent) or the transform goes: whoever read the number while
+    /// the pose was kept (after worldPose or worldPoseSerial) knows the pose holds from one read of
+    /// PoseWatchValue, with no walk to the transform. Taken on the first call; numbers are never reused.
+    uint32_t PoseWatch();
+    static constexpr uint32_t NO_WATCH = UINT32_MAX;
+    static uint64_t PoseWatchValue(uint32_t watch) { return Watches().values[watch]; }
+
     /// Local point to world point.
     Vec3 TransformPoint(Vec3 local) const;
     /// World point to local point (a zero scale component maps to 0).
@@ -158,6 +166,18 @@ private:
     void ForgetKeptPoses();
     /// The same for the children only (they came under this transform with poses kept under another).
     void ForgetChildrenPoses();
+
+    struct WatchTable {
+        std::vector<uint64_t> values;
+        std::vector<uint32_t> free;
+        uint64_t clock = 0;
+    };
+    // Never destroyed: transforms that outlive static teardown still hand their watch back.
+    static WatchTable& Watches() {
+        static WatchTable* table = new WatchTable;
+        return *table;
+    }
+    uint32_t watch_ = NO_WATCH;
 
     // Every change of a local pose or a parent takes the next tick of one clock.
     static inline uint64_t poseClock_ = 0;

@@ -49,6 +49,9 @@ uint64_t SortKey(int layer, int order) {
            (static_cast<uint32_t>(order) ^ 0x80000000u);
 }
 
+int LayerOf(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u); }
+int OrderOf(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key) ^ 0x80000000u); }
+
 // What one submitter queued last time. Only sprites keep theirs here: one command, or none when culled.
 struct KeptSlot {
     uint64_t epoch = 0;  // the ForgetKept epoch it was filled in; 0: empty
@@ -111,16 +114,16 @@ uint32_t RenderQueue::NewKeptSlot() {
 void RenderQueue::TakeOutOfSlot(uint32_t slot) {
     KeptSlot& kept = Kept().slots[slot];
     if (kept.readBy == nullptr) return;
-    Item& item = kept.readBy->items_[kept.readByItem];
-    item.command = kept.command;
-    item.inSlot = false;
+    RenderQueue& queue = *kept.readBy;
+    queue.items_[kept.readByItem].command = static_cast<uint32_t>(queue.commands_.size());
+    queue.commands_.push_back(kept.command);
     kept.readBy = nullptr;
 }
 
 void RenderQueue::ReleaseSlots() {
     KeptSlots& k = Kept();
     for (const Item& item : items_) {
-        if (item.inSlot) k.slots[item.keep].readBy = nullptr;
+        if (item.command == IN_SLOT) k.slots[item.keep].readBy = nullptr;
     }
 }
 
@@ -164,21 +167,22 @@ void RenderQueue::KeepSince(size_t from, KeptBatch& batch) {
     while (batch.slots_.size() < n) batch.slots_.push_back(NewKeptSlot());
     KeptSlots& k = Kept();
     for (size_t i = 0; i < n; ++i) {
-        Item& item = items_[from + i];
-        if (item.inSlot) TakeOutOfSlot(item.keep);  // it goes on as a command of the batch's own
+        if (items_[from + i].command == IN_SLOT) TakeOutOfSlot(items_[from + i].keep);  // it goes on as the batch's own
         const uint32_t slot = batch.slots_[i];
         KeptSlot& kept = k.slots[slot];
         TakeOutOfSlot(slot);
+        Item& item = items_[from + i];
+        const DrawCommand& command = commands_[item.command];
         Refill(k, kept);
         kept.queued = true;
         kept.culled = false;
-        kept.layer = item.layer;
-        kept.order = item.order;
-        kept.command = item.command;
+        kept.layer = LayerOf(keys_[from + i]);
+        kept.order = OrderOf(keys_[from + i]);
+        kept.command = command;
         kept.vertices.clear();
-        if (item.command.kind == DrawCommand::Kind::Geometry) {
-            const auto first = geometry_.begin() + item.command.geometryStart;
-            kept.vertices.assign(first, first + item.command.geometryCount);
+        if (command.kind == DrawCommand::Kind::Geometry) {
+            const auto first = geometry_.begin() + command.geometryStart;
+            kept.vertices.assign(first, first + command.geometryCount);
         }
         item.keep = slot;
         item.fill = kept.fill;
@@ -193,12 +197,12 @@ int RenderQueue::SubmitBatch(const KeptBatch& batch) {
     for (size_t i = 0; i < batch.count_; ++i) {
         const uint32_t slot = batch.slots_[i];
         const KeptSlot& kept = k.slots[slot];
-        Item& item = PushItem(kept.layer, kept.order);
-        item.keep = slot;
-        item.fill = kept.fill;
-        item.command = kept.command;
-        if (item.command.kind == DrawCommand::Kind::Geometry) {
-            item.command.geometryStart = static_cast<int>(geometry_.size());
+        DrawCommand& command = PushCommand(kept.layer, kept.order);
+        command = kept.command;
+        items_.back().keep = slot;
+        items_.back().fill = kept.fill;
+        if (command.kind == DrawCommand::Kind::Geometry) {
+            command.geometryStart = static_cast<int>(geometry_.size());
             geometry_.insert(geometry_.end(), kept.vertices.begin(), kept.vertices.end());
         }
     }
@@ -213,30 +217,30 @@ int RenderQueue::SubmitKept(uint32_t slot) {
         if (kept.culled) ++culled_;
         return 0;
     }
-    Item& item = PushItem(kept.layer, kept.order);
-    item.keep = slot;
-    item.fill = kept.fill;
     // A command recorded before is recorded again from the slot: the item need not carry a copy of it.
     if (kept.recorded && kept.readBy == nullptr && kept.command.kind != DrawCommand::Kind::Geometry) {
-        item.inSlot = true;
+        Item& item = PushItem(kept.layer, kept.order);
+        item.command = IN_SLOT;
+        item.keep = slot;
+        item.fill = kept.fill;
         kept.readBy = this;
         kept.readByItem = static_cast<uint32_t>(items_.size() - 1);
     } else {
-        item.command = kept.command;
+        PushCommand(kept.layer, kept.order) = kept.command;
+        items_.back().keep = slot;
+        items_.back().fill = kept.fill;
     }
     return 1;
 }
 
 RenderQueue::Item& RenderQueue::PushItem(int layer, int order) {
-    Item& item = items_.emplace_back();
-    item.layer = layer;
-    item.order = order;
-    item.seq = nextSeq_++;
-    item.keep = NO_SLOT;
-    item.fill = 0;
-    item.inSlot = false;
     keys_.push_back(SortKey(layer, order));
-    return item;
+    return items_.emplace_back(Item{NO_SLOT, IN_SLOT, 0});
+}
+
+DrawCommand& RenderQueue::PushCommand(int layer, int order) {
+    PushItem(layer, order).command = static_cast<uint32_t>(commands_.size());
+    return commands_.emplace_back();
 }
 
 RenderQueue::~RenderQueue() {
@@ -246,7 +250,7 @@ RenderQueue::~RenderQueue() {
 
 DrawCommand& RenderQueue::Push(DrawCommand::Kind kind, int layer, int order, const Color& color,
                                const std::optional<Rect>& clip) {
-    DrawCommand& c = PushItem(layer, order).command;
+    DrawCommand& c = PushCommand(layer, order);
     c.kind = kind;
     c.rgba[0] = ToByte(color.r);
     c.rgba[1] = ToByte(color.g);
@@ -472,9 +476,9 @@ std::span<const uint32_t> RenderQueue::SortItems() {
 void RenderQueue::Clear() {
     ReleaseSlots();
     items_.clear();
+    commands_.clear();
     keys_.clear();
     geometry_.clear();
-    nextSeq_ = 0;
     culled_ = 0;
 }
 
@@ -494,14 +498,13 @@ void RenderQueue::Record(DrawList& frame) {
             hint = where;
             where = {frame.Serial(), static_cast<uint32_t>(frame.Size())};
         }
-        if (item.inSlot) {
+        if (item.command == IN_SLOT) {
             KeptSlot& from = kept.slots[item.keep];
             frame.Add(from.command, nullptr, hint, from.known, from.fill);
             from.readBy = nullptr;
-            item.inSlot = false;
             continue;
         }
-        DrawCommand& c = item.command;
+        DrawCommand& c = commands_[item.command];
         const bool geometry = c.kind == DrawCommand::Kind::Geometry;
         const DrawVertex* vertices = geometry ? geometry_.data() + c.geometryStart : nullptr;
         // Queued again from what its slot still holds: what was worked out when it was recorded holds too.

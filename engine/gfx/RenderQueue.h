@@ -165,17 +165,16 @@ public:
     RenderQueue& operator=(const RenderQueue&) = delete;
 
 private:
+    // Small, so that queuing a kept command writes 16 bytes: its sort key is in keys_, its command (unless the
+    // slot holds it) in commands_.
     struct Item {
-        int layer;
-        int order;
-        uint32_t seq;
-        uint32_t keep;  // the kept slot it came from or was kept in (NO_SLOT: none)
-        uint64_t fill;  // which filling of that slot it is (0: none)
-        // `command` was not copied: the slot holds it, finished as Record finishes it, until Record or until
-        // the slot is filled anew (which copies it here first).
-        bool inSlot;
-        DrawCommand command;
+        uint32_t keep;     // the kept slot it came from or was kept in (NO_SLOT: none)
+        uint32_t command;  // its place in commands_, or IN_SLOT
+        uint64_t fill;     // which filling of that slot it is (0: none)
     };
+    // The command was not copied: the slot holds it, finished as Record finishes it, until Record or until the
+    // slot is filled anew (which copies it into commands_ first).
+    static constexpr uint32_t IN_SLOT = UINT32_MAX;
     /// Copies into its item the command a queue still reads from `slot`, which is about to change.
     static void TakeOutOfSlot(uint32_t slot);
     /// Lets go of the slots the items still read from (the items are about to go).
@@ -183,6 +182,8 @@ private:
 
     DrawCommand& Push(DrawCommand::Kind kind, int layer, int order, const Color& color, const std::optional<Rect>& clip);
     Item& PushItem(int layer, int order);
+    /// An item with a command of its own, default made.
+    DrawCommand& PushCommand(int layer, int order);
     /// The items in drawing order, as indices into items_ (valid until the next submit).
     std::span<const uint32_t> SortItems();
     void Clear();
@@ -204,6 +205,7 @@ private:
     };
     std::vector<Area> areas_;
     std::vector<Item> items_;
+    std::vector<DrawCommand> commands_;
     // (layer, order) of each item in one number, so that ordering reads a small array instead of the items.
     std::vector<uint64_t> keys_;
     std::vector<DrawVertex> geometry_;
@@ -212,7 +214,6 @@ private:
     std::vector<uint32_t> mergeScratch_;
     std::vector<uint32_t> runStarts_;
     size_t nextKept_ = 0;
-    uint32_t nextSeq_ = 0;
     int culled_ = 0;
     bool baking_ = true;
     bool exactFrame_ = false;

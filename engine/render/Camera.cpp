@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 uint64_t viewClock = 0;
+uint64_t contextClock = 0;
 
 bool SameView(const OrthoCamera& a, const OrthoCamera& b) {
     return a.orthographicSize == b.orthographicSize && a.position.x == b.position.x && a.position.y == b.position.y &&
@@ -19,6 +20,8 @@ bool SameView(const OrthoCamera& a, const OrthoCamera& b) {
 
 struct CameraList {
     std::vector<Camera*> enabled;
+    std::vector<Camera*> drawOrder;
+    bool ordered = false;  // drawOrder holds every enabled camera in order
     uint64_t nextOrder = 0;
 };
 
@@ -29,14 +32,26 @@ CameraList& L() {
 
 }  // namespace
 
-Camera::~Camera() { std::erase(L().enabled, this); }
+Camera::~Camera() {
+    std::erase(L().enabled, this);
+    L().ordered = false;
+}
 
 void Camera::OnEnable() {
     order_ = ++L().nextOrder;
     if (std::find(L().enabled.begin(), L().enabled.end(), this) == L().enabled.end()) L().enabled.push_back(this);
+    L().ordered = false;
 }
 
-void Camera::OnDisable() { std::erase(L().enabled, this); }
+void Camera::OnDisable() {
+    std::erase(L().enabled, this);
+    L().ordered = false;
+}
+
+void Camera::SetDepth(float depth) {
+    depth_ = depth;
+    L().ordered = false;
+}
 
 Camera* Camera::main() {
     Camera* first = nullptr;
@@ -49,14 +64,25 @@ Camera* Camera::main() {
     return first;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (Camera* c : L().enabled) {
+const std::vector<Camera*>& Camera::allCameras() {
+    // Asked every frame, changed rarely: the order is worked out again only after a change.
+    CameraList& l = L();
+    if (l.ordered) {
+        for (const Camera* c : l.drawOrder) {
+            if (!c->isActiveAndEnabled()) l.ordered = false;
+        }
+        if (l.ordered) return l.drawOrder;
+    }
+    std::vector<Camera*>& out = l.drawOrder;
+    out.clear();
+    for (Camera* c : l.enabled) {
         if (c->isActiveAndEnabled()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->order_ < b->order_;
     });
+    // One left out for now (on its way to being disabled, say) is looked for again next time.
+    l.ordered = out.size() == l.enabled.size();
     return out;
 }
 
@@ -83,6 +109,17 @@ void Camera::Sync() const {
     if (Presentation* pres = Presentation::Get()) ortho_.SetScreenSize(pres->screenWidth(), pres->screenHeight());
     // The Transform and the screen move the view without telling the camera: it compares.
     if (viewVersion_ == 0 || !SameView(ortho_, syncedView_)) NoteViewChanged();
+}
+
+void Camera::SyncDrawContext(uint64_t textureGeneration, uint64_t rasterEpoch) const {
+    if (drawContext_ != 0 && contextView_ == viewVersion_ && contextGeneration_ == textureGeneration &&
+        contextEpoch_ == rasterEpoch) {
+        return;
+    }
+    contextView_ = viewVersion_;
+    contextGeneration_ = textureGeneration;
+    contextEpoch_ = rasterEpoch;
+    drawContext_ = ++contextClock;
 }
 
 int Camera::pixelWidth() const { return static_cast<int>(Synced().PixelRect().width); }

@@ -24,8 +24,8 @@ public:
     /// The camera to use when the game says "the main camera": the first enabled camera tagged "MainCamera",
     /// else the first enabled camera that draws something (a culling mask other than 0); null when none.
     static Camera* main();
-    /// Enabled cameras in draw order (ascending depth, then creation).
-    static std::vector<Camera*> allCameras();
+    /// Enabled cameras in draw order (ascending depth, then creation), until a camera comes, goes or changes depth.
+    static const std::vector<Camera*>& allCameras();
 
     /// Half the visible height in world units (default 5).
     float orthographicSize() const { return ortho_.orthographicSize; }
@@ -37,7 +37,7 @@ public:
     Rect rect() const;
     void SetRect(Rect viewport);
     float depth() const { return depth_; }
-    void SetDepth(float depth) { depth_ = depth; }
+    void SetDepth(float depth);
     /// Colour the viewport is cleared to before drawing (with CameraClearFlags::SolidColor).
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color c) { background_ = c; }
@@ -71,6 +71,11 @@ public:
     /// Changes whenever the leaf camera as of the last Sync differs from the one before: what was placed on the
     /// screen through an earlier view may be placed again while this stays (unique across cameras, never 0).
     uint64_t viewVersion() const { return viewVersion_; }
+    /// Names everything a draw kept through this camera was placed with: the view as of the last Sync, the
+    /// texture generation and the sprite library's raster epoch (unique across cameras, never 0). The render
+    /// pass brings it up to date after Sync, before its walk over the renderers.
+    uint64_t drawContext() const { return drawContext_; }
+    void SyncDrawContext(uint64_t textureGeneration, uint64_t rasterEpoch) const;
 
 protected:
     void OnEnable() override;
@@ -87,6 +92,10 @@ private:
     mutable OrthoCamera ortho_;
     mutable OrthoCamera syncedView_;
     mutable uint64_t viewVersion_ = 0;
+    mutable uint64_t drawContext_ = 0;
+    mutable uint64_t contextView_ = 0;
+    mutable uint64_t contextGeneration_ = 0;
+    mutable uint64_t contextEpoch_ = 0;
     float depth_ = 0.0f;
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;

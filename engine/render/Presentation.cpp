@@ -13,6 +13,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/RenderQueue.h"
 #include "engine/gfx/TextureCache.h"
@@ -225,7 +226,10 @@ void Presentation::RenderFrame(bool draw) {
     const App* app = App::Current();
     queue_->SetExactFrame((app != nullptr && app->capturing()) || FrameCapture::PendingCount() > 0);
     bool base = false;  // whether something already paints the whole screen before anything blends on it
-    for (Camera* camera : Camera::allCameras()) {
+    // A copy into kept room: whatever the walk calls may ask for the cameras again.
+    const std::vector<Camera*>& cameras = Camera::allCameras();
+    cameras_.assign(cameras.begin(), cameras.end());
+    for (Camera* camera : cameras_) {
         ++stats_.cameras;
         camera->Sync();  // in line with its Transform and the screen, once for every renderer below
         if (camera->clearFlags() == CameraClearFlags::SolidColor) {
@@ -234,16 +238,28 @@ void Presentation::RenderFrame(bool draw) {
             base = true;
             frame_.Add(clear);
         }
+        camera->SyncDrawContext(textureGeneration_, SpriteLibrary::RasterEpoch());
+        const uint64_t context = camera->drawContext();
         const uint32_t mask = camera->cullingMask();
         // A camera that draws every layer need not look at each renderer's object for its layer.
         const bool everyLayer = mask == 0xFFFFFFFFu;
+        // By index: a renderer's Submit may enable another, which joins the end of the list.
         const auto& renderers = Renderer::All();
         for (size_t i = 0; i < renderers.size(); ++i) {
-            Renderer* r = renderers[i];  // the list holds only enabled renderers of active objects
+            const Renderer::Entry& e = renderers[i];
+            Renderer* r = e.renderer;  // the list holds only enabled renderers of active objects
             if (r == nullptr) continue;
             if (!everyLayer) {
                 const int layer = r->gameObject()->layer();
                 if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
+            }
+            // Most renderers sit still: what they queued last is queued again without a call to them.
+            if (e.context == context && Transform::PoseWatchValue(e.watch) == e.pose) {
+                const int again = queue_->SubmitKept(e.keptSlot);
+                if (again >= 0) {
+                    stats_.sprites += again;
+                    continue;
+                }
             }
             stats_.sprites += r->Submit(*queue_, *camera);
         }

@@ -32,6 +32,7 @@ class AudioSystem;
 class TweenManager;
 class PhysicsWorld;
 class PicturePlan;
+class Camera;
 
 /// What the last Render phase did (tests and benchmarks).
 struct RenderStats {
@@ -122,6 +123,7 @@ private:
     DirtyRegion region_;
     std::vector<IntRect> changed_;
     std::vector<SDL_Rect> rects_;
+    std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Transform.h"
 #include "engine/gfx/SortingLayers.h"
 
 namespace engine {
 namespace {
 
 struct Registry {
-    std::vector<Renderer*> list;
+    std::vector<Renderer::Entry> list;
     size_t holes = 0;
 };
 
@@ -21,15 +22,17 @@ Renderer::~Renderer() {
     if (slot_ >= 0) OnDisable();
 }
 
-const std::vector<Renderer*>& Renderer::All() {
+Renderer::Entry& Renderer::ListAt(int slot) { return R().list[static_cast<size_t>(slot)]; }
+
+std::vector<Renderer::Entry>& Renderer::All() {
     // Compacting here keeps enable and disable O(1) while the list stays in enable order.
     auto& reg = R();
     if (reg.holes > 0) {
         size_t out = 0;
-        for (Renderer* r : reg.list) {
-            if (r == nullptr) continue;
-            r->slot_ = static_cast<int>(out);
-            reg.list[out++] = r;
+        for (const Entry& e : reg.list) {
+            if (e.renderer == nullptr) continue;
+            e.renderer->slot_ = static_cast<int>(out);
+            reg.list[out++] = e;
         }
         reg.list.resize(out);
         reg.holes = 0;
@@ -40,19 +43,29 @@ const std::vector<Renderer*>& Renderer::All() {
 void Renderer::SetSortingLayerName(std::string name) {
     sortingLayer_ = SortingLayers::IndexOf(name);
     sortingLayerName_ = std::move(name);
+    MarkChanged();
+}
+
+void Renderer::KeepUntilChanged(uint32_t keptSlot, uint32_t watch, uint64_t context) {
+    if (slot_ < 0) return;
+    Entry& e = ListAt(slot_);
+    e.keptSlot = keptSlot;
+    e.watch = watch;
+    e.pose = Transform::PoseWatchValue(watch);
+    e.context = context;
 }
 
 void Renderer::OnEnable() {
     if (slot_ >= 0) return;
     slot_ = static_cast<int>(R().list.size());
-    R().list.push_back(this);
+    R().list.push_back({this, UINT32_MAX, 0, 0, 0});
 }
 
 void Renderer::OnDisable() {
     if (slot_ < 0) return;
     auto& reg = R();
-    if (slot_ < static_cast<int>(reg.list.size()) && reg.list[slot_] == this) {
-        reg.list[slot_] = nullptr;
+    if (slot_ < static_cast<int>(reg.list.size()) && reg.list[slot_].renderer == this) {
+        reg.list[slot_] = {nullptr, UINT32_MAX, 0, 0, 0};
         ++reg.holes;
     }
     slot_ = -1;

@@ -50,12 +50,8 @@ Rect SpriteRenderer::bounds() const {
 
 int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     if (!sprite_ || color_.a <= 0.0f) return 0;
-    const uint64_t tick = Transform::PoseTick();
-    if (poseReadAt_ != tick || poseReadAt_ == 0) {
-        poseRead_ = transform()->worldPoseSerial();
-        poseReadAt_ = tick;
-    }
-    const uint64_t poseSerial = poseRead_;
+    Transform* t = transform();
+    const uint64_t poseSerial = t->worldPoseSerial();
     // Rasterise for the camera's density, not for the Transform's scale: scale tweens must not re-rasterise.
     const float cameraDensity = camera.ortho().PixelsPerUnit();
     const uint64_t generation = Presentation::Get() != nullptr ? Presentation::Get()->textureGeneration() : 0;
@@ -75,18 +71,21 @@ int SpriteRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     }
     const KeptInputs inputs{poseSerial, camera.viewVersion(), raster_, color_, sortingLayerIndex(), sortingOrder(),
                             flipX_, flipY_};
-    if (rasterKept && keptSlot_ != RenderQueue::NO_SLOT && inputs == kept_) {
+    const bool fresh = keptSlot_ == RenderQueue::NO_SLOT;
+    if (fresh) keptSlot_ = RenderQueue::NewKeptSlot();
+    // Until a setter, the pose or the camera's context says otherwise, the pass queues the slot without a call.
+    KeepUntilChanged(keptSlot_, t->PoseWatch(), camera.drawContext());
+    if (rasterKept && !fresh && inputs == kept_) {
         const int again = queue.SubmitKept(keptSlot_);
         if (again >= 0) return again;
     }
     const Sprite& sprite = *raster_;
-    if (keptSlot_ == RenderQueue::NO_SLOT) keptSlot_ = RenderQueue::NewKeptSlot();
     kept_ = inputs;
     if (!sprite.Valid()) {
         queue.SubmitSprite(sprite, WorldSpriteDraw{}, camera.ortho(), keptSlot_);  // keeps "nothing to draw"
         return 0;
     }
-    const Transform::WorldPose pose = transform()->worldPose();
+    const Transform::WorldPose pose = t->worldPose();
     const Vec3 s = pose.scale;
     WorldSpriteDraw d;
     d.position = {pose.position.x, pose.position.y};

@@ -26,20 +26,33 @@ public:
         // Once let go of, an asset's place may be taken by another: the raster kept from it would be stale.
         if (sprite.get() != sprite_.get()) rasterAsset_ = nullptr;
         sprite_ = std::move(sprite);
+        MarkChanged();
     }
     /// By resource name (see SpriteLibrary); an empty name clears the sprite.
     void SetSprite(std::string_view resourceName);
 
     /// Tint and alpha (default opaque white).
     Color color() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) {
+        color_ = c;
+        MarkChanged();
+    }
     float alpha() const { return color_.a; }
-    void SetAlpha(float a) { color_.a = a; }
+    void SetAlpha(float a) {
+        color_.a = a;
+        MarkChanged();
+    }
 
     bool flipX() const { return flipX_; }
-    void SetFlipX(bool on) { flipX_ = on; }
+    void SetFlipX(bool on) {
+        flipX_ = on;
+        MarkChanged();
+    }
     bool flipY() const { return flipY_; }
-    void SetFlipY(bool on) { flipY_ = on; }
+    void SetFlipY(bool on) {
+        flipY_ = on;
+        MarkChanged();
+    }
 
     /// The world-space box the sprite covers now (rotation included, as its axis-aligned bounds); an empty
     /// rectangle at the position without a sprite.
@@ -78,10 +91,6 @@ private:
     };
     KeptInputs kept_;
     uint32_t keptSlot_ = UINT32_MAX;
-    // The world pose serial as read at Transform::PoseTick() `poseReadAt_`: while no transform anywhere has
-    // changed since, it holds without a look at the object or its transform.
-    uint64_t poseReadAt_ = 0;
-    uint64_t poseRead_ = 0;
 };
 
 }  // namespace engine

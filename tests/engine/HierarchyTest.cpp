@@ -105,15 +105,38 @@ TEST_F(HierarchyTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
         {"the middle's transform is replaced", [&] { mid->gameObject()->AddComponent<PanelTransform>(); }},
         {"the replaced middle moves", [&] { leaf->parent()->SetLocalPosition(Vec3{1, 1, 0}); }},
     };
+    const uint32_t watch = leaf->PoseWatch();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        (void)leaf->worldPose();  // kept from here
+        const Transform::WorldPose before = leaf->worldPose();  // kept from here
+        const uint64_t seen = Transform::PoseWatchValue(watch);
         step.change();
         const Transform::WorldPose pose = leaf->worldPose();
         ExpectNear(pose.position, leaf->position());
         EXPECT_NEAR(pose.rotation, leaf->rotation(), 1e-4f);
         ExpectNear(pose.scale, leaf->lossyScale());
+        // Whoever watches the pose instead of reading it must hear of every change.
+        const bool moved = pose.position != before.position || pose.rotation != before.rotation ||
+                           pose.scale != before.scale;
+        if (moved) EXPECT_NE(Transform::PoseWatchValue(watch), seen) << "the watch missed the change";
     }
+}
+
+TEST_F(HierarchyTest, APoseWatchNeverReadsTheSameOnceItsTransformIsGone) {
+    GameObject* go = GameObject::Create("Go");
+    Transform* plain = go->transform();
+    const uint32_t watch = plain->PoseWatch();
+    EXPECT_EQ(plain->PoseWatch(), watch) << "one watch per transform";
+    (void)plain->worldPose();
+    const uint64_t seen = Transform::PoseWatchValue(watch);
+    go->AddComponent<PanelTransform>();
+    EXPECT_NE(Transform::PoseWatchValue(watch), seen) << "the object's transform was replaced";
+    host.Step();  // the plain transform goes here, handing its watch back
+    const uint64_t afterGone = Transform::PoseWatchValue(watch);
+    Transform* next = GameObject::Create("Next")->transform();
+    EXPECT_EQ(next->PoseWatch(), watch) << "the place is taken again";
+    EXPECT_NE(Transform::PoseWatchValue(watch), seen);
+    EXPECT_NE(Transform::PoseWatchValue(watch), afterGone);
 }
 
 TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalPoseAsAsked) {
