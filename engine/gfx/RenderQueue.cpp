@@ -752,9 +752,20 @@ int RenderQueue::DrawIn(SDL_Renderer* renderer, SDL_Surface* target, const DrawL
                     int sxp = plain ? src.x : 0, syp = plain ? src.y : 0;
                     if (direct && !pixels && !plain && item.texture->Pixels() && w > 0 && h > 0 &&
                         w <= QuadCache::MAX_SIDE && h <= QuadCache::MAX_SIDE) {
-                        // Not baked (yet): scaled and tinted the way a bake would, into the scratch surface.
+                        // Not baked (yet): scaled and tinted the way a bake would, into the scratch surface. Made
+                        // for this draw alone, so an untinted one scales only what the clip lets it read (a part
+                        // that grows and shrinks mostly shows a sliver in each changed rectangle).
+                        const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+                        const int left = std::max({x, clip.x, 0}), top = std::max({y, clip.y, 0});
+                        const int right = std::min({x + w, clip.x + clip.w, target->w});
+                        const int bottom = std::min({y + h, clip.y + clip.h, target->h});
+                        const IntRect part{left - x, top - y, right - left, bottom - top};
+                        const bool untinted = item.rgba[0] == 255 && item.rgba[1] == 255 && item.rgba[2] == 255 &&
+                                              item.rgba[3] == 255;
                         if (SDL_Surface* scratch = Scratch(w, h);
-                            scratch && QuadCache::ScaleInto(*item.texture, src, w, h, item.rgba, scratch)) {
+                            scratch && ((untinted && (part.w <= 0 || part.h <= 0 ||
+                                                      QuadCache::ScalePartInto(*item.texture, src, w, h, part, scratch))) ||
+                                        QuadCache::ScaleInto(*item.texture, src, w, h, item.rgba, scratch))) {
                             pixels = scratch;
                             sxp = syp = 0;
                         }
