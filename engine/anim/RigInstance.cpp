@@ -178,6 +178,31 @@ const std::vector<RigPartPose>& RigInstance::Evaluate() {
     return drawn_;
 }
 
+void RigInstance::Place(RigPartPose& pose, const float own[6], int parent) {
+    float m[6];
+    if (parent >= 0) {
+        const float* p = all_[static_cast<size_t>(parent)].matrix;
+        m[0] = p[0] * own[0] + p[2] * own[1];
+        m[1] = p[1] * own[0] + p[3] * own[1];
+        m[2] = p[0] * own[2] + p[2] * own[3];
+        m[3] = p[1] * own[2] + p[3] * own[3];
+        m[4] = p[0] * own[4] + p[2] * own[5] + p[4];
+        m[5] = p[1] * own[4] + p[3] * own[5] + p[5];
+    } else {
+        std::copy(own, own + 6, m);
+    }
+    float* kept = pose.matrix;
+    // The turn and scale follow from the linear part alone, and were worked out from it last time: a part
+    // that only slides keeps them. The pose's fields and its matrix are only ever written together here.
+    const bool sameLinear = std::memcmp(kept, m, 4 * sizeof(float)) == 0;
+    std::copy(m, m + 6, kept);
+    pose.position = {m[4], m[5]};
+    if (sameLinear) return;
+    const float sx = std::sqrt(m[0] * m[0] + m[1] * m[1]);
+    pose.rotation = std::atan2(m[1], m[0]) * kRadToDeg;
+    pose.scale = {sx, sx > 0.0f ? (m[0] * m[3] - m[1] * m[2]) / sx : 0.0f};
+}
+
 void RigInstance::Pose() {
     if (!definition_) {
         all_.clear();
@@ -209,16 +234,28 @@ void RigInstance::Pose() {
     // Whether some part shows or hides, or changes its order: the draw order is then worked out again.
     bool reorder = !again;
     const bool animated = animation_ != nullptr && channelBegin_.size() == parts.size() + 1;
+    own_.resize(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         // A part that holds is known from small arrays alone: neither its definition nor its pose is read.
         const Steady& held = steady_[i];
-        if (again && held.from <= local && local < held.until &&
-            (parent_[i] < 0 || moved_[static_cast<size_t>(parent_[i])] == 0)) {
+        const bool keysHold = again && held.from <= local && local < held.until;
+        if (keysHold && (parent_[i] < 0 || moved_[static_cast<size_t>(parent_[i])] == 0)) {
             moved_[i] = 0;
             continue;
         }
-        const RigPartDef& def = parts[i];
         RigPartPose& pose = all_[i];
+        Own& own = own_[i];
+        if (keysHold) {
+            // Only the parent moved: the part's own keys, picture, tint and order are what they were, and so is
+            // the matrix they make. A hidden part that carries nothing stays where it was, as below.
+            if (pose.sprite->empty() && carries_[i] == 0) continue;
+            if (own.known) {
+                Place(pose, own.m, parent_[i]);
+                continue;
+            }
+        }
+        own.known = false;
+        const RigPartDef& def = parts[i];
         const bool shown = again && !pose.sprite->empty();
         const int order = pose.order;
         pose.part = static_cast<int>(i);
@@ -271,29 +308,10 @@ void RigInstance::Pose() {
             turn = {rotation, std::cos(r), std::sin(r)};
         }
         const float cs = turn.cos, sn = turn.sin;
-        const float own[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
-        float m[6];
-        if (def.parent >= 0) {
-            const float* p = all_[static_cast<size_t>(def.parent)].matrix;
-            m[0] = p[0] * own[0] + p[2] * own[1];
-            m[1] = p[1] * own[0] + p[3] * own[1];
-            m[2] = p[0] * own[2] + p[2] * own[3];
-            m[3] = p[1] * own[2] + p[3] * own[3];
-            m[4] = p[0] * own[4] + p[2] * own[5] + p[4];
-            m[5] = p[1] * own[4] + p[3] * own[5] + p[5];
-        } else {
-            std::copy(own, own + 6, m);
-        }
-        float* kept = pose.matrix;
-        // The turn and scale follow from the linear part alone, and were worked out from it last time: a part
-        // that only slides keeps them. The pose's fields and its matrix are only ever written together here.
-        const bool sameLinear = std::memcmp(kept, m, 4 * sizeof(float)) == 0;
-        std::copy(m, m + 6, kept);
-        pose.position = {m[4], m[5]};
-        if (sameLinear) continue;
-        const float sx = std::sqrt(m[0] * m[0] + m[1] * m[1]);
-        pose.rotation = std::atan2(m[1], m[0]) * kRadToDeg;
-        pose.scale = {sx, sx > 0.0f ? (m[0] * m[3] - m[1] * m[2]) / sx : 0.0f};
+        const float m[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+        std::copy(m, m + 6, own.m);
+        own.known = true;
+        Place(pose, own.m, def.parent);
     }
     if (!reorder) {
         // The same parts in the same order: only those worked out anew take a new stamp.

@@ -119,6 +119,15 @@ private:
         float cos = 1.0f, sin = 0.0f;
     };
     std::vector<Turn> turn_;
+    /// By part: the matrix its own keys and rest pose make (before its parent's), while `known`. It holds as
+    /// long as the part's keys do (steady_).
+    struct Own {
+        float m[6] = {1, 0, 0, 1, 0, 0};
+        bool known = false;
+    };
+    std::vector<Own> own_;
+    /// Puts `pose` where `own` takes it under part `parent` (-1: none), as of that parent's matrix in all_.
+    void Place(RigPartPose& pose, const float own[6], int parent);
     // The j-th drawn part is all_[drawnPart_[j]], as it was when stamped drawnStamp_[j].
     std::vector<uint32_t> drawnPart_;
     std::vector<uint64_t> drawnStamp_;

@@ -162,6 +162,8 @@ void SkeletonAnimation::Advance(float deltaTime) {
 }
 
 void SkeletonAnimation::Forget() {
+    // Nothing is kept until a Submit keeps the figure: a figure out of view forgets once, not every frame.
+    if (!figureKept_ && !heldKept_) return;
     heldKept_ = false;
     figureKept_ = false;
     for (Slot& slot : slots_) slot.made = false;

@@ -11,14 +11,17 @@ namespace engine {
 
 enum class TweenKind { Float, Vec2, Vec3, Color, Bezier, Call };
 
-struct TweenManager::State {
+struct alignas(64) TweenManager::State {
+    // What every frame reads of a tween still waiting out its delay comes first, on one cache line.
     TweenId id = 0;
-    TweenOwner owner = nullptr;
+    bool removed = false;
+    bool unscaled = false;
     TweenKind kind = TweenKind::Float;
     float duration = 0.0f;
     float delay = 0.0f;
     float elapsed = 0.0f;  // since the tween was started, delay included
-    bool unscaled = false;
+    std::function<bool()> alive;
+    TweenOwner owner = nullptr;
     engine::Ease ease = engine::Ease::Linear;
     float overshoot = Easing::kDefaultOvershoot;
     TweenLoop loop = TweenLoop::None;
@@ -31,8 +34,6 @@ struct TweenManager::State {
     std::function<void(Vec3)> onVec3;
     std::function<void(Color)> onColor;
     std::function<void()> onComplete;
-    std::function<bool()> alive;
-    bool removed = false;
 };
 
 namespace {
@@ -227,6 +228,7 @@ TweenHandle TweenManager::DelayedCall(TweenOwner owner, float seconds, std::func
 void TweenManager::Remove(State& state) {
     if (state.removed) return;
     state.removed = true;
+    ++removed_;
     byId_.erase(state.id);
 }
 
@@ -266,6 +268,9 @@ int TweenManager::CountOf(TweenOwner owner) const {
 }
 
 void TweenManager::Compact() {
+    // Most frames end no tween: the walk over every tween's state is then saved.
+    if (removed_ == 0) return;
+    removed_ = 0;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return s->removed; }),
                   tweens_.end());
 }

@@ -136,6 +136,7 @@ private:
     std::vector<std::unique_ptr<State>> tweens_;
     std::unordered_map<TweenId, State*> byId_;
     TweenId nextId_ = 1;
+    size_t removed_ = 0;  // tweens ended since the last Compact
     bool updating_ = false;
 };
 

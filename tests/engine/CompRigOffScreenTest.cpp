@@ -194,6 +194,123 @@ void Corners(const engine::DrawCommand& c, Vec2 out[4]) {
     }
 }
 
+// A row of parts that sway under a bone, one blinking; "Reach" stretches the bone so that the row spans twice as far.
+constexpr const char* kRowRig = R"({
+  "name": "Row",
+  "pixelsPerUnit": 100,
+  "parts": [
+    { "name": "bone" },
+    { "name": "a", "parent": "bone", "sprite": "Test/Body", "order": 0 },
+    { "name": "b", "parent": "bone", "sprite": "Test/Wing", "position": [0.6, 0], "order": 1 },
+    { "name": "c", "parent": "bone", "sprite": "Test/Body", "position": [1.2, 0], "order": 2 },
+    { "name": "d", "parent": "bone", "sprite": "Test/Eye", "position": [1.8, 0], "order": 3 },
+    { "name": "e", "parent": "d", "sprite": "Test/Wing", "position": [0.6, 0], "order": 4 }
+  ],
+  "animations": {
+    "Sway": {
+      "duration": 2.0,
+      "tracks": {
+        "bone": { "rotation": [ { "time": 0, "value": 0 }, { "time": 1, "value": 4, "curve": "smooth" },
+                                { "time": 2, "value": 0 } ] },
+        "d": { "sprite": [ { "time": 0, "value": "Test/Eye" }, { "time": 0.3, "value": "Test/EyeShut" },
+                           { "time": 0.5, "value": "Test/Eye" } ] }
+      }
+    },
+    "Reach": {
+      "duration": 1.0,
+      "tracks": { "bone": { "scale": [ { "time": 0, "value": [1, 1] }, { "time": 1, "value": [2, 1] } ] } }
+    }
+  }
+})";
+
+struct AtTheEdge {
+    std::string name;
+    // Done to the figure (and to every fresh one made to compare) from frame 12 on.
+    std::function<void(engine::SkeletonAnimation&)> change;
+    Vec3 cameraMove;  // where the camera goes at that frame
+    friend void PrintTo(const AtTheEdge& c, std::ostream* os) { *os << c.name; }
+};
+
+class CompRigAtTheEdge : public CompRigOffScreen, public ::testing::WithParamInterface<AtTheEdge> {};
+
+// A figure across the view's right edge, sliding in and out again: every frame it draws what a figure made
+// afresh at that time and place draws, within the pixel a part may be held by, and exactly when read back;
+// a part that comes into view draws from its first frame there.
+TEST_P(CompRigAtTheEdge, DrawsWhatAFreshFigureDraws) {
+    const AtTheEdge& c = GetParam();
+    rig = engine::RigDefinition::Parse(kRowRig, "Row");
+    ASSERT_NE(rig, nullptr);
+    camera->Sync();
+    const engine::Rect view = camera->ortho().WorldBounds();
+    // Parts a and b inside, the rest beyond the edge.
+    const float x0 = view.x + view.width - 0.9f;
+    engine::SkeletonAnimation* figure = Figure("Edge", {x0, 0, 0}, "Sway", true);
+    figure->SetEnabled(false);  // its time moves by the steps below alone
+    std::string animation = "Sway";
+    std::vector<float> steps;  // since the animation began
+    const bool changes = static_cast<bool>(c.change);
+    size_t mostDrawn = 0, fewestDrawn = 100;
+    for (int frame = 0; frame < 40; ++frame) {
+        const float dt = 1.0f / 60.0f + 0.004f * static_cast<float>(frame % 3);
+        // In by a fifth of a unit a frame for twenty frames, then out again.
+        const float x = x0 - 0.2f * static_cast<float>(frame < 20 ? frame : 40 - frame);
+        if (frame == 12) {
+            if (changes) c.change(*figure);
+            if (!(c.cameraMove == Vec3{})) camera->transform()->SetPosition(c.cameraMove);
+            if (figure->AnimationName() != animation) {
+                animation = figure->AnimationName();
+                steps.clear();
+            }
+        }
+        figure->transform()->SetPosition(Vec3{x, 0, 0});
+        figure->Advance(dt);
+        steps.push_back(dt);
+        engine::SkeletonAnimation* fresh = Figure("Fresh", {x, 0, 0}, animation.c_str(), true);
+        if (frame >= 12 && changes) c.change(*fresh);
+        fresh->transform()->SetPosition(Vec3{x, 0, 0});
+        if (fresh->AnimationName() != animation) fresh->SetAnimation(0, animation, true);
+        for (float step : steps) fresh->Advance(step);
+        const bool readBack = frame % 5 == 4;
+        const engine::DrawList got = Drawn(figure, readBack);
+        const engine::DrawList want = Drawn(fresh, true);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_EQ(got.Size(), want.Size());
+        mostDrawn = std::max(mostDrawn, want.Size());
+        fewestDrawn = std::min(fewestDrawn, want.Size());
+        if (readBack) {
+            EXPECT_TRUE(got.Equals(want));
+        } else {
+            for (size_t i = 0; i < got.Size(); ++i) {
+                EXPECT_EQ(got[i].texture, want[i].texture) << "command " << i;
+                Vec2 p[4], q[4];
+                Corners(got[i], p);
+                Corners(want[i], q);
+                for (int k = 0; k < 4; ++k) {
+                    EXPECT_LT(std::hypot(p[k].x - q[k].x, p[k].y - q[k].y),
+                              engine::SkeletonAnimation::HOLD_PIXELS + 1e-3f)
+                        << "command " << i << ", corner " << k;
+                }
+            }
+        }
+        engine::GameObject::Destroy(fresh->transform()->parent()->gameObject());
+        host.Step();
+    }
+    // The row was cut short at the edge, and also seen whole.
+    EXPECT_LT(fewestDrawn, 5u);
+    EXPECT_EQ(mostDrawn, 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompRigAtTheEdge,
+    ::testing::Values(AtTheEdge{"sliding", {}, {0, 0, 0}},
+                      AtTheEdge{"stretched by another animation", [](auto& f) { f.SetAnimation(0, "Reach", true); },
+                                {0, 0, 0}},
+                      AtTheEdge{"grown", [](auto& f) { f.transform()->SetLocalScale(Vec3{1.6f, 1.6f, 1}); }, {0, 0, 0}},
+                      AtTheEdge{"mirrored", [](auto& f) { f.SetFlipX(true); }, {0, 0, 0}},
+                      AtTheEdge{"looked at from further right", {}, {0.7f, 0.1f, 0}}),
+    testsupport::CaseName{});
+
+
 // Every game figure, in every animation at several times, looked at by a small camera placed all round it:
 // whenever a part of it lies inside that camera's view (as a camera four times as wide sees it), the figure
 // draws for the small camera.
@@ -244,23 +361,25 @@ TEST(CompRigReach, NoFigureThatShowsIsLeftOut) {
                         const float w = static_cast<float>(wide->pixelWidth()), h = static_cast<float>(wide->pixelHeight());
                         const float x0 = w / 2 - w / (2 * kZoom) + 1, x1 = w / 2 + w / (2 * kZoom) - 1;
                         const float y0 = h / 2 - h / (2 * kZoom) + 1, y1 = h / 2 + h / (2 * kZoom) - 1;
-                        bool inside = false;
-                        for (size_t i = 0; i < list.Size() && !inside; ++i) {
+                        // Parts, not only figures: a figure across the edge may leave out only parts wholly beyond it.
+                        int partsInside = 0;
+                        for (size_t i = 0; i < list.Size(); ++i) {
                             Vec2 c[4];
                             Corners(list[i], c);
                             float lx = c[0].x, hx = c[0].x, ly = c[0].y, hy = c[0].y;
                             for (const Vec2& p : c) {
                                 lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
                             }
-                            inside = hx > x0 && lx < x1 && hy > y0 && ly < y1;
+                            if (hx > x0 && lx < x1 && hy > y0 && ly < y1) ++partsInside;
                         }
+                        const bool inside = partsInside > 0;
                         engine::RenderQueue seen;
                         seen.SetExactFrame(true);
                         const int drawn = figure->Submit(seen, *narrow);
                         seen.Discard();
                         ++looked;
                         shown += inside ? 1 : 0;
-                        if (inside && drawn == 0 && missed.size() < 10) {
+                        if (drawn < partsInside && missed.size() < 10) {
                             missed.push_back(name + " " + animation + " step " + std::to_string(step) + " ray " +
                                              std::to_string(ray) + " at " + std::to_string(distance));
                         }
