@@ -94,6 +94,8 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    /// After its object's layer changed. Default: nothing.
+    virtual void OnLayerChanged() {}
     /// Whether this component takes part in the Update/LateUpdate/Start walk. Transforms say no.
     virtual bool IsBehaviour() const { return true; }
 

@@ -39,6 +39,12 @@ void GameObject::SetActive(bool active) {
     World::SyncHierarchy(this);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (const auto& c : components_) c->OnLayerChanged();
+}
+
 bool GameObject::persistent() const {
     const Transform* root = transform_->root();
     return root->gameObject()->persistentRoot_;

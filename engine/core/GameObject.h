@@ -38,7 +38,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    /// Tells the object's components (a renderer keeps a copy of the layer for the cameras' culling).
+    void SetLayer(int layer);
 
     /// The object's own flag.
     bool activeSelf() const { return activeSelf_; }

@@ -53,7 +53,8 @@ int LayerOf(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key >>
 int OrderOf(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key) ^ 0x80000000u); }
 
 // What one submitter queued last time. Only sprites keep theirs here: one command, or none when culled.
-struct KeptSlot {
+// Queuing it again reads and writes the first cache line only, and recording it the lines that follow.
+struct alignas(64) KeptSlot {
     uint64_t epoch = 0;  // the ForgetKept epoch it was filled in; 0: empty
     uint64_t fill = 0;   // names this filling among all (KeptSlots::fills): what a queued copy came from
     bool queued = false;
@@ -63,6 +64,8 @@ struct KeptSlot {
     RenderQueue* readBy = nullptr;      // a queue whose item reads `command` from here, until it records it
     int layer = 0;
     int order = 0;
+    // Where the command went in the last list recorded, for that list's comparison with the next.
+    DrawHint where;
     DrawCommand command;
     DrawList::Known known;
     std::vector<DrawVertex> vertices;  // a kept geometry command's
@@ -70,9 +73,6 @@ struct KeptSlot {
 
 struct KeptSlots {
     std::vector<KeptSlot> slots;
-    // Where each slot's command went in the last list recorded, for that list's comparison with the next: apart,
-    // so that recording writes to a small array.
-    std::vector<DrawHint> where;
     std::vector<uint32_t> free;
     uint64_t epoch = 1;
     uint64_t fills = 0;
@@ -107,7 +107,6 @@ uint32_t RenderQueue::NewKeptSlot() {
         return slot;
     }
     k.slots.emplace_back();
-    k.where.emplace_back();
     return static_cast<uint32_t>(k.slots.size() - 1);
 }
 
@@ -132,7 +131,6 @@ void RenderQueue::FreeKeptSlot(uint32_t slot) {
     if (slot >= k.slots.size()) return;
     TakeOutOfSlot(slot);
     k.slots[slot] = KeptSlot{};
-    k.where[slot] = DrawHint{};
     k.free.push_back(slot);
 }
 
@@ -494,7 +492,7 @@ void RenderQueue::Record(DrawList& frame) {
         // A kept command says where it went in the last list: that list's comparison with this one pairs it there.
         DrawList::Hint hint;
         if (item.keep != NO_SLOT) {
-            DrawHint& where = kept.where[item.keep];
+            DrawHint& where = kept.slots[item.keep].where;
             hint = where;
             where = {frame.Serial(), static_cast<uint32_t>(frame.Size())};
         }

@@ -241,7 +241,6 @@ void Presentation::RenderFrame(bool draw) {
         camera->SyncDrawContext(textureGeneration_, SpriteLibrary::RasterEpoch());
         const uint64_t context = camera->drawContext();
         const uint32_t mask = camera->cullingMask();
-        // A camera that draws every layer need not look at each renderer's object for its layer.
         const bool everyLayer = mask == 0xFFFFFFFFu;
         // By index: a renderer's Submit may enable another, which joins the end of the list.
         const auto& renderers = Renderer::All();
@@ -249,10 +248,7 @@ void Presentation::RenderFrame(bool draw) {
             const Renderer::Entry& e = renderers[i];
             Renderer* r = e.renderer;  // the list holds only enabled renderers of active objects
             if (r == nullptr) continue;
-            if (!everyLayer) {
-                const int layer = r->gameObject()->layer();
-                if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
-            }
+            if (!everyLayer && e.layer >= 0 && e.layer < 32 && (mask & (1u << e.layer)) == 0) continue;
             // Most renderers sit still: what they queued last is queued again without a call to them.
             if (e.context == context && Transform::PoseWatchValue(e.watch) == e.pose) {
                 const int again = queue_->SubmitKept(e.keptSlot);

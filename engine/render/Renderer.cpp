@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/SortingLayers.h"
 
@@ -55,17 +56,21 @@ void Renderer::KeepUntilChanged(uint32_t keptSlot, uint32_t watch, uint64_t cont
     e.context = context;
 }
 
+void Renderer::OnLayerChanged() {
+    if (slot_ >= 0) ListAt(slot_).layer = gameObject()->layer();
+}
+
 void Renderer::OnEnable() {
     if (slot_ >= 0) return;
     slot_ = static_cast<int>(R().list.size());
-    R().list.push_back({this, UINT32_MAX, 0, 0, 0});
+    R().list.push_back({this, UINT32_MAX, 0, 0, 0, gameObject()->layer()});
 }
 
 void Renderer::OnDisable() {
     if (slot_ < 0) return;
     auto& reg = R();
     if (slot_ < static_cast<int>(reg.list.size()) && reg.list[slot_].renderer == this) {
-        reg.list[slot_] = {nullptr, UINT32_MAX, 0, 0, 0};
+        reg.list[slot_] = {nullptr, UINT32_MAX, 0, 0, 0, 0};
         ++reg.holes;
     }
     slot_ = -1;

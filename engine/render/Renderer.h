@@ -40,6 +40,7 @@ public:
         uint32_t watch;         // Transform::PoseWatch of the renderer's transform
         uint64_t pose;          // Transform::PoseWatchValue as read when it was kept
         uint64_t context;       // Camera::drawContext it was kept for; 0: the renderer must be called
+        int layer;              // the object's layer, for the cameras' culling masks
     };
     /// Active, enabled renderers in the order they were enabled.
     static std::vector<Entry>& All();
@@ -48,6 +49,7 @@ protected:
     Renderer() = default;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
     /// Whatever this renderer queues may differ from what it queued last: the next pass calls Submit.
     void MarkChanged() {
         if (slot_ >= 0) ListAt(slot_).context = 0;
