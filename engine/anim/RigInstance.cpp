@@ -46,18 +46,18 @@ const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out, St
 const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out) {
     const std::span<const RigKey> keys = c.keys;
     const RigKey* held = nullptr;
-    // Times after the first key's: up to it the first key holds, exactly.
-    const float inside = c.inside;
+    // Times after the first key's: up to it the first key holds, exactly. Worked out only where a stretch needs it.
+    auto inside = [&c] { return std::nextafter(c.first, INFINITY); };
     c.from = -INFINITY;
     c.until = INFINITY;
     if (!c.changes) {
         held = &keys.front();
-    } else if (!(t > keys.front().time)) {
+    } else if (!(t > c.first)) {
         held = &keys.front();
-        c.until = inside;
-    } else if (t >= keys.back().time) {
+        c.until = inside();
+    } else if (t >= c.last) {
         held = &keys.back();
-        c.from = std::max(keys.back().time, inside);
+        c.from = std::max(c.last, inside());
     }
     if (held != nullptr) {
         std::copy(held->v, held->v + count, out);
@@ -76,7 +76,7 @@ const RigKey& RigInstance::Sample(Channel& c, float t, int count, float* out) {
         for (int k = 0; k < count; ++k) level = level && a.v[k] == b.v[k];
     }
     if (level) {
-        c.from = std::max(a.time, inside);
+        c.from = std::max(a.time, inside());
         c.until = b.time;
     } else {
         c.from = INFINITY;
@@ -125,7 +125,8 @@ bool RigInstance::SetAnimation(int track, const std::string& name, bool loop) {
                 Channel c;
                 c.keys = keys;
                 c.property = static_cast<Property>(p);
-                c.inside = std::nextafter(keys.front().time, INFINITY);
+                c.first = keys.front().time;
+                c.last = keys.back().time;
                 for (const RigKey& k : keys) c.changes = c.changes || !SameValue(k, keys.front(), ValueCount(p));
                 channels_.push_back(c);
             }
@@ -229,6 +230,7 @@ void RigInstance::Pose() {
     // Every field of every pose is written below: no need to make them afresh each time.
     if (all_.size() != parts.size()) all_.resize(parts.size());
     steady_.resize(parts.size());
+    shows_.resize(parts.size());
     turn_.resize(parts.size());
     moved_.assign(parts.size(), 1);
     // Whether some part shows or hides, or changes its order: the draw order is then worked out again.
@@ -248,7 +250,7 @@ void RigInstance::Pose() {
         if (keysHold) {
             // Only the parent moved: the part's own keys, picture, tint and order are what they were, and so is
             // the matrix they make. A hidden part that carries nothing stays where it was, as below.
-            if (pose.sprite->empty() && carries_[i] == 0) continue;
+            if (shows_[i] == 0 && carries_[i] == 0) continue;
             if (own.known) {
                 Place(pose, own.m, parent_[i]);
                 continue;
@@ -256,7 +258,7 @@ void RigInstance::Pose() {
         }
         own.known = false;
         const RigPartDef& def = parts[i];
-        const bool shown = again && !pose.sprite->empty();
+        const bool shown = again && shows_[i] != 0;
         const int order = pose.order;
         pose.part = static_cast<int>(i);
         pose.name = &def.name;
@@ -298,9 +300,11 @@ void RigInstance::Pose() {
             }
         }
         steady_[i] = steady;
-        reorder = reorder || shown == pose.sprite->empty() || order != pose.order;
+        const bool shows = !pose.sprite->empty();
+        shows_[i] = shows ? 1 : 0;
+        reorder = reorder || shown != shows || order != pose.order;
         // A hidden part that carries nothing is not drawn: where it would be is of no use to anyone.
-        if (again && pose.sprite->empty() && carries_[i] == 0) continue;
+        if (again && !shows && carries_[i] == 0) continue;
         Turn& turn = turn_[i];
         // Bit for bit: -0 and 0 have sines of their own sign.
         if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(turn.degrees)) {
@@ -321,8 +325,8 @@ void RigInstance::Pose() {
         return;
     }
     drawnPart_.clear();
-    for (const auto& pose : all_) {
-        if (!pose.sprite->empty()) drawnPart_.push_back(static_cast<uint32_t>(pose.part));
+    for (size_t i = 0; i < all_.size(); ++i) {
+        if (shows_[i] != 0) drawnPart_.push_back(static_cast<uint32_t>(i));
     }
     // Stable by order. The parts are nearly in order already, and an insertion sort needs no buffer each frame.
     for (size_t i = 1; i < drawnPart_.size(); ++i) {

@@ -75,11 +75,12 @@ public:
 private:
     enum class Property : uint8_t { Position, Rotation, Scale, Color, Sprite, Order };
     /// One keyed property of one part in the current animation.
-    struct Channel {
+    /// One cache line: a frame's look at a channel reads nothing else unless the value moves.
+    struct alignas(64) Channel {
         std::span<const RigKey> keys;  // never empty; read where they lie, without the vector between
         Property property = Property::Position;
         bool changes = false;  // some key differs from the first: sampled at every time, else read once
-        float inside = 0.0f;   // the first time after the first key's
+        float first = 0.0f, last = 0.0f;  // the first and last keys' times, here rather than on two more lines
         uint32_t at = 0;       // the key last sampled from: time moves on by a key or so a frame
         // The value last sampled, and the local times [from, until) it holds over.
         float from = INFINITY, until = -INFINITY;
@@ -110,6 +111,7 @@ private:
     std::vector<Channel> channels_;
     std::vector<uint32_t> channelBegin_;
     std::vector<uint8_t> carries_;  // by part: some part hangs from it
+    std::vector<uint8_t> shows_;    // by part: all_[i] has a picture, read here rather than through its text
     std::vector<int> parent_;       // by part: its parent's index (-1: none), apart from the larger definitions
     std::vector<uint8_t> moved_;    // by part: whether the last Pose worked it out anew
     std::vector<Steady> steady_;    // by part: while the local time stays in it, no key of the part changes it

@@ -91,6 +91,7 @@ bool SkeletonAnimation::SetRig(std::string_view name) {
 
 void SkeletonAnimation::SetRig(std::shared_ptr<const RigDefinition> rig) {
     rig_ = std::move(rig);
+    rigPpu_ = rig_ && rig_->pixelsPerUnit > 0.0f ? rig_->pixelsPerUnit : 100.0f;
     instance_ = rig_ ? std::make_unique<RigInstance>(rig_) : nullptr;
     rigName_ = rig_ ? rig_->name : std::string();
     ReleaseKept();
@@ -324,7 +325,7 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
         return 0;
     }
     const RigDefinition* rig = instance_->Definition();
-    const float rigPpu = rig->pixelsPerUnit > 0.0f ? rig->pixelsPerUnit : 100.0f;
+    const float rigPpu = rigPpu_;
     // The drawn parts are read where the rig posed them, not from a copy.
     instance_->Pose();
     const std::vector<RigPartPose>& parts = instance_->AllParts();
@@ -387,9 +388,11 @@ int SkeletonAnimation::Submit(RenderQueue& queue, const Camera& camera) {
         slot.rotation = pose.rotation;
         slot.scale = pose.scale;
         slot.color = pose.color;
-        if (pose.sprite == nullptr || pose.sprite->empty() || pose.part < 0) continue;
+        if (pose.sprite == nullptr || pose.part < 0) continue;
         if (slot.looked != pose.sprite || slot.needed != needed || slot.generation != generation ||
             slot.epoch != figure.epoch || !slot.asset) {
+            // The text is read only here: a name looked up before was not empty.
+            if (pose.sprite->empty()) continue;
             slot.asset = SpriteLibrary::Load(*pose.sprite);
             const Sprite& raster = slot.asset->At(needed * slot.asset->pixelsPerUnit() / rigPpu);
             slot.looked = pose.sprite;

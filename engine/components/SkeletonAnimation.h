@@ -80,6 +80,7 @@ private:
     std::shared_ptr<const RigDefinition> rig_;
     std::unique_ptr<RigInstance> instance_;
     std::string rigName_;
+    float rigPpu_ = 100.0f;  // the rig's design pixels per unit, read once
     float timeScale_ = 1.0f;
     bool unscaled_ = false;
     Color color_;
@@ -121,17 +122,18 @@ private:
         Vec2 pivot, position, scale;
         float rotation = 0.0f;
         Color color;
-        PartDraw now;   // this frame's exact pose
-        PartDraw held;  // the pose last drawn
-        // The picture is looked up by name only when the slot shows another one, or at another density.
-        const std::string* looked = nullptr;
+        // The picture is looked up by name only when the slot shows another one, or at another density. Read
+        // by every slot made anew: next to the pose, not after the draws.
+        const std::string* looked = nullptr;  // never an empty name
         float needed = 0.0f;
         float density = 1.0f;  // the sprite's own density undone: parts are authored at the rig's
         uint64_t generation = 0;  // of the texture cache `source` came from
         uint64_t epoch = 0;       // of the sprite library's rasters
         const Sprite* source = nullptr;
-        Sprite sprite;  // the raster with the part's pivot
         SpritePtr asset;
+        PartDraw now;   // this frame's exact pose
+        PartDraw held;  // the pose last drawn
+        Sprite sprite;  // the raster with the part's pivot
     };
     /// Whether part `now` may still be drawn as `was`: the same picture, tint, order and mirroring, and every
     /// corner within `reach` world units. Fills in the corners either lacks.
