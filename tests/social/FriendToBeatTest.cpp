@@ -3,7 +3,9 @@
 // left the player's own photo (or nothing); other players' names are plain text and their photos come from https
 // addresses only; a tap pokes the friend, starts the social login when logged out, or with nobody to tap pauses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -40,8 +42,8 @@ protected:
         social->defaultAccount = platform::SandboxSocial::Account{FB_USER, FB_TOKEN};
         platform::Social::SetCurrent(social);
         platform::SocialDialogs::SetCurrent(dialogs);
-        photos.Server().Get("/ann.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(PhotoPng(), "image/png");
+        photos.Server().Get("/ann.png", [png = PhotoPng()](const httplib::Request&, httplib::Response& res) {
+            res.set_content(png, "image/png");
         });
         EXPECT_TRUE(photos.Start());
     }
@@ -88,11 +90,12 @@ protected:
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) picture.SetPixel(x, y, SDL_Color{240, 120, 40, 255});
         }
-        const std::string path = testing::TempDir() + "friend-photo.png";
+        // ctest runs this file's cases side by side: each process needs a file of its own.
+        const std::string path = testing::TempDir() + "friend-photo-" + std::to_string(::getpid()) + ".png";
         EXPECT_TRUE(picture.SavePng(path));
-        std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
-        bytes << in.rdbuf();
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        std::remove(path.c_str());
         return bytes.str();
     }
 
