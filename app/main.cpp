@@ -8,7 +8,6 @@
 #include "ZorvLib/Core/ZorvEngineClock.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
-#include "engine/app/HugeHeap.h"
 #include "engine/core/Log.h"
 #include "Scripts/Notifications/LocalNotifications.h"
 #include "Scripts/Shop/AgeGateManager.h"
@@ -123,8 +122,6 @@ bool TakeSwitch(std::vector<std::string>& args, const std::string& flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before anything is allocated that the second start would make again.
-    engine::HugeHeap::RestartAskingHugePages(argv);
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     for (const auto& [flag, select] : {std::pair{"--store", &platform::Store::Select},
                                         std::pair{"--ads", &platform::Ads::Select},

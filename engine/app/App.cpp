@@ -1,6 +1,5 @@
 #include "engine/app/App.h"
 
-#include "engine/app/HugeHeap.h"
 #include "engine/app/RendererChoice.h"
 #include "engine/app/X11Events.h"
 #include "engine/app/X11Present.h"
@@ -122,10 +121,6 @@ bool App::Init() {
     } else {
         Log::SetFile((dataDir_ / "plinkory.log").string());
     }
-#if defined(__linux__) && defined(__GLIBC__)
-    Log::Info(HugeHeap::Asked() ? "Memory: the heap asks for huge pages (glibc.malloc.hugetlb)"
-                                : "Memory: the heap stays on small pages (glibc.malloc.hugetlb is off)");
-#endif
     if (!options_.assetsDir.empty()) Resources::SetAssetsDir(options_.assetsDir);
     if (options_.seed) Random::Seed(*options_.seed);
     // The protected store's key is build configuration shipped with the assets, never code.

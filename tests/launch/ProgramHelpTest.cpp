@@ -63,38 +63,3 @@ TEST(ProgramHelp, EveryPlatformFlagTakesItsSandboxAndRefusesAnUnknownForm) {
         EXPECT_NE(unknown.out.find("unknown form 'nonsense'"), std::string::npos) << flag << ": " << unknown.out;
     }
 }
-
-TEST(ProgramHelp, TheGameRestartsOnceWithTheHugePageHeapUnlessThePlayerSaidOtherwise) {
-    std::string pattern = (fs::temp_directory_path() / "plinkory-heap-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    struct Case {
-        const char* env;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"env -u GLIBC_TUNABLES", "Memory: the heap asks for huge pages"},
-        {"env GLIBC_TUNABLES=glibc.malloc.arena_max=4", "Memory: the heap asks for huge pages"},
-        {"env GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "Memory: the heap stays on small pages"},
-    };
-    for (const Case& c : cases) {
-        fs::remove(dir / "plinkory.log");
-        const testsupport::CommandRun run = testsupport::CommandRun::Of(
-            std::string(c.env) + " " + Plinkory() + " --headless --frames 10 --log info --data-dir " + dir.string() +
-            " 2>&1");
-        EXPECT_EQ(run.code, 0) << c.env << ": " << run.out;
-        std::ifstream in(dir / "plinkory.log");
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::string log = text.str();
-        EXPECT_NE(log.find(c.line), std::string::npos) << c.env << ":\n" << log;
-        // One start, one log of it: the restart replaced the first process before it wrote anything.
-        size_t starts = 0;
-        for (size_t at = log.find("Memory: the heap"); at != std::string::npos; at = log.find("Memory: the heap", at + 1)) {
-            ++starts;
-        }
-        EXPECT_EQ(starts, 1u) << c.env;
-    }
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-}
