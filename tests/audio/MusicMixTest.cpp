@@ -25,6 +25,7 @@
 #include "engine/audio/MusicStream.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
+#include "support/ProcessTempDir.h"
 
 namespace engine {
 namespace {
@@ -64,8 +65,7 @@ std::vector<int16_t> Mixed(std::vector<int16_t> under, const std::vector<int16_t
 // keeps it as it is.
 template <typename F>
 std::string WriteWav(const std::string& name, uint32_t frames, F sample) {
-    const auto dir = std::filesystem::temp_directory_path() / "plinkory-music-mix-tests";
-    std::filesystem::create_directories(dir);
+    const auto dir = testsupport::ProcessTempDir("plinkory-music-mix-tests");
     const std::string path = (dir / name).string();
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Voice.h"
 #include "engine/tween/TweenManager.h"
+#include "support/ProcessTempDir.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A mono 16-bit sine of `seconds` at 22050 Hz.
 std::string WriteWav(const std::string& name, float seconds) {
-    const auto dir = std::filesystem::temp_directory_path() / "plinkory-audio-tests";
-    std::filesystem::create_directories(dir);
+    const auto dir = testsupport::ProcessTempDir("plinkory-audio-tests");
     const std::string path = (dir / name).string();
     const uint32_t rate = 22050;
     const auto frames = static_cast<uint32_t>(seconds * rate);
@@ -66,7 +66,7 @@ TEST_F(AudioTest, ClipsLoadWithTheirLengthAndMissingOnesAreNull) {
     EXPECT_NEAR(clip->Length(), 1.0f, 0.01f);
     EXPECT_EQ(audio.LoadClip(clip->Name()), clip);
     EXPECT_EQ(audio.LoadClip("/no/such/clip.ogg"), nullptr);
-    const auto dir = std::filesystem::temp_directory_path() / "plinkory-audio-tests";
+    const auto dir = testsupport::ProcessTempDir("plinkory-audio-tests");
     std::ofstream(dir / "bad.wav") << "RIFF nonsense";
     EXPECT_EQ(audio.LoadClip((dir / "bad.wav").string()), nullptr);
 }
@@ -84,7 +84,9 @@ TEST_F(AudioTest, LongOggMusicStreamsAndTwoTracksStillPlayAtOnce) {
     // A track longer than the streaming threshold stays encoded; a short sound is decoded whole.
     EXPECT_TRUE(clip->Streamed());
     EXPECT_GE(clip->Length(), AudioSystem::STREAM_SECONDS);
-    EXPECT_FALSE(audio.LoadClip(WriteWav("short.wav", 1.0f))->Streamed());
+    const auto shortClip = audio.LoadClip(WriteWav("short.wav", 1.0f));
+    ASSERT_TRUE(shortClip);
+    EXPECT_FALSE(shortClip->Streamed());
     // A win jingle of seven seconds is a megabyte decoded: it streams too.
     if (std::filesystem::exists(music / "Win1.ogg", ec)) {
         auto jingle = audio.LoadClip((music / "Win1.ogg").string());
@@ -285,8 +287,7 @@ TEST(AudioSilent, ADriverThatCannotStartLeavesSdlAudioClosedAndTheNextStartUnhar
 TEST(AudioSilent, SilentOggClipsKeepTheirLengthAndBrokenOnesAreRefused) {
     AudioSystem audio;
     EXPECT_FALSE(audio.Init({.driver = "no-such-driver"}));
-    const auto dir = std::filesystem::temp_directory_path() / "plinkory-audio-tests";
-    std::filesystem::create_directories(dir);
+    const auto dir = testsupport::ProcessTempDir("plinkory-audio-tests");
     std::ofstream(dir / "broken.ogg", std::ios::binary) << "OggS and then nothing a decoder can read";
     EXPECT_EQ(audio.LoadClip((dir / "broken.ogg").string()), nullptr);
     const auto music = std::filesystem::path(PLINKORY_SOURCE_DIR) / "assets" / "Music" / "Map.ogg";

@@ -7,6 +7,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/gfx/TextureCache.h"
+#include "support/ProcessTempDir.h"
 
 namespace engine {
 namespace {
@@ -21,8 +22,7 @@ protected:
     TextureCache cache{target.Renderer()};
 
     std::string TempFile(const std::string& name, const std::string& content) {
-        const auto dir = std::filesystem::temp_directory_path() / "plinkory-texture-tests";
-        std::filesystem::create_directories(dir);
+        const auto dir = testsupport::ProcessTempDir("plinkory-texture-tests");
         const auto path = (dir / name).string();
         std::ofstream(path, std::ios::binary) << content;
         return path;

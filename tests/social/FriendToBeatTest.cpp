@@ -3,9 +3,7 @@
 // left the player's own photo (or nothing); other players' names are plain text and their photos come from https
 // addresses only; a tap pokes the friend, starts the social login when logged out, or with nobody to tap pauses.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -27,6 +25,7 @@
 #include "platform/social/SandboxSocial.h"
 #include "support/ArtifactDir.h"
 #include "support/LoopbackServer.h"
+#include "support/ProcessTempDir.h"
 
 namespace social_test {
 namespace {
@@ -90,12 +89,10 @@ protected:
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) picture.SetPixel(x, y, SDL_Color{240, 120, 40, 255});
         }
-        // ctest runs this file's cases side by side: each process needs a file of its own.
-        const std::string path = testing::TempDir() + "friend-photo-" + std::to_string(::getpid()) + ".png";
+        const std::string path = (testsupport::ProcessTempDir("friend-photo") / "photo.png").string();
         EXPECT_TRUE(picture.SavePng(path));
         std::stringstream bytes;
         bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        std::remove(path.c_str());
         return bytes.str();
     }
 

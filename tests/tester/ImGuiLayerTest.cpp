@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ProcessTempDir.h"
 #include "tester/ImGuiLayer.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
 
     // The colour of one pixel of the frame as the player sees it.
     SDL_Color PixelAt(int x, int y) {
-        const std::string path = (std::filesystem::temp_directory_path() / "imgui-layer-test.png").string();
+        const std::string path = (testsupport::ProcessTempDir("imgui-layer-test") / "frame.png").string();
         EXPECT_TRUE(host->SaveScreenshot(path));
         SDL_Surface* loaded = IMG_Load(path.c_str());
         EXPECT_NE(loaded, nullptr);
