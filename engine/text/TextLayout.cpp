@@ -140,7 +140,7 @@ private:
         bool lineHasWord = false;
         bool paragraphStart = true;  // spaces that open a paragraph are kept, those that open a wrapped line not
         bool pending = false;
-        size_t spaceBegin = 0, spaceEnd = 0;
+        size_t spaceBegin = 0;
 
         for (const Token& token : tokens_) {
             switch (token.kind) {
@@ -155,7 +155,6 @@ private:
                 case TokenKind::Space:
                     if (!lineHasWord && !paragraphStart) break;
                     if (!pending) spaceBegin = token.begin;
-                    spaceEnd = token.end;
                     pending = true;
                     break;
                 case TokenKind::Word: {

@@ -54,11 +54,11 @@ bool Share::Select(const std::string& name) {
 
 void SandboxShare::ShareText(const std::string& caption, const std::string& message, const std::string& subject,
                              const std::string& filters) {
-    calls.push_back({Kind::TextShare, caption, message, subject, filters});
+    calls.push_back({Kind::TextShare, caption, message, subject, filters, {}});
 }
 
 void SandboxShare::ShowShareSheet(const std::string& subject, const std::string& text) {
-    calls.push_back({Kind::ShareSheet, {}, text, subject, {}});
+    calls.push_back({Kind::ShareSheet, {}, text, subject, {}, {}});
 }
 
 void SandboxShare::SharePicture(const std::string& caption, const std::string& message, const std::string& pngPath) {
@@ -69,7 +69,7 @@ void SandboxShare::SharePicture(const std::string& caption, const std::string& m
 
 bool SandboxShare::SendMail(const std::string& caption, const std::string& message, const std::string& subject,
                             const std::string& recipients) {
-    calls.push_back({Kind::Mail, caption, message, subject, recipients});
+    calls.push_back({Kind::Mail, caption, message, subject, recipients, {}});
     // Only the envelope: a body may carry what only its recipient should read.
     engine::Log::Info("Share (sandbox): a mail to '" + recipients + "', subject '" + subject + "', " +
                       std::to_string(message.size()) + " bytes of body");

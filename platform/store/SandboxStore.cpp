@@ -254,7 +254,9 @@ void SandboxStore::Initialize(StoreListener* listener, const std::vector<StorePr
     listener_ = listener;
     defined_ = products;
     trace_.push_back("start");
-    Queue(Due{0, Due::What::Start}, 1);
+    Due start;
+    start.what = Due::What::Start;
+    Queue(std::move(start), 1);
 }
 
 bool SandboxStore::SetPrice(const std::string& sku, int64_t micros, const std::string& priceText,

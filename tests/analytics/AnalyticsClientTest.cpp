@@ -57,7 +57,9 @@ TEST_F(AnalyticsClientTest, AFirstRunSendsItsOneTimeHitsAfterTheCampaignViewAndA
         EXPECT_EQ(hit.Get("uid"), std::string("Advert:") + ADV_ID);
         EXPECT_FALSE(hit.Get("z").empty());
         // The held hits say how long they waited.
-        if (hit.Get("t") == "event") EXPECT_TRUE(hit.Has("qt")) << hit.Get("ea");
+        if (hit.Get("t") == "event") {
+            EXPECT_TRUE(hit.Has("qt")) << hit.Get("ea");
+        }
     }
 
     Restart();

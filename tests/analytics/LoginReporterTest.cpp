@@ -46,7 +46,9 @@ protected:
         const int cap = ItemManager::DEFAULT_CAP_OF_LIFE + (rewarded ? ZorvLoginReporter::REWARD_LIFE_SLOTS : 0);
         EXPECT_EQ(ItemManager::CapOfLife, cap);
         EXPECT_EQ(ItemManager::Gems, rewarded ? ZorvLoginReporter::REWARD_GEMS : 0);
-        if (rewarded) EXPECT_EQ(ItemManager::Lifes, cap) << "the reward fills the lives up to the new cap";
+        if (rewarded) {
+            EXPECT_EQ(ItemManager::Lifes, cap) << "the reward fills the lives up to the new cap";
+        }
     }
 };
 

@@ -118,7 +118,9 @@ TEST_F(HierarchyTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
         // Whoever watches the pose instead of reading it must hear of every change.
         const bool moved = pose.position != before.position || pose.rotation != before.rotation ||
                            pose.scale != before.scale;
-        if (moved) EXPECT_NE(Transform::PoseWatchValue(watch), seen) << "the watch missed the change";
+        if (moved) {
+            EXPECT_NE(Transform::PoseWatchValue(watch), seen) << "the watch missed the change";
+        }
     }
 }
 

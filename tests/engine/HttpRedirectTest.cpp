@@ -98,7 +98,9 @@ TEST_P(HttpRedirectTest, AnHttpsRequestFollowsRedirectsWithinHttpsOnly) {
     } else {
         EXPECT_TRUE(reply.success) << reply.error;
         EXPECT_EQ(reply.status, 200);
-        if (c.method != Method::Head) EXPECT_EQ(reply.body, "secure");
+        if (c.method != Method::Head) {
+            EXPECT_EQ(reply.body, "secure");
+        }
     }
 }
 
