@@ -173,6 +173,7 @@ bool App::Init() {
     if (!options_.headless) {
         std::string why;
         events_ = X11Events::Create(window_, why);
+        if (events_ && present_) events_->IgnoreEventType(present_->noteType());
         Log::Debug(std::string("Events: ") + (events_ ? "SDL's pump when the connection has news" : "SDL's pump every frame") +
                    " (" + why + ")");
     }
@@ -289,6 +290,7 @@ bool App::RunFrame() {
     }
     lastCounter_ = frameStart;
     RunFrameBody(dt);
+    if (present_) present_->Tick(SDL_GetTicks64());
     // A save the folder refused is tried again here until it takes it.
     PlayerPrefs::RetryPending();
 

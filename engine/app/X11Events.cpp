@@ -25,6 +25,17 @@ struct X11Events::Impl {
         // Xlib reads until the socket is empty; once a frame is the least that still finds a click.
         return XEventsQueued(display, QueuedAfterReading);
     }
+
+    // Takes events of `type` off the head of the queue; what is left. Reads nothing: the queue is not empty.
+    int DropAtHead(int type) {
+        XEvent event;
+        while (XEventsQueued(display, QueuedAlready) > 0) {
+            XPeekEvent(display, &event);
+            if (event.type != type) break;
+            XNextEvent(display, &event);
+        }
+        return XEventsQueued(display, QueuedAlready);
+    }
 };
 
 std::unique_ptr<X11Events> X11Events::Create(SDL_Window* window, std::string& why) {
@@ -47,7 +58,9 @@ std::unique_ptr<X11Events> X11Events::Create(SDL_Window* window, std::string& wh
 }
 
 bool X11Events::PumpDue(uint64_t nowMs) {
-    const bool traffic = impl_->Queued() > 0;
+    int queued = impl_->Queued();
+    if (queued > 0 && ignoredType_ != 0) queued = impl_->DropAtHead(ignoredType_);
+    const bool traffic = queued > 0;
     if (traffic) lastTrafficMs_ = nowMs;
     const bool due = traffic || !pumpedOnce_ || nowMs - lastTrafficMs_ < kAfterTrafficMs ||
                      nowMs - lastPumpMs_ >= kPumpPeriodMs;

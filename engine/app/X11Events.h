@@ -32,6 +32,9 @@ public:
     /// SDL's tick count. A true answer counts as a pump.
     bool PumpDue(uint64_t nowMs);
 
+    /// Events of `type` at the head of the queue are taken out unseen and are no news (the present's notes).
+    void IgnoreEventType(int type) { ignoredType_ = type; }
+
     /// Frames that ran SDL's pump and frames that did not (tests, the log at exit).
     long long pumps() const { return pumps_; }
     long long skipped() const { return skipped_; }
@@ -43,6 +46,7 @@ private:
     bool pumpedOnce_ = false;
     uint64_t lastPumpMs_ = 0;
     uint64_t lastTrafficMs_ = 0;
+    int ignoredType_ = 0;
     long long pumps_ = 0;
     long long skipped_ = 0;
 };

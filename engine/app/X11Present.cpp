@@ -113,6 +113,8 @@ struct X11Present::Impl {
     Segment segment;
     SDL_Surface* surface = nullptr;
     bool unsynced = false;  // puts went out since the server last answered us
+    int noteType = 0;
+    uint64_t lastNoteMs = 0;
     long long puts = 0;
     long long syncs = 0;
 
@@ -152,6 +154,14 @@ struct X11Present::Impl {
             any = true;
         }
         if (!any) return;
+        unsynced = true;
+        Send();
+    }
+
+    void Tick(uint64_t nowMs) {
+        if (lastNoteMs != 0 && nowMs - lastNoteMs < kNotePeriodMs) return;
+        lastNoteMs = nowMs;
+        XShmPutImage(display, window, gc, segment.image, 0, 0, 0, 0, 1, 1, True);
         unsynced = true;
         Send();
     }
@@ -201,6 +211,7 @@ X11Present::Choice X11Present::Create(SDL_Window* window) {
     h = std::max(1, h);
     if (!MakeSegment(display, attributes.visual, attributes.depth, w, h, impl->segment, choice.reason)) return choice;
     impl->display = display;
+    impl->noteType = XShmGetEventBase(display) + ShmCompletion;
     impl->window = wm.info.x11.window;
     impl->visual = attributes.visual;
     impl->depth = attributes.depth;
@@ -268,6 +279,8 @@ bool X11Present::Resize(int w, int h) {
 }
 
 long long X11Present::puts() const { return impl_->puts; }
+void X11Present::Tick(uint64_t nowMs) { impl_->Tick(nowMs); }
+int X11Present::noteType() const { return impl_->noteType; }
 
 #else  // no X11 in this build
 
@@ -281,6 +294,8 @@ void X11Present::Present(const SDL_Rect*, int) {}
 void X11Present::PresentAll() {}
 bool X11Present::Resize(int, int) { return false; }
 long long X11Present::puts() const { return 0; }
+void X11Present::Tick(uint64_t) {}
+int X11Present::noteType() const { return 0; }
 
 #endif
 

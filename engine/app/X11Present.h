@@ -6,6 +6,7 @@
 // server has long copied the last put by then, and if it ever has not, what it copies early is sent again by
 // the next put. Used only where it can work (the x11 video driver, a local server with MIT-SHM);
 // otherwise `Create` says why and the App keeps SDL's window surface.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,15 @@ public:
     bool Resize(int w, int h);
     /// Rectangles sent (the log at exit).
     long long puts() const;
+
+    /// Once a frame, `nowMs` being SDL's tick count. Xlib asks after the last request it sent with a reply on
+    /// every read of the connection until the server says anything later, and an idle game hears nothing: two
+    /// reads of the empty socket a frame instead of one. So once a period a one-pixel put (the pixel the window
+    /// shows already) asks for a note back, the server's word that lets that request go.
+    void Tick(uint64_t nowMs);
+    static constexpr uint64_t kNotePeriodMs = 1000;
+    /// The X event type of those notes: nobody else asks for them, so they are no news for SDL.
+    int noteType() const;
 
 private:
     struct Impl;

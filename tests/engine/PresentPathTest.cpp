@@ -21,6 +21,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/app/App.h"
+#include "engine/app/X11Present.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -299,6 +300,29 @@ TEST_F(OwnX11Present, PutsLeaveNothingToRead) {
         XSync(display, False);  // reads everything the server sent
         EXPECT_EQ(XEventsQueued(display, QueuedAlready), 0) << "frame " << i;
     }
+}
+
+// Xlib asks after its last round trip on every read until the server says something later, and an idle game hears
+// nothing. The present's note once a period is that word, and it is no news for SDL's pump.
+TEST_F(OwnX11Present, ANoteOnceAPeriodLetsXlibsLastRoundTripGoAndIsNoNews) {
+    ASSERT_TRUE(app->ownPresent()) << app->presentReason();
+    for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
+        Frame();
+        SDL_Delay(10);
+    }
+    ASSERT_GT(app->pumpsSkipped(), 0);
+    XSync(display, False);  // a round trip of our own: nothing comes after its answer
+    const unsigned long answered = XLastKnownRequestProcessed(display);
+    const long long pumpsBefore = app->pumpsRun();
+    // A still picture for a little longer than the period.
+    const uint64_t until = SDL_GetTicks64() + engine::X11Present::kNotePeriodMs + 300;
+    while (SDL_GetTicks64() < until) {
+        app->RunFrame();
+        SDL_Delay(5);
+    }
+    EXPECT_GT(XLastKnownRequestProcessed(display), answered) << "the server said nothing after the round trip";
+    // SDL's own period alone; a note taken for news would have run the pump on every frame for half a second.
+    EXPECT_LE(app->pumpsRun() - pumpsBefore, 2);
 }
 
 // A server that falls frames behind (held here by another client's grab) copies the image only after later frames
