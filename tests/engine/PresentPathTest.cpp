@@ -36,6 +36,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/keysym.h>
 #endif
 
@@ -221,6 +222,14 @@ protected:
                                         ("plinkory-present-" + std::to_string(getpid())),
                                     ec);
     }
+    // Whether what the window's mapping brought has been handed to SDL, so that its pump is left out.
+    bool MappingHandedOver() {
+        for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
+            Frame();
+            SDL_Delay(10);
+        }
+        return app->pumpsSkipped() > 0;
+    }
     // Runs a frame and returns once the server has handled what it sent.
     void Frame() {
         app->RunFrame();
@@ -287,17 +296,16 @@ TEST_F(OwnX11Present, WindowShowsEachFrameAndTheScreenshotReadsTheSame) {
 // A put asks for no note back: an idle frame leaves nothing on the connection for the next frame to read.
 TEST_F(OwnX11Present, PutsLeaveNothingToRead) {
     ASSERT_TRUE(app->ownPresent()) << app->presentReason();
-    // What the window's mapping brought has been handed to SDL once its pump is left out.
-    for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
-        Frame();
-        SDL_Delay(10);
-    }
-    ASSERT_GT(app->pumpsSkipped(), 0);
+    ASSERT_TRUE(MappingHandedOver());
     const engine::Color colours[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
     for (int i = 0; i < 30; ++i) {
         camera->SetBackgroundColor(colours[i % 3]);
         app->RunFrame();
         XSync(display, False);  // reads everything the server sent
+        // The present's own note, once a second, is the one thing that may come.
+        XEvent note;
+        while (XCheckTypedEvent(display, XShmGetEventBase(display) + ShmCompletion, &note) == True) {
+        }
         EXPECT_EQ(XEventsQueued(display, QueuedAlready), 0) << "frame " << i;
     }
 }
@@ -306,11 +314,7 @@ TEST_F(OwnX11Present, PutsLeaveNothingToRead) {
 // nothing. The present's note once a period is that word, and it is no news for SDL's pump.
 TEST_F(OwnX11Present, ANoteOnceAPeriodLetsXlibsLastRoundTripGoAndIsNoNews) {
     ASSERT_TRUE(app->ownPresent()) << app->presentReason();
-    for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
-        Frame();
-        SDL_Delay(10);
-    }
-    ASSERT_GT(app->pumpsSkipped(), 0);
+    ASSERT_TRUE(MappingHandedOver());
     XSync(display, False);  // a round trip of our own: nothing comes after its answer
     const unsigned long answered = XLastKnownRequestProcessed(display);
     const long long pumpsBefore = app->pumpsRun();
@@ -513,11 +517,7 @@ TEST_F(OwnX11Present, SignalQuitArrivesWhileIdleFramesSkipThePump) {
     struct sigaction now {};
     sigaction(SIGTERM, nullptr, &now);
     if (now.sa_handler == SIG_DFL) GTEST_SKIP() << "SDL has no handler for SIGTERM here";
-    for (int i = 0; i < 200 && app->pumpsSkipped() == 0; ++i) {
-        Frame();
-        SDL_Delay(10);
-    }
-    ASSERT_GT(app->pumpsSkipped(), 0);
+    ASSERT_TRUE(MappingHandedOver());
     raise(SIGTERM);
     for (int i = 0; i < 200 && !app->quitRequested(); ++i) {
         Frame();
