@@ -67,7 +67,9 @@ TEST_F(NotifyTest, ARescheduleBringsThreeComeBackRemindersWithDistinctTextsAndId
         InitializeAndSettle();
         for (const auto& [text, id] : ComeBackIds()) {
             texts.insert(text);
-            if (firstIds.count(text)) EXPECT_EQ(id, firstIds.at(text)) << text;
+            if (firstIds.count(text)) {
+                EXPECT_EQ(id, firstIds.at(text)) << text;
+            }
         }
         EXPECT_EQ(ComeBackIds().size(), 3u) << "the earlier ones were cancelled first";
     }

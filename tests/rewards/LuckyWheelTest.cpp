@@ -176,7 +176,9 @@ TEST_F(LuckyWheelTest, PegsKnockThePointerOnlyWhenKicksAreOn) {
             return done;
         }, 60 * 40);
         ASSERT_TRUE(done);
-        if (pegs) EXPECT_NEAR(widest, 15.0f, 0.01f);
+        if (pegs) {
+            EXPECT_NEAR(widest, 15.0f, 0.01f);
+        }
         else EXPECT_FLOAT_EQ(widest, 0.0f);
         engine::GameObject::Destroy(wheel->gameObject());
         host().Step();

@@ -57,7 +57,9 @@ TEST_F(QuestTest, EachDayHasTwoOrThreeDistinctTasksAndAFittingReward) {
             EXPECT_NE(t.identifier, "PeekUp");
             EXPECT_EQ(t.counter, 0);
         }
-        if (quest.reward.type == GiftType::LIFE) EXPECT_EQ(quest.reward.quantity, 3);
+        if (quest.reward.type == GiftType::LIFE) {
+            EXPECT_EQ(quest.reward.quantity, 3);
+        }
         if (quest.reward.type != GiftType::LIFE && quest.reward.type != GiftType::GEMS) {
             EXPECT_EQ(quest.reward.quantity, 1);
         }

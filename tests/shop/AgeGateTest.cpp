@@ -71,7 +71,9 @@ TEST_P(GateWhereTest, OnlyAndroidBuildsOtherThanAmazonAsk) {
     EXPECT_EQ(gate->IsOpen(), c.asks);
     EXPECT_EQ(Traced("purchase"), c.asks ? 0 : 1);
     AgeGateManager::ShowAgeGate(Ids::VIP_WEEKLY_SUBSCRIPTION, "SubscriptionPopUp");
-    if (!c.asks) EXPECT_TRUE(log.Contains("Billing purchase = weeklypassSubscriptionPopUp"));
+    if (!c.asks) {
+        EXPECT_TRUE(log.Contains("Billing purchase = weeklypassSubscriptionPopUp"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, GateWhereTest,
