@@ -1,8 +1,9 @@
 #pragma once
 // engine::X11Present: the software renderer's picture in a shared-memory image of ours on an X11 desktop, handed
 // to the window without waiting for the X server. SDL's own window surface does the same put but then waits a
-// whole round trip to the server on every frame; here the put only goes out, asking for no note back (reading
-// one would cost every frame a read of the socket). The next frame draws into the image without waiting: the
+// whole round trip to the server on every frame; here a frame's put only goes out, asking for no note back
+// (reading one would cost every frame a read of the socket; the one note a second that Tick asks for is apart
+// from the frames). The next frame draws into the image without waiting: the
 // server has long copied the last put by then, and if it ever has not, what it copies early is sent again by
 // the next put. Used only where it can work (the x11 video driver, a local server with MIT-SHM);
 // otherwise `Create` says why and the App keeps SDL's window surface.
