@@ -72,7 +72,7 @@ bool AudioSystem::Init(const AudioConfig& config) {
     std::string why;
     if (!started) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, 2, std::clamp(config.bufferFrames, 256, 8192)) != 0) {
         why = std::string("\"") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "\": " +
               Mix_GetError();
         // Nothing of SDL's audio may stay up: on a desktop without a sound card its device watcher would poll

@@ -24,6 +24,10 @@ struct AudioConfig {
     std::string driver;      ///< SDL audio driver to try first; empty = SDL's own choice
     bool forceSilent = false;  ///< open no mixer at all
     int frequency = 44100;
+    /// Sample frames the mixer fills at each request: 2048 at 44.1 kHz is 46 ms, the latency of most desktop
+    /// games' sound. Every request wakes the mixer's thread, and a wake-up costs about what mixing does: half as
+    /// many requests as at 1024 take a quarter less of the thread's time.
+    int bufferFrames = 2048;
     /// Mixer channels to start with (grows up to 256 on demand): the mixer walks every channel on each request,
     /// playing or not, and a level rarely has more than a few sounds at once.
     int channels = 8;

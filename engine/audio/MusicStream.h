@@ -56,7 +56,7 @@ public:
 
     /// How far a burst decodes ahead, and what one stream holds at most: a second of 44.1 kHz stereo sound
     /// is 172 KB. Decoding it in one go once a second costs less than in pieces several times a second, each
-    /// with the decoder's tables cold again; a burst still takes a small share of a request's 23 ms.
+    /// with the decoder's tables cold again; a burst still takes a small share of a request's 46 ms.
     static constexpr double BURST_SECONDS = 1.0;
 
     struct Decoder;
