@@ -89,7 +89,7 @@ def find_window(env, pid, timeout=30):
 
 
 def report(name, share, peak_kb, extra=""):
-    print(f"  {name:<28} CPU {share * 100:6.1f} % of a core   peak memory {peak_kb / 1024:6.1f} MB{extra}", flush=True)
+    print(f"  {name:<28} CPU {share * 100:6.1f} % of a core   peak memory {peak_kb / 1024:6.1f} MiB{extra}", flush=True)
 
 
 def run_game(args, env):

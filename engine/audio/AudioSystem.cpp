@@ -16,12 +16,23 @@ namespace engine {
 namespace {
 
 constexpr int kMaxChannels = 256;
-constexpr size_t kMaxClipFileBytes = 64u * 1024u * 1024u;
 bool gMixerTaken = false;
 
 int BytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
 
 constexpr int kCarrierFrames = 4096;
+
+// SDL_mixer leaves a loaded sound in its converter's working buffer, which is sized for the largest step of the
+// conversion (a mono file played in stereo: up to twice the sound). Most clips are loaded once and kept for
+// the whole run, so the sound is moved into a buffer of its own size.
+void KeepOnlySound(Mix_Chunk* chunk) {
+    if (chunk->allocated != 1 || chunk->abuf == nullptr || chunk->alen == 0) return;
+    auto* exact = static_cast<Uint8*>(SDL_malloc(chunk->alen));
+    if (exact == nullptr) return;
+    std::memcpy(exact, chunk->abuf, chunk->alen);
+    SDL_free(chunk->abuf);  // Mix_FreeChunk frees the new one the same way
+    chunk->abuf = exact;
+}
 
 // The mixer's thread, once per piece of a streamed channel's output: the stream's samples in place of the
 // carrier's silence.
@@ -165,7 +176,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return fail("missing");
     const Sint64 size = SDL_RWsize(rw);
-    if (size <= 0 || static_cast<size_t>(size) > kMaxClipFileBytes) {
+    if (size <= 0 || static_cast<size_t>(size) > AudioClip::MAX_FILE_BYTES) {
         SDL_RWclose(rw);
         return fail(size <= 0 ? "empty file" : "file too large");
     }
@@ -176,6 +187,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     } else if (open_) {
         Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
         if (!chunk) return fail(Mix_GetError());
+        KeepOnlySound(chunk);
         const float length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_ * frequency_);
         clip = std::make_shared<AudioClip>(path, chunk, length);
     } else if (IsOgg(rw)) {
@@ -217,7 +229,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadStreamed(const std::string& path, SD
         return nullptr;
     }
     SDL_RWclose(rw);
-    return std::make_shared<AudioClip>(path, std::move(bytes), static_cast<float>(length));
+    // Read again from the file for each play: a track waiting for its turn holds no memory.
+    return std::make_shared<AudioClip>(path, std::move(bytes), static_cast<float>(length), true);
 }
 
 void AudioSystem::ReleaseUnused() {

@@ -17,7 +17,7 @@ namespace engine {
 
 class MusicStream {
 public:
-    /// The encoded file, shared with the clip that holds it.
+    /// The encoded file, shared with the other streams of its clip.
     using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
 
     /// A stream of `encoded` converted to the mixer's format (`frequency` Hz, SDL sample `format`, `channels`),

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "engine/audio/MusicStream.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
+#include "support/LogRecorder.h"
 #include "support/ProcessTempDir.h"
 
 namespace engine {
@@ -61,31 +63,31 @@ std::vector<int16_t> Mixed(std::vector<int16_t> under, const std::vector<int16_t
     return under;
 }
 
-// A stereo 44.1 kHz 16-bit WAV of `frames`, the left and right samples from `sample(frame)`: the mixer
-// keeps it as it is.
+// A 44.1 kHz 16-bit WAV of `frames`, every channel's sample from `sample(frame)`: in stereo the mixer keeps it
+// as it is.
 template <typename F>
-std::string WriteWav(const std::string& name, uint32_t frames, F sample) {
+std::string WriteWav(const std::string& name, uint32_t frames, F sample, uint16_t channels = 2) {
     const auto dir = testsupport::ProcessTempDir("plinkory-music-mix-tests");
     const std::string path = (dir / name).string();
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t frameBytes = 2u * channels;
     out.write("RIFF", 4);
-    u32(36 + frames * 4);
+    u32(36 + frames * frameBytes);
     out.write("WAVEfmt ", 8);
     u32(16);
     u16(1);
-    u16(2);
+    u16(channels);
     u32(kRate);
-    u32(kRate * 4);
-    u16(4);
+    u32(kRate * frameBytes);
+    u16(static_cast<uint16_t>(frameBytes));
     u16(16);
     out.write("data", 4);
-    u32(frames * 4);
+    u32(frames * frameBytes);
     for (uint32_t i = 0; i < frames; ++i) {
         const auto v = static_cast<uint16_t>(sample(i));
-        u16(v);
-        u16(v);
+        for (uint16_t c = 0; c < channels; ++c) u16(v);
     }
     return path;
 }
@@ -447,6 +449,58 @@ TEST_F(MusicMix, TwoTracksHeardAtOnceSumAsTheMixerSumsThem) {
     long long compared = 0;
     EXPECT_EQ(FirstDifference(caught, start, expected, &compared), -1);
     EXPECT_GT(compared, 3 * kRate * MusicStream::BURST_SECONDS);
+}
+
+TEST_F(MusicMix, ATrackHoldsItsFileOnlyWhileItPlaysAndReadsItAgainForTheNextPlay) {
+    const auto dir = testsupport::ProcessTempDir("plinkory-music-mix-tests");
+    const std::string copy = (dir / "track-copy.ogg").string();
+    std::filesystem::copy_file(TrackPath(), copy, std::filesystem::copy_options::overwrite_existing);
+    auto clip = audio.LoadClip(copy);
+    ASSERT_TRUE(clip && clip->Streamed());
+    // Nothing plays it yet: nothing holds its bytes.
+    EXPECT_FALSE(clip->Held());
+    for (int play = 0; play < 2; ++play) {
+        Voice voice(audio);
+        voice.SetClip(clip);
+        const std::vector<int16_t> caught = Play({&voice}, 1.5 * MusicStream::BURST_SECONDS);
+        const std::vector<int16_t> expected = Mixed({}, track, 128);
+        const long long start = Start(caught, expected);
+        ASSERT_GE(start, 0) << "play " << play;
+        long long compared = 0;
+        EXPECT_EQ(FirstDifference(caught, start, expected, &compared), -1) << "play " << play;
+        EXPECT_GT(compared, kRate) << "play " << play;
+        // The playing stream's bytes are the ones handed out: a second voice shares them.
+        EXPECT_TRUE(clip->Held());
+        EXPECT_EQ(clip->Encoded(), clip->Encoded());
+        voice.Stop();
+        EXPECT_FALSE(clip->Held()) << "play " << play;
+    }
+
+    // The file gone between plays: a clear line, silence, and the clip still answers.
+    std::filesystem::remove(copy);
+    testsupport::LogRecorder log;
+    Voice voice(audio);
+    voice.SetClip(clip);
+    voice.Play();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "track-copy.ogg\" cannot be read again"), 1);
+    EXPECT_EQ(clip->Encoded(), nullptr);
+    EXPECT_FLOAT_EQ(clip->Length(), music->Length());
+}
+
+TEST_F(MusicMix, AMonoSoundIsKeptAsItsStereoSamplesInABufferOfItsOwnSize) {
+    constexpr uint32_t kFrames = kRate;  // a second: large enough for the allocator to map it on its own
+    auto mono = audio.LoadClip(WriteWav("mono.wav", kFrames, [](uint32_t i) { return static_cast<int16_t>(i % 3000 - 1500); }, 1));
+    ASSERT_TRUE(mono && mono->Chunk());
+    const Mix_Chunk* chunk = mono->Chunk();
+    ASSERT_EQ(chunk->alen, kFrames * 4);
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    for (uint32_t i = 0; i < kFrames; ++i) {
+        const auto v = static_cast<int16_t>(i % 3000 - 1500);
+        ASSERT_EQ(samples[2 * i], v) << "frame " << i;
+        ASSERT_EQ(samples[2 * i + 1], v) << "frame " << i;
+    }
+    // Not the converter's buffer, which is sized for twice the sound.
+    EXPECT_LT(malloc_usable_size(chunk->abuf), chunk->alen + 64 * 1024);
 }
 
 }  // namespace
