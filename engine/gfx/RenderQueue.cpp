@@ -548,9 +548,24 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
 void RenderQueue::EndFrame() {
     baked_.EndFlush();
     turned_.EndFrame();
+    // A whole-screen picture scaled once (in a transition) grows the scratch to the screen's size; kept for
+    // the rest of the run that is 2 MB for pictures a few dozen pixels wide.
+    if (++scratchFrames_ < SCRATCH_WINDOW_FRAMES) return;
+    const size_t held = ScratchPixels();
+    if (held > SCRATCH_KEPT_PIXELS && scratchNeed_ * 4 <= held) {
+        SDL_FreeSurface(scratch_);
+        scratch_ = nullptr;
+    }
+    scratchNeed_ = 0;
+    scratchFrames_ = 0;
+}
+
+size_t RenderQueue::ScratchPixels() const {
+    return scratch_ != nullptr ? static_cast<size_t>(scratch_->w) * static_cast<size_t>(scratch_->h) : 0;
 }
 
 SDL_Surface* RenderQueue::Scratch(int w, int h) {
+    scratchNeed_ = std::max(scratchNeed_, static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
     if (scratch_ == nullptr || scratch_->w < w || scratch_->h < h) {
         const int sw = std::max(w, scratch_ ? scratch_->w : 0), sh = std::max(h, scratch_ ? scratch_->h : 0);
         if (scratch_ != nullptr) SDL_FreeSurface(scratch_);

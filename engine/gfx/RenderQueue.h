@@ -138,8 +138,14 @@ public:
     /// Draws `frame` into each of `areas`, which must not overlap: the same pixels as one Draw per area, with
     /// each command read once. Returns the number of commands drawn, once for each area they were drawn in.
     int Draw(SDL_Renderer* renderer, SDL_Surface* target, const DrawList& frame, std::span<const IntRect> areas);
-    /// Ends a frame's drawing (however many Draw calls it took): the baked quads age by one frame.
+    /// Ends a frame's drawing (however many Draw calls it took): the baked quads age by one frame, and a
+    /// scratch surface far larger than the last few seconds needed is let go.
     void EndFrame();
+    /// Pixels the scratch surface holds now (0: none).
+    size_t ScratchPixels() const;
+    /// Frames over which the scratch surface's use is weighed, and the size it keeps whatever the use.
+    static constexpr int SCRATCH_WINDOW_FRAMES = 180;
+    static constexpr size_t SCRATCH_KEPT_PIXELS = 256 * 256;
     /// Sorts without drawing and empties the queue (CPU cost measurement).
     void Discard();
     size_t Size() const { return items_.size(); }
@@ -222,6 +228,8 @@ private:
     bool keepTurns_ = true;
     DrawList flushList_;
     SDL_Surface* scratch_ = nullptr;
+    size_t scratchNeed_ = 0;  // the most pixels one draw asked of it in this window
+    int scratchFrames_ = 0;
 };
 
 }  // namespace engine

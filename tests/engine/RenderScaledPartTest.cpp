@@ -93,5 +93,55 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaledCase{"Tinted", {12.0f, 9.0f, 37.0f, 29.0f}, Color{1.0f, 0.6f, 0.8f, 0.7f}, {20, 15, 11, 9}}),
     [](const ::testing::TestParamInfo<ScaledCase>& info) { return std::string(info.param.name); });
 
+// The scratch copy grows to the largest picture scaled in it; once the last few seconds' draws needed a small
+// part of it, it is let go, and the next large draw makes it again with the same pixels.
+TEST(RenderQueueScratch, AScratchFarLargerThanRecentDrawsNeedIsLetGoAndMadeAgain) {
+    constexpr int kSide = 600;
+    SoftwareTarget target(kSide, kSide);
+    TextureCache cache(target.Renderer());
+    Bitmap picture(23, 17, Rgba8{0, 0, 0, 0});
+    for (int y = 0; y < 17; ++y) {
+        for (int x = 0; x < 23; ++x) picture.Set(x, y, Rgba8{static_cast<uint8_t>(x * 11), static_cast<uint8_t>(y * 15), 90, 255});
+    }
+    const auto texture = cache.FromBitmap(picture);
+    RenderQueue queue;
+    queue.SetBaking(false);  // every draw goes through the scratch copy
+    SDL_Surface* surface = target.Surface();
+    const auto* p = static_cast<const Uint32*>(surface->pixels);
+    auto draw = [&](Rect dst) {
+        ScreenQuadDraw quad;
+        quad.texture = texture.get();
+        quad.dst = dst;
+        queue.SubmitQuad(quad);
+        DrawList frame;
+        queue.Record(frame);
+        SDL_FillRect(surface, nullptr, 0xFF000000u);
+        queue.Draw(target.Renderer(), surface, frame);
+        SDL_RenderFlush(target.Renderer());
+        queue.EndFrame();
+    };
+    auto screen = [&] { return std::vector<Uint32>(p, p + static_cast<size_t>(surface->pitch / 4) * kSide); };
+    const Rect large{10.0f, 10.0f, 560.0f, 560.0f}, small{5.0f, 5.0f, 30.0f, 20.0f};
+
+    draw(large);
+    const std::vector<Uint32> first = screen();
+    const size_t grown = queue.ScratchPixels();
+    ASSERT_GE(grown, 560u * 560u);
+
+    // Large draws within every window keep it.
+    for (int frame = 0; frame < 2 * RenderQueue::SCRATCH_WINDOW_FRAMES; ++frame) {
+        draw(frame % (RenderQueue::SCRATCH_WINDOW_FRAMES / 2) == 0 ? large : small);
+    }
+    EXPECT_EQ(queue.ScratchPixels(), grown);
+
+    // A whole window of small ones lets it go.
+    for (int frame = 0; frame < 2 * RenderQueue::SCRATCH_WINDOW_FRAMES; ++frame) draw(small);
+    EXPECT_LE(queue.ScratchPixels(), RenderQueue::SCRATCH_KEPT_PIXELS);
+
+    draw(large);
+    EXPECT_GE(queue.ScratchPixels(), 560u * 560u);
+    EXPECT_EQ(screen(), first);
+}
+
 }  // namespace
 }  // namespace engine
