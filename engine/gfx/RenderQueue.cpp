@@ -548,8 +548,8 @@ int RenderQueue::Flush(SDL_Renderer* renderer, SDL_Surface* target) {
 void RenderQueue::EndFrame() {
     baked_.EndFlush();
     turned_.EndFrame();
-    // A whole-screen picture scaled once (in a transition) grows the scratch to the screen's size; kept for
-    // the rest of the run that is 2 MB for pictures a few dozen pixels wide.
+    // A whole-screen picture scaled once (at start-up, in a transition) grows the scratch to the screen's
+    // size; kept for the rest of the run that is 2 MB for pictures a few dozen pixels wide.
     if (++scratchFrames_ < SCRATCH_WINDOW_FRAMES) return;
     const size_t held = ScratchPixels();
     if (held > SCRATCH_KEPT_PIXELS && scratchNeed_ * 4 <= held) {
